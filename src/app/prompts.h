@@ -1,0 +1,44 @@
+#pragma once
+// Every question, message box and file or print dialog of the program goes
+// through this one interface, so that tests can answer them without a window
+// system and without blocking. The window uses QtPrompts; tests install a
+// scripted implementation.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace roz {
+
+enum class PromptIcon { Information, Exclamation, Question, Critical };
+enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class PromptAnswer { Ok, Yes, No, Cancel };
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;            // Qt filter syntax, e.g. "ROZ Project Files (*.roz *.ROZ);;All Files (*)"
+    QString defaultSuffix;     // without the dot, e.g. "roz"
+    QString proposedPath;      // folder or file proposed to the user
+    bool confirmOverwrite = true;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // A message box. The text may hold a carriage return between two lines.
+    virtual PromptAnswer Message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,
+                                 PromptButtons buttons) = 0;
+    // File dialogs: the chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // A beep for wrong input in a dialog.
+    virtual void Beep() = 0;
+};
+
+// The program-wide prompts: real dialogs unless a test installed its own.
+Prompts& CurrentPrompts();
+// Installs p (not owned) and returns the previous one; nullptr restores the real dialogs.
+Prompts* InstallPrompts(Prompts* p);
+
+}  // namespace roz

@@ -1,0 +1,101 @@
+#include "atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace roz {
+
+namespace {
+
+long DoWrite(const FileWriteHooks* hooks, int fd, const char* data, unsigned long size) {
+    if (hooks != nullptr && hooks->write) return hooks->write(fd, data, size);
+    return static_cast<long>(::write(fd, data, size));
+}
+
+int DoFsync(const FileWriteHooks* hooks, int fd) {
+    if (hooks != nullptr && hooks->fsync) return hooks->fsync(fd);
+    return ::fsync(fd);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, const FileWriteHooks* hooks) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    if (target.filename().empty()) return false;
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return false;
+    const std::string temporary = pattern;
+
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual permissions of the user's umask.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < content.size()) {
+        const long written = DoWrite(hooks, fd, content.data() + done, content.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(written);
+    }
+    if (ok && DoFsync(hooks, fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+    content.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(file);
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        content.append(buffer, got);
+        if (got < sizeof buffer) {
+            ok = std::ferror(file) == 0;
+            break;
+        }
+    }
+    std::fclose(file);
+    if (!ok) content.clear();
+    return ok;
+}
+
+}  // namespace roz

@@ -1,0 +1,22 @@
+#include "scenario.h"
+
+#include <cmath>
+
+namespace roz {
+
+int PeriodCountOf(int startYear, int endYear, int ageGroupSize) {
+    if (ageGroupSize <= 0) return 0;
+    // Halves to even, the rounding of every decimal-to-whole conversion.
+    return static_cast<int>(std::nearbyint(double(endYear - startYear) / ageGroupSize));
+}
+
+Dimensions Scenario::Dims() const {
+    Dimensions d;
+    d.n = Header.AgeGroupSize;
+    d.A = Header.AgeGroupCount;
+    d.S = Header.StateCount;
+    d.P = PeriodCountOf(Header.StartYear, Header.EndYear, Header.AgeGroupSize);
+    return d;
+}
+
+}  // namespace roz

@@ -1,0 +1,57 @@
+#pragma once
+// The one scenario the program holds: its header, lists, parameter arrays and
+// the results last computed from them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dimensions.h"
+
+namespace roz {
+
+struct ScenarioHeader {
+    std::string FileName;     // full path; "noname.roz" for a scenario not yet saved
+    std::string LargeHeader;  // drawn above the charts
+    std::string SmallHeader;  // drawn below the large one
+    int16_t StartYear = 0;    // time point 0
+    int16_t EndYear = 0;      // time point P
+    int16_t CurrentYear = 0;  // time point shown by the views; not stored in the file
+    int16_t AgeGroupCount = 0;
+    int16_t AgeGroupSize = 0;
+    int16_t StateCount = 0;
+    std::string AxisText;        // age-group labels, ";"-separated
+    std::string StateNamesText;  // state names, ";" after every name
+    int16_t LegendColumns = 1;
+    std::string StoryText;      // line breaks are carriage returns
+    double PyramidExtent = 0;   // fixed extent of the pyramid axis; 0 = automatic
+};
+
+inline constexpr const char* kUntitledFileName = "noname.roz";
+
+struct Scenario {
+    ScenarioHeader Header;
+    std::vector<int32_t> StateColors;     // S cells, red + 256·green + 65536·blue
+    std::vector<double> FertilityRates;   // S·P·A
+    std::vector<double> MortalityRates;   // S·P·2·A
+    std::vector<double> MigrationValues;  // S·P·2·A
+    std::vector<double> TransitionRates;  // P·S·S·2·A, empty when S = 1
+    std::vector<double> ProjectedPopulation;  // T·S·2·A; time point 0 is the starting population
+    std::vector<double> LifeExpectancy;       // S·P·2
+    std::vector<double> PopulationTotals;     // T·(3·S + 1)
+
+    // Dimensions derived from the header.
+    Dimensions Dims() const;
+    int PeriodCount() const { return Dims().P; }
+    int TimePointCount() const { return Dims().T(); }
+    int ExtendedAgeCount() const { return Dims().E(); }
+};
+
+// Flags kept beside the scenario by its owner.
+struct ScenarioFlags {
+    bool ScenarioChanged = false;
+    bool ScenarioUntitled = false;
+    bool SaveCancelled = false;
+};
+
+}  // namespace roz

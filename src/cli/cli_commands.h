@@ -1,0 +1,19 @@
+#pragma once
+// The commands of roz-cli. Each takes the arguments after its name (global
+// options already removed) and returns the exit status.
+
+#include <string>
+#include <vector>
+
+namespace roz::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFileError = 1;  // a file could not be read or written
+inline constexpr int kExitUsage = 2;      // wrong arguments; the usage text is shown
+
+using Arguments = std::vector<std::string>;
+
+int RunInfo(const Arguments& args);
+int RunResave(const Arguments& args);
+
+}  // namespace roz::cli

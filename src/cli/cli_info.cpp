@@ -1,0 +1,59 @@
+// roz-cli info: what a scenario file holds.
+
+#include <string>
+
+#include "cli_commands.h"
+#include "cli_output.h"
+#include "scenario_file.h"
+#include "text_values.h"
+
+namespace roz::cli {
+
+int RunInfo(const Arguments& args) {
+    if (args.size() != 1) return UsageError("info needs exactly one scenario file");
+    Scenario scenario;
+    const FileResult read = ReadScenarioFile(args[0], scenario);
+    if (!read.ok) {
+        PrintFailure(read);
+        return kExitFileError;
+    }
+    const ScenarioHeader& h = scenario.Header;
+    const Dimensions d = scenario.Dims();
+    auto line = [](const std::string& key, const std::string& value) { Print(key + ": " + value + "\n"); };
+    auto count = [](std::size_t cells) { return FormatNumber(double(cells), "###,###,###,##0"); };
+
+    line("File", h.FileName);
+    line("Large header", h.LargeHeader);
+    line("Small header", h.SmallHeader);
+    line("Years", FormatInteger(h.StartYear) + "-" + FormatInteger(h.EndYear));
+    line("Age-group size (n)", FormatInteger(d.n));
+    line("Age groups (A)", FormatInteger(d.A));
+    line("States (S)", FormatInteger(d.S));
+    line("Periods (P)", FormatInteger(d.P));
+    line("Extended age groups (E)", FormatInteger(d.E()));
+    line("Legend columns", FormatInteger(h.LegendColumns));
+    line("Pyramid extent", h.PyramidExtent > 0 ? FormatNumber(h.PyramidExtent, "###,###,###,##0") : "automatic");
+    std::string labels;
+    for (int a = 1; a <= d.A; ++a) labels += (a > 1 ? ", " : "") + ListItemText(h.AxisText, a);
+    line("Age-group labels", labels);
+    Print("States:\n");
+    for (int s = 0; s < d.S; ++s) {
+        const int32_t colour = s < int(scenario.StateColors.size()) ? scenario.StateColors[s] : 0;
+        Print("  " + FormatInteger(s + 1) + ". " + ListItemText(h.StateNamesText, s + 1) + "  (colour " +
+              FormatInteger(colour & 0xFF) + "," + FormatInteger((colour >> 8) & 0xFF) + "," +
+              FormatInteger((colour >> 16) & 0xFF) + ")\n");
+    }
+    Print("Cells:\n");
+    line("  Fertility rates", count(scenario.FertilityRates.size()));
+    line("  Mortality rates", count(scenario.MortalityRates.size()));
+    line("  Migration values", count(scenario.MigrationValues.size()));
+    line("  Transition rates", count(scenario.TransitionRates.size()));
+    line("  Starting population", count(d.StartingPopulationCells()));
+    std::string story = h.StoryText;
+    for (char& c : story)
+        if (c == '\r') c = '\n';
+    line("Story", story.empty() ? "(none)" : "\n" + story);
+    return kExitOk;
+}
+
+}  // namespace roz::cli

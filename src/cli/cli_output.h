@@ -1,0 +1,19 @@
+#pragma once
+// Output helpers of roz-cli: plain text to stdout and stderr, and the
+// program's messages with their carriage return shown as a line break.
+
+#include <string>
+#include <string_view>
+
+#include "file_result.h"
+
+namespace roz::cli {
+
+void Print(std::string_view text);       // stdout
+void PrintError(std::string_view text);  // stderr
+// Prints a failed file result ("title: first line\nsecond line") to stderr.
+void PrintFailure(const FileResult& result);
+// A usage error: the message, then the usage text, on stderr; returns kExitUsage.
+int UsageError(std::string_view message);
+
+}  // namespace roz::cli

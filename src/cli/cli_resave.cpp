@@ -1,0 +1,26 @@
+// roz-cli resave: read a scenario and write it as "Save Scenario As" does.
+
+#include "cli_commands.h"
+#include "cli_output.h"
+#include "scenario_file.h"
+
+namespace roz::cli {
+
+int RunResave(const Arguments& args) {
+    if (args.size() != 2) return UsageError("resave needs an input and an output file");
+    Scenario scenario;
+    const FileResult read = ReadScenarioFile(args[0], scenario);
+    if (!read.ok) {
+        PrintFailure(read);
+        return kExitFileError;
+    }
+    scenario.Header.FileName = args[1];
+    const FileResult written = WriteScenarioFile(args[1], scenario);
+    if (!written.ok) {
+        PrintFailure(written);
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+}  // namespace roz::cli

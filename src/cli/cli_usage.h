@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+namespace roz::cli {
+std::string UsageText();
+}

@@ -75,13 +75,37 @@ ItemStatus ListItemNumber(std::string_view list, int k, double& value) {
     value = 0;
     std::string item;
     if (!ListItem(list, k, item)) return ItemStatus::Missing;
+    return ParseNumberItem(item, value) ? ItemStatus::Found : ItemStatus::Invalid;
+}
+
+bool ParseNumberItem(std::string_view item, double& value) {
+    value = 0;
     const char separator = DecimalSeparator();
-    if (const auto c = FirstNonDigitChar(item); c && *c != separator) item[item.find(*c)] = separator;
-    if (!ParseNumber(item, separator, value)) {
-        value = 0;
-        return ItemStatus::Invalid;
+    const auto c = FirstNonDigitChar(item);
+    bool ok = false;
+    if (c && *c != separator) {
+        std::string normal(item);
+        normal[normal.find(*c)] = separator;
+        ok = ParseNumber(normal, separator, value);
+    } else {
+        ok = ParseNumber(item, separator, value);
     }
-    return ItemStatus::Found;
+    if (!ok) value = 0;
+    return ok;
+}
+
+std::vector<std::string_view> SplitList(std::string_view list) {
+    std::vector<std::string_view> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t next = list.find(';', start);
+        if (next == std::string_view::npos) {
+            items.push_back(list.substr(start));
+            return items;
+        }
+        items.push_back(list.substr(start, next - start));
+        start = next + 1;
+    }
 }
 
 std::optional<char> FirstNonDigitChar(std::string_view text) {

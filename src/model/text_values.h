@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace roz {
 
@@ -36,6 +37,13 @@ ItemStatus ListItemLong(std::string_view list, int k, int32_t& value);
 // Decimal numbers: any single non-digit character is accepted as the decimal
 // separator (its first occurrence is taken for DecimalSeparator).
 ItemStatus ListItemNumber(std::string_view list, int k, double& value);
+
+// All items of a list at once (item k is element k−1), for long data lines:
+// the same items as ListItem finds one by one.
+std::vector<std::string_view> SplitList(std::string_view list);
+// Converts one item as ListItemNumber does: the first character that is not
+// a digit, "-" or a blank is taken for the decimal separator.
+bool ParseNumberItem(std::string_view item, double& value);
 
 // The first character that is not "-", a digit or a blank.
 std::optional<char> FirstNonDigitChar(std::string_view text);

@@ -32,7 +32,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, cons
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden(".");
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (folder / hidden).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
     const std::string temporary = pattern;

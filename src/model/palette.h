@@ -1,0 +1,40 @@
+#pragma once
+// The 512-colour palette of the state colours.
+//
+// A state's colour is chosen with a scroll bar of 512 positions. Each of the
+// red, green and blue components takes one of eight levels, spaced by
+// kPaletteStep = 255 / 7: 0, 36, 73, 109, 146, 182, 219 and 255. Position v
+// (1 to 512) encodes the levels as k = v − 1 = red + 8·green + 64·blue, so
+// position 1 is black and 512 white. Colours are RGB integers
+// red + 256·green + 65536·blue, as stored in the scenario.
+
+#include <cstdint>
+#include <string_view>
+
+namespace roz {
+
+inline constexpr int kPaletteSize = 512;
+inline constexpr double kPaletteStep = 255.0 / 7.0;
+
+// red + 256·green + 65536·blue.
+constexpr int32_t RgbColor(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+
+// The component named by word ("red", "green" or "blue"; any other word gives
+// 0) of an RGB integer. Colours outside 0 … 0xFFFFFF (from a damaged file)
+// give components clamped to 0 … 255.
+int ColorComponent(int32_t color, std::string_view word);
+
+// The palette colour of scroll-bar position v; positions outside 1 … 512 are
+// taken as the nearest end.
+int32_t PaletteColor(int v);
+
+// The scroll-bar position of a colour: red/step + green/step·8 + blue/step·64
+// + 1, rounded to the nearest whole number (halves to even), kept within
+// 1 … 512. Exact for palette colours.
+int PaletteIndex(int32_t color);
+
+// Snaps every component to the nearest palette level; components below
+// step − 1 become 0.
+int32_t QuantiseColor(int32_t color);
+
+}  // namespace roz

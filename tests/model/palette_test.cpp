@@ -1,0 +1,90 @@
+#include "palette.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace roz {
+namespace {
+
+TEST(PaletteTest, EndsAreBlackAndWhite) {
+    EXPECT_EQ(PaletteColor(1), RgbColor(0, 0, 0));
+    EXPECT_EQ(PaletteColor(512), RgbColor(255, 255, 255));
+    EXPECT_EQ(PaletteIndex(RgbColor(255, 255, 255)), 512);
+    EXPECT_EQ(PaletteIndex(0), 1);
+}
+
+TEST(PaletteTest, LevelsOfEachComponent) {
+    const int levels[8] = {0, 36, 73, 109, 146, 182, 219, 255};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(ColorComponent(PaletteColor(1 + i), "red"), levels[i]);
+        EXPECT_EQ(ColorComponent(PaletteColor(1 + 8 * i), "green"), levels[i]);
+        EXPECT_EQ(ColorComponent(PaletteColor(1 + 64 * i), "blue"), levels[i]);
+    }
+}
+
+TEST(PaletteTest, EveryPositionRoundTripsAndIsDistinct) {
+    std::set<int32_t> colors;
+    for (int v = 1; v <= kPaletteSize; ++v) {
+        const int32_t c = PaletteColor(v);
+        colors.insert(c);
+        EXPECT_EQ(PaletteIndex(c), v) << v;
+        EXPECT_EQ(QuantiseColor(c), c) << v;
+    }
+    EXPECT_EQ(colors.size(), 512u);
+}
+
+TEST(PaletteTest, PositionsOutsideTheBarAreClamped) {
+    EXPECT_EQ(PaletteColor(0), PaletteColor(1));
+    EXPECT_EQ(PaletteColor(-7), PaletteColor(1));
+    EXPECT_EQ(PaletteColor(513), PaletteColor(512));
+}
+
+TEST(PaletteTest, ColorComponents) {
+    const int32_t c = RgbColor(12, 200, 99);
+    EXPECT_EQ(c, 12 + 256 * 200 + 65536 * 99);
+    EXPECT_EQ(ColorComponent(c, "red"), 12);
+    EXPECT_EQ(ColorComponent(c, "green"), 200);
+    EXPECT_EQ(ColorComponent(c, "blue"), 99);
+    EXPECT_EQ(ColorComponent(c, "Red"), 0);  // only the three lower-case words
+    EXPECT_EQ(ColorComponent(c, "alpha"), 0);
+    EXPECT_EQ(ColorComponent(c, ""), 0);
+}
+
+TEST(PaletteTest, DamagedColorsGiveComponentsInRange) {
+    for (int32_t c : {-1, -65536, 0x7FFFFFFF, int32_t(0x80000000), 0x1000000}) {
+        for (const char* word : {"red", "green", "blue"}) {
+            const int v = ColorComponent(c, word);
+            EXPECT_GE(v, 0) << c << word;
+            EXPECT_LE(v, 255) << c << word;
+        }
+        const int index = PaletteIndex(c);
+        EXPECT_GE(index, 1);
+        EXPECT_LE(index, 512);
+    }
+}
+
+struct QuantiseCase {
+    int component;
+    int level;
+};
+
+TEST(PaletteTest, QuantiseSnapsToNearestLevel) {
+    // Below step − 1 (35.43) everything becomes 0; above, the nearest level.
+    const QuantiseCase cases[] = {{0, 0},     {18, 0},    {35, 0},    {36, 36},   {54, 36},   {55, 73},
+                                  {100, 109}, {127, 109}, {128, 146}, {200, 182}, {201, 219}, {240, 255},
+                                  {255, 255}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuantiseColor(RgbColor(c.component, 0, 0)), RgbColor(c.level, 0, 0)) << c.component;
+        EXPECT_EQ(QuantiseColor(RgbColor(0, c.component, 0)), RgbColor(0, c.level, 0)) << c.component;
+        EXPECT_EQ(QuantiseColor(RgbColor(0, 0, c.component)), RgbColor(0, 0, c.level)) << c.component;
+    }
+}
+
+TEST(PaletteTest, IndexOfOffPaletteColorFollowsTheFormula) {
+    // 100/step = 2.745, 0, 200/step·64 = 351.37: 2.745 + 351.37 + 1 = 355.1 → 355.
+    EXPECT_EQ(PaletteIndex(RgbColor(100, 0, 200)), 355);
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,155 @@
+#include "text_values.h"
+
+#include <gtest/gtest.h>
+
+#include "separator_guard.h"
+
+namespace roz {
+namespace {
+
+using test::SeparatorGuard;
+
+struct ItemCase {
+    const char* list;
+    int k;
+    bool found;
+    const char* item;
+};
+
+TEST(ListItem, FindsItemsByNumber) {
+    const ItemCase cases[] = {
+        {"a;;b", 2, true, ""},    {"a;b", 3, false, ""},  {"a;b;", 3, true, ""},  {"a;b", 1, true, "a"},
+        {"a;b", 0, true, "a"},    {"a;b", -5, true, "a"}, {"a;b;", 2, true, "b"}, {"", 1, true, ""},
+        {"", 2, false, ""},       {"x", 2, false, ""},    {";", 2, true, ""},     {"one;two;three", 3, true, "three"},
+        {"one;two;three", 4, false, ""},
+    };
+    for (const ItemCase& c : cases) {
+        std::string item = "junk";
+        EXPECT_EQ(ListItem(c.list, c.k, item), c.found) << c.list << " item " << c.k;
+        EXPECT_EQ(item, c.item) << c.list << " item " << c.k;
+    }
+}
+
+TEST(ListItem, SplitListGivesTheSameItems) {
+    for (const char* list : {"a;;b", "a;b", "a;b;", "", ";", ";;x;", "FR North 1990;0.5;0.25;"}) {
+        const auto items = SplitList(list);
+        for (int k = 1; k <= int(items.size()) + 2; ++k) {
+            std::string item;
+            const bool found = ListItem(list, k, item);
+            EXPECT_EQ(found, k <= int(items.size())) << list << " " << k;
+            if (found) {
+                EXPECT_EQ(item, items[k - 1]);
+            }
+        }
+    }
+}
+
+struct NumberCase {
+    const char* list;
+    int k;
+    ItemStatus status;
+    double value;
+};
+
+TEST(ListItemNumber, AcceptsAnySingleSeparatorInBothLocales) {
+    const NumberCase cases[] = {
+        {"FR North 1990;0,5;", 2, ItemStatus::Found, 0.5},
+        {"FR North 1990;0.5;", 2, ItemStatus::Found, 0.5},
+        {"x;-1.25", 2, ItemStatus::Found, -1.25},
+        {"x;-1,25", 2, ItemStatus::Found, -1.25},
+        {"x; 42 ", 2, ItemStatus::Found, 42},
+        {"x;7", 3, ItemStatus::Missing, 0},
+        {"x;;", 2, ItemStatus::Invalid, 0},
+        {"x;1e-5", 2, ItemStatus::Invalid, 0},     // the letter e is taken for the separator
+        {"x;1,234.5", 2, ItemStatus::Invalid, 0},  // grouping does not read
+        {"x;nan", 2, ItemStatus::Invalid, 0},
+        {"x;inf", 2, ItemStatus::Invalid, 0},
+        {"x;0x10", 2, ItemStatus::Found, 0.1},     // never hex: the x is a separator like any other
+        {"x;1 2", 2, ItemStatus::Invalid, 0},
+        {"x;-", 2, ItemStatus::Invalid, 0},
+        {"x;.5", 2, ItemStatus::Invalid, 0},
+        {"x;5.", 2, ItemStatus::Invalid, 0},
+        {"x;--5", 2, ItemStatus::Invalid, 0},
+    };
+    for (char decimal : {'.', ','}) {
+        SeparatorGuard guard(decimal, decimal == '.' ? ',' : '.');
+        for (const NumberCase& c : cases) {
+            double value = 99;
+            EXPECT_EQ(ListItemNumber(c.list, c.k, value), c.status) << c.list << " sep " << decimal;
+            EXPECT_DOUBLE_EQ(value, c.value) << c.list << " sep " << decimal;
+        }
+    }
+}
+
+TEST(ListItemInteger, RoundsHalvesToEvenAndChecksRange) {
+    SeparatorGuard guard('.', ',');
+    struct Case {
+        const char* list;
+        ItemStatus status;
+        int value;
+    } cases[] = {
+        {"2.5", ItemStatus::Found, 2},        {"3.5", ItemStatus::Found, 4},     {"-2.5", ItemStatus::Found, -2},
+        {"1990", ItemStatus::Found, 1990},    {"32767", ItemStatus::Found, 32767},
+        {"32768", ItemStatus::Invalid, 0},    {"-32769", ItemStatus::Invalid, 0}, {"", ItemStatus::Invalid, 0},
+        {"abc", ItemStatus::Invalid, 0},      {"2,5", ItemStatus::Invalid, 0},   // only the locale's separator
+    };
+    for (const Case& c : cases) {
+        int16_t value = 7;
+        EXPECT_EQ(ListItemInteger(c.list, 1, value), c.status) << c.list;
+        EXPECT_EQ(value, c.value) << c.list;
+    }
+    int32_t big = 0;
+    EXPECT_EQ(ListItemLong("16777215", 1, big), ItemStatus::Found);
+    EXPECT_EQ(big, 16777215);
+    EXPECT_EQ(ListItemLong("2147483648", 1, big), ItemStatus::Invalid);
+    EXPECT_EQ(ListItemLong("a", 2, big), ItemStatus::Missing);
+}
+
+TEST(FirstNonDigitChar, SkipsMinusDigitsAndBlanks) {
+    EXPECT_EQ(FirstNonDigitChar("- 12 3"), std::nullopt);
+    EXPECT_EQ(FirstNonDigitChar("12,5"), ',');
+    EXPECT_EQ(FirstNonDigitChar("1e5.2"), 'e');
+    EXPECT_EQ(FirstNonDigitChar(""), std::nullopt);
+}
+
+TEST(Story, CarriageReturnsTravelAsHashes) {
+    EXPECT_EQ(EncodeStory("plain text"), "plain text");
+    EXPECT_EQ(EncodeStory("one\rtwo"), "one#two");
+    EXPECT_EQ(EncodeStory("one\r\ntwo\nthree"), "one#two#three");  // no line feed may reach the file line
+    EXPECT_EQ(DecodeStory("#"), "\r");
+    EXPECT_EQ(DecodeStory("a#b#"), "a\rb\r");
+    EXPECT_EQ(DecodeStory(EncodeStory("x\ry")), "x\ry");
+}
+
+TEST(RoundNice, AxisAndGridRounding) {
+    struct Case {
+        double x;
+        bool whole;
+        int digits;
+        double expected;
+    } cases[] = {
+        {0, false, 2, 0},         {-5, false, 2, 0},         {99, false, 2, 100},   {2000, false, 2, 2100},
+        {1234, false, 2, 1300},   {0.5, false, 2, 0.51},     {0.3, false, 2, 0.31}, {4200000, false, 2, 4300000},
+        {1234.3, true, 0, 1235},  {1234.005, true, 0, 1234}, {12.3, true, 0, 13},   {-12.6, true, 0, -12},
+        {5, true, 0, 5},          {10.2, true, 0, 11},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(RoundNice(c.x, c.whole, c.digits), c.expected) << c.x;
+    // Always strictly above x with d significant digits.
+    for (double x = 0.013; x < 1e9; x *= 1.37) EXPECT_GT(RoundNice(x, false, 2), x);
+}
+
+TEST(Guards, NonZeroMinMaxCopy) {
+    EXPECT_EQ(NonZero(0), 1);
+    EXPECT_EQ(NonZero(-0.0), 1);
+    EXPECT_EQ(NonZero(2.5), 2.5);
+    EXPECT_EQ(MinOf(1, 2), 1);
+    EXPECT_EQ(MaxOf(1, 2), 2);
+    std::vector<double> dst(3, 0), src = {1, 2, 3, 4};
+    CopyCells(dst, src, 2);
+    EXPECT_EQ(dst, (std::vector<double>{1, 2, 0}));
+    CopyCells(dst, src, 10);  // never beyond either array
+    EXPECT_EQ(dst, (std::vector<double>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace roz

@@ -15,5 +15,7 @@ using Arguments = std::vector<std::string>;
 
 int RunInfo(const Arguments& args);
 int RunResave(const Arguments& args);
+int RunExport(const Arguments& args);
+int RunSummary(const Arguments& args);
 
 }  // namespace roz::cli

@@ -25,6 +25,8 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"info", "info FILE.roz                 header, dimensions, states and array sizes", RunInfo},
         {"resave", "resave IN.roz OUT.roz         read, then write as \"Save Scenario As\" does", RunResave},
+        {"export", "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does", RunExport},
+        {"summary", "summary IN.roz                project, then show population and indicators per period", RunSummary},
     };
     return commands;
 }

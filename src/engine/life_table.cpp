@@ -1,0 +1,134 @@
+#include "life_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "text_values.h"
+
+namespace roz {
+
+namespace {
+
+// Probability of dying within a group of n years from an annual central
+// death rate m (its absolute value): n·m / (1 + (n/2)·m), at most 1. A rate so
+// large that n·m overflows is certain death, which is also the limit of the
+// formula.
+double ProbabilityOfDying(int n, double rate) {
+    const double m = std::fabs(rate);
+    const double nm = n * m;
+    if (!std::isfinite(nm)) return 1.0;
+    return MinOf(1.0, nm / (1.0 + (n / 2.0) * m));
+}
+
+}  // namespace
+
+void ExtendMortality(int A, std::span<double> q) {
+    const int E = static_cast<int>(q.size());
+    if (A < 1 || A > E) return;
+    // The four groups the curve is fitted on (1-based), A−3 … A. A table of
+    // fewer than four groups reuses its first group for the missing ones.
+    auto at = [&](int group) { return q[std::size_t(std::max(1, group) - 1)]; };
+    const double qa = at(A - 3), qb = at(A - 2), qc = at(A - 1), qd = at(A);
+
+    // No deaths in group A−2 or A: the fitted level is 0 and so is the curve.
+    if (qb == 0 || qd == 0) {
+        for (int k = A; k <= E; ++k) q[std::size_t(k - 1)] = 0;
+        return;
+    }
+
+    // The curve q_k = √(c1·c2)·(√(ρ1·ρ2))^k with the growth ratios
+    // ρ1 = q_{A−2}/q_{A−3}, ρ2 = q_A/q_{A−1} and the levels c1 = q_{A−2}/ρ1^(A−2),
+    // c2 = q_A/ρ2^A, evaluated as written as long as every power stays within
+    // the range of normal doubles.
+    const double rho1 = qb / NonZero(qa);
+    const double rho2 = qd / NonZero(qc);
+    const double power1 = std::pow(rho1, A - 2);
+    const double power2 = std::pow(rho2, A);
+    const double c1 = qb / NonZero(power1);
+    const double c2 = qd / NonZero(power2);
+    const double level = std::sqrt(c1 * c2);
+    const double growth = std::sqrt(rho1 * rho2);
+    const bool asWritten = std::isnormal(power1) && std::isnormal(power2) && std::isnormal(c1 * c2) &&
+                           std::isnormal(rho1 * rho2) && std::isnormal(std::pow(growth, A)) &&
+                           std::isnormal(std::pow(growth, E));
+    if (asWritten) {
+        for (int k = A; k <= E; ++k) q[std::size_t(k - 1)] = MinOf(1.0, level * std::pow(growth, k));
+        return;
+    }
+
+    // With long tables (one-year groups, A up to 101) a steep or tiny ratio
+    // overflows ρ^A, the level becomes 0 and the curve 0·∞. The powers cancel
+    // algebraically:
+    //   q_k = √(q_{A−2}·q_A) · ρ1^((k−A+2)/2) · ρ2^((k−A)/2),
+    // which is evaluated with logarithms, where nothing can overflow.
+    const double logB = std::log(qb), logD = std::log(qd);
+    const double logRho1 = logB - std::log(NonZero(qa));
+    const double logRho2 = logD - std::log(NonZero(qc));
+    const double logLevel = 0.5 * (logB + logD);
+    for (int k = A; k <= E; ++k) {
+        const double logQ = logLevel + 0.5 * (k - (A - 2)) * logRho1 + 0.5 * (k - A) * logRho2;
+        q[std::size_t(k - 1)] = MinOf(1.0, std::exp(logQ));
+    }
+}
+
+double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double> personYears) {
+    const int E = static_cast<int>(personYears.size());
+    const int A = std::min(static_cast<int>(rates.size()), E);
+    if (E == 0) return 0;
+    if (n <= 0) {
+        std::fill(personYears.begin(), personYears.end(), 0.0);
+        return 0;
+    }
+    std::span<double> q = personYears;  // q_k lives in the cell of L_k until L_k replaces it
+
+    // 1. Probabilities of dying of the given groups.
+    for (int k = 1; k <= A; ++k) q[std::size_t(k - 1)] = ProbabilityOfDying(n, rates[std::size_t(k - 1)]);
+    // 2. Extension to age 100, refitting group A as well.
+    if (A >= 1)
+        ExtendMortality(A, q);
+    else
+        std::fill(q.begin(), q.end(), 0.0);
+
+    // 3.–5. Survival v_k, survivors l_k from a radix of 1, person-years L_k.
+    double survivors = 1.0;  // l_k
+    for (int k = 1; k < E; ++k) {
+        const double survival = MaxOf(0.0, 1.0 - q[std::size_t(k - 1)]);
+        const double next = survivors * survival;  // l_{k+1}
+        personYears[std::size_t(k - 1)] = n * (survivors + next) / 2;
+        survivors = next;
+    }
+    // The last group, up to age 100 and beyond: a third of the one before.
+    if (E >= 2) {
+        personYears[std::size_t(E - 1)] = MinOf(n, personYears[std::size_t(E - 2)] / 3);
+    } else {
+        const double next = survivors * MaxOf(0.0, 1.0 - q[0]);
+        personYears[0] = n * (survivors + next) / 2;
+    }
+
+    // 7. Life expectancy at birth.
+    double e0 = 0;
+    for (const double years : personYears) e0 += years;
+    return e0;
+}
+
+void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
+                       std::span<double> survivalRatios, std::span<double> lifeExpectancy) {
+    if (d.S <= 0 || d.P <= 0 || d.A <= 0) return;
+    const std::size_t A = std::size_t(d.A);
+    const std::size_t E = std::size_t(d.E());
+    const std::size_t tables = std::size_t(d.S) * d.P * 2;
+    for (std::size_t table = 0; table < tables; ++table) {
+        if ((table + 1) * A > mortality.size() || (table + 1) * E > personYears.size() ||
+            (table + 1) * E > survivalRatios.size() || table >= lifeExpectancy.size())
+            break;
+        const std::span<double> years = personYears.subspan(table * E, E);
+        lifeExpectancy[table] = ScheduleLifeTable(d.n, mortality.subspan(table * A, A), years);
+        // 6. Survival ratios from one group to the next.
+        double* ratios = survivalRatios.data() + table * E;
+        for (std::size_t k = 0; k + 1 < E; ++k) ratios[k] = years[k + 1] / NonZero(years[k]);
+        ratios[E - 1] = 0;
+    }
+}
+
+}  // namespace roz

@@ -1,0 +1,207 @@
+#include "projection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "life_table.h"
+#include "text_values.h"
+
+namespace roz {
+
+namespace {
+
+// max(0, v); also turns −0 into 0 so that no "-0" reaches a file.
+inline double NotNegative(double v) { return v > 0 ? v : 0.0; }
+
+// The array itself when it has its full size, otherwise a zero-padded copy.
+std::span<const double> FullSize(std::span<const double> values, std::size_t cells, std::vector<double>& copy) {
+    if (values.size() >= cells) return values;
+    copy.assign(cells, 0.0);
+    std::copy(values.begin(), values.end(), copy.begin());
+    return copy;
+}
+
+}  // namespace
+
+void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
+                   std::span<const double> mortality, std::span<const double> migration,
+                   std::span<const double> transitions, std::vector<double>& populationOut,
+                   std::span<double> lifeExpectancyOut) {
+    ProjectionWorkspace workspace;
+    RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut, lifeExpectancyOut,
+                  workspace);
+}
+
+void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
+                   std::span<const double> mortality, std::span<const double> migration,
+                   std::span<const double> transitions, std::vector<double>& populationOut,
+                   std::span<double> lifeExpectancyOut, ProjectionWorkspace& ws) {
+    if (d.A <= 0 || d.S <= 0 || d.P < 0) {
+        populationOut.clear();
+        return;
+    }
+    // 1. Dimensions and work arrays, allocated once for the whole run.
+    const int n = d.n, A = d.A, S = d.S, P = d.P, E = d.E();
+    const std::size_t a = std::size_t(A), e = std::size_t(E);
+    const std::size_t tables = d.LifeExpectancyCells();
+    const std::size_t startCells = d.StartingPopulationCells();
+
+    const std::span<const double> F = FullSize(fertility, d.FertilityCells(), ws.padded[0]);
+    const std::span<const double> M = FullSize(mortality, d.MortalityCells(), ws.padded[1]);
+    const std::span<const double> G = FullSize(migration, d.MigrationCells(), ws.padded[2]);
+    const std::span<const double> R =
+        S > 1 ? FullSize(transitions, d.TransitionCells(), ws.padded[3]) : std::span<const double>();
+
+    ws.personYears.resize(tables * e);
+    ws.survivalRatios.resize(tables * e);
+    ws.population.assign(std::size_t(P + 1) * S * 2 * e, 0.0);
+    ws.start.resize(startCells);
+    ws.stayShare.resize(a);
+    ws.inflow.resize(e);
+    ws.newborns.resize(std::size_t(S) * 2);
+    std::span<double> lifeExpectancy = lifeExpectancyOut;
+    if (lifeExpectancy.size() < tables) {
+        ws.lifeExpectancy.assign(tables, 0.0);
+        lifeExpectancy = ws.lifeExpectancy;
+    }
+
+    // The life table of (state, period, sex) and the work population of
+    // (time point, state, sex), each E groups long.
+    auto tableOf = [&](int s, int p, int x) { return (std::size_t(s) * P + p) * 2 + x; };
+    auto years = [&](int s, int p, int x) { return ws.personYears.data() + tableOf(s, p, x) * e; };
+    auto ratios = [&](int s, int p, int x) { return ws.survivalRatios.data() + tableOf(s, p, x) * e; };
+    auto work = [&](int t, int s, int x) {
+        return ws.population.data() + ((std::size_t(t) * S + s) * 2 + x) * e;
+    };
+
+    // 2. Life tables of every state, period and sex.
+    ComputeLifeTables(d, M, ws.personYears, ws.survivalRatios, lifeExpectancy);
+
+    // 3. Starting population, negative values raised to 0. It is read in full
+    // before populationOut changes, which may be the same array.
+    for (std::size_t i = 0; i < startCells; ++i)
+        ws.start[i] = NotNegative(i < populationIn.size() ? populationIn[i] : 0.0);
+    for (int s = 0; s < S; ++s) {
+        for (int x = 0; x < 2; ++x) {
+            double* w0 = work(0, s, x);
+            std::copy_n(ws.start.data() + PopulationPosition(d, 0, s, x, 0), a, w0);
+            if (P == 0) continue;
+            // Split the open group over the ages up to 100 in proportion to the
+            // person-years of period 0, in whole persons.
+            const double* L = years(s, 0, x);
+            const double divisor = A >= 2 ? NonZero(L[a - 2]) : 1.0;
+            double sigma = 0;
+            for (std::size_t k = a; k <= e; ++k) sigma += L[k - 1] / divisor;
+            if (sigma > 0) {
+                const double open = w0[a - 1];
+                for (std::size_t k = a; k <= e; ++k) w0[k - 1] = std::nearbyint(open * (L[k - 1] / divisor) / sigma);
+            }
+        }
+    }
+    populationOut.resize(d.PopulationCells());
+    std::copy(ws.start.begin(), ws.start.end(), populationOut.begin());
+
+    // 4. Period by period; W(p) is the population at the beginning of period
+    // p, W(p+1) at its end.
+    for (int p = 0; p < P; ++p) {
+        for (int s = 0; s < S; ++s) {
+            // 4.1 Births of the period: the women of groups 1 … A−1 at the
+            // beginning, with the average of their rate now and, surviving, in
+            // the next group, over the period's n years.
+            const double* Lf = years(s, p, 1);
+            const double* SRf = ratios(s, p, 1);
+            const double* f = F.data() + FertilityPosition(d, s, p, 0);
+            const double* women = work(p, s, 1);
+            double births = 0;
+            for (std::size_t i = 1; i < a && n > 0; ++i)
+                births += (f[i - 1] + f[i] * SRf[i - 1]) / 2 * (Lf[0] / n + 1) * n / 2 * women[i - 1];
+
+            for (int x = 0; x < 2; ++x) {
+                const double* L = years(s, p, x);
+                const double* SR = ratios(s, p, x);
+                const double* g = G.data() + MigrationPosition(d, s, p, x, 0);
+                const double* before = work(p, s, x);
+                double* after = work(p + 1, s, x);
+
+                // 4.2 Newborns: half of the births, surviving to the end of
+                // the period, plus the migrants of the first group.
+                const double L2 = E >= 2 ? L[1] : 0.0;
+                after[0] = NotNegative(births / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g[0]);
+
+                // 4.3 Survivors of groups 2 … E. For the groups beyond A the
+                // transition rates of group A apply.
+                if (S == 1) {
+                    for (std::size_t k = 2; k <= e; ++k) {
+                        double y = before[k - 2] * SR[k - 2];
+                        if (k <= a) y += g[k - 1];
+                        after[k - 1] = NotNegative(y);
+                    }
+                    continue;
+                }
+                // The share leaving state s, capped to 0 … 1 as a sum.
+                double* stay = ws.stayShare.data();
+                std::fill_n(stay, a, 0.0);
+                for (int dst = 0; dst < S; ++dst) {
+                    if (dst == s) continue;
+                    const double* r = R.data() + TransitionPosition(d, p, s, dst, x, 0);
+                    for (std::size_t i = 0; i < a; ++i) stay[i] += r[i];
+                }
+                for (std::size_t i = 0; i < a; ++i) stay[i] = 1 - MinOf(1.0, NotNegative(stay[i]));
+                // Movers from every other state, before survival; in-rates
+                // are used as they are, negative ones included.
+                double* in = ws.inflow.data();
+                std::fill_n(in, e, 0.0);
+                for (int o = 0; o < S; ++o) {
+                    if (o == s) continue;
+                    const double* r = R.data() + TransitionPosition(d, p, o, s, x, 0);
+                    const double* from = work(p, o, x);
+                    for (std::size_t k = 2; k <= a; ++k) in[k - 1] += r[k - 1] * from[k - 2];
+                    for (std::size_t k = a + 1; k <= e; ++k) in[k - 1] += r[a - 1] * from[k - 2];
+                }
+                for (std::size_t k = 2; k <= e; ++k) {
+                    const double phi = SR[k - 2];  // L_k / L_{k−1} of the destination state
+                    double y = before[k - 2] * stay[std::min(k, a) - 1] * phi;
+                    if (k <= a) y += g[k - 1];
+                    after[k - 1] = NotNegative(y + in[k - 1] * phi);
+                }
+            }
+        }
+        // 4.4 Transitions of the newborns, once all states have their births.
+        if (S > 1) {
+            double* born = ws.newborns.data();
+            for (int s = 0; s < S; ++s)
+                for (int x = 0; x < 2; ++x) born[s * 2 + x] = work(p + 1, s, x)[0];
+            for (int s = 0; s < S; ++s) {
+                for (int x = 0; x < 2; ++x) {
+                    double out = 0, in = 0;
+                    for (int o = 0; o < S; ++o) {
+                        if (o == s) continue;
+                        out += R[TransitionPosition(d, p, s, o, x, 0)];
+                        in += R[TransitionPosition(d, p, o, s, x, 0)] * born[o * 2 + x];
+                    }
+                    const double share = MinOf(1.0, NotNegative(out));
+                    work(p + 1, s, x)[0] = born[s * 2 + x] * (1 - share) + in;
+                }
+            }
+        }
+    }
+
+    // 5. Result: the extended groups folded back into the open group A.
+    for (int t = 1; t <= P; ++t) {
+        for (int s = 0; s < S; ++s) {
+            for (int x = 0; x < 2; ++x) {
+                const double* w = work(t, s, x);
+                double* out = populationOut.data() + PopulationPosition(d, t, s, x, 0);
+                std::copy_n(w, a - 1, out);
+                double open = 0;
+                for (std::size_t k = a; k <= e; ++k) open += w[k - 1];
+                out[a - 1] = open;
+            }
+        }
+    }
+    if (lifeExpectancy.data() != lifeExpectancyOut.data())
+        std::copy_n(lifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()), lifeExpectancyOut.begin());
+}
+
+}  // namespace roz

@@ -1,0 +1,55 @@
+#pragma once
+// The multistate cohort-component projection.
+//
+// From the starting population (time point 0) and the parameter arrays the
+// projection computes the population of every state, sex and age group at
+// every time point, period by period: births, survival by the life tables,
+// net migration and transitions between states. Internally the ages run to
+// 100 years in E groups; the result folds them back into the scenario's open
+// last age group.
+
+#include <span>
+#include <vector>
+
+#include "dimensions.h"
+
+namespace roz {
+
+// The work arrays of one projection. A caller that projects again and again
+// (the parameter editors rerun it on every mouse release) may keep one and
+// pass it in, so that repeated runs reuse the memory; its content between
+// calls has no meaning.
+struct ProjectionWorkspace {
+    std::vector<double> personYears;     // S·P·2·E, as ComputeLifeTables lays it out
+    std::vector<double> survivalRatios;  // S·P·2·E
+    std::vector<double> population;      // (P+1)·S·2·E, ((t·S + s)·2 + x)·E + k − 1
+    std::vector<double> start;           // S·2·A, the cleaned starting population
+    std::vector<double> stayShare;       // A, 1 − the capped out-share of one state and sex
+    std::vector<double> inflow;          // E, movers into one state and sex by group
+    std::vector<double> newborns;        // S·2, copy for the newborns' transitions
+    std::vector<double> lifeExpectancy;  // S·P·2, used when the caller's array is short
+    std::vector<double> padded[4];       // zero-padded copies of input arrays that are short
+};
+
+// Arrays are laid out as the scenario's: populationIn and populationOut as
+// ProjectedPopulation (only time point 0 of populationIn is read), fertility
+// as FertilityRates, mortality as MortalityRates, migration as
+// MigrationValues, transitions as TransitionRates (not read when S = 1).
+// populationOut is resized to (P+1)·S·2·A cells; populationIn may be a view of
+// populationOut's own data. lifeExpectancyOut receives e0 of every state,
+// period and sex (S·P·2 cells). Time point 0 of populationOut is the starting
+// population with negative values raised to 0.
+//
+// Input arrays shorter than their full size are read as if the missing cells
+// were 0; nothing is read or written out of bounds.
+void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
+                   std::span<const double> mortality, std::span<const double> migration,
+                   std::span<const double> transitions, std::vector<double>& populationOut,
+                   std::span<double> lifeExpectancyOut);
+
+void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
+                   std::span<const double> mortality, std::span<const double> migration,
+                   std::span<const double> transitions, std::vector<double>& populationOut,
+                   std::span<double> lifeExpectancyOut, ProjectionWorkspace& workspace);
+
+}  // namespace roz

@@ -1,0 +1,123 @@
+#include "results_export.h"
+
+#include <cstddef>
+#include <span>
+
+#include "indicators.h"
+#include "text_values.h"
+
+namespace roz {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kWholeNumber = "###########0";
+constexpr const char* kIndicator = "###0.0#";
+
+// Appends one ";"-separated field.
+void AddField(std::string& text, const std::string& field) {
+    text += ';';
+    text += field;
+}
+
+}  // namespace
+
+std::string ResultsFileText(const Scenario& scenario) {
+    const ScenarioHeader& h = scenario.Header;
+    const Dimensions d = scenario.Dims();
+    const int S = d.S > 0 ? d.S : 0, A = d.A > 0 ? d.A : 0, P = d.P > 0 ? d.P : 0;
+    auto year = [&](int t) { return FormatInteger(static_cast<long long>(h.StartYear) + static_cast<long long>(t) * d.n); };
+    auto period = [&](int p) {
+        std::string text = year(p);
+        text += '-';
+        text += year(p + 1);
+        return text;
+    };
+    const std::span<const double> population = scenario.ProjectedPopulation;
+    auto persons = [&](int t, int s, int x, int a) {
+        const std::size_t i = PopulationPosition(d, t, s, x, a);
+        return i < population.size() ? population[i] : 0.0;
+    };
+
+    std::string text;
+    text += "ROZ Population Projections Results (";
+    text += h.FileName;
+    text += ")";
+    AddField(text, FormatInteger(h.StateCount));
+    text += kLineEnd;
+
+    text += "Population";
+    text += kLineEnd;
+    text += "Year";
+    for (const char* sex : {" (male)", " (female)"}) {
+        text += ";State";
+        text += sex;
+        for (int a = 0; a < A; ++a) AddField(text, ListItemText(h.AxisText, a + 1));
+    }
+    text += kLineEnd;
+    for (int t = 0; t <= P; ++t) {
+        for (int s = 0; s < S; ++s) {
+            const std::string name = ListItemText(h.StateNamesText, s + 1);
+            text += year(t);
+            for (int x = 0; x < 2; ++x) {
+                AddField(text, name);
+                for (int a = 0; a < A; ++a) AddField(text, FormatNumber(persons(t, s, x, a), kWholeNumber));
+            }
+            text += kLineEnd;
+        }
+    }
+
+    text += "Life Expectancy";
+    text += kLineEnd;
+    text += "Year;Males;Females";
+    text += kLineEnd;
+    for (int p = 0; p < P; ++p) {
+        text += period(p);
+        for (int x = 0; x < 2; ++x)
+            AddField(text, FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, x),
+                                        kIndicator));
+        text += kLineEnd;
+    }
+
+    text += "Total Fertility Rate";
+    text += kLineEnd;
+    text += "Year;TFR";
+    text += kLineEnd;
+    for (int p = 0; p < P; ++p) {
+        text += period(p);
+        AddField(text, FormatNumber(TotalTFR(d, scenario.FertilityRates, population, p), kIndicator));
+        text += kLineEnd;
+    }
+
+    text += "Net Migration";
+    text += kLineEnd;
+    text += "Year;Males;Females";
+    text += kLineEnd;
+    for (int p = 0; p < P; ++p) {
+        text += period(p);
+        for (int x = 0; x < 2; ++x)
+            AddField(text, FormatNumber(TotalNetMigration(d, scenario.MigrationValues, p, x), kWholeNumber));
+        text += kLineEnd;
+    }
+    return text;
+}
+
+FileResult ExportResults(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks) {
+    if (!WriteFileAtomically(path, ResultsFileText(scenario), hooks))
+        return FileResult::Failure(kSaveResultsTitle, kSaveResultsFailure);
+    return FileResult::Success();
+}
+
+std::string ProposedResultsFileName(const std::string& scenarioFileName) {
+    // Only the file's own name has an extension; a "." in a folder name is
+    // part of that folder.
+    const std::size_t slash = scenarioFileName.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = scenarioFileName.rfind('.');
+    // A name that starts with its only "." (a hidden file such as ".roz") has
+    // no extension either.
+    if (dot == std::string::npos || dot <= nameStart) return scenarioFileName + ".csv";
+    return scenarioFileName.substr(0, dot) + ".csv";
+}
+
+}  // namespace roz

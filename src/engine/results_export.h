@@ -1,0 +1,32 @@
+#pragma once
+// The results file: a ";"-separated text for spreadsheets with the projected
+// population of every time point, state, sex and age group, and per period
+// the whole population's life expectancy, total fertility rate and net
+// migration. Output only; the program never reads it.
+
+#include <string>
+
+#include "atomic_file.h"
+#include "file_result.h"
+#include "scenario.h"
+
+namespace roz {
+
+inline constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
+inline constexpr const char* kSaveResultsFailure = "Cannot write to file!\rDisk may be full!";
+
+// The complete text of the results file (CR LF line ends, numbers with
+// DecimalSeparator), from the results of the scenario's last projection.
+std::string ResultsFileText(const Scenario& scenario);
+
+// Writes the results file. The file appears only once it is complete: a
+// failed write leaves an existing file as it was.
+FileResult ExportResults(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks = nullptr);
+
+// The name proposed for the results of a scenario file: the extension of the
+// file's own name replaced by ".csv" (".csv" appended when it has none), the
+// folders left as they are: "/home/a/my.data/run1.roz" gives
+// "/home/a/my.data/run1.csv".
+std::string ProposedResultsFileName(const std::string& scenarioFileName);
+
+}  // namespace roz

@@ -1,0 +1,14 @@
+#pragma once
+// Projects a scenario on its own arrays, as the main window does after every
+// New, Open and confirmed edit.
+
+#include "scenario.h"
+
+namespace roz {
+
+// RunProjection on the scenario's starting population and parameters into
+// ProjectedPopulation and LifeExpectancy (sized to S·P·2), then
+// ComputePopulationTotals into PopulationTotals.
+void ProjectScenario(Scenario& scenario);
+
+}  // namespace roz

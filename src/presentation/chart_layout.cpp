@@ -1,0 +1,82 @@
+#include "chart_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "settings_file.h"
+
+namespace roz {
+
+int RoundHalfEven(double x) {
+    if (!std::isfinite(x)) return 0;
+    x = std::clamp(x, -1e9, 1e9);
+    // nearbyint rounds in the current rounding mode, which is to nearest, ties to even.
+    return static_cast<int>(std::nearbyint(x));
+}
+
+PrintArea ComputePrintArea(const PositionSetting& w, int pageWidth, int pageHeight) {
+    const double longSide = std::max(pageWidth, pageHeight);
+    const double shortSide = std::min(pageWidth, pageHeight);
+    PrintArea a;
+    a.Width = RoundHalfEven(w.Right * longSide / 100) - RoundHalfEven(w.Left * longSide / 100);
+    a.Height = RoundHalfEven(w.Bottom * shortSide / 100) - RoundHalfEven(w.Top * shortSide / 100);
+    a.X0 = RoundHalfEven(pageWidth / 2.0 - a.Width / 2.0);
+    a.Y0 = RoundHalfEven(pageHeight / 2.0 - a.Height / 2.0);
+    return a;
+}
+
+PixelRect MapToScreen(const PositionSetting& p, int width, int height) {
+    return {RoundHalfEven(p.Left * width / 100), RoundHalfEven(p.Top * height / 100),
+            RoundHalfEven(p.Right * width / 100), RoundHalfEven(p.Bottom * height / 100)};
+}
+
+PixelRect MapToPage(const PositionSetting& p, const PrintArea& a) {
+    return {RoundHalfEven(a.X0 + p.Left * a.Width / 100), RoundHalfEven(a.Y0 + p.Top * a.Height / 100),
+            RoundHalfEven(a.X0 + p.Right * a.Width / 100), RoundHalfEven(a.Y0 + p.Bottom * a.Height / 100)};
+}
+
+double ScreenFontPoints(double size, int pictureHeight) { return size * pictureHeight / 100; }
+double PaperFontPoints(double size, int printAreaHeight) { return size * printAreaHeight / 100 / 2.9; }
+
+ChartMapping ChartMapping::Screen(int width, int height) {
+    ChartMapping m;
+    m.onScreen_ = true;
+    m.width_ = width;
+    m.height_ = height;
+    return m;
+}
+
+ChartMapping ChartMapping::Paper(const PrintArea& area, std::string printerFontName) {
+    ChartMapping m;
+    m.onScreen_ = false;
+    m.area_ = area;
+    m.printerFont_ = std::move(printerFontName);
+    return m;
+}
+
+ChartMapping ChartMapping::Page(const Surface& surface, const SettingsFile& drawKeys, std::string printerFontName) {
+    PositionSetting window;
+    ParsePosition(drawKeys.Read("PrinterWindow"), 1, window);
+    return Paper(ComputePrintArea(window, surface.Width(), surface.Height()), std::move(printerFontName));
+}
+
+PixelRect ChartMapping::Map(const PositionSetting& position) const {
+    return onScreen_ ? MapToScreen(position, width_, height_) : MapToPage(position, area_);
+}
+
+ChartFont ChartMapping::Font(const FontSetting& font, bool roundOnPaper) const {
+    ChartFont f;
+    f.bold = font.Bold != 0;
+    if (onScreen_) {
+        f.name = font.Name;
+        f.points = ScreenFontPoints(font.Size, height_);
+    } else {
+        f.name = printerFont_;
+        f.points = PaperFontPoints(font.Size, area_.Height);
+        if (roundOnPaper) f.points = RoundHalfEven(f.points);
+    }
+    return f;
+}
+
+}  // namespace roz

@@ -1,0 +1,46 @@
+#include "chart_settings.h"
+
+#include "chart_layout.h"
+#include "printer_font.h"
+#include "settings_file.h"
+
+namespace roz {
+
+LegendLayout ComputeLegendLayout(const PositionSetting& legendPosition, const PositionSetting& colorPosition,
+                                 int width, int height) {
+    auto x = [width](double percent) { return RoundHalfEven(percent * width / 100.0); };
+    auto y = [height](double percent) { return RoundHalfEven(percent * height / 100.0); };
+    LegendLayout l;
+    l.Left = x(legendPosition.Left);
+    l.Top = y(legendPosition.Top);
+    l.Right = x(legendPosition.Right);
+    l.Bottom = y(legendPosition.Bottom);
+    l.BoxX = x(colorPosition.Left);
+    l.BoxY = y(colorPosition.Top);
+    l.BoxWidth = x(colorPosition.Right);
+    l.BoxHeight = y(colorPosition.Bottom);
+    return l;
+}
+
+ChartSettings ReadChartSettings(const std::string& settingsPath, const std::vector<std::string>& printerFonts,
+                                int pictureWidth, int pictureHeight) {
+    const SettingsFile file = SettingsFile::Load(settingsPath);
+    ChartSettings s;
+    s.SettingsPath = settingsPath;
+    s.EmptyColor = ReadColorSetting(file, "EmptyColor");
+    s.PrinterFontName = ChoosePrinterFont(file.Read("PrinterFont"), file.Read("PrinterFont2"), printerFonts);
+    s.LegendPosition = ReadPositionSetting(file, "LegendPosition");
+    s.LegendFont = ReadFontSetting(file, "LegendFont");
+    s.ColorPosition = ReadPositionSetting(file, "ColorPosition");
+    s.AxisTextPosition = ReadPositionSetting(file, "AxisTextPosition");
+    s.AxisTextFont = ReadFontSetting(file, "AxisTextFont");
+    s.PopMalesPosition = ReadPositionSetting(file, "PopMalesPosition");
+    s.LAxisTextPosition = ReadPositionSetting(file, "LAxisTextPosition");
+    s.LAxisTextFont = ReadFontSetting(file, "LAxisTextFont");
+    s.LTotalPosition = ReadPositionSetting(file, "LTotalPosition");
+    s.LStartLeftFont = ReadFontSetting(file, "LStartLeftFont");
+    s.Legend = ComputeLegendLayout(s.LegendPosition, s.ColorPosition, pictureWidth, pictureHeight);
+    return s;
+}
+
+}  // namespace roz

@@ -1,0 +1,86 @@
+#include "chart_text.h"
+
+#include <algorithm>
+#include <string>
+
+#include "scenario.h"
+#include "settings_file.h"
+#include "text_values.h"
+
+namespace roz {
+
+namespace {
+
+inline constexpr std::size_t kMaxChartTextCharacters = 100;
+
+// The first `limit` characters (UTF-8 code points) of s.
+std::string_view FirstCharacters(std::string_view s, std::size_t limit) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (chars == limit) return s.substr(0, i);
+            ++chars;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+int HatchPattern(int state) {
+    const int m = ((state + 1) % 8 + 8) % 8;
+    return std::min(7, std::max(2, m));
+}
+
+void DrawChartText(const ChartContext& chart, std::string_view element, std::string_view text, TextLayout layout) {
+    const std::string key(element);
+    const PositionSetting position = ReadPositionSetting(chart.drawKeys, key + "Position");
+    const FontSetting font = ReadFontSetting(chart.drawKeys, key + "Font");
+    chart.surface.Text(chart.mapping.Map(position), FirstCharacters(text, kMaxChartTextCharacters),
+                       chart.mapping.Font(font, true), layout);
+}
+
+void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
+    const ScenarioHeader& h = scenario.Header;
+    LegendLayout l;
+    if (chart.mapping.OnScreen()) {
+        l = chart.settings.Legend;
+    } else {
+        const PrintArea& a = chart.mapping.Area();
+        const PixelRect r = chart.mapping.Map(chart.settings.LegendPosition);
+        const PositionSetting& c = chart.settings.ColorPosition;
+        l = {r.Left,
+             r.Top,
+             r.Right,
+             r.Bottom,
+             RoundHalfEven(c.Left * a.Width / 100),
+             RoundHalfEven(c.Top * a.Height / 100),
+             RoundHalfEven(c.Right * a.Width / 100),
+             RoundHalfEven(c.Bottom * a.Height / 100)};
+    }
+    const int columns = std::max<int>(1, h.LegendColumns);
+    const int columnWidth = RoundHalfEven(double(l.Right - l.Left) / columns);
+    const bool mono = !chart.mapping.OnScreen() && chart.surface.Monochrome();
+    const ChartFont font = chart.mapping.Font(chart.settings.LegendFont, false);
+    for (int s = 1; s <= h.StateCount; ++s) {
+        const int row = (s - 1) / columns;
+        const int column = (s - 1) % columns;
+        const int left = l.Left + column * columnWidth + l.BoxX;
+        const int top = RoundHalfEven(l.Top + row * l.BoxHeight * 1.5 + l.BoxY);
+        const int right = left + l.BoxWidth;
+        const int bottom = top + l.BoxHeight;
+        const RgbColor colour =
+            static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1] : kBlack;
+        if (mono) {
+            chart.surface.Box(left, top, right, bottom, Fill{kWhite, 0}, kBlack);
+            chart.surface.Box(left, top, right, bottom, Fill{kBlack, HatchPattern(s)}, kBlack);
+        } else {
+            chart.surface.Box(left, top, right, bottom, Fill{colour, 0}, kBlack);
+        }
+        const std::string name = ListItemText(h.StateNamesText, s);
+        const PixelRect nameRect{right + l.BoxWidth - l.BoxX, top - l.BoxY, l.Right + columnWidth, l.Bottom};
+        chart.surface.Text(nameRect, name, font, TextLayout{TextAlign::Left, false, false});
+    }
+}
+
+}  // namespace roz

@@ -1,0 +1,50 @@
+#pragma once
+// What both charts share: the positioned text elements, the legend of state
+// colours and names, and the hatch patterns that stand for colours on a
+// monochrome printer.
+
+#include <string>
+#include <string_view>
+
+#include "chart_layout.h"
+#include "chart_settings.h"
+#include "surface.h"
+
+namespace roz {
+
+struct Scenario;
+class SettingsFile;
+
+// The hatch pattern of state s (from 1) on a monochrome printer:
+// min(7, max(2, (s + 1) mod 8)). 2 horizontal, 3 vertical, 4 upward diagonal
+// (lower left to upper right), 5 downward diagonal, 6 cross, 7 diagonal
+// cross. States 1 to 6 get 2 to 7; state 7 and 8 start over with 2.
+int HatchPattern(int state);
+
+// The colour a chart picture is cleared to before each screen drawing.
+inline constexpr RgbColor kPictureBackground = kWhite;
+
+// Everything one drawing needs besides the scenario: the surface, how
+// positions map onto it, the start-up settings and the snapshot of the
+// settings file taken for this drawing.
+struct ChartContext {
+    Surface& surface;
+    ChartMapping mapping;
+    const ChartSettings& settings;
+    const SettingsFile& drawKeys;
+};
+
+// Draws one text element: the position from key `element` + "Position" and
+// the font from `element` + "Font", both read from the snapshot; the text cut
+// to its first 100 characters, black, clipped to the rectangle. On paper the
+// size is rounded to whole points.
+void DrawChartText(const ChartContext& chart, std::string_view element, std::string_view text, TextLayout layout);
+
+// The legend of all states: a colour box and the state's name for each,
+// filling LegendColumns columns row by row (rows 1.5 box heights apart). On
+// screen from settings.Legend; on paper from LegendPosition and ColorPosition
+// mapped onto the print area. Monochrome: the boxes show the hatch patterns.
+// A column count below 1 counts as 1.
+void DrawLegend(const ChartContext& chart, const Scenario& scenario);
+
+}  // namespace roz

@@ -1,0 +1,118 @@
+#include "painter_surface.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace roz {
+
+namespace {
+
+// Coordinates far outside any page are held back so that Qt never sees
+// overflowing integers; non-finite ones make a shape be skipped.
+constexpr double kCoordinateLimit = 1e6;
+
+bool Finite(double v) { return std::isfinite(v); }
+
+int Pixel(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -kCoordinateLimit, kCoordinateLimit))); }
+
+QColor ToQColor(RgbColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+Qt::BrushStyle HatchStyle(int hatch) {
+    switch (hatch) {
+        case 2: return Qt::HorPattern;
+        case 3: return Qt::VerPattern;
+        case 4: return Qt::BDiagPattern;  // "/": lower left to upper right
+        case 5: return Qt::FDiagPattern;  // "\": upper left to lower right
+        case 6: return Qt::CrossPattern;
+        case 7: return Qt::DiagCrossPattern;
+        default: return Qt::SolidPattern;
+    }
+}
+
+QBrush ToBrush(const Fill& fill) { return QBrush(ToQColor(fill.color), HatchStyle(fill.hatch)); }
+
+QPen OutlinePen(RgbColor colour, int width) {
+    QPen pen(ToQColor(colour));
+    pen.setWidth(std::max(1, width));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter, int width, int height, bool onScreen, bool monochrome)
+    : painter_(painter), width_(width), height_(height), onScreen_(onScreen), monochrome_(monochrome) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void PainterSurface::Clear(RgbColor color) { painter_.fillRect(QRect(0, 0, width_, height_), ToQColor(color)); }
+
+void PainterSurface::Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) {
+    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+    const int l = Pixel(std::min(x1, x2)), r = Pixel(std::max(x1, x2));
+    const int t = Pixel(std::min(y1, y2)), b = Pixel(std::max(y1, y2));
+    // Both corners belong to the box, as with the classic filled box.
+    painter_.fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToBrush(fill));
+    painter_.setPen(OutlinePen(outline, 1));
+    painter_.setBrush(Qt::NoBrush);
+    if (l == r || t == b)
+        painter_.drawLine(QPoint(l, t), QPoint(r, b));
+    else
+        painter_.drawRect(QRect(l, t, r - l, b - t));
+}
+
+void PainterSurface::Line(double x1, double y1, double x2, double y2, RgbColor color, int width) {
+    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+    painter_.setPen(OutlinePen(color, width));
+    painter_.drawLine(QPoint(Pixel(x1), Pixel(y1)), QPoint(Pixel(x2), Pixel(y2)));
+}
+
+void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) {
+    if (points.size() < 2) return;
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const PointF& p : points) {
+        if (!Finite(p.x) || !Finite(p.y)) return;
+        polygon << QPointF(Pixel(p.x), Pixel(p.y));
+    }
+    painter_.setPen(OutlinePen(outline, 1));
+    painter_.setBrush(ToBrush(fill));
+    painter_.drawPolygon(polygon, Qt::OddEvenFill);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) {
+    if (text.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
+    if (!Finite(font.points) || font.points <= 0) return;
+    QFont f(QString::fromStdString(font.name));
+    f.setPointSizeF(std::min(font.points, 2000.0));
+    f.setBold(font.bold);
+    int flags = 0;
+    switch (layout.align) {
+        case TextAlign::Left: flags |= Qt::AlignLeft; break;
+        case TextAlign::Centre: flags |= Qt::AlignHCenter; break;
+        case TextAlign::Right: flags |= Qt::AlignRight; break;
+    }
+    flags |= layout.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+    flags |= layout.verticalCentre && !layout.wordWrap ? Qt::AlignVCenter : Qt::AlignTop;
+    const QRect r(rect.Left, rect.Top, rect.Width(), rect.Height());
+    painter_.save();
+    painter_.setClipRect(r, Qt::IntersectClip);
+    painter_.setFont(f);
+    painter_.setPen(QColor(Qt::black));
+    painter_.drawText(r, flags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.restore();
+}
+
+}  // namespace roz

@@ -1,0 +1,192 @@
+#include "pyramid_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "chart_settings.h"
+#include "pyramid_step.h"
+#include "scenario.h"
+#include "settings_file.h"
+#include "surface.h"
+#include "text_values.h"
+
+namespace roz {
+
+namespace {
+
+constexpr TextLayout kCentred{TextAlign::Centre, false, false};
+constexpr TextLayout kLeft{TextAlign::Left, false, false};
+constexpr TextLayout kRight{TextAlign::Right, false, false};
+constexpr TextLayout kCentredLabel{TextAlign::Centre, false, true};
+
+TextLayout Wrapped(TextLayout layout) {
+    layout.wordWrap = true;
+    return layout;
+}
+
+RgbColor StateColor(const Scenario& scenario, int s) {
+    return static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1] : kBlack;
+}
+
+int TimePoint(const PyramidInput& input) {
+    return TimePointOfYear(input.scenario.Header, input.currentYear, input.scenario.Dims().T());
+}
+
+// The population of state s (from 1), sex x, age group a (from 1) at time point t; 0 when not projected.
+double Population(const Scenario& scenario, int t, int s, int x, int a) {
+    const Dimensions d = scenario.Dims();
+    const std::size_t pos = PopulationPosition(d, t, s - 1, x, a - 1);
+    if (pos >= scenario.ProjectedPopulation.size()) return 0;
+    const double v = scenario.ProjectedPopulation[pos];
+    return std::isfinite(v) ? v : 0;
+}
+
+// The pyramid's text elements, in drawing order.
+void DrawPyramidTexts(const ChartContext& chart, const PyramidInput& input, bool wrap) {
+    const ScenarioHeader& h = input.scenario.Header;
+    const std::string year = FormatInteger(input.currentYear);
+    const std::string total = PyramidTotalText(input.scenario, TimePoint(input));
+    auto layout = [wrap](TextLayout l) { return wrap ? Wrapped(l) : l; };
+    if (wrap) {
+        // Screen order: headers first, then the captions and values.
+        DrawChartText(chart, "Header1", h.LargeHeader, layout(kCentred));
+        DrawChartText(chart, "Header2", h.SmallHeader, layout(kCentred));
+        DrawChartText(chart, "Males", "Males", layout(kLeft));
+        DrawChartText(chart, "Females", "Females", layout(kRight));
+        DrawChartText(chart, "Year", year, layout(kRight));
+    } else {
+        // Printed order: the year first.
+        DrawChartText(chart, "Year", year, kRight);
+        DrawChartText(chart, "Header1", h.LargeHeader, kCentred);
+        DrawChartText(chart, "Header2", h.SmallHeader, kCentred);
+        DrawChartText(chart, "Males", "Males", kLeft);
+        DrawChartText(chart, "Females", "Females", kRight);
+    }
+    DrawChartText(chart, "StackLeft", input.scale.ExtentLabel, layout(kCentred));
+    DrawChartText(chart, "StackRight", input.scale.ExtentLabel, layout(kCentred));
+    DrawChartText(chart, "TotalValue", total, layout(kCentred));
+}
+
+}  // namespace
+
+std::string PyramidTotalText(const Scenario& scenario, int timePoint) {
+    const Dimensions d = scenario.Dims();
+    double total = 0;
+    const std::size_t pos = WholeTotalPosition(d, timePoint);
+    if (pos < scenario.PopulationTotals.size() && timePoint < d.T()) total = scenario.PopulationTotals[pos];
+    return "Population:  " + FormatNumber(total, "###,###,###,##0");
+}
+
+void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int a, int sex) {
+    const Scenario& scenario = input.scenario;
+    const ScenarioHeader& h = scenario.Header;
+    const int A = h.AgeGroupCount;
+    if (A <= 0) return;
+    Surface& surface = chart.surface;
+    const bool onScreen = chart.mapping.OnScreen();
+    const bool mono = !onScreen && surface.Monochrome();
+    const bool males = sex == 0;
+    const double L = half.Left, R = half.Right;
+    const double width = R - L;
+    const int slot = static_cast<int>(std::floor(double(half.Bottom - half.Top) / A));
+    const double y1 = half.Bottom + 1 - slot * a;
+    const double y2 = y1 + slot - 2;
+    const double E = EffectiveExtent(h.PyramidExtent, input.scale.AutomaticExtent, onScreen);
+    const int t = TimePoint(input);
+    auto outlineFor = [&](RgbColor fill) { return !onScreen || slot > 8 ? kBlack : fill; };
+
+    // Draws the piece from `inner` to `outer` (lengths from the middle column), clipped to the half.
+    auto piece = [&](double inner, double outer, RgbColor colour, int state) {
+        const double xInner = males ? std::max(L, R - inner) : std::min(R, L + inner);
+        const double xOuter = males ? std::max(L, R - outer) : std::min(R, L + outer);
+        if (mono) {
+            surface.Box(xOuter, y1, xInner, y2, Fill{kWhite, 0}, kBlack);
+            if (state > 0) surface.Box(xOuter, y1, xInner, y2, Fill{kBlack, HatchPattern(state)}, kBlack);
+        } else {
+            surface.Box(xOuter, y1, xInner, y2, Fill{colour, 0}, outlineFor(colour));
+        }
+    };
+
+    double drawn = 0, all = 0;
+    for (int s = 1; s <= h.StateCount; ++s) {
+        double v = Population(scenario, t, s, sex, a);
+        if (!onScreen) v = std::nearbyint(v);
+        if (PyramidDrawsState(input.selection, s)) {
+            double len = v / E * width;
+            if (onScreen) {
+                if (len > 0) {
+                    piece(drawn, drawn + len, StateColor(scenario, s), s);
+                    drawn += len;
+                }
+            } else {
+                len = std::nearbyint(width * v / E);
+                piece(drawn, drawn + len, StateColor(scenario, s), s);
+                drawn += len;
+            }
+        }
+        all += v;
+    }
+    double full = width * all / E;
+    if (!onScreen) full = std::nearbyint(full);
+    if (drawn < full - 2) piece(drawn, full, chart.settings.EmptyColor, 0);
+}
+
+void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::string_view element, int sex) {
+    const PixelRect r = chart.mapping.Map(ReadPositionSetting(chart.drawKeys, std::string(element) + "Position"));
+    Surface& surface = chart.surface;
+    surface.Box(r.Left, r.Top, r.Right, r.Bottom, Fill{kWhite, 0}, kBlack);
+    for (int i = 1; i <= 4; ++i) {
+        const double x = r.Left + i * double(r.Right - r.Left) / 5;
+        surface.Line(x, r.Top, x, r.Bottom, kBlack, 1);
+    }
+    for (int a = 1; a <= input.scenario.Header.AgeGroupCount; ++a) DrawPyramidBar(chart, input, r, a, sex);
+    if (chart.mapping.OnScreen()) DrawLegend(chart, input.scenario);
+}
+
+void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int a) {
+    const int A = scenario.Header.AgeGroupCount;
+    if (A <= 0) return;
+    const PixelRect males = chart.mapping.Map(chart.settings.PopMalesPosition);
+    const int h = static_cast<int>(std::floor(double(males.Bottom - males.Top) / A));
+    const std::string text = ListItemText(scenario.Header.AxisText, a);
+    if (text.empty()) return;
+    const PixelRect column = chart.mapping.Map(chart.settings.AxisTextPosition);
+    const int Ba = column.Bottom;
+    PixelRect r{column.Left, 0, column.Right, 0};
+    if (chart.mapping.OnScreen()) {
+        r.Bottom = Ba - (a - 1) * h + h;
+        r.Top = Ba - (a + 1) * h;
+    } else {
+        r.Bottom = Ba - (a - 1) * h;
+        r.Top = Ba - a * h;
+    }
+    chart.surface.Text(r, text, chart.mapping.Font(chart.settings.AxisTextFont, false), kCentredLabel);
+}
+
+void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection, int currentYear,
+                      const PyramidScale& scale, const ChartSettings& settings) {
+    const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
+    const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings, drawKeys};
+    const PyramidInput input{scenario, selection, currentYear, scale};
+    surface.Clear(kPictureBackground);
+    DrawPyramidTexts(chart, input, true);
+    DrawPyramidHalf(chart, input, "PopMales", 0);
+    DrawPyramidHalf(chart, input, "PopFemales", 1);
+    for (int a = 1; a <= scenario.Header.AgeGroupCount; ++a) DrawAgeLabel(chart, scenario, a);
+}
+
+void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection, int currentYear,
+                     const PyramidScale& scale, const ChartSettings& settings) {
+    const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
+    const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName), settings,
+                             drawKeys};
+    const PyramidInput input{scenario, selection, currentYear, scale};
+    DrawPyramidHalf(chart, input, "PopMales", 0);
+    DrawPyramidHalf(chart, input, "PopFemales", 1);
+    DrawPyramidTexts(chart, input, false);
+    for (int a = 1; a <= scenario.Header.AgeGroupCount; ++a) DrawAgeLabel(chart, scenario, a);
+    DrawLegend(chart, scenario);
+}
+
+}  // namespace roz

@@ -1,0 +1,61 @@
+#pragma once
+// The population pyramid of one year: males on the left, females on the
+// right, the youngest age group at the bottom; each bar stacked outward from
+// the middle column from the states' pieces in state order, and the
+// population of the states not selected as one last piece in EmptyColor.
+//
+// Entry points:
+//   DrawPyramidChart — the whole view on screen (cleared first);
+//   DrawPyramidPage  — the printed page (the drawing of one print command).
+// The element routines below are what both are made of.
+
+#include <string_view>
+
+#include "chart_text.h"
+#include "pyramid_extent.h"
+#include "state_selection.h"
+
+namespace roz {
+
+struct Scenario;
+class Surface;
+struct ChartSettings;
+
+// Everything one pyramid drawing reads besides the surface and settings.
+struct PyramidInput {
+    const Scenario& scenario;
+    const StateSelection& selection;
+    int currentYear;
+    const PyramidScale& scale;
+};
+
+// The whole pyramid view on screen: clears the surface, draws the text
+// elements (word-wrapped), both halves with their bars and the legend, and
+// the age labels. The settings file is read once for this drawing.
+void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
+                      int currentYear, const PyramidScale& scale, const ChartSettings& settings);
+
+// The pyramid on a printed page: the halves, the text elements on one line
+// each, the age labels and the legend once. The page's print area comes from
+// "PrinterWindow"; on a monochrome surface colours become hatch patterns.
+// Draw at about 300 printer pixels per inch.
+void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
+                     int currentYear, const PyramidScale& scale, const ChartSettings& settings);
+
+// One half: element "PopMales" (sex 0) or "PopFemales" (sex 1); its box with
+// four grid lines at 20 % steps of the extent, the bars, and on screen the
+// legend.
+void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::string_view element, int sex);
+
+// The bar of age group `ageGroup` (from 1) inside the half's rectangle.
+void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int ageGroup,
+                    int sex);
+
+// The label of age group `ageGroup` (from 1), from AxisText, centred on the
+// group's slot in the AxisTextPosition column.
+void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int ageGroup);
+
+// The texts of the pyramid's elements.
+std::string PyramidTotalText(const Scenario& scenario, int timePoint);  // "Population:  1,234,567"
+
+}  // namespace roz

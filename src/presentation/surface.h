@@ -1,0 +1,86 @@
+#pragma once
+// The one drawing interface of the charts. The pyramid and the total
+// population graph draw everything through it, on screen and on paper; a
+// QPainter implementation serves window images, PNG, SVG and PDF pages, and a
+// recording implementation lets the tests check the geometry.
+//
+// Coordinates are pixels of the surface (screen pixels or printer pixels),
+// origin top left, y downward. Colours are RGB integers
+// red + 256·green + 65536·blue, as stored in scenarios and settings.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace roz {
+
+using RgbColor = int32_t;
+inline constexpr RgbColor kBlack = 0x000000;
+inline constexpr RgbColor kWhite = 0xFFFFFF;
+
+struct PointF {
+    double x = 0;
+    double y = 0;
+    bool operator==(const PointF&) const = default;
+};
+
+// A rectangle in whole pixels; Right and Bottom are the far edges.
+struct PixelRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// How an area is filled: solid in `color`, or (hatch 2 to 7, the numbers of
+// HatchPattern) lines of `color` on a transparent background.
+struct Fill {
+    RgbColor color = kWhite;
+    int hatch = 0;
+    bool operator==(const Fill&) const = default;
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextLayout {
+    TextAlign align = TextAlign::Left;
+    bool wordWrap = false;        // several lines from the top; else one line
+    bool verticalCentre = false;  // one line centred vertically (else at the top)
+    bool operator==(const TextLayout&) const = default;
+};
+
+// A font as the surface draws it: face name, size in points (of the
+// surface's resolution), bold.
+struct ChartFont {
+    std::string name;
+    double points = 12;
+    bool bold = false;
+    bool operator==(const ChartFont&) const = default;
+};
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    virtual int Width() const = 0;   // pixels
+    virtual int Height() const = 0;  // pixels
+    virtual bool OnScreen() const = 0;    // false: a printed page
+    virtual bool Monochrome() const = 0;  // a printer of two colours or fewer
+
+    // Fills the whole surface.
+    virtual void Clear(RgbColor color) = 0;
+    // A box with corners (x1, y1) and (x2, y2), both included, filled and
+    // outlined 1 pixel wide in `outline`.
+    virtual void Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) = 0;
+    virtual void Line(double x1, double y1, double x2, double y2, RgbColor color, int width) = 0;
+    // A closed polygon, filled by the even-odd rule and outlined 1 pixel wide.
+    virtual void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) = 0;
+    // UTF-8 text in black inside `rect`, clipped to it.
+    virtual void Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) = 0;
+};
+
+}  // namespace roz

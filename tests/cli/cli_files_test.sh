@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# roz-cli info and resave on the examples, bad files and usage errors.
+set -u
+cli=$1
+examples=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expect_status() {  # expected-status description command...
+  local expected=$1 what=$2
+  shift 2
+  "$@" >"$work/out" 2>"$work/err"
+  local status=$?
+  [ "$status" -eq "$expected" ] || fail "$what: exit $status, expected $expected ($(head -c 300 "$work/err"))"
+}
+
+for f in "$examples"/*.roz; do
+  expect_status 0 "info $(basename "$f")" "$cli" info "$f"
+  grep -q "^States (S): " "$work/out" || fail "info $(basename "$f") prints no state count"
+  expect_status 0 "resave $(basename "$f")" "$cli" resave "$f" "$work/copy.roz"
+  cmp -s "$f" "$work/copy.roz" || fail "resave of $(basename "$f") is not byte for byte"
+  # Written with "," and read back with ".": the same file again.
+  expect_status 0 "resave with comma" "$cli" --decimal-separator , resave "$f" "$work/comma.roz"
+  expect_status 0 "resave comma to dot" "$cli" --decimal-separator . resave "$work/comma.roz" "$work/dot.roz"
+  cmp -s "$f" "$work/dot.roz" || fail "comma round trip of $(basename "$f") changed the file"
+done
+
+"$cli" info "$examples/four-regions.roz" >"$work/info"
+grep -q "^Periods (P): 7$" "$work/info" || fail "four-regions: 7 periods"
+grep -Eq "^  Transition rates: 3.584$" "$work/info" || fail "four-regions: transition cells"
+
+printf 'not a scenario\r\n' >"$work/bad.roz"
+expect_status 1 "bad file" "$cli" info "$work/bad.roz"
+grep -q "^Open Projection: File not found or$" "$work/err" || fail "bad file message, first line"
+grep -q "^dataformat is not valid!$" "$work/err" || fail "bad file message, second line"
+expect_status 1 "missing file" "$cli" info "$work/none.roz"
+expect_status 1 "unwritable target" "$cli" resave "$examples/one-state.roz" "$work/no/such/folder/x.roz"
+grep -q "Cannot write to file!" "$work/err" || fail "write failure message"
+
+expect_status 2 "no command" "$cli"
+grep -q "^Usage: roz-cli" "$work/err" || fail "usage text on a usage error"
+expect_status 2 "unknown command" "$cli" frobnicate
+expect_status 2 "missing argument" "$cli" info
+expect_status 2 "bad separator" "$cli" --decimal-separator 5 info "$examples/one-state.roz"
+expect_status 0 "help" "$cli" --help
+grep -q "resave" "$work/out" || fail "help lists the commands"
+
+[ "$failures" -eq 0 ] && echo "all roz-cli checks passed"
+exit $((failures > 0))

@@ -1,0 +1,42 @@
+#include "chart_picture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace roz {
+
+ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+QImage& ChartPicture::BeginDrawing() {
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+    image_.fill(palette().color(QPalette::Window));
+    return image_;
+}
+
+void ChartPicture::EndDrawing() { update(); }
+
+void ChartPicture::CopyToClipboard() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    clipboard->clear();
+    if (!image_.isNull()) clipboard->setImage(image_);
+}
+
+void ChartPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!image_.isNull()) painter.drawImage(0, 0, image_);
+}
+
+void ChartPicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) CopyToClipboard();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+}  // namespace roz

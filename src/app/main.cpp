@@ -1,0 +1,27 @@
+// roz: the ROZ Population Module's window program.
+//
+//   roz [SCENARIO.roz]
+//
+// Settings, bitmaps, the methods text and the help document are looked up in
+// the current directory. With a scenario file the program opens it at the
+// end of the start-up instead of showing the start dialog; a file that
+// cannot be read leaves the window without a scenario.
+
+#include <QApplication>
+#include <QStringList>
+
+#include "main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ROZ Population Module"));
+    const QStringList args = QApplication::arguments();
+
+    roz::DOZOrarection window;
+    window.StartUp();
+    if (args.size() > 1)
+        window.Commands().OpenPath(args.at(1).toStdString());
+    else
+        window.RunStarterChoice(window.RunStartDialog());
+    return QApplication::exec();
+}

@@ -1,0 +1,192 @@
+#pragma once
+// The main window DOZOrarection: the program's only top-level window and the
+// owner of the one open scenario. It carries the menus, the ten tool buttons,
+// the presentation controls (years, state list), the parameter buttons, the
+// hint line and the chart area in which the pyramid, the total population
+// graph and the result table take turns.
+//
+// The window only places and wires controls: the scenario commands live in
+// ScenarioCommands, the display logic in ViewController, the drawing in the
+// chart routines.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "chart_settings.h"
+#include "new_scenario_dialog.h"
+#include "pyramid_extent.h"
+#include "scenario.h"
+#include "scenario_commands.h"
+#include "starter_form.h"
+#include "state_selection.h"
+#include "view_controller.h"
+#include "window_layout.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace roz {
+
+class ChartPicture;
+class ResultsGrid;
+
+class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
+    Q_OBJECT
+public:
+    explicit DOZOrarection(QWidget* parent = nullptr);
+    ~DOZOrarection() override;
+
+    // The start-up up to the start dialog: working directory, settings,
+    // layout fitted to the screen, the window shown. The directory is the
+    // current one unless given.
+    void StartUp(const std::optional<QString>& workingDirectory = std::nullopt);
+    // The start dialog, shown modally; its choice is then run.
+    StarterChoice RunStartDialog();
+    void RunStarterChoice(StarterChoice choice);
+
+    Scenario& CurrentScenario() { return scenario_; }
+    ScenarioFlags& Flags() { return flags_; }
+    ScenarioCommands& Commands() { return commands_; }
+    ViewController& View() { return view_; }
+    const QString& WorkingDirectory() const { return workingDirectory_; }
+    const ChartSettings& Settings() const { return settings_; }
+    StateSelection Selection() const;
+
+    // The New dialog behind "&New..." (see new_scenario_dialog.h).
+    void SetNewScenarioDialog(NewScenarioDialog dialog) { commands_.SetNewScenarioDialog(std::move(dialog)); }
+
+    // Redraws both charts (and the table when it is shown) after a confirmed
+    // change of the scenario: for the parameter editors and graph settings.
+    void RedrawAfterChange(bool reproject);
+
+    // ----- Command handlers (menus and buttons run these) -----
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileSaveResults();
+    void OnFilePrint();
+    void OnFileSetup();
+    void OnFileExit();
+    void OnEditGraph();
+    void OnEditInitial();
+    void OnEditFertility();
+    void OnEditMortality();
+    void OnEditMigration();
+    void OnEditTransit();
+    // Small dialogs of the Edit and Information menus.
+    void OnEditStory();
+    void OnHelpFile();
+    void OnMenuCalc();
+    void OnAbout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void PlaceDesignControls();
+    QToolButton* MakeToolButton(const char* name, int left, int top);
+    QPushButton* MakeParameterButton(const char* name, const QString& caption, int top);
+    void SetViewButtonPicture(QToolButton* button, ViewKind tag, bool withPicture);
+    void InstallHintFilters();
+
+    // ViewDisplay
+    void SetViewButton(int button, ViewKind tag) override;
+    void SetViewVisible(ViewKind view, bool visible) override;
+    void SetPrintEnabled(bool enabled) override;
+    void SetAnimationRunning(bool running) override;
+    void DrawPyramidChart() override;
+    void DrawTotalsChart() override;
+    void FillResults() override;
+    void UpdateExtentLabel() override;
+    void FocusStepButton() override;
+
+    // ScenarioCommandsHost
+    QWidget* DialogParent() override { return this; }
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    void RepaintWindow() override;
+    void ShowProgress(std::string_view text) override;
+    void PrepareActivation() override;
+    void PresentActivation() override;
+    void SetTransitionsEnabled(bool enabled) override;
+
+    Scenario scenario_;
+    ScenarioFlags flags_;
+    ViewController view_;
+    ScenarioCommands commands_;
+    ChartSettings settings_;
+    PyramidScale scale_;
+    QString workingDirectory_;
+    double dpi_ = 96;
+    ScreenMetrics screen_;
+
+    QWidget* client_ = nullptr;
+    // Menus and their items.
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* infoMenu_ = nullptr;
+    QAction* fileNew_ = nullptr;
+    QAction* fileOpen_ = nullptr;
+    QAction* fileSave_ = nullptr;
+    QAction* fileSaveAs_ = nullptr;
+    QAction* fileSaveResults_ = nullptr;
+    QAction* filePrint_ = nullptr;
+    QAction* fileSetup_ = nullptr;
+    QAction* fileExit_ = nullptr;
+    QAction* editGraph_ = nullptr;
+    QAction* editStory_ = nullptr;
+    QAction* menuPopulat_ = nullptr;
+    QAction* menuFertility_ = nullptr;
+    QAction* menuMortality_ = nullptr;
+    QAction* menuMigration_ = nullptr;
+    QAction* menuTransit_ = nullptr;
+    QAction* helpFile_ = nullptr;
+    QAction* menuCalc_ = nullptr;
+    QAction* about_ = nullptr;
+    // Tool buttons.
+    QToolButton* buttonOpen_ = nullptr;
+    QToolButton* buttonSave_ = nullptr;
+    QToolButton* buttonGraph_ = nullptr;
+    QToolButton* buttonPrint_ = nullptr;
+    QToolButton* buttonE1_ = nullptr;
+    QToolButton* buttonStep_ = nullptr;
+    QToolButton* buttonShow_ = nullptr;
+    QToolButton* buttonBack_ = nullptr;
+    QToolButton* buttonStop_ = nullptr;
+    QToolButton* buttonE2_ = nullptr;
+    // Presentation and parameter controls.
+    QLabel* infoLabel_ = nullptr;
+    QGroupBox* framePresent_ = nullptr;
+    QLabel* fromText_ = nullptr;
+    QLabel* textStarting_ = nullptr;
+    QLabel* toText_ = nullptr;
+    QLabel* textEnding_ = nullptr;
+    QListWidget* presentList_ = nullptr;
+    QGroupBox* frameParameters_ = nullptr;
+    QPushButton* editInitial_ = nullptr;
+    QPushButton* editFertility_ = nullptr;
+    QPushButton* editMortality_ = nullptr;
+    QPushButton* editMigration_ = nullptr;
+    QPushButton* editTransit_ = nullptr;
+    QLabel* dizevLogo_ = nullptr;
+    QLabel* starterBitmap_ = nullptr;
+    ChartPicture* rozPicture_ = nullptr;
+    ChartPicture* rozPicture2_ = nullptr;
+    ResultsGrid* resultsGrid_ = nullptr;
+    QPushButton* statusWindow_ = nullptr;
+    QTimer* stepTimer_ = nullptr;
+    StarterForm* starterForm_ = nullptr;
+};
+
+}  // namespace roz

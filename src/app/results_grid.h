@@ -1,0 +1,60 @@
+#pragma once
+// The result table on screen: a read-only grid over a ResultsTable whose
+// header row and first three columns (state, sex, year) stay in view while
+// the value columns scroll. The frozen columns are a second view laid over
+// the first, sharing its model and scrolling with it vertically.
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include "results_table.h"
+
+namespace roz {
+
+class ResultsTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ResultsTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    void Fill(const Scenario& scenario);
+    const ResultsTable& Table() const { return table_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    ResultsTable table_;
+};
+
+class ResultsGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit ResultsGrid(QWidget* parent = nullptr);
+
+    // FillResultsGrid: rebuilds the whole grid from the scenario.
+    void FillResultsGrid(const Scenario& scenario);
+    const ResultsTable& Table() const { return model_->Table(); }
+    // Smaller rows for narrow screens.
+    void SetCompact(bool compact);
+    // Widths follow the screen's logical resolution.
+    void SetDotsPerInch(double dpi) { dpi_ = dpi; }
+    QTableView* FrozenView() const { return frozen_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+private:
+    void ApplyColumnWidths();
+    void UpdateFrozenGeometry();
+    int FrozenWidth() const;
+
+    ResultsTableModel* model_;
+    QTableView* frozen_;
+    double dpi_ = 96;
+    bool compact_ = false;
+};
+
+}  // namespace roz

@@ -1,0 +1,44 @@
+#pragma once
+// The content of the result table: the whole projected population, one row
+// per time point, state and sex, one column per age group, with a header row
+// and three label columns (state, sex, year) before the values. A table is a
+// snapshot: it keeps what it was filled with until it is filled again.
+//
+// Rows and columns are counted as on screen: row 0 is the header row,
+// columns 0 to 2 the labels.
+
+#include <string>
+#include <vector>
+
+#include "scenario.h"
+
+namespace roz {
+
+enum class CellAlignment { Left, Centre, Right };
+
+class ResultsTable {
+public:
+    static constexpr int kLabelColumns = 3;
+
+    void Fill(const Scenario& scenario);
+
+    int RowCount() const { return rows_; }        // 2·S·T + 1 (0 before the first fill)
+    int ColumnCount() const { return columns_; }  // A + 3
+    std::string CellText(int row, int column) const;
+    static CellAlignment Alignment(int row, int column);
+    // Column widths in twips (1/1440 inch).
+    static int ColumnWidthTwips(int column);
+
+private:
+    int rows_ = 0;
+    int columns_ = 0;
+    int ageGroups_ = 0;
+    int states_ = 0;
+    int startYear_ = 0;
+    int periodLength_ = 0;
+    std::vector<std::string> stateNames_;
+    std::vector<std::string> ageLabels_;
+    std::vector<double> values_;
+};
+
+}  // namespace roz

@@ -1,0 +1,80 @@
+#pragma once
+// The scenario commands of the File menu: New, Open, Save, Save As, the
+// question asked before unsaved work is dropped, the close-down question and
+// Recalculate, which makes a freshly read or created scenario the active one.
+// Window work (caption, enabling, drawing) is done by the host; every
+// question and file dialog goes through CurrentPrompts().
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "new_scenario_dialog.h"
+#include "scenario.h"
+
+class QWidget;
+
+namespace roz {
+
+inline constexpr const char* kProgramCaption = "ROZ Population Module";
+
+// "ROZ Population Module [path]".
+QString ScenarioCaption(const std::string& fileName);
+
+class ScenarioCommandsHost {
+public:
+    virtual ~ScenarioCommandsHost() = default;
+    virtual QWidget* DialogParent() = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    virtual void RepaintWindow() = 0;
+    // The status panel during a read; the empty text hides it.
+    virtual void ShowProgress(std::string_view text) = 0;
+    // Recalculate's window steps before the projection: hide the start
+    // picture, stop the animation, enable the commands, reset the
+    // presentation (years, CurrentYear, state list).
+    virtual void PrepareActivation() = 0;
+    // After the projection: the automatic extent, the pyramid view, the first
+    // pyramid, the graph, "&Print".
+    virtual void PresentActivation() = 0;
+    virtual void SetTransitionsEnabled(bool enabled) = 0;
+};
+
+class ScenarioCommands {
+public:
+    ScenarioCommands(Scenario& scenario, ScenarioFlags& flags, ScenarioCommandsHost& host)
+        : scenario_(scenario), flags_(flags), host_(host) {}
+
+    void SetNewScenarioDialog(NewScenarioDialog dialog) { newDialog_ = std::move(dialog); }
+    bool HasNewScenarioDialog() const { return static_cast<bool>(newDialog_); }
+
+    bool HasScenario() const { return !scenario_.Header.FileName.empty(); }
+    bool SaveQuestionDue() const { return flags_.ScenarioChanged || flags_.ScenarioUntitled; }
+
+    void New();
+    void Open();
+    // Open without the dialog (the command line): the read and activation.
+    bool OpenPath(const std::string& path);
+    void Save();
+    void SaveAs();
+    // The close-down question; true when the window may close.
+    bool MayClose();
+    void Recalculate();
+
+    // Folder proposed by the file dialogs (the working directory).
+    void SetDialogFolder(const QString& folder) { dialogFolder_ = folder; }
+
+private:
+    // The save question of New and Open; false when the user cancelled.
+    bool AskSaveBeforeReplacing();
+    void ReportFailure(const std::string& title, const std::string& message);
+    bool WriteTo(const std::string& path);
+    QString ProposedFolder() const;
+
+    Scenario& scenario_;
+    ScenarioFlags& flags_;
+    ScenarioCommandsHost& host_;
+    NewScenarioDialog newDialog_;
+    QString dialogFolder_;
+};
+
+}  // namespace roz

@@ -1,0 +1,142 @@
+#include "view_controller.h"
+
+namespace roz {
+
+const char* ViewKindTag(ViewKind kind) {
+    switch (kind) {
+        case ViewKind::Pyramid: return "PYRAMID";
+        case ViewKind::Lines: return "LINES";
+        case ViewKind::Results: return "RESULTS";
+    }
+    return "";
+}
+
+ViewKind ViewController::CurrentView() const {
+    // Each button names the view it leads to; the one named by neither is shown.
+    if (button1_ != ViewKind::Pyramid) return ViewKind::Pyramid;
+    return button2_ == ViewKind::Results ? ViewKind::Lines : ViewKind::Results;
+}
+
+void ViewController::StopAnimation() {
+    animationRunning_ = false;
+    display_.SetAnimationRunning(false);
+}
+
+void ViewController::ClickButtonE1() {
+    if (!Active()) return;
+    if (button1_ == ViewKind::Pyramid) {
+        button2_ = ViewKind::Results;
+        display_.SetViewButton(2, button2_);
+        button1_ = ViewKind::Lines;
+        display_.SetViewButton(1, button1_);
+        display_.SetViewVisible(ViewKind::Pyramid, true);
+        display_.SetViewVisible(ViewKind::Lines, false);
+    } else if (button1_ == ViewKind::Lines) {
+        StopAnimation();
+        button1_ = ViewKind::Pyramid;
+        display_.SetViewButton(1, button1_);
+        display_.SetViewVisible(ViewKind::Lines, true);
+        display_.SetViewVisible(ViewKind::Pyramid, false);
+    } else {
+        return;
+    }
+    display_.SetViewVisible(ViewKind::Results, false);
+    printEnabled_ = true;
+    display_.SetPrintEnabled(true);
+}
+
+void ViewController::ClickButtonE2() {
+    if (!Active()) return;
+    if (button2_ == ViewKind::Results) {
+        StopAnimation();
+        button1_ = ViewKind::Pyramid;
+        display_.SetViewButton(1, button1_);
+        button2_ = ViewKind::Lines;
+        display_.SetViewButton(2, button2_);
+        display_.SetViewVisible(ViewKind::Results, true);
+        display_.FillResults();
+        display_.SetViewVisible(ViewKind::Pyramid, false);
+        display_.SetViewVisible(ViewKind::Lines, false);
+        printEnabled_ = false;
+        display_.SetPrintEnabled(false);
+    } else if (button2_ == ViewKind::Lines) {
+        StopAnimation();
+        button2_ = ViewKind::Results;
+        display_.SetViewButton(2, button2_);
+        display_.SetViewVisible(ViewKind::Lines, true);
+        display_.SetViewVisible(ViewKind::Pyramid, false);
+        display_.SetViewVisible(ViewKind::Results, false);
+        printEnabled_ = true;
+        display_.SetPrintEnabled(true);
+    }
+}
+
+void ViewController::SwitchToPyramidIfAway() {
+    if (button1_ == ViewKind::Pyramid) ClickButtonE1();
+}
+
+void ViewController::ClickStep() {
+    if (!Active()) return;
+    SwitchToPyramidIfAway();
+    DrawPyramid(StepDirection::Forward);
+}
+
+void ViewController::ClickBack() {
+    if (!Active()) return;
+    SwitchToPyramidIfAway();
+    DrawPyramid(StepDirection::Back);
+}
+
+void ViewController::ClickShow() {
+    if (!Active()) return;
+    SwitchToPyramidIfAway();
+    animationRunning_ = !animationRunning_;
+    display_.SetAnimationRunning(animationRunning_);
+}
+
+void ViewController::DrawPyramid(StepDirection direction) {
+    if (!Active()) return;
+    const PyramidStepResult step = StepPyramidYear(*header_, direction);
+    if (!step.draw) return;
+    if (step.stopAnimation) StopAnimation();
+    display_.DrawPyramidChart();
+}
+
+void ViewController::RedrawCharts() {
+    if (!Active()) return;
+    display_.UpdateExtentLabel();
+    DrawPyramid(StepDirection::None);
+    display_.DrawTotalsChart();
+}
+
+void ViewController::ListSelectionChanged() {
+    if (listTag_ == kListBlocker) {
+        listTag_.clear();
+        return;
+    }
+    RedrawCharts();
+}
+
+void ViewController::ResetPresentation() {
+    StopAnimation();
+    if (header_) header_->CurrentYear = header_->EndYear;
+}
+
+void ViewController::ShowActivatedScenario() {
+    if (!Active()) return;
+    display_.SetViewVisible(ViewKind::Pyramid, true);
+    display_.SetViewVisible(ViewKind::Lines, false);
+    display_.SetViewVisible(ViewKind::Results, false);
+    button1_ = ViewKind::Lines;
+    display_.SetViewButton(1, button1_);
+    button2_ = ViewKind::Results;
+    display_.SetViewButton(2, button2_);
+    display_.UpdateExtentLabel();
+    DrawPyramid(StepDirection::Forward);
+    display_.FocusStepButton();
+    display_.DrawTotalsChart();
+    printEnabled_ = true;
+    display_.SetPrintEnabled(true);
+}
+
+}  // namespace roz

@@ -1,0 +1,56 @@
+#pragma once
+// Placement arithmetic of the main window's start-up: design positions in
+// twips turned into pixels, the chart area fitted to the screen from the
+// "PyramidWindowPosition" percentages, and the start picture, the start
+// dialog and the maker's logo placed relative to the chart area.
+
+#include "setting_values.h"
+
+namespace roz {
+
+struct WindowRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowRect&) const = default;
+};
+
+struct WindowPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const WindowPoint&) const = default;
+};
+
+struct ScreenMetrics {
+    int width = 0;    // W, pixels
+    int height = 0;   // H, pixels
+    int caption = 0;  // C, height of a window caption
+    int menuBar = 0;  // M, height of a menu bar
+    int UsableHeight() const { return height - caption - menuBar; }  // U
+};
+
+// Twips (1/1440 inch) to pixels at a logical resolution; 15 twips per pixel
+// at 96 dots per inch.
+int TwipsToPixels(int twips, double dotsPerInch);
+WindowRect TwipsRect(int left, int top, int width, int height, double dotsPerInch);
+
+// The chart area: from the right edge of the "Presentation:" frame plus
+// Left % of W, not above the tool buttons, never of negative size.
+WindowRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, int presentFrameRight,
+                        int toolButtonTop);
+
+// The start picture: width and height both in percent of the chart area's
+// inner width; left and top in percent of its width and height.
+WindowRect StarterBitmapRect(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
+
+// The start dialog and the logo: Left % of the inner width, Top % of the
+// inner height.
+WindowPoint PlaceByChartArea(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
+
+// The maker's logo is hidden on screens narrower than 800 pixels, and the
+// result table gets its compact form on screens narrower than 1024.
+inline bool ShowsMakerLogo(int screenWidth) { return screenWidth >= 800; }
+inline bool CompactResultsGrid(int screenWidth) { return screenWidth < 1024; }
+
+}  // namespace roz

@@ -17,5 +17,8 @@ int RunInfo(const Arguments& args);
 int RunResave(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunSummary(const Arguments& args);
+#ifdef ROZ_CLI_RENDER
+int RunRender(const Arguments& args);  // cli_render.cpp, only in builds with Qt
+#endif
 
 }  // namespace roz::cli

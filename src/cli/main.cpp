@@ -27,6 +27,16 @@ const std::vector<Command>& Commands() {
         {"resave", "resave IN.roz OUT.roz         read, then write as \"Save Scenario As\" does", RunResave},
         {"export", "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does", RunExport},
         {"summary", "summary IN.roz                project, then show population and indicators per period", RunSummary},
+#ifdef ROZ_CLI_RENDER
+        {"render",
+         "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
+         "         [--size WxH] [--mono] [--workdir DIR] --out FILE.png|.svg|.pdf\n"
+         "                                project, then draw one chart: .png/.svg as on screen\n"
+         "                                (default 1200x800), .pdf as printed (A4 landscape,\n"
+         "                                300 dpi; --mono: monochrome printer); settings from\n"
+         "                                dozorar.ini in DIR (default: the current directory)",
+         RunRender},
+#endif
     };
     return commands;
 }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPaintDevice>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <QRect>
@@ -25,19 +27,36 @@ int Pixel(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -kCoo
 
 QColor ToQColor(RgbColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-Qt::BrushStyle HatchStyle(int hatch) {
-    switch (hatch) {
-        case 2: return Qt::HorPattern;
-        case 3: return Qt::VerPattern;
-        case 4: return Qt::BDiagPattern;  // "/": lower left to upper right
-        case 5: return Qt::FDiagPattern;  // "\": upper left to lower right
-        case 6: return Qt::CrossPattern;
-        case 7: return Qt::DiagCrossPattern;
-        default: return Qt::SolidPattern;
-    }
+// Hatched fills are drawn as lines clipped to the area rather than with
+// Qt's pattern brushes, whose 8-pixel cells would shrink to a grey tint on a
+// page of 300 dpi: the lines stay 8 screen pixels apart on every device, and
+// lines of neighbouring areas continue across their common edge.
+void DrawHatch(QPainter& painter, const QPainterPath& area, int hatch, const QColor& colour, double scale) {
+    const double s = 8 * scale;
+    const QRectF br = area.boundingRect();
+    const double l = br.left(), t = br.top(), r = br.right(), b = br.bottom();
+    QPen pen(colour);
+    pen.setWidth(std::max(1, static_cast<int>(std::lround(scale * 0.6))));
+    pen.setCapStyle(Qt::FlatCap);
+    painter.save();
+    painter.setClipPath(area, Qt::IntersectClip);
+    painter.setPen(pen);
+    const bool horizontal = hatch == 2 || hatch == 6;
+    const bool vertical = hatch == 3 || hatch == 6;
+    const bool upward = hatch == 4 || hatch == 7;    // "/": lower left to upper right
+    const bool downward = hatch == 5 || hatch == 7;  // "\": upper left to lower right
+    if (horizontal)
+        for (double y = std::floor(t / s) * s; y <= b; y += s) painter.drawLine(QPointF(l, y), QPointF(r, y));
+    if (vertical)
+        for (double x = std::floor(l / s) * s; x <= r; x += s) painter.drawLine(QPointF(x, t), QPointF(x, b));
+    if (upward)  // x + y = c
+        for (double c = std::floor((l + t) / s) * s; c <= r + b; c += s)
+            painter.drawLine(QPointF(c - b, b), QPointF(c - t, t));
+    if (downward)  // x - y = c
+        for (double c = std::floor((l - b) / s) * s; c <= r - t; c += s)
+            painter.drawLine(QPointF(c + t, t), QPointF(c + b, b));
+    painter.restore();
 }
-
-QBrush ToBrush(const Fill& fill) { return QBrush(ToQColor(fill.color), HatchStyle(fill.hatch)); }
 
 QPen OutlinePen(RgbColor colour, int width) {
     QPen pen(ToQColor(colour));
@@ -54,6 +73,10 @@ PainterSurface::PainterSurface(QPainter& painter, int width, int height, bool on
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Hatch lines keep the spacing they have on a screen of 96 dpi, so that
+    // they stay visible on a page of 300 dpi.
+    const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96;
+    hatchScale_ = std::max(1.0, dpi / 96.0);
 }
 
 void PainterSurface::Clear(RgbColor color) { painter_.fillRect(QRect(0, 0, width_, height_), ToQColor(color)); }
@@ -63,7 +86,13 @@ void PainterSurface::Box(double x1, double y1, double x2, double y2, Fill fill, 
     const int l = Pixel(std::min(x1, x2)), r = Pixel(std::max(x1, x2));
     const int t = Pixel(std::min(y1, y2)), b = Pixel(std::max(y1, y2));
     // Both corners belong to the box, as with the classic filled box.
-    painter_.fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToBrush(fill));
+    if (fill.hatch == 0) {
+        painter_.fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToQColor(fill.color));
+    } else {
+        QPainterPath area;
+        area.addRect(QRectF(l, t, r - l + 1, b - t + 1));
+        DrawHatch(painter_, area, fill.hatch, ToQColor(fill.color), hatchScale_);
+    }
     painter_.setPen(OutlinePen(outline, 1));
     painter_.setBrush(Qt::NoBrush);
     if (l == r || t == b)
@@ -86,10 +115,21 @@ void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor
         if (!Finite(p.x) || !Finite(p.y)) return;
         polygon << QPointF(Pixel(p.x), Pixel(p.y));
     }
-    painter_.setPen(OutlinePen(outline, 1));
-    painter_.setBrush(ToBrush(fill));
-    painter_.drawPolygon(polygon, Qt::OddEvenFill);
-    painter_.setBrush(Qt::NoBrush);
+    if (fill.hatch == 0) {
+        painter_.setPen(OutlinePen(outline, 1));
+        painter_.setBrush(QBrush(ToQColor(fill.color)));
+        painter_.drawPolygon(polygon, Qt::OddEvenFill);
+        painter_.setBrush(Qt::NoBrush);
+    } else {
+        QPainterPath area;
+        area.setFillRule(Qt::OddEvenFill);
+        area.addPolygon(polygon);
+        area.closeSubpath();
+        DrawHatch(painter_, area, fill.hatch, ToQColor(fill.color), hatchScale_);
+        painter_.setPen(OutlinePen(outline, 1));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPolygon(polygon, Qt::OddEvenFill);
+    }
 }
 
 void PainterSurface::Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) {

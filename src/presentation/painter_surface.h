@@ -1,7 +1,9 @@
 #pragma once
 // The Surface on a QPainter: window images, PNG files, SVG files (Qt SVG)
 // and PDF or printer pages. Geometry is drawn without antialiasing so that
-// boxes and bars sit on whole pixels; texts are antialiased.
+// boxes and bars sit on whole pixels; texts are antialiased. Hatch patterns
+// are scaled on devices of more than 96 dpi so that their lines stay as far
+// apart as on a screen.
 
 #include "surface.h"
 
@@ -33,6 +35,7 @@ private:
     int height_;
     bool onScreen_;
     bool monochrome_;
+    double hatchScale_ = 1;
 };
 
 }  // namespace roz

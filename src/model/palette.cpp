@@ -10,6 +10,13 @@ namespace {
 // Halves to even, the rounding of every decimal-to-whole conversion.
 int Nearest(double x) { return static_cast<int>(std::nearbyint(x)); }
 
+// The palette level (0 … 7) nearest to a component; components below
+// step − 1 count as level 0.
+int Level(int component) {
+    if (component < kPaletteStep - 1) return 0;
+    return Nearest(component / kPaletteStep);
+}
+
 }  // namespace
 
 int ColorComponent(int32_t color, std::string_view word) {
@@ -34,20 +41,19 @@ int32_t PaletteColor(int v) {
 }
 
 int PaletteIndex(int32_t color) {
-    const double red = ColorComponent(color, "red");
-    const double green = ColorComponent(color, "green");
-    const double blue = ColorComponent(color, "blue");
-    const int index = Nearest(red / kPaletteStep + green / kPaletteStep * 8 + blue / kPaletteStep * 64 + 1);
+    // Each component is rounded to its level before the levels are combined:
+    // adding the unrounded quotients (red/step + green/step·8 + blue/step·64)
+    // lets the small rounding of the levels (36 for 36.43 …) add up to whole
+    // positions, so that (0, 0, 36) would give 64 — a yellow — instead of 65.
+    const int index = Level(ColorComponent(color, "red")) + 8 * Level(ColorComponent(color, "green")) +
+                      64 * Level(ColorComponent(color, "blue")) + 1;
     return std::clamp(index, 1, kPaletteSize);
 }
 
 int32_t QuantiseColor(int32_t color) {
-    const auto level = [](int c) {
-        if (c < kPaletteStep - 1) return 0;
-        return Nearest(Nearest(c / kPaletteStep) * kPaletteStep);
-    };
-    return RgbColor(level(ColorComponent(color, "red")), level(ColorComponent(color, "green")),
-                    level(ColorComponent(color, "blue")));
+    const auto snap = [](int c) { return Nearest(Level(c) * kPaletteStep); };
+    return RgbColor(snap(ColorComponent(color, "red")), snap(ColorComponent(color, "green")),
+                    snap(ColorComponent(color, "blue")));
 }
 
 }  // namespace roz

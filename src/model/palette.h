@@ -28,9 +28,10 @@ int ColorComponent(int32_t color, std::string_view word);
 // taken as the nearest end.
 int32_t PaletteColor(int v);
 
-// The scroll-bar position of a colour: red/step + green/step·8 + blue/step·64
-// + 1, rounded to the nearest whole number (halves to even), kept within
-// 1 … 512. Exact for palette colours.
+// The scroll-bar position of a colour: the levels of its components
+// combined as red + 8·green + 64·blue + 1, each level the one QuantiseColor
+// snaps to. Black gives 1, white 512; every palette colour gives its own
+// position, and PaletteColor(PaletteIndex(c)) == QuantiseColor(c).
 int PaletteIndex(int32_t color);
 
 // Snaps every component to the nearest palette level; components below

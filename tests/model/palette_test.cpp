@@ -81,9 +81,14 @@ TEST(PaletteTest, QuantiseSnapsToNearestLevel) {
     }
 }
 
-TEST(PaletteTest, IndexOfOffPaletteColorFollowsTheFormula) {
-    // 100/step = 2.745, 0, 200/step·64 = 351.37: 2.745 + 351.37 + 1 = 355.1 → 355.
-    EXPECT_EQ(PaletteIndex(RgbColor(100, 0, 200)), 355);
+TEST(PaletteTest, IndexOfAnyColorIsThatOfItsPaletteColor) {
+    // 100 is nearest level 3 (109), 200 level 5 (182): 3 + 5 · 64 + 1 = 324.
+    EXPECT_EQ(PaletteIndex(RgbColor(100, 0, 200)), 324);
+    EXPECT_EQ(PaletteColor(324), RgbColor(109, 0, 182));
+    // The dark blue (0, 0, 36) is position 65, not 64 (a yellow).
+    EXPECT_EQ(PaletteIndex(RgbColor(0, 0, 36)), 65);
+    for (int32_t c = 0; c < 0x1000000; c += 4099)
+        EXPECT_EQ(PaletteColor(PaletteIndex(c)), QuantiseColor(c)) << c;
 }
 
 }  // namespace

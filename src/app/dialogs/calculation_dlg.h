@@ -1,0 +1,33 @@
+#pragma once
+// The dialog "Calculation Methods": the text "methods.txt" from the working
+// directory in a bordered label, from the line chosen with the scroll bar at
+// its right.
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace roz {
+
+class CalculationDlg : public QDialog {
+public:
+    CalculationDlg(QWidget* parent, const QString& workingDirectory);
+
+    QLabel* CalculationText() const { return calculationText_; }
+    QScrollBar* TextScroller() const { return textScroller_; }
+    QPushButton* CalcOk() const { return calcOk_; }
+
+    // Shows the text from line v on; returns the number of lines of the file.
+    int ShowMethodsFrom(int v);
+
+private:
+    QString path_;
+    QLabel* calculationText_ = nullptr;
+    QScrollBar* textScroller_ = nullptr;
+    QPushButton* calcOk_ = nullptr;
+};
+
+}  // namespace roz

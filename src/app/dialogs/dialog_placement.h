@@ -1,0 +1,22 @@
+#pragma once
+// Small helpers shared by the dialogs: the dialog window style (fixed border,
+// no window buttons), centring on the screen and the dialog fonts.
+
+#include <QFont>
+
+class QWidget;
+
+namespace roz {
+
+// A fixed-size modal dialog without minimise, maximise or close buttons.
+void MakeFixedDialog(QWidget* dialog);
+
+// Places the window in the middle of its screen: left = screen width / 2 −
+// window width / 2, top = screen height / 2 − window height / 2.
+void CentreDialog(QWidget* window);
+
+// "MS Sans Serif" in points, with the desktop's sans-serif face standing in
+// where that face is not installed.
+QFont SansSerifFont(double pointSize, bool bold = false);
+
+}  // namespace roz

@@ -1,0 +1,38 @@
+#pragma once
+// Entry points of the program's modal dialogs: the New dialog, the story, the
+// calculation methods, the help document and the about box. Each loads its
+// dialog for one use, centres it on the screen, shows it modally and reads the
+// result. Every message and beep goes through CurrentPrompts().
+
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace roz {
+
+struct Scenario;
+
+// The New dialog. current is the scenario the program holds (nullptr when
+// there is none); with copyCurrent the dialog starts from it and carries its
+// parameters over. On "&Ok" result receives the new scenario (it starts as a
+// copy of current) and the function returns true; on "&Cancel" result is left
+// untouched. result may be the same object as *current.
+bool RunNewProjection(QWidget* parent, const Scenario* current, bool copyCurrent, Scenario& result);
+
+// The story dialog "Projection Information". Returns true when the story was
+// changed (the caller then sets ScenarioChanged).
+bool RunStoryDialog(QWidget* parent, std::string& story);
+
+// The dialog "Calculation Methods" showing workingDirectory + "methods.txt".
+void ShowCalculationMethods(QWidget* parent, const QString& workingDirectory);
+
+// Opens workingDirectory + helpFileName (the settings key "Helpfile") with the
+// desktop's default program; a missing file is reported.
+void OpenHelpFile(QWidget* parent, const QString& workingDirectory, const QString& helpFileName);
+
+// The about box "Information". Its background is that of the main window's
+// StatusWindow when parent holds one.
+void ShowAboutBox(QWidget* parent);
+
+}  // namespace roz

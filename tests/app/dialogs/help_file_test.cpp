@@ -1,0 +1,77 @@
+#include "help_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "dialogs.h"
+#include "recording_prompts.h"
+
+namespace roz {
+namespace {
+
+class HelpFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = InstallDocumentOpener([this](const QUrl& url) {
+            opened_.push_back(url);
+            return openResult_;
+        });
+        QFile file(Folder() + "index.html");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+    }
+    void TearDown() override { InstallDocumentOpener(previous_); }
+    QString Folder() const { return dir_.path() + "/"; }
+
+    void ExpectNotFoundMessage() {
+        ASSERT_EQ(prompts_.messages.size(), 1u);
+        EXPECT_EQ(prompts_.messages[0].title, "Help-file not found");
+        EXPECT_EQ(prompts_.messages[0].text,
+                  "The Help-file has to be copied to the ROZ-directory! After copying, please retry selecting the "
+                  "Help menu-item!");
+        EXPECT_EQ(prompts_.messages[0].icon, PromptIcon::Exclamation);
+    }
+
+    QTemporaryDir dir_;
+    RecordingPrompts prompts_;
+    DocumentOpener previous_;
+    std::vector<QUrl> opened_;
+    bool openResult_ = true;
+};
+
+TEST_F(HelpFileTest, ExistingFileIsOpenedWithTheDefaultProgram) {
+    OpenHelpFile(nullptr, Folder(), "index.html");
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0], QUrl::fromLocalFile(Folder() + "index.html"));
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+TEST_F(HelpFileTest, MissingFileGivesTheMessage) {
+    OpenHelpFile(nullptr, Folder(), "help/index.html");
+    EXPECT_TRUE(opened_.empty());
+    ExpectNotFoundMessage();
+}
+
+TEST_F(HelpFileTest, MissingKeyGivesTheMessage) {
+    OpenHelpFile(nullptr, Folder(), "");
+    EXPECT_TRUE(opened_.empty());
+    ExpectNotFoundMessage();
+}
+
+TEST_F(HelpFileTest, FailedOpeningGivesTheMessage) {
+    openResult_ = false;
+    OpenHelpFile(nullptr, Folder(), "index.html");
+    EXPECT_EQ(opened_.size(), 1u);
+    ExpectNotFoundMessage();
+}
+
+TEST_F(HelpFileTest, InstalledHelpIsThere) {
+    OpenHelpFile(nullptr, ROZ_DATA_DIR "/", "help/index.html");
+    EXPECT_EQ(opened_.size(), 1u);
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,43 @@
+// Pictures of every dialog for a person to look at: written only when
+// ROZ_SCREENSHOT_DIR names a folder.
+#include <QDir>
+#include <QListWidget>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include "about_box.h"
+#include "calculation_dlg.h"
+#include "infor_dlg.h"
+#include "new_projection_dialog.h"
+#include "scenario_fixture.h"
+
+namespace roz {
+namespace {
+
+void Save(QWidget& w, const char* name) {
+    w.show();
+    w.grab().save(QDir(qEnvironmentVariable("ROZ_SCREENSHOT_DIR")).filePath(QString::fromLatin1(name)));
+}
+
+TEST(ScreenshotTest, EveryDialog) {
+    if (qEnvironmentVariableIsEmpty("ROZ_SCREENSHOT_DIR")) GTEST_SKIP() << "ROZ_SCREENSHOT_DIR not set";
+    const Scenario none;
+    NewProjection fresh(nullptr, none, false);
+    Save(fresh, "new_fresh.png");
+    const Scenario current = TwoStateScenario();
+    NewProjection copy(nullptr, current, true);
+    copy.findChild<QListWidget*>(QStringLiteral("StatesList"))->setCurrentRow(1);
+    copy.findChild<QScrollBar*>(QStringLiteral("ColorScroller"))->setValue(200);
+    Save(copy, "new_copy.png");
+    InforDlg story(nullptr, "Four regions of Finland\rMedium variant\r\rFertility as in 1990.");
+    Save(story, "story.png");
+    CalculationDlg methods(nullptr, QStringLiteral(ROZ_DATA_DIR "/"));
+    Save(methods, "methods.png");
+    methods.TextScroller()->setValue(30);
+    Save(methods, "methods_30.png");
+    AboutBox about(nullptr, QColor(255, 255, 225));
+    Save(about, "about.png");
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,73 @@
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "dialogs.h"
+#include "infor_dlg.h"
+#include "story_text.h"
+
+namespace roz {
+namespace {
+
+TEST(StoryTextTest, CarriageReturnsBecomeLinesAndBack) {
+    EXPECT_EQ(StoryToEditorText("one\rtwo\rthree"), "one\ntwo\nthree");
+    EXPECT_EQ(StoryToEditorText("a\r\nb"), "a\nb");
+    EXPECT_EQ(EditorTextToStory("one\ntwo\nthree"), "one\rtwo\rthree");
+    EXPECT_EQ(EditorTextToStory("one\r\ntwo\r\n"), "one\rtwo\r");
+    EXPECT_EQ(EditorTextToStory(StoryToEditorText("x\r\ry")), "x\r\ry");
+}
+
+TEST(StoryTextTest, StoryChangesOnlyWhenTheTextDiffers) {
+    std::string story = "one\rtwo\rthree";
+    EXPECT_FALSE(ApplyEditedStory(story, "one\r\ntwo\r\nthree"));
+    EXPECT_EQ(story, "one\rtwo\rthree");
+    EXPECT_TRUE(ApplyEditedStory(story, "one\ntwo\nthree\nfour"));
+    EXPECT_EQ(story, "one\rtwo\rthree\rfour");
+}
+
+// Runs the story dialog and lets edit change its text before "&Ok".
+bool RunStory(std::string& story, std::function<void(QPlainTextEdit*)> edit) {
+    QTimer::singleShot(0, [edit] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Projection Information");
+        auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("InforText"));
+        ASSERT_NE(text, nullptr);
+        edit(text);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("InforOk")), Qt::LeftButton);
+    });
+    return RunStoryDialog(nullptr, story);
+}
+
+TEST(StoryDialogTest, ThreeLinesComeBackUnchanged) {
+    std::string story = "First line\rSecond line\rThird line";
+    QString shown;
+    EXPECT_FALSE(RunStory(story, [&](QPlainTextEdit* text) { shown = text->toPlainText(); }));
+    EXPECT_EQ(shown, "First line\nSecond line\nThird line");
+    EXPECT_EQ(story, "First line\rSecond line\rThird line");
+}
+
+TEST(StoryDialogTest, AddedLineChangesTheStory) {
+    std::string story = "First line\rSecond line";
+    EXPECT_TRUE(RunStory(story, [](QPlainTextEdit* text) {
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, "Third line");
+    }));
+    EXPECT_EQ(story, "First line\rSecond line\rThird line");
+}
+
+TEST(StoryDialogTest, DialogHasOnlyOk) {
+    InforDlg dialog(nullptr, "x");
+    EXPECT_EQ(dialog.objectName(), "InforDlg");
+    EXPECT_EQ(dialog.InforOk()->text(), "&Ok");
+    EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 1);
+    EXPECT_EQ(dialog.InforText()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+}  // namespace
+}  // namespace roz

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -617,8 +618,12 @@ bool DOZOrarection::eventFilter(QObject* watched, QEvent* event) {
             if (hint) infoLabel_->setText(QString::fromStdString(*hint));
         } else if (event->type() == QEvent::MouseMove) {
             // The background, the charts, the table, the start picture, the
-            // year labels and the two frames clear the hint line.
-            infoLabel_->clear();
+            // year labels and the two frames clear the hint line. A move
+            // that a child passed on to its parent (buttons, the list and
+            // the plain labels do) is the child's, not the background's.
+            auto* widget = static_cast<QWidget*>(watched);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!widget->childAt(mouse->position().toPoint())) infoLabel_->clear();
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -1,0 +1,32 @@
+// The hint line's texts for the tool buttons.
+
+#include <gtest/gtest.h>
+
+#include "hints.h"
+
+namespace roz {
+namespace {
+
+TEST(ToolButtonHint, FixedButtons) {
+    const std::pair<const char*, const char*> table[] = {
+        {"ButtonOpen", "Open ROZ scenario"},      {"ButtonSave", "Save ROZ scenario"},
+        {"ButtonGraph", "Edit graph"},            {"ButtonPrint", "Print graph"},
+        {"ButtonStep", "Step one period forward"}, {"ButtonBack", "Step one period back"},
+        {"ButtonShow", "Step through all periods"}, {"ButtonStop", "Stop animation"},
+    };
+    for (const auto& [button, hint] : table)
+        EXPECT_EQ(ToolButtonHint(button, ViewKind::Lines, ViewKind::Results), hint) << button;
+    EXPECT_FALSE(ToolButtonHint("EditFertility", ViewKind::Lines, ViewKind::Results));
+}
+
+TEST(ToolButtonHint, ViewButtonsNameTheViewOfTheirTag) {
+    EXPECT_EQ(ToolButtonHint("ButtonE1", ViewKind::Pyramid, ViewKind::Results), "View population pyramids");
+    EXPECT_EQ(ToolButtonHint("ButtonE1", ViewKind::Lines, ViewKind::Results), "View total population graph");
+    EXPECT_FALSE(ToolButtonHint("ButtonE1", ViewKind::Results, ViewKind::Results));
+    EXPECT_EQ(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Lines), "View total population graph");
+    EXPECT_EQ(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Results), "View result tables");
+    EXPECT_FALSE(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Pyramid));
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,359 @@
+// The main window headless: enabled states, the views, the state list, the
+// result table, hints, the clipboard and closing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "chart_picture.h"
+#include "main_window.h"
+#include "results_grid.h"
+#include "scenario_file.h"
+#include "scripted_prompts.h"
+
+namespace roz {
+namespace {
+
+using test::ScriptedPrompts;
+
+const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
+const QString kExamples = kData + QStringLiteral("examples/");
+
+const char* const kToolButtons[] = {"ButtonOpen", "ButtonSave", "ButtonGraph", "ButtonPrint", "ButtonE1",
+                                    "ButtonStep", "ButtonShow", "ButtonBack", "ButtonStop", "ButtonE2"};
+const char* const kParameterButtons[] = {"EditInitial", "EditFertility", "EditMortality", "EditMigration",
+                                         "EditTransit"};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.StartUp(kData); }
+    void TearDown() override {
+        window.Flags() = {};  // nothing asked when the window goes
+        window.close();
+    }
+
+    QAction* Action(const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
+    template <class W>
+    W* Child(const char* name) {
+        W* w = window.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void Open(const QString& file) {
+        prompts.ChooseFile(kExamples + file);
+        window.OnFileOpen();
+        ASSERT_TRUE(prompts.AllUsed());
+    }
+    void MoveMouseOver(QWidget* w) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QListWidget* List() { return Child<QListWidget>("PresentList"); }
+    ChartPicture* Pyramid() { return Child<ChartPicture>("ROZPicture"); }
+    ChartPicture* Graph() { return Child<ChartPicture>("ROZPicture2"); }
+    ResultsGrid* Grid() { return Child<ResultsGrid>("ResultsGrid"); }
+
+    ScriptedPrompts prompts;
+    DOZOrarection window;
+};
+
+TEST_F(MainWindowTest, MenusBeforeAScenario) {
+    EXPECT_EQ(window.windowTitle(), "ROZ Population Module");
+    const struct {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    } items[] = {
+        {"FileNew", "&New...", true},
+        {"FileOpen", "&Open...", true},
+        {"FileSave", "&Save Scenario", false},
+        {"FileSaveAs", "Save Scenario &As...", false},
+        {"FileSaveResults", "Save &Results...", false},
+        {"FilePrint", "&Print", false},
+        {"FileSetup", "Prin&ter Setup...", true},
+        {"FileExit", "&Exit", true},
+        {"EditGraph", "&Graph", true},
+        {"EditStory", "&Story", true},
+        {"MenuPopulat", "Starting &Population", true},
+        {"MenuFertility", "&Fertility", false},
+        {"MenuMortality", "&Mortality", false},
+        {"MenuMigration", "M&igration", false},
+        {"MenuTransit", "&Transitions", false},
+        {"HelpFile", "&Help...", true},
+        {"MenuCalc", "&Calculation Methods...", true},
+        {"About", "&About...", true},
+    };
+    for (const auto& item : items) {
+        QAction* a = Action(item.name);
+        ASSERT_NE(a, nullptr) << item.name;
+        EXPECT_EQ(a->text(), item.caption) << item.name;
+        EXPECT_EQ(a->isEnabled(), item.enabled) << item.name;
+    }
+    EXPECT_EQ(Child<QMenu>("ZZFile")->title(), "&File");
+    EXPECT_EQ(Child<QMenu>("ZZEditMenu")->title(), "&Edit");
+    EXPECT_FALSE(Child<QMenu>("ZZEditMenu")->menuAction()->isEnabled());
+    EXPECT_EQ(Child<QMenu>("MenuInfo")->title(), "&Information");
+    for (const char* b : kToolButtons) {
+        QToolButton* button = Child<QToolButton>(b);
+        EXPECT_TRUE(button->isVisible()) << b;
+        EXPECT_EQ(button->isEnabled(), std::string(b) == "ButtonOpen") << b;
+    }
+    for (const char* b : kParameterButtons) EXPECT_FALSE(Child<QPushButton>(b)->isEnabled()) << b;
+    EXPECT_EQ(Child<QToolButton>("ButtonE1")->property("tag").toString(), "LINES");
+    EXPECT_EQ(Child<QToolButton>("ButtonE2")->property("tag").toString(), "RESULTS");
+    EXPECT_TRUE(Child<QLabel>("StarterBitmap")->isVisible());
+    EXPECT_FALSE(Pyramid()->isVisible());
+    EXPECT_FALSE(Graph()->isVisible());
+    EXPECT_FALSE(Grid()->isVisible());
+    EXPECT_EQ(Child<QTimer>("StepTimer")->interval(), 250);
+    EXPECT_FALSE(Child<QTimer>("StepTimer")->isActive());
+    EXPECT_EQ(List()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, OpenEnablesTheCommandsAndShowsTheFirstPyramid) {
+    Open("four-regions.roz");
+    EXPECT_EQ(window.windowTitle(), "ROZ Population Module [" + kExamples + "four-regions.roz]");
+    for (const char* name : {"FileSave", "FileSaveAs", "FileSaveResults", "FilePrint", "MenuFertility",
+                             "MenuMortality", "MenuMigration", "MenuTransit"})
+        EXPECT_TRUE(Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(Child<QMenu>("ZZEditMenu")->menuAction()->isEnabled());
+    for (const char* b : kToolButtons) EXPECT_TRUE(Child<QToolButton>(b)->isEnabled()) << b;
+    for (const char* b : kParameterButtons) EXPECT_TRUE(Child<QPushButton>(b)->isEnabled()) << b;
+    EXPECT_FALSE(Child<QLabel>("StarterBitmap")->isVisible());
+
+    const ScenarioHeader& h = window.CurrentScenario().Header;
+    EXPECT_EQ(h.CurrentYear, h.StartYear);
+    EXPECT_EQ(Child<QLabel>("TextStarting")->text(), "1990");
+    EXPECT_EQ(Child<QLabel>("TextEnding")->text(), "2025");
+    ASSERT_EQ(List()->count(), 5);
+    EXPECT_EQ(List()->item(0)->text(), "All states");
+    EXPECT_TRUE(List()->item(0)->isSelected());
+    EXPECT_EQ(List()->selectedItems().size(), 1);
+    EXPECT_EQ(window.View().ListTag(), "");
+    EXPECT_TRUE(Pyramid()->isVisible());
+    EXPECT_FALSE(Graph()->isVisible());
+    EXPECT_FALSE(Grid()->isVisible());
+    EXPECT_FALSE(Pyramid()->Image().isNull());
+    EXPECT_FALSE(Graph()->Image().isNull());
+    EXPECT_EQ(Child<QToolButton>("ButtonE1")->property("tag").toString(), "LINES");
+    EXPECT_FALSE(Child<QToolButton>("ButtonE1")->icon().isNull());  // lines.bmp
+    EXPECT_EQ(window.focusWidget(), Child<QToolButton>("ButtonStep"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, OneStateScenarioDisablesTransitions) {
+    Open("one-state.roz");
+    EXPECT_FALSE(Action("MenuTransit")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>("EditTransit")->isEnabled());
+    EXPECT_TRUE(Action("MenuFertility")->isEnabled());
+    Open("four-regions.roz");
+    EXPECT_TRUE(Action("MenuTransit")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>("EditTransit")->isEnabled());
+}
+
+TEST_F(MainWindowTest, StepButtonsAndAnimationThroughTheTimer) {
+    Open("four-regions.roz");
+    ScenarioHeader& h = window.CurrentScenario().Header;
+    Child<QToolButton>("ButtonBack")->click();
+    EXPECT_EQ(h.CurrentYear, 2025);
+    Child<QToolButton>("ButtonStep")->click();
+    EXPECT_EQ(h.CurrentYear, 1990);
+    QTimer* timer = Child<QTimer>("StepTimer");
+    Child<QToolButton>("ButtonShow")->click();
+    EXPECT_TRUE(timer->isActive());
+    int ticks = 0;
+    while (timer->isActive() && ticks < 20) {
+        window.View().TimerTick();  // what the timer's timeout runs
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 7);
+    EXPECT_EQ(h.CurrentYear, 2025);
+    // From the results view the step button returns to the pyramid and steps.
+    Child<QToolButton>("ButtonE2")->click();
+    EXPECT_TRUE(Grid()->isVisible());
+    EXPECT_FALSE(Action("FilePrint")->isEnabled());
+    Child<QToolButton>("ButtonStep")->click();
+    EXPECT_TRUE(Pyramid()->isVisible());
+    EXPECT_FALSE(Grid()->isVisible());
+    EXPECT_EQ(h.CurrentYear, 1990);
+    EXPECT_TRUE(Action("FilePrint")->isEnabled());
+}
+
+TEST_F(MainWindowTest, StateListRedrawsBothChartsButNotTheTable) {
+    Open("four-regions.roz");
+    Child<QToolButton>("ButtonE2")->click();  // fills the table
+    const QString before = Grid()->model()->index(0, 3).data().toString();
+    Child<QToolButton>("ButtonE2")->click();  // to the graph
+    const QImage pyramidBefore = Pyramid()->Image();
+    const QImage graphBefore = Graph()->Image();
+    // A change the table has not seen yet.
+    for (double& v : window.CurrentScenario().ProjectedPopulation) v += 1000;
+    List()->item(0)->setSelected(false);
+    List()->item(2)->setSelected(true);
+    EXPECT_NE(Pyramid()->Image(), pyramidBefore);
+    EXPECT_NE(Graph()->Image(), graphBefore);
+    EXPECT_EQ(Grid()->model()->index(0, 3).data().toString(), before);
+    const StateSelection selection = window.Selection();
+    EXPECT_FALSE(selection.AllStates);
+    EXPECT_TRUE(selection.IsSelected(2));
+    EXPECT_FALSE(selection.IsSelected(1));
+}
+
+TEST_F(MainWindowTest, ResultTableOfTheExample) {
+    Open("four-regions.roz");
+    Child<QToolButton>("ButtonE2")->click();
+    const ResultsTable& t = Grid()->Table();
+    const Scenario& s = window.CurrentScenario();
+    EXPECT_EQ(t.RowCount(), 2 * 4 * 8 + 1);
+    EXPECT_EQ(t.ColumnCount(), s.Header.AgeGroupCount + 3);
+    EXPECT_EQ(Grid()->model()->rowCount(), 64);
+    EXPECT_EQ(Grid()->model()->headerData(2, Qt::Horizontal).toString(), "Year");
+    EXPECT_EQ(Grid()->model()->index(0, 2).data().toString(), "1990");
+    EXPECT_EQ(Grid()->model()->index(63, 2).data().toString(), "2025");
+    // Widths from twips at the screen's resolution; the label columns frozen.
+    EXPECT_EQ(Grid()->columnWidth(0), TwipsToPixels(2800, Grid()->logicalDpiX()));
+    QTableView* frozen = Grid()->FrozenView();
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_FALSE(frozen->isColumnHidden(2));
+    EXPECT_TRUE(frozen->isColumnHidden(3));
+}
+
+TEST_F(MainWindowTest, HintsAndWhatEmptiesThem) {
+    Open("four-regions.roz");
+    QLabel* info = Child<QLabel>("InfoLabel");
+    MoveMouseOver(Child<QToolButton>("ButtonStep"));
+    EXPECT_EQ(info->text(), "Step one period forward");
+    MoveMouseOver(List());  // the state list leaves it
+    EXPECT_EQ(info->text(), "Step one period forward");
+    MoveMouseOver(Child<QToolButton>("ButtonE1"));
+    EXPECT_EQ(info->text(), "View total population graph");
+    MoveMouseOver(Pyramid());
+    EXPECT_EQ(info->text(), "");
+    Child<QToolButton>("ButtonE1")->click();
+    MoveMouseOver(Child<QToolButton>("ButtonE1"));
+    EXPECT_EQ(info->text(), "View population pyramids");
+    MoveMouseOver(Child<QLabel>("TextEnding"));
+    EXPECT_EQ(info->text(), "");
+    MoveMouseOver(Child<QToolButton>("ButtonE2"));
+    EXPECT_EQ(info->text(), "View result tables");
+    MoveMouseOver(Graph());
+    EXPECT_EQ(info->text(), "");
+}
+
+TEST_F(MainWindowTest, DoubleClickPutsTheChartOnTheClipboard) {
+    Open("four-regions.roz");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("something else"));
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), Pyramid()->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Pyramid(), &click);
+    const QImage copied = clipboard->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), Pyramid()->Image().size());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), Pyramid()->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(MainWindowTest, ExitAfterOpenAsksNothing) {
+    Open("four-regions.roz");
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
+    window.SetNewScenarioDialog([](QWidget*, Scenario& s, bool) {
+        Scenario fresh;
+        if (!ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), fresh).ok) return false;
+        fresh.Header.FileName = kUntitledFileName;
+        s = fresh;
+        return true;
+    });
+    window.OnFileNew();
+    EXPECT_EQ(window.windowTitle(), "ROZ Population Module [noname.roz]");
+    EXPECT_TRUE(window.Flags().ScenarioUntitled);
+    prompts.Answer(PromptAnswer::Cancel);
+    EXPECT_FALSE(window.close());
+    prompts.Answer(PromptAnswer::No);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(prompts.messages.size(), 2u);
+}
+
+TEST_F(MainWindowTest, CommandLineFileThatCannotBeReadLeavesNoScenario) {
+    prompts.Answer(PromptAnswer::Ok);
+    EXPECT_FALSE(window.Commands().OpenPath((kExamples + "no-such-file.roz").toStdString()));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "Open Projection");
+    EXPECT_FALSE(Action("FileSave")->isEnabled());
+    EXPECT_FALSE(window.View().Active());
+    EXPECT_EQ(window.windowTitle(), "ROZ Population Module");
+}
+
+TEST(MainWindowElsewhere, MissingInstallationFilesNeverStopTheProgram) {
+    ScriptedPrompts prompts;
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    DOZOrarection window;
+    window.StartUp(empty.path());
+    EXPECT_EQ(window.WorkingDirectory(), empty.path() + "/");
+    prompts.ChooseFile(kExamples + "four-regions.roz");
+    window.OnFileOpen();
+    // No settings: the chart area has no size; no bitmaps: the view buttons
+    // name their views.
+    QToolButton* e1 = window.findChild<QToolButton*>("ButtonE1");
+    EXPECT_TRUE(e1->icon().isNull());
+    EXPECT_EQ(e1->text(), "Tot");
+    EXPECT_EQ(window.findChild<QLabel*>("DIZEVLogo")->text(), "DIZEV");
+    EXPECT_EQ(window.CurrentScenario().Header.CurrentYear, 1990);
+    window.close();
+}
+
+TEST(StarterForm, ButtonsAndTexts) {
+    const struct {
+        const char* button;
+        StarterChoice choice;
+    } cases[] = {{"StartOpen", StarterChoice::Open}, {"StartNew", StarterChoice::New},
+                 {"StartCancel", StarterChoice::None}};
+    for (const auto& c : cases) {
+        StarterForm form;
+        EXPECT_EQ(form.windowTitle(), "ROZ Population Module");
+        EXPECT_EQ(form.findChild<QLabel*>("StartLabel")->text(),
+                  "Please load an existing *.roz scenario file\n\nor make a new *.roz scenario file!");
+        QTimer::singleShot(0, &form, [&] { form.findChild<QPushButton*>(c.button)->click(); });
+        form.exec();
+        EXPECT_EQ(form.Choice(), c.choice) << c.button;
+    }
+    StarterForm form;
+    EXPECT_EQ(form.OpenButton()->text(), "&Open Scenario");
+    EXPECT_EQ(form.NewButton()->text(), "&New Scenario");
+    EXPECT_EQ(form.CancelButton()->text(), "&Cancel");
+}
+
+TEST(StarterForm, CancelLeavesTheWindowWithoutAScenario) {
+    ScriptedPrompts prompts;
+    DOZOrarection window;
+    window.StartUp(kData);
+    window.RunStarterChoice(StarterChoice::None);
+    EXPECT_TRUE(window.findChild<QAction*>("FileNew")->isEnabled());
+    EXPECT_TRUE(window.findChild<QAction*>("FileOpen")->isEnabled());
+    EXPECT_FALSE(window.View().Active());
+    // "Open Scenario" runs the Open command (here cancelled in its dialog).
+    prompts.ChooseFile(std::nullopt);
+    window.RunStarterChoice(StarterChoice::Open);
+    EXPECT_EQ(prompts.openRequests.size(), 1u);
+    window.close();
+}
+
+}  // namespace
+}  // namespace roz

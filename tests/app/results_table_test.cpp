@@ -1,0 +1,121 @@
+// The result table's content: rows, labels, value positions, rounding,
+// alignments and widths.
+
+#include <gtest/gtest.h>
+
+#include "number_symbols.h"
+#include "results_table.h"
+
+namespace roz {
+namespace {
+
+Scenario TableScenario(int states, int start, int end, int ageGroups) {
+    Scenario s;
+    s.Header.StartYear = int16_t(start);
+    s.Header.EndYear = int16_t(end);
+    s.Header.AgeGroupSize = 5;
+    s.Header.AgeGroupCount = int16_t(ageGroups);
+    s.Header.StateCount = int16_t(states);
+    s.Header.StateNamesText = states == 2 ? "North;South;" : "Only;";
+    s.Header.AxisText.clear();
+    for (int a = 0; a < ageGroups; ++a) s.Header.AxisText += (a == 2 ? std::string() : std::to_string(5 * a)) + ";";
+    s.ProjectedPopulation.resize(s.Dims().PopulationCells());
+    for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i) s.ProjectedPopulation[i] = double(i);
+    return s;
+}
+
+class ResultsTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator('.');
+        SetGroupingSeparator(',');
+    }
+};
+
+TEST_F(ResultsTableTest, ShapeLabelsAndValuePositions) {
+    const Scenario s = TableScenario(2, 1990, 2005, 18);  // 3 periods, 4 time points
+    ResultsTable t;
+    t.Fill(s);
+    EXPECT_EQ(t.RowCount(), 17);
+    EXPECT_EQ(t.ColumnCount(), 21);
+    EXPECT_EQ(t.CellText(0, 0), "State");
+    EXPECT_EQ(t.CellText(0, 1), "Sex");
+    EXPECT_EQ(t.CellText(0, 2), "Year");
+    EXPECT_EQ(t.CellText(0, 3), "0");
+    EXPECT_EQ(t.CellText(0, 5), "");  // an empty age label
+    EXPECT_EQ(t.CellText(0, 20), "85");
+    // Row 5: the males of state 1 at the second time point.
+    EXPECT_EQ(t.CellText(5, 0), "North");
+    EXPECT_EQ(t.CellText(5, 1), "Males");
+    EXPECT_EQ(t.CellText(5, 2), "1995");
+    EXPECT_EQ(t.CellText(6, 1), "Females");
+    EXPECT_EQ(t.CellText(8, 0), "South");
+    EXPECT_EQ(t.CellText(16, 2), "2005");
+    // Element (r − 1)·A + (c − 3).
+    for (int r : {1, 5, 16})
+        for (int c : {3, 10, 20})
+            EXPECT_EQ(t.CellText(r, c), std::to_string((r - 1) * 18 + (c - 3))) << r << "," << c;
+}
+
+TEST_F(ResultsTableTest, SingleTimePointHasTwoRowsPerState) {
+    const Scenario s = TableScenario(2, 2000, 2000, 4);
+    ResultsTable t;
+    t.Fill(s);
+    EXPECT_EQ(t.RowCount(), 5);
+    for (int r = 1; r < 5; ++r) EXPECT_EQ(t.CellText(r, 2), "2000");
+}
+
+TEST_F(ResultsTableTest, ValuesRoundUpFromAHundredthAndAreGrouped) {
+    Scenario s = TableScenario(1, 1990, 1990, 4);
+    s.ProjectedPopulation = {10.2, 10.005, 1234567.2, 0, 10, -0.4, 99.99, 2.0};
+    ResultsTable t;
+    t.Fill(s);
+    EXPECT_EQ(t.CellText(1, 3), "11");
+    EXPECT_EQ(t.CellText(1, 4), "10");
+    EXPECT_EQ(t.CellText(1, 5), "1,234,568");
+    EXPECT_EQ(t.CellText(1, 6), "0");
+    EXPECT_EQ(t.CellText(2, 3), "10");
+    EXPECT_EQ(t.CellText(2, 4), "0");
+    EXPECT_EQ(t.CellText(2, 5), "100");
+    SetGroupingSeparator('.');
+    SetDecimalSeparator(',');
+    EXPECT_EQ(t.CellText(1, 5), "1.234.568");
+    SetDecimalSeparator('.');
+    SetGroupingSeparator(',');
+}
+
+TEST_F(ResultsTableTest, KeepsItsContentUntilFilledAgain) {
+    Scenario s = TableScenario(1, 1990, 1990, 4);
+    ResultsTable t;
+    t.Fill(s);
+    s.ProjectedPopulation.assign(s.ProjectedPopulation.size(), 500.0);
+    EXPECT_EQ(t.CellText(1, 4), "1");
+    t.Fill(s);
+    EXPECT_EQ(t.CellText(1, 4), "500");
+}
+
+TEST_F(ResultsTableTest, AlignmentsAndWidths) {
+    EXPECT_EQ(ResultsTable::Alignment(0, 0), CellAlignment::Left);
+    EXPECT_EQ(ResultsTable::Alignment(3, 1), CellAlignment::Left);
+    EXPECT_EQ(ResultsTable::Alignment(0, 2), CellAlignment::Centre);
+    EXPECT_EQ(ResultsTable::Alignment(4, 2), CellAlignment::Centre);
+    EXPECT_EQ(ResultsTable::Alignment(0, 3), CellAlignment::Centre);
+    EXPECT_EQ(ResultsTable::Alignment(1, 3), CellAlignment::Right);
+    EXPECT_EQ(ResultsTable::ColumnWidthTwips(0), 2800);
+    EXPECT_EQ(ResultsTable::ColumnWidthTwips(1), 1100);
+    EXPECT_EQ(ResultsTable::ColumnWidthTwips(2), 800);
+    EXPECT_EQ(ResultsTable::ColumnWidthTwips(7), 1100);
+}
+
+TEST_F(ResultsTableTest, EmptyBeforeTheFirstFillAndOutOfRangeCellsAreEmpty) {
+    ResultsTable t;
+    EXPECT_EQ(t.RowCount(), 0);
+    EXPECT_EQ(t.CellText(0, 0), "");
+    t.Fill(TableScenario(1, 1990, 1990, 4));
+    EXPECT_EQ(t.CellText(3, 0), "");
+    EXPECT_EQ(t.CellText(1, 7), "");
+    EXPECT_EQ(t.CellText(-1, 0), "");
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,271 @@
+// The scenario commands with a recording host: the questions, the flags, the
+// caption and the order of Recalculate.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "scenario_commands.h"
+#include "scenario_file.h"
+#include "scripted_prompts.h"
+
+namespace roz {
+namespace {
+
+using test::ScriptedPrompts;
+
+const std::string kExamples = std::string(ROZ_DATA_DIR) + "/examples/";
+
+class RecordingHost final : public ScenarioCommandsHost {
+public:
+    QWidget* DialogParent() override { return nullptr; }
+    void SetCaption(const QString& c) override {
+        caption = c;
+        log.push_back("caption");
+    }
+    void RepaintWindow() override { log.push_back("repaint"); }
+    void ShowProgress(std::string_view text) override {
+        if (!text.empty()) progress.emplace_back(text);
+    }
+    void PrepareActivation() override {
+        log.push_back("prepare");
+        flagsAtPrepare = *flags;
+        projectedAtPrepare = !scenario->PopulationTotals.empty();
+    }
+    void PresentActivation() override {
+        log.push_back("present");
+        projectedAtPresent = !scenario->PopulationTotals.empty();
+    }
+    void SetTransitionsEnabled(bool enabled) override {
+        transitions = enabled;
+        log.push_back("transitions");
+    }
+
+    Scenario* scenario = nullptr;
+    ScenarioFlags* flags = nullptr;
+    QString caption;
+    std::vector<std::string> log;
+    std::vector<std::string> progress;
+    ScenarioFlags flagsAtPrepare;
+    bool projectedAtPrepare = false;
+    bool projectedAtPresent = false;
+    std::optional<bool> transitions;
+};
+
+class ScenarioCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.scenario = &scenario;
+        host.flags = &flags;
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString Temp(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    // A New dialog that makes a one-state scenario from the example.
+    void InstallNewDialog(bool confirm) {
+        commands.SetNewScenarioDialog([this, confirm](QWidget*, Scenario& s, bool copy) {
+            dialogCopyChoices.push_back(copy);
+            if (!confirm) return false;
+            Scenario fresh;
+            EXPECT_TRUE(ReadScenarioFile(kExamples + "one-state.roz", fresh).ok);
+            fresh.Header.FileName = kUntitledFileName;
+            s = fresh;
+            return true;
+        });
+    }
+    void OpenExample(const char* name) {
+        prompts.ChooseFile(QString::fromStdString(kExamples + name));
+        commands.Open();
+    }
+
+    ScriptedPrompts prompts;
+    Scenario scenario;
+    ScenarioFlags flags;
+    RecordingHost host;
+    ScenarioCommands commands{scenario, flags, host};
+    QTemporaryDir dir;
+    std::vector<bool> dialogCopyChoices;
+};
+
+TEST_F(ScenarioCommandsTest, OpenReadsActivatesAndSetsTheCaption) {
+    OpenExample("four-regions.roz");
+    EXPECT_TRUE(prompts.messages.empty());
+    ASSERT_EQ(prompts.openRequests.size(), 1u);
+    EXPECT_EQ(prompts.openRequests[0].title, "Open ROZ Projection");
+    EXPECT_TRUE(prompts.openRequests[0].filter.startsWith("ROZ Project Files ("));
+    EXPECT_TRUE(prompts.openRequests[0].filter.contains("*.[rR][oO][zZ]"));
+    EXPECT_EQ(host.caption, QString::fromStdString("ROZ Population Module [" + kExamples + "four-regions.roz]"));
+    // Caption and flags first, the projection between the two window halves.
+    const std::vector<std::string> order = {"repaint", "caption", "prepare", "present", "transitions"};
+    EXPECT_EQ(host.log, order);
+    EXPECT_FALSE(host.projectedAtPrepare);
+    EXPECT_TRUE(host.projectedAtPresent);
+    EXPECT_EQ(host.transitions, true);
+    EXPECT_FALSE(commands.SaveQuestionDue());
+    EXPECT_FALSE(host.progress.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ScenarioCommandsTest, OpenOfOneStateDisablesTransitions) {
+    OpenExample("one-state.roz");
+    EXPECT_EQ(host.transitions, false);
+    OpenExample("four-regions.roz");
+    EXPECT_EQ(host.transitions, true);
+}
+
+TEST_F(ScenarioCommandsTest, CancelledOpenChangesNothing) {
+    OpenExample("four-regions.roz");
+    host.log.clear();
+    prompts.ChooseFile(std::nullopt);
+    commands.Open();
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ScenarioCommandsTest, UnreadableFileShowsTheReadersMessageAndKeepsTheScenario) {
+    OpenExample("four-regions.roz");
+    const std::string before = scenario.Header.FileName;
+    host.log.clear();
+    const QString bad = Temp("bad.roz");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a scenario\r\n");
+    f.close();
+    prompts.ChooseFile(bad);
+    prompts.Answer(PromptAnswer::Ok);
+    commands.Open();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "Open Projection");
+    EXPECT_EQ(prompts.messages[0].text, "File not found or\rdataformat is not valid!");
+    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(scenario.Header.FileName, before);
+    EXPECT_EQ(host.log, std::vector<std::string>{"repaint"});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ScenarioCommandsTest, SaveQuestionIsDueOnlyForChangedOrUntitled) {
+    EXPECT_TRUE(commands.MayClose());  // no scenario
+    OpenExample("four-regions.roz");
+    EXPECT_TRUE(commands.MayClose());  // saved: nothing asked
+    EXPECT_TRUE(prompts.messages.empty());
+    flags.ScenarioChanged = true;
+    prompts.Answer(PromptAnswer::Cancel);
+    EXPECT_FALSE(commands.MayClose());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "Open ROZ Projection");
+    EXPECT_EQ(prompts.messages[0].text, "Current ROZ Population Projection\rhas been changed! Save?");
+    EXPECT_EQ(prompts.messages[0].buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Exclamation);
+    prompts.Answer(PromptAnswer::No);
+    EXPECT_TRUE(commands.MayClose());
+}
+
+TEST_F(ScenarioCommandsTest, NewWithoutAScenarioAsksNoCopyQuestion) {
+    InstallNewDialog(true);
+    commands.New();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(dialogCopyChoices, std::vector<bool>{false});
+    EXPECT_TRUE(flags.ScenarioUntitled);
+    EXPECT_FALSE(flags.ScenarioChanged);
+    EXPECT_FALSE(host.flagsAtPrepare.ScenarioUntitled);  // Recalculate cleared it first
+    EXPECT_EQ(host.transitions, false);                  // one state
+    EXPECT_EQ(host.caption, "ROZ Population Module [noname.roz]");
+}
+
+TEST_F(ScenarioCommandsTest, NewAsksTheCopyQuestionOverAScenario) {
+    OpenExample("four-regions.roz");
+    InstallNewDialog(true);
+    const struct {
+        PromptAnswer answer;
+        std::vector<bool> choices;
+    } cases[] = {{PromptAnswer::Yes, {true}}, {PromptAnswer::No, {false}}, {PromptAnswer::Cancel, {}}};
+    for (const auto& c : cases) {
+        flags = {};  // the previous New left an untitled scenario
+        OpenExample("four-regions.roz");
+        dialogCopyChoices.clear();
+        prompts.messages.clear();
+        prompts.Answer(c.answer);
+        commands.New();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].title, "New ROZ Projection");
+        EXPECT_EQ(prompts.messages[0].text,
+                  "Do you want to copy all parameters from the\rcurrent projection into the new one?");
+        EXPECT_EQ(dialogCopyChoices, c.choices);
+    }
+}
+
+TEST_F(ScenarioCommandsTest, CancelledNewDialogLeavesTheScenario) {
+    OpenExample("four-regions.roz");
+    InstallNewDialog(false);
+    host.log.clear();
+    prompts.Answer(PromptAnswer::No);
+    commands.New();
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_FALSE(flags.ScenarioUntitled);
+    EXPECT_EQ(scenario.Header.StateCount, 4);
+}
+
+TEST_F(ScenarioCommandsTest, YesOnAnUntitledScenarioLeadsToSaveAs) {
+    InstallNewDialog(true);
+    commands.New();
+    ASSERT_TRUE(flags.ScenarioUntitled);
+    // During Exit a cancelled Save As keeps the window open.
+    prompts.Answer(PromptAnswer::Yes);
+    prompts.ChooseFile(std::nullopt);
+    EXPECT_FALSE(commands.MayClose());
+    ASSERT_EQ(prompts.saveRequests.size(), 1u);
+    EXPECT_EQ(prompts.saveRequests[0].title, "Save ROZ Scenario As...");
+    EXPECT_EQ(prompts.saveRequests[0].defaultSuffix, "roz");
+    EXPECT_TRUE(prompts.saveRequests[0].confirmOverwrite);
+    EXPECT_TRUE(flags.SaveCancelled);
+    EXPECT_TRUE(flags.ScenarioUntitled);
+    // During Open the command goes on and the unsaved scenario is replaced.
+    prompts.Answer(PromptAnswer::Yes);
+    prompts.ChooseFile(std::nullopt);
+    OpenExample("four-regions.roz");
+    EXPECT_EQ(scenario.Header.StateCount, 4);
+    EXPECT_FALSE(flags.ScenarioUntitled);
+    EXPECT_TRUE(prompts.AllUsed());
+}
+
+TEST_F(ScenarioCommandsTest, SaveAsWritesAndSetsTheCaption) {
+    InstallNewDialog(true);
+    commands.New();
+    const QString target = Temp("mine.roz");
+    prompts.Answer(PromptAnswer::Yes);
+    prompts.ChooseFile(target);
+    EXPECT_TRUE(commands.MayClose());
+    EXPECT_EQ(host.caption, "ROZ Population Module [" + target + "]");
+    EXPECT_FALSE(flags.ScenarioUntitled);
+    EXPECT_FALSE(flags.ScenarioChanged);
+    EXPECT_FALSE(flags.SaveCancelled);
+    Scenario back;
+    EXPECT_TRUE(ReadScenarioFile(target.toStdString(), back).ok);
+    EXPECT_EQ(back.Header.StateCount, 1);
+    // A plain Save now writes to the same file without a dialog.
+    flags.ScenarioChanged = true;
+    commands.Save();
+    EXPECT_FALSE(flags.ScenarioChanged);
+    EXPECT_EQ(prompts.saveRequests.size(), 1u);
+}
+
+TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) {
+    OpenExample("four-regions.roz");
+    flags.ScenarioChanged = true;
+    scenario.Header.FileName = Temp("no-such-folder/x.roz").toStdString();
+    prompts.Answer(PromptAnswer::Yes);  // the save question
+    prompts.Answer(PromptAnswer::Ok);   // the writer's message
+    EXPECT_FALSE(commands.MayClose());
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1].title, "Save ROZ Population Projection");
+    EXPECT_EQ(prompts.messages[1].text, "Cannot write to file!\rDisk may be full!");
+    EXPECT_TRUE(flags.ScenarioChanged);
+    EXPECT_TRUE(flags.SaveCancelled);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,54 @@
+// roz_app_screenshots: renders the main window in each of its views to PNG
+// files, for looking at the layout on a given screen (run it under Xvfb with
+// the screen size wanted, in the directory holding the settings).
+//
+//   roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QToolButton>
+#include <cstdio>
+
+#include "main_window.h"
+#include "number_symbols.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+void Save(QWidget& window, const QString& path) {
+    Settle();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    if (shot.isNull() || shot.width() < 10) shot = window.grab();
+    if (!shot.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz\n");
+        return 2;
+    }
+    const QString prefix = QString::fromLocal8Bit(argv[1]);
+    roz::DOZOrarection window;
+    window.StartUp();
+    Save(window, prefix + "-start.png");
+    if (!window.Commands().OpenPath(argv[2])) return 1;
+    Save(window, prefix + "-pyramid.png");
+    window.findChild<QToolButton*>("ButtonE1")->click();
+    Save(window, prefix + "-lines.png");
+    window.findChild<QToolButton*>("ButtonE2")->click();
+    Save(window, prefix + "-results.png");
+    window.Flags() = {};
+    return 0;
+}

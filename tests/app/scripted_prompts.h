@@ -1,0 +1,48 @@
+#pragma once
+// Prompts for tests: answers and chosen files are queued in advance; every
+// question asked is recorded, and one asked without a queued answer fails
+// the test (and is answered Cancel) instead of blocking.
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "prompts.h"
+
+namespace roz::test {
+
+struct AskedMessage {
+    QString title;
+    QString text;
+    PromptIcon icon;
+    PromptButtons buttons;
+};
+
+class ScriptedPrompts final : public Prompts {
+public:
+    ScriptedPrompts() { previous_ = InstallPrompts(this); }
+    ~ScriptedPrompts() override { InstallPrompts(previous_); }
+
+    void Answer(PromptAnswer answer) { answers_.push_back(answer); }
+    void ChooseFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+
+    PromptAnswer Message(QWidget*, const QString& title, const QString& text, PromptIcon icon,
+                         PromptButtons buttons) override;
+    std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& request) override;
+    void Beep() override { ++beeps; }
+
+    std::vector<AskedMessage> messages;
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    int beeps = 0;
+    bool AllUsed() const { return answers_.empty() && files_.empty(); }
+
+private:
+    std::optional<QString> NextFile();
+    Prompts* previous_ = nullptr;
+    std::deque<PromptAnswer> answers_;
+    std::deque<std::optional<QString>> files_;
+};
+
+}  // namespace roz::test

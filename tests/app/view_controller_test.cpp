@@ -1,0 +1,246 @@
+// The view controller's state machine, driven through a display that
+// records what the window would do.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "view_controller.h"
+
+namespace roz {
+namespace {
+
+class RecordingDisplay final : public ViewDisplay {
+public:
+    void SetViewButton(int button, ViewKind tag) override {
+        log.push_back("button" + std::to_string(button) + "=" + ViewKindTag(tag));
+    }
+    void SetViewVisible(ViewKind view, bool visible) override { visibleView[int(view)] = visible; }
+    void SetPrintEnabled(bool enabled) override { print = enabled; }
+    void SetAnimationRunning(bool running) override { timer = running; }
+    void DrawPyramidChart() override { pyramidYears.push_back(header->CurrentYear); }
+    void DrawTotalsChart() override { ++totalsDrawn; }
+    void FillResults() override { ++resultsFilled; }
+    void UpdateExtentLabel() override { ++extentUpdates; }
+    void FocusStepButton() override { focused = true; }
+
+    bool Visible(ViewKind v) const { return visibleView[int(v)]; }
+
+    ScenarioHeader* header = nullptr;
+    std::vector<std::string> log;
+    bool visibleView[3] = {false, false, false};
+    bool print = false;
+    bool timer = false;
+    bool focused = false;
+    std::vector<int> pyramidYears;
+    int totalsDrawn = 0;
+    int resultsFilled = 0;
+    int extentUpdates = 0;
+};
+
+class ViewControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        header.StartYear = 1990;
+        header.EndYear = 2025;
+        header.AgeGroupSize = 5;
+        display.header = &header;
+        view.Attach(&header);
+        view.ResetPresentation();
+        view.ShowActivatedScenario();
+    }
+    void ClearCounts() {
+        display.pyramidYears.clear();
+        display.totalsDrawn = display.resultsFilled = display.extentUpdates = 0;
+    }
+    // Only the view named is visible and the controller agrees.
+    void ExpectView(ViewKind v) {
+        EXPECT_EQ(view.CurrentView(), v);
+        for (ViewKind k : {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results})
+            EXPECT_EQ(display.Visible(k), k == v) << ViewKindTag(k);
+    }
+
+    ScenarioHeader header;
+    RecordingDisplay display;
+    ViewController view{display};
+};
+
+TEST_F(ViewControllerTest, ActivationShowsThePyramidOfTheStartingYear) {
+    ExpectView(ViewKind::Pyramid);
+    EXPECT_EQ(header.CurrentYear, 1990);
+    EXPECT_EQ(display.pyramidYears, std::vector<int>{1990});
+    EXPECT_EQ(display.totalsDrawn, 1);
+    EXPECT_EQ(display.extentUpdates, 1);
+    EXPECT_EQ(display.resultsFilled, 0);
+    EXPECT_TRUE(display.focused);
+    EXPECT_TRUE(display.print);
+    EXPECT_FALSE(view.AnimationRunning());
+    EXPECT_EQ(view.Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(view.Button2Tag(), ViewKind::Results);
+}
+
+TEST_F(ViewControllerTest, SteppingWrapsAtBothEnds) {
+    header.CurrentYear = 2025;
+    view.ClickStep();
+    EXPECT_EQ(header.CurrentYear, 1990);
+    view.ClickStep();
+    EXPECT_EQ(header.CurrentYear, 1995);
+    header.CurrentYear = 1990;
+    view.ClickBack();
+    EXPECT_EQ(header.CurrentYear, 2025);
+    view.ClickBack();
+    EXPECT_EQ(header.CurrentYear, 2020);
+}
+
+TEST_F(ViewControllerTest, AnimationFromTheEndingYearRunsOnceAndStopsThere) {
+    header.CurrentYear = 2025;
+    ClearCounts();
+    view.ClickShow();
+    EXPECT_TRUE(view.AnimationRunning());
+    EXPECT_TRUE(display.timer);
+    int ticks = 0;
+    while (view.AnimationRunning() && ticks < 100) {
+        view.TimerTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 8);  // 1990, 1995, …, 2025
+    EXPECT_EQ(display.pyramidYears.front(), 1990);
+    EXPECT_EQ(display.pyramidYears.back(), 2025);
+    EXPECT_EQ(header.CurrentYear, 2025);
+    EXPECT_FALSE(display.timer);
+}
+
+TEST_F(ViewControllerTest, ShowTwiceStopsAndStopStops) {
+    view.ClickShow();
+    view.ClickShow();
+    EXPECT_FALSE(view.AnimationRunning());
+    EXPECT_FALSE(display.timer);
+    view.ClickShow();
+    view.ClickStop();
+    EXPECT_FALSE(view.AnimationRunning());
+    EXPECT_FALSE(display.timer);
+}
+
+TEST_F(ViewControllerTest, ViewButtonTagTableAndPrint) {
+    struct Row {
+        ViewKind shown;
+        ViewKind tag1;
+        ViewKind tag2;
+        bool print;
+    };
+    // PYRAMID → (E1) LINES → (E2) RESULTS → (E2) LINES → (E1) PYRAMID → (E2) RESULTS → (E1) PYRAMID
+    const Row expected[] = {
+        {ViewKind::Lines, ViewKind::Pyramid, ViewKind::Results, true},
+        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Lines, false},
+        {ViewKind::Lines, ViewKind::Pyramid, ViewKind::Results, true},
+        {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, true},
+        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Lines, false},
+        {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, true},
+    };
+    void (ViewController::*clicks[])() = {&ViewController::ClickButtonE1, &ViewController::ClickButtonE2,
+                                          &ViewController::ClickButtonE2, &ViewController::ClickButtonE1,
+                                          &ViewController::ClickButtonE2, &ViewController::ClickButtonE1};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        (view.*clicks[i])();
+        ExpectView(expected[i].shown);
+        EXPECT_EQ(view.Button1Tag(), expected[i].tag1);
+        EXPECT_EQ(view.Button2Tag(), expected[i].tag2);
+        EXPECT_EQ(display.print, expected[i].print);
+        EXPECT_EQ(view.PrintEnabled(), expected[i].print);
+        // Once a scenario is active, button 1 leads to the pyramid exactly
+        // when the pyramid is not shown.
+        EXPECT_EQ(view.Button1Tag() == ViewKind::Pyramid, view.CurrentView() != ViewKind::Pyramid);
+    }
+}
+
+TEST_F(ViewControllerTest, ResultsAreFilledOnEveryEntryOnly) {
+    ClearCounts();
+    view.ClickButtonE2();
+    view.ClickButtonE1();
+    view.ClickButtonE2();
+    EXPECT_EQ(display.resultsFilled, 2);
+}
+
+TEST_F(ViewControllerTest, LeavingThePyramidStopsTheAnimation) {
+    for (auto click : {&ViewController::ClickButtonE1, &ViewController::ClickButtonE2}) {
+        view.ClickButtonE1();
+        if (view.CurrentView() != ViewKind::Pyramid) view.ClickButtonE1();
+        ASSERT_EQ(view.CurrentView(), ViewKind::Pyramid);
+        view.ClickShow();
+        (view.*click)();
+        EXPECT_FALSE(view.AnimationRunning());
+    }
+}
+
+TEST_F(ViewControllerTest, StepFromTheResultsViewSwitchesToThePyramidAndSteps) {
+    header.CurrentYear = 2000;
+    view.ClickButtonE2();
+    ClearCounts();
+    view.ClickStep();
+    ExpectView(ViewKind::Pyramid);
+    EXPECT_EQ(header.CurrentYear, 2005);
+    EXPECT_EQ(display.pyramidYears, std::vector<int>{2005});
+    EXPECT_TRUE(display.print);
+}
+
+TEST_F(ViewControllerTest, BackAndShowFromTheGraphSwitchToThePyramid) {
+    header.CurrentYear = 2000;
+    view.ClickButtonE1();
+    view.ClickBack();
+    ExpectView(ViewKind::Pyramid);
+    EXPECT_EQ(header.CurrentYear, 1995);
+    view.ClickButtonE1();
+    view.ClickShow();
+    ExpectView(ViewKind::Pyramid);
+    EXPECT_TRUE(view.AnimationRunning());
+}
+
+TEST_F(ViewControllerTest, ListGuardSkipsTheProgramsOwnSelectionOnce) {
+    ClearCounts();
+    view.ArmListBlocker();
+    EXPECT_EQ(view.ListTag(), "BLOCKER");
+    view.ListSelectionChanged();
+    EXPECT_EQ(view.ListTag(), "");
+    EXPECT_TRUE(display.pyramidYears.empty());
+    EXPECT_EQ(display.totalsDrawn, 0);
+    // A user's click redraws both charts, without a step and without the table.
+    header.CurrentYear = 2010;
+    view.ClickButtonE2();
+    ClearCounts();
+    view.ListSelectionChanged();
+    EXPECT_EQ(display.pyramidYears, std::vector<int>{2010});
+    EXPECT_EQ(display.totalsDrawn, 1);
+    EXPECT_EQ(display.extentUpdates, 1);
+    EXPECT_EQ(display.resultsFilled, 0);
+}
+
+TEST_F(ViewControllerTest, SingleTimePointNeitherStepsNorDraws) {
+    header.StartYear = header.EndYear = header.CurrentYear = 2000;
+    ClearCounts();
+    view.ClickStep();
+    view.ClickBack();
+    view.RedrawCharts();
+    EXPECT_EQ(header.CurrentYear, 2000);
+    EXPECT_TRUE(display.pyramidYears.empty());
+    EXPECT_EQ(display.totalsDrawn, 1);  // the graph routine itself draws nothing then
+}
+
+TEST(ViewControllerInactive, ButtonsDoNothingBeforeAScenario) {
+    RecordingDisplay display;
+    ViewController view(display);
+    view.ClickButtonE1();
+    view.ClickButtonE2();
+    view.ClickStep();
+    view.ClickShow();
+    view.TimerTick();
+    EXPECT_TRUE(display.log.empty());
+    EXPECT_TRUE(display.pyramidYears.empty());
+    EXPECT_FALSE(view.AnimationRunning());
+    EXPECT_EQ(view.Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(view.Button2Tag(), ViewKind::Results);
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,58 @@
+// Start-up placement arithmetic.
+
+#include <gtest/gtest.h>
+
+#include "window_layout.h"
+
+namespace roz {
+namespace {
+
+TEST(WindowLayout, TwipsAreFifteenPerPixelAt96Dpi) {
+    EXPECT_EQ(TwipsToPixels(450, 96), 30);
+    EXPECT_EQ(TwipsToPixels(2800, 96), 187);
+    EXPECT_EQ(TwipsToPixels(1440, 120), 120);
+    EXPECT_EQ(TwipsToPixels(450, 0), 30);  // an unknown resolution counts as 96
+}
+
+TEST(WindowLayout, ChartAreaFromThePercentages) {
+    const ScreenMetrics screen{1000, 800, 20, 20};  // usable height 760
+    const WindowRect r = ChartAreaRect({10, 50, 90, 100}, screen, 150, 8);
+    EXPECT_EQ(r.left, 250);
+    EXPECT_EQ(r.top, 380);
+    EXPECT_EQ(r.width, 900 - 250);
+    EXPECT_EQ(r.height, 760 - 380);
+}
+
+TEST(WindowLayout, ChartAreaTopNotAboveTheToolButtons) {
+    const ScreenMetrics screen{1366, 768, 20, 20};
+    EXPECT_EQ(ChartAreaRect({1, 0.5, 99, 97}, screen, 150, 8).top, 8);
+}
+
+TEST(WindowLayout, ChartAreaNeverNegative) {
+    const ScreenMetrics screen{1366, 768, 20, 20};
+    const WindowRect r = ChartAreaRect({0, 50, 5, 10}, screen, 150, 8);
+    EXPECT_EQ(r.width, 0);
+    EXPECT_EQ(r.height, 0);
+    EXPECT_EQ(ChartAreaRect({}, screen, 150, 8), (WindowRect{150, 8, 0, 0}));
+}
+
+TEST(WindowLayout, StartPictureHeightFollowsTheWidth) {
+    const WindowRect a = StarterBitmapRect({10, 10, 50, 30}, 1000, 500);
+    EXPECT_EQ(a, (WindowRect{100, 50, 500, 300}));
+    const WindowRect taller = StarterBitmapRect({10, 10, 50, 30}, 1000, 900);
+    EXPECT_EQ(taller.height, 300);
+}
+
+TEST(WindowLayout, PlacedByTheChartArea) {
+    EXPECT_EQ(PlaceByChartArea({30, 28, 99, 99}, 1000, 500), (WindowPoint{300, 140}));
+}
+
+TEST(WindowLayout, ScreenWidthThresholds) {
+    EXPECT_TRUE(ShowsMakerLogo(800));
+    EXPECT_FALSE(ShowsMakerLogo(799));
+    EXPECT_FALSE(CompactResultsGrid(1024));
+    EXPECT_TRUE(CompactResultsGrid(1023));
+}
+
+}  // namespace
+}  // namespace roz

@@ -29,6 +29,7 @@
 #include "settings_file.h"
 #include "start_picture.h"
 #include "text_values.h"
+#include "tool_icons.h"
 #include "totals_chart.h"
 #include "wait_cursor.h"
 
@@ -194,8 +195,8 @@ void DOZOrarection::BuildControls() {
     buttonOpen_->setEnabled(true);
     buttonOpen_->setIcon(ToolIcon(st, "document-open", QStyle::SP_DialogOpenButton));
     buttonSave_->setIcon(ToolIcon(st, "document-save", QStyle::SP_DialogSaveButton));
-    buttonGraph_->setIcon(ToolIcon(st, "document-properties", QStyle::SP_FileDialogDetailedView));
-    buttonPrint_->setIcon(ToolIcon(st, "document-print", QStyle::SP_FileDialogContentsView));
+    buttonGraph_->setIcon(GraphSettingsIcon());
+    buttonPrint_->setIcon(PrinterIcon());
     buttonStep_->setIcon(ToolIcon(st, "media-skip-forward", QStyle::SP_MediaSkipForward));
     buttonShow_->setIcon(ToolIcon(st, "media-playback-start", QStyle::SP_MediaPlay));
     buttonBack_->setIcon(ToolIcon(st, "media-skip-backward", QStyle::SP_MediaSkipBackward));
@@ -298,11 +299,11 @@ void DOZOrarection::PlaceDesignControls() {
     // The state list and the year line lie inside the presentation frame.
     const QPoint frameOrigin = framePresent_->pos();
     place(presentList_, kPresentList, frameOrigin);
-    // The year line "From … to …" stands just above the list, inside the
-    // frame (the design's line height is that of one label).
+    // The year line "From … to …" stands inside the frame below its title,
+    // just above the list; the list moves down (and shrinks) when the
+    // frame's title leaves too little room above it.
     const int lineHeight = fontMetrics().height();
-    const int designTop = TwipsToPixels(kYearLineTop, dpi_) - frameOrigin.y();
-    const int top = std::max(designTop, presentList_->y() - lineHeight - 2);
+    const int top = std::max(TwipsToPixels(kYearLineTop, dpi_) - frameOrigin.y(), framePresent_->contentsRect().top());
     int x = presentList_->x();
     for (QLabel* l : {fromText_, textStarting_, toText_, textEnding_}) {
         const int width = l->fontMetrics().horizontalAdvance(l == textStarting_ || l == textEnding_
@@ -311,6 +312,9 @@ void DOZOrarection::PlaceDesignControls() {
         l->setGeometry(x, top, width, lineHeight);
         x += width + 2;
     }
+    const int listTop = std::max(presentList_->y(), top + lineHeight + 2);
+    const int listBottom = std::min(presentList_->geometry().bottom(), framePresent_->height() - 4);
+    presentList_->setGeometry(presentList_->x(), listTop, presentList_->width(), std::max(lineHeight, listBottom - listTop + 1));
 }
 
 void DOZOrarection::InstallHintFilters() {

@@ -1,0 +1,66 @@
+#include "tool_icons.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace roz {
+
+namespace {
+
+constexpr int kSize = 32;
+
+QPixmap Blank() {
+    QPixmap p(kSize, kSize);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+}  // namespace
+
+QIcon PrinterIcon() {
+    if (QIcon::hasThemeIcon(QStringLiteral("document-print"))) return QIcon::fromTheme(QStringLiteral("document-print"));
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 3, 14, 10));  // paper in
+    p.setBrush(QColor(150, 150, 155));
+    p.drawRoundedRect(QRectF(3, 11, 26, 12), 2, 2);  // body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 19, 16, 10));  // paper out
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(QPointF(11, 23), QPointF(21, 23));
+    p.drawLine(QPointF(11, 26), QPointF(19, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 200, 80));
+    p.drawEllipse(QRectF(24, 14, 3, 3));
+    return QIcon(pixmap);
+}
+
+QIcon GraphSettingsIcon() {
+    if (QIcon::hasThemeIcon(QStringLiteral("document-properties")))
+        return QIcon::fromTheme(QStringLiteral("document-properties"));
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3, 4, 24, 24));
+    // Three bars of a chart…
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 120, 210));
+    p.drawRect(QRectF(7, 16, 4, 9));
+    p.setBrush(QColor(220, 90, 70));
+    p.drawRect(QRectF(13, 11, 4, 14));
+    p.setBrush(QColor(80, 170, 90));
+    p.drawRect(QRectF(19, 19, 4, 6));
+    // …and a pencil across it.
+    p.setPen(QPen(QColor(200, 150, 30), 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(14, 24), QPointF(28, 8));
+    p.setPen(QPen(QColor(40, 40, 40), 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(12.5, 26), QPointF(14, 24));
+    return QIcon(pixmap);
+}
+
+}  // namespace roz

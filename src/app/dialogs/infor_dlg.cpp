@@ -18,6 +18,8 @@ InforDlg::InforDlg(QWidget* parent, const std::string& story) : QDialog(parent) 
     inforText_->setObjectName(QStringLiteral("InforText"));
     inforText_->setFont(SansSerifFont(7.8));
     inforText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    inforText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inforText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     inforText_->setFixedSize(460, 260);
     inforText_->setPlainText(QString::fromStdString(StoryToEditorText(story)));
     layout->addWidget(inforText_);

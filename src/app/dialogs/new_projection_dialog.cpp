@@ -29,11 +29,11 @@ QColor ToQColor(int32_t color) {
 }
 
 QIcon Swatch(int32_t color) {
-    QPixmap pixmap(14, 14);
+    QPixmap pixmap(28, 12);
     pixmap.fill(ToQColor(color));
     QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 13, 13);
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(0, 0, 27, 11);
     return QIcon(pixmap);
 }
 
@@ -114,6 +114,7 @@ NewProjection::NewProjection(QWidget* parent, const Scenario& current, bool copy
     statesList_ = new QListWidget(frame_);
     statesList_->setObjectName(QStringLiteral("StatesList"));
     statesList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    statesList_->setIconSize(QSize(28, 12));
     statesList_->setFixedSize(190, 120);
     frameLayout->addWidget(statesList_);
     auto* editor = new QGridLayout;
@@ -165,7 +166,10 @@ NewProjection::NewProjection(QWidget* parent, const Scenario& current, bool copy
     connect(newOk_, &QPushButton::clicked, this, [this] { OkPressed(); });
     connect(newCl_, &QPushButton::clicked, this, [this] { reject(); });
 
-    for (const BoxDesign& design : kBoxes) boxes_[int(design.box)]->setText(Q(form_.Text(design.box)));
+    for (const BoxDesign& design : kBoxes) {
+        boxes_[int(design.box)]->setText(Q(form_.Text(design.box)));
+        boxes_[int(design.box)]->setCursorPosition(0);  // long texts show their beginning
+    }
     ShowForm();
     MakeFixedDialog(this);
     setFixedSize(sizeHint());

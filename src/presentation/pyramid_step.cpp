@@ -13,12 +13,19 @@ PyramidStepResult StepPyramidYear(ScenarioHeader& h, PyramidDirection direction)
     const int start = std::min(h.StartYear, h.EndYear);
     const int end = std::max(h.StartYear, h.EndYear);
     int year = h.CurrentYear;
+    const int n = h.AgeGroupSize;
+    // Steps move along the period grid StartYear + k·n; EndYear ends it even
+    // when it lies off the grid.
     switch (direction) {
         case PyramidDirection::Forward:
-            year = year >= end ? start : std::min(year + h.AgeGroupSize, end);
+            if (year >= end) year = start;
+            else if (year < start) year = start;
+            else year = std::min(start + ((year - start) / n + 1) * n, end);
             break;
         case PyramidDirection::Back:
-            year = year <= start ? end : std::max(year - h.AgeGroupSize, start);
+            if (year <= start) year = end;
+            else if (year > end) year = end;
+            else year = start + ((year - start - 1) / n) * n;
             break;
         case PyramidDirection::None:
             break;

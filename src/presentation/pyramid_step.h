@@ -18,7 +18,8 @@ struct PyramidStepResult {
 // equals EndYear (or whose AgeGroupSize is not positive) neither steps nor
 // draws. A year off the period grid (a file whose span is not a multiple of
 // the period) wraps once it reaches or passes the end, and steps are held
-// within StartYear … EndYear.
+// within StartYear … EndYear on the period grid StartYear + k·AgeGroupSize
+// (EndYear itself always counts).
 PyramidStepResult StepPyramidYear(ScenarioHeader& header, PyramidDirection direction);
 
 // The time point shown for a year: (year − StartYear) / AgeGroupSize rounded

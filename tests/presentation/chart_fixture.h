@@ -1,0 +1,72 @@
+#pragma once
+// Small scenarios and settings for the chart tests.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "chart_settings.h"
+#include "population_totals.h"
+#include "scenario.h"
+#include "settings_file.h"
+
+namespace roz::test {
+
+// A scenario of S states and A age groups from startYear to endYear in
+// periods of n years, whose population at (t, s, x, a) — s and a from 0 —
+// comes from `population`; totals computed from it.
+inline Scenario MakeScenario(int S, int A, int n, int startYear, int endYear,
+                             const std::function<double(int t, int s, int x, int a)>& population) {
+    Scenario sc;
+    ScenarioHeader& h = sc.Header;
+    h.StartYear = static_cast<int16_t>(startYear);
+    h.EndYear = static_cast<int16_t>(endYear);
+    h.CurrentYear = static_cast<int16_t>(startYear);
+    h.AgeGroupCount = static_cast<int16_t>(A);
+    h.AgeGroupSize = static_cast<int16_t>(n);
+    h.StateCount = static_cast<int16_t>(S);
+    h.LargeHeader = "Large";
+    h.SmallHeader = "Small";
+    h.LegendColumns = 1;
+    // (Appended piece by piece: GCC 12 warns falsely about "x" + std::string.)
+    for (int a = 0; a < A; ++a) h.AxisText.append("G").append(std::to_string(a + 1)).append(";");
+    for (int s = 0; s < S; ++s) h.StateNamesText.append("State").append(std::to_string(s + 1)).append(";");
+    for (int s = 0; s < S; ++s) sc.StateColors.push_back(0x010101 * (s + 1) + 0x100000);
+    const Dimensions d = sc.Dims();
+    sc.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
+    for (int t = 0; t < d.T(); ++t)
+        for (int s = 0; s < S; ++s)
+            for (int x = 0; x < 2; ++x)
+                for (int a = 0; a < A; ++a) sc.ProjectedPopulation[PopulationPosition(d, t, s, x, a)] = population(t, s, x, a);
+    ComputePopulationTotals(d, sc.ProjectedPopulation, sc.PopulationTotals);
+    return sc;
+}
+
+// A settings file written to a temporary path for one test, removed after.
+class TempSettings {
+public:
+    explicit TempSettings(const std::string& text) {
+        static int counter = 0;
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("roz-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".ini"))
+                    .string();
+        Write(text);
+    }
+    ~TempSettings() { std::remove(path_.c_str()); }
+    TempSettings(const TempSettings&) = delete;
+    TempSettings& operator=(const TempSettings&) = delete;
+    void Write(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+inline std::string Section(const std::string& keys) { return "[ROZ Population Projections]\n" + keys; }
+
+}  // namespace roz::test

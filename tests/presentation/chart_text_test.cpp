@@ -1,0 +1,153 @@
+#include "chart_text.h"
+
+#include <gtest/gtest.h>
+
+#include "chart_fixture.h"
+#include "recording_surface.h"
+
+namespace roz {
+namespace {
+
+using Kind = RecordedOp::Kind;
+
+TEST(HatchPattern, SixPatternsRepeatingFromStateSeven) {
+    const int expected[] = {2, 3, 4, 5, 6, 7, 2, 2, 2, 3};  // states 1 to 10
+    for (int s = 1; s <= 10; ++s) EXPECT_EQ(HatchPattern(s), expected[s - 1]) << s;
+    EXPECT_EQ(HatchPattern(7), HatchPattern(1));
+}
+
+struct TextFixture : ::testing::Test {
+    ChartSettings settings;
+    RecordingSurface surface{1000, 500};
+};
+
+TEST_F(TextFixture, ChartTextFromItsPositionAndFontKeys) {
+    const SettingsFile keys =
+        SettingsFile::FromText(test::Section("Header1Position=10,2,90,10\nHeader1Font=Arial,3,1\n"));
+    const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
+    DrawChartText(chart, "Header1", "Title", {TextAlign::Centre, true, false});
+    ASSERT_EQ(surface.Ops().size(), 1u);
+    const RecordedOp& op = surface.Ops()[0];
+    EXPECT_EQ(op.rect, (PixelRect{100, 10, 900, 50}));
+    EXPECT_EQ(op.font, (ChartFont{"Arial", 15, true}));
+    EXPECT_EQ(op.text, "Title");
+    EXPECT_EQ(op.layout, (TextLayout{TextAlign::Centre, true, false}));
+}
+
+TEST_F(TextFixture, ChartTextKeepsTheFirstHundredCharacters) {
+    const SettingsFile keys;
+    const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
+    std::string text(99, 'a');
+    text += "\xC3\xA4\xC3\xA4zz";  // characters 100 and 101 are two-byte
+    DrawChartText(chart, "Header2", text, {});
+    EXPECT_EQ(surface.Ops()[0].text, std::string(99, 'a') + "\xC3\xA4");
+}
+
+TEST_F(TextFixture, MissingKeysGiveAnEmptyRectangleAndTheSystemFont) {
+    const SettingsFile keys;
+    const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
+    DrawChartText(chart, "Year", "1990", {});
+    EXPECT_EQ(surface.Ops()[0].rect, PixelRect{});
+    EXPECT_EQ(surface.Ops()[0].font, (ChartFont{"System", 60, false}));
+}
+
+TEST_F(TextFixture, ChartTextOnPaperUsesThePrinterFontInWholePoints) {
+    const SettingsFile keys = SettingsFile::FromText(test::Section(
+        "PrinterWindow=0,0,100,100\nYearPosition=50,0,100,10\nYearFont=Arial,3,1\n"));
+    RecordingSurface page(3000, 2000, false);
+    const ChartContext chart{page, ChartMapping::Page(page, keys, "DejaVu Sans"), settings, keys};
+    DrawChartText(chart, "Year", "1990", {TextAlign::Right, false, false});
+    EXPECT_EQ(page.Ops()[0].rect, (PixelRect{1500, 0, 3000, 200}));
+    EXPECT_EQ(page.Ops()[0].font, (ChartFont{"DejaVu Sans", 21, true}));
+}
+
+Scenario LegendScenario(int states, int columns) {
+    Scenario sc = test::MakeScenario(states, 4, 5, 1990, 2000, [](int, int, int, int) { return 1.0; });
+    sc.Header.LegendColumns = static_cast<int16_t>(columns);
+    return sc;
+}
+
+TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
+    settings.Legend = {600, 100, 800, 400, 2, 3, 10, 20};  // column width 100
+    const SettingsFile keys;
+    const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
+    const Scenario sc = LegendScenario(5, 2);
+    DrawLegend(chart, sc);
+    const auto boxes = surface.OfKind(Kind::Box);
+    const auto names = surface.OfKind(Kind::Text);
+    ASSERT_EQ(boxes.size(), 5u);
+    ASSERT_EQ(names.size(), 5u);
+    // (left, top) of each box: columns at 600 and 700 plus 2; rows 1.5 box heights (30 px) apart plus 3.
+    const double expected[5][2] = {{602, 103}, {702, 103}, {602, 133}, {702, 133}, {602, 163}};
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_EQ(boxes[s].x1, expected[s][0]) << s;
+        EXPECT_EQ(boxes[s].y1, expected[s][1]) << s;
+        EXPECT_EQ(boxes[s].x2, expected[s][0] + 10) << s;
+        EXPECT_EQ(boxes[s].y2, expected[s][1] + 20) << s;
+        EXPECT_EQ(boxes[s].fill, (Fill{sc.StateColors[s], 0}));
+        EXPECT_EQ(boxes[s].color, kBlack);
+        EXPECT_EQ(names[s].text, "State" + std::to_string(s + 1));
+        // Two box widths right of the column's left edge, level with the row's top.
+        EXPECT_EQ(names[s].rect, (PixelRect{int(expected[s][0]) - 2 + 20, int(expected[s][1]) - 3, 900, 400}));
+    }
+}
+
+TEST_F(TextFixture, LegendColumnCountBelowOneCountsAsOne) {
+    settings.Legend = {0, 0, 100, 100, 0, 0, 10, 10};
+    const SettingsFile keys;
+    const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
+    DrawLegend(chart, LegendScenario(2, 0));
+    const auto boxes = surface.OfKind(Kind::Box);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].x1, 0);
+    EXPECT_EQ(boxes[1].y1, 15);
+}
+
+TEST_F(TextFixture, LegendOnAMonochromePageShowsTheHatchPatterns) {
+    settings.LegendPosition = {50, 10, 100, 90};
+    settings.ColorPosition = {1, 1, 2, 3};
+    const SettingsFile keys = SettingsFile::FromText(test::Section("PrinterWindow=0,0,100,100\n"));
+    RecordingSurface page(2000, 1000, false, true);
+    const ChartContext chart{page, ChartMapping::Page(page, keys, "DejaVu Sans"), settings, keys};
+    DrawLegend(chart, LegendScenario(7, 1));
+    const auto boxes = page.OfKind(Kind::Box);
+    ASSERT_EQ(boxes.size(), 14u);  // white, then the hatch
+    EXPECT_EQ(boxes[0].fill, (Fill{kWhite, 0}));
+    EXPECT_EQ(boxes[1].fill, (Fill{kBlack, 2}));
+    EXPECT_EQ(boxes[13].fill, (Fill{kBlack, 2}));  // state 7 like state 1
+    // Mapped onto the page: left 1000 + offset 20, top 100 + offset 10, box 40 × 30.
+    EXPECT_EQ(boxes[0].x1, 1020);
+    EXPECT_EQ(boxes[0].y1, 110);
+    EXPECT_EQ(boxes[0].x2, 1060);
+    EXPECT_EQ(boxes[0].y2, 140);
+}
+
+TEST(LegendLayout, ComputedFromPercentages) {
+    EXPECT_EQ(ComputeLegendLayout({80, 24, 99, 70}, {0, 0.2, 1.6, 2.6}, 1000, 500),
+              (LegendLayout{800, 120, 990, 350, 0, 1, 16, 13}));
+}
+
+TEST(ReadChartSettings, StartUpKeysAndPrinterFont) {
+    test::TempSettings file(test::Section(
+        "EmptyColor=13816530\nPrinterFont=Helvetica\nPrinterFont2=DejaVu\nLegendPosition=80,20,100,60\n"
+        "ColorPosition=0,0,2,4\nAxisTextFont=Arial,1.5,0\nLTotalPosition=10,20,80,90\n"));
+    const ChartSettings s = ReadChartSettings(file.Path(), {"Arial", "DejaVu Sans"}, 1000, 500);
+    EXPECT_EQ(s.SettingsPath, file.Path());
+    EXPECT_EQ(s.EmptyColor, 13816530);
+    EXPECT_EQ(s.PrinterFontName, "DejaVu Sans");
+    EXPECT_EQ(s.AxisTextFont, (FontSetting{"Arial", 1.5, 0}));
+    EXPECT_EQ(s.LTotalPosition, (PositionSetting{10, 20, 80, 90}));
+    EXPECT_EQ(s.LStartLeftFont, FontSetting{});
+    EXPECT_EQ(s.Legend, (LegendLayout{800, 100, 1000, 300, 0, 0, 20, 20}));
+}
+
+TEST(ReadChartSettings, MissingFileGivesZerosAndDefaults) {
+    const ChartSettings s = ReadChartSettings("/nonexistent/dozorar.ini", {"Zapf"}, 1000, 500);
+    EXPECT_EQ(s.EmptyColor, 0);
+    EXPECT_EQ(s.PrinterFontName, "Zapf");
+    EXPECT_EQ(s.PopMalesPosition, PositionSetting{});
+    EXPECT_EQ(s.LegendFont, FontSetting{});
+}
+
+}  // namespace
+}  // namespace roz

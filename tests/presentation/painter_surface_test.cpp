@@ -1,0 +1,177 @@
+#include "painter_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "chart_files.h"
+
+namespace roz {
+namespace {
+
+QImage Draw(int w, int h, const ChartDrawing& drawing) { return RenderChartImage(w, h, drawing); }
+
+bool Is(const QImage& image, int x, int y, RgbColor c) {
+    const QColor p = image.pixelColor(x, y);
+    return p.red() == (c & 0xFF) && p.green() == ((c >> 8) & 0xFF) && p.blue() == ((c >> 16) & 0xFF);
+}
+
+constexpr RgbColor kRed = 0x0000FF;   // red + 256 · green + 65536 · blue
+constexpr RgbColor kBlue = 0xFF0000;
+
+TEST(PainterSurface, BoxIncludesBothCornersAndOutlinesThem) {
+    const QImage img = Draw(40, 40, [](Surface& s) { s.Box(30.4, 25, 10, 5, Fill{kRed, 0}, kBlue); });
+    EXPECT_TRUE(Is(img, 10, 5, kBlue));
+    EXPECT_TRUE(Is(img, 30, 25, kBlue));
+    EXPECT_TRUE(Is(img, 20, 15, kRed));
+    EXPECT_TRUE(Is(img, 31, 25, kWhite));
+    EXPECT_TRUE(Is(img, 9, 15, kWhite));
+}
+
+TEST(PainterSurface, ColorsAreRedGreenBlueIntegers) {
+    const QImage img = Draw(10, 10, [](Surface& s) { s.Clear(0x336699); });  // red 0x99, green 0x66, blue 0x33
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(0x99, 0x66, 0x33));
+}
+
+// The hatch of a box 0 … 63 in both directions, as a set of black pixels.
+QImage Hatch(int pattern) {
+    return Draw(64, 64, [pattern](Surface& s) { s.Box(0, 0, 63, 63, Fill{kBlack, pattern}, kWhite); });
+}
+
+TEST(PainterSurface, HatchDirections) {
+    // Upward diagonal: lower left to upper right, so black pixels continue at (x+1, y−1).
+    auto diagonalScore = [](const QImage& img, int dy) {
+        int hits = 0, total = 0;
+        for (int y = 8; y < 56; ++y)
+            for (int x = 8; x < 56; ++x)
+                if (Is(img, x, y, kBlack)) {
+                    ++total;
+                    hits += Is(img, x + 1, y + dy, kBlack);
+                }
+        return total ? double(hits) / total : 0.0;
+    };
+    const QImage up = Hatch(4), down = Hatch(5);
+    EXPECT_GT(diagonalScore(up, -1), 0.9);
+    EXPECT_LT(diagonalScore(up, +1), 0.2);
+    EXPECT_GT(diagonalScore(down, +1), 0.9);
+    EXPECT_LT(diagonalScore(down, -1), 0.2);
+    // Horizontal lines: whole rows black; vertical: whole columns.
+    const QImage h = Hatch(2), v = Hatch(3);
+    int blackRows = 0, blackColumns = 0;
+    for (int i = 1; i < 63; ++i) {
+        bool row = true, column = true;
+        for (int j = 1; j < 63; ++j) {
+            row = row && Is(h, j, i, kBlack);
+            column = column && Is(v, i, j, kBlack);
+        }
+        blackRows += row;
+        blackColumns += column;
+    }
+    EXPECT_GE(blackRows, 6);
+    EXPECT_GE(blackColumns, 6);
+    // The hatch leaves the background between its lines.
+    EXPECT_TRUE(Is(h, 30, 4, kWhite) || Is(h, 30, 3, kWhite));
+}
+
+TEST(PainterSurface, PolygonUsesTheEvenOddRule) {
+    // A five-pointed star drawn in one stroke: its centre lies inside twice and stays unfilled.
+    const QImage img = Draw(100, 100, [](Surface& s) {
+        const PointF star[] = {{50, 5}, {79, 95}, {2, 40}, {98, 40}, {21, 95}, {50, 5}};
+        s.Polygon(star, Fill{kRed, 0}, kRed);
+    });
+    EXPECT_TRUE(Is(img, 50, 55, kWhite));
+    EXPECT_TRUE(Is(img, 50, 20, kRed));
+}
+
+TEST(PainterSurface, NonFiniteShapesAreSkipped) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QImage img = Draw(20, 20, [nan](Surface& s) {
+        s.Box(nan, 0, 10, 10, Fill{kRed, 0}, kRed);
+        s.Line(0, 0, nan, 5, kRed, 1);
+        const PointF p[] = {{0, 0}, {nan, 10}, {10, 10}};
+        s.Polygon(p, Fill{kRed, 0}, kRed);
+        s.Box(1e300, 0, -1e300, 5, Fill{kBlue, 0}, kBlue);  // huge but finite: held in range
+    });
+    EXPECT_TRUE(Is(img, 5, 8, kWhite));
+    EXPECT_TRUE(Is(img, 5, 3, kBlue));
+}
+
+TEST(PainterSurface, TextIsClippedToItsRectangle) {
+    const QImage img = Draw(200, 60, [](Surface& s) {
+        s.Text({10, 10, 60, 40}, "WWWWWWWWWWWWWWWWWWWW", ChartFont{"Liberation Sans", 20, true},
+               TextLayout{TextAlign::Left, false, false});
+    });
+    bool inked = false;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 60; ++x) inked = inked || img.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(inked);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 61; x < 200; ++x) ASSERT_TRUE(Is(img, x, y, kWhite)) << x << "," << y;
+}
+
+TEST(PainterSurface, EmptyRectanglesAndSizesDrawNoText) {
+    const QImage img = Draw(50, 50, [](Surface& s) {
+        s.Text({0, 0, 0, 0}, "X", ChartFont{"Liberation Sans", 20, false}, {});
+        s.Text({0, 0, 50, 50}, "X", ChartFont{"Liberation Sans", 0, false}, {});
+    });
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) ASSERT_TRUE(Is(img, x, y, kWhite));
+}
+
+class ChartFilesTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& ext) {
+        const std::string p =
+            (std::filesystem::temp_directory_path() / ("roz-chart-test-" + std::to_string(::getpid()) + ext)).string();
+        paths_.push_back(p);
+        return p;
+    }
+    ~ChartFilesTest() override {
+        for (const auto& p : paths_) std::remove(p.c_str());
+    }
+    std::vector<std::string> paths_;
+};
+
+std::string Head(const std::string& path, std::size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string s(n, '\0');
+    in.read(s.data(), static_cast<std::streamsize>(n));
+    s.resize(static_cast<std::size_t>(in.gcount()));
+    return s;
+}
+
+TEST_F(ChartFilesTest, WritesPngSvgAndPdf) {
+    std::string error;
+    bool sawPage = false;
+    int pageWidth = 0, pageHeight = 0;
+    const ChartDrawing box = [](Surface& s) { s.Box(10, 10, 50, 50, Fill{kRed, 0}, kBlack); };
+    const std::string png = Path(".png"), svg = Path(".svg"), pdf = Path(".pdf");
+    ASSERT_TRUE(WriteChartPng(png, 120, 80, box, error)) << error;
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(120, 80));
+    ASSERT_TRUE(WriteChartSvg(svg, 120, 80, box, error)) << error;
+    EXPECT_NE(Head(svg, 400).find("<svg"), std::string::npos);
+    ASSERT_TRUE(WriteChartPdfPage(pdf, true, [&](Surface& s) {
+        sawPage = !s.OnScreen() && s.Monochrome();
+        pageWidth = s.Width();
+        pageHeight = s.Height();
+    }, error)) << error;
+    EXPECT_EQ(Head(pdf, 5), "%PDF-");
+    EXPECT_TRUE(sawPage);
+    // A4 landscape at 300 dpi.
+    EXPECT_NEAR(pageWidth, 3508, 2);
+    EXPECT_NEAR(pageHeight, 2480, 2);
+}
+
+TEST_F(ChartFilesTest, UnwritablePathIsReported) {
+    std::string error;
+    EXPECT_FALSE(WriteChartPng("/nonexistent-dir/x.png", 10, 10, [](Surface&) {}, error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,266 @@
+#include "pyramid_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../model/separator_guard.h"
+#include "chart_fixture.h"
+#include "recording_surface.h"
+
+namespace roz {
+namespace {
+
+using Kind = RecordedOp::Kind;
+constexpr RgbColor kGrey = 0xD2D2D2;
+
+// On a 1000 × 500 surface the males half spans x 100 … 400 and the females
+// half 500 … 800, both from y 100 to 420: four age groups of 80 pixels.
+const char* kHalves =
+    "[ROZ Population Projections]\n"
+    "PopMalesPosition=10,20,40,84\n"
+    "PopFemalesPosition=50,20,80,84\n"
+    "PrinterWindow=0,0,100,100\n";
+
+struct PyramidFixture : ::testing::Test {
+    ChartSettings settings;
+    SettingsFile keys = SettingsFile::FromText(kHalves);
+    PyramidScale scale;
+    test::SeparatorGuard guard{'.', ','};
+
+    PyramidFixture() {
+        settings.EmptyColor = kGrey;
+        settings.PopMalesPosition = {10, 20, 40, 84};
+        settings.AxisTextPosition = {40, 20, 50, 84};
+        settings.AxisTextFont = {"Arial", 2, 0};
+    }
+
+    // Two states; age group 1 of the males holds `first` and `second` persons
+    // at every time point, all other cells 10. The extent is fixed at 1000
+    // persons, so one person is 0.3 pixels.
+    static Scenario TwoStates(double first, double second) {
+        Scenario sc = test::MakeScenario(2, 4, 5, 1990, 2000, [=](int, int s, int x, int a) {
+            if (x == 0 && a == 0) return s == 0 ? first : second;
+            return 10.0;
+        });
+        sc.Header.PyramidExtent = 1000;
+        return sc;
+    }
+
+    std::vector<RecordedOp> Bar(const Scenario& sc, const StateSelection& selection, int a = 1, int sex = 0,
+                                bool onScreen = true, bool mono = false, PixelRect half = {100, 100, 400, 420}) {
+        RecordingSurface surface(1000, 500, onScreen, mono);
+        const ChartMapping mapping =
+            onScreen ? ChartMapping::Screen(1000, 500) : ChartMapping::Page(surface, keys, "DejaVu Sans");
+        const ChartContext chart{surface, mapping, settings, keys};
+        const PyramidInput input{sc, selection, sc.Header.StartYear, scale};
+        DrawPyramidBar(chart, input, half, a, sex);
+        return surface.OfKind(Kind::Box);
+    }
+};
+
+TEST_F(PyramidFixture, AllStatesFillTheBarFromTheMiddleOutward) {
+    const auto boxes = Bar(TwoStates(200, 300), StateSelection::All());
+    ASSERT_EQ(boxes.size(), 2u);  // no EmptyColor piece
+    // Age group 1 sits at the bottom: y from 420 + 1 − 80 = 341 to 341 + 78.
+    EXPECT_DOUBLE_EQ(boxes[0].x1, 340);
+    EXPECT_DOUBLE_EQ(boxes[0].x2, 400);
+    EXPECT_DOUBLE_EQ(boxes[0].y1, 341);
+    EXPECT_DOUBLE_EQ(boxes[0].y2, 419);
+    EXPECT_DOUBLE_EQ(boxes[1].x1, 250);
+    EXPECT_DOUBLE_EQ(boxes[1].x2, 340);
+    EXPECT_EQ(boxes[0].color, kBlack);  // slots above 8 pixels have black outlines
+}
+
+TEST_F(PyramidFixture, FemalesGrowToTheRight) {
+    const Scenario sc = TwoStates(10, 10);  // females of age group 4: 10 and 10 persons = 3 px each
+    const auto boxes = Bar(sc, StateSelection::All(), 4, 1, true, false, {500, 100, 800, 420});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_DOUBLE_EQ(boxes[0].x1, 503);
+    EXPECT_DOUBLE_EQ(boxes[0].x2, 500);
+    EXPECT_DOUBLE_EQ(boxes[1].x1, 506);
+    EXPECT_DOUBLE_EQ(boxes[1].x2, 503);
+    EXPECT_DOUBLE_EQ(boxes[0].y1, 421 - 320);  // the oldest group at the top
+}
+
+TEST_F(PyramidFixture, OneStateSelectedStandsAtTheMiddleAndTheRestIsEmptyColor) {
+    const auto boxes = Bar(TwoStates(200, 300), StateSelection::Of({2}));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_DOUBLE_EQ(boxes[0].x1, 310);
+    EXPECT_DOUBLE_EQ(boxes[0].x2, 400);
+    EXPECT_EQ(boxes[1].fill, (Fill{kGrey, 0}));
+    EXPECT_DOUBLE_EQ(boxes[1].x1, 250);
+    EXPECT_DOUBLE_EQ(boxes[1].x2, 310);
+}
+
+TEST_F(PyramidFixture, EmptyColorPieceOnlyWhenTheGapExceedsTwoPixels) {
+    // The unselected state adds 6 persons (1.8 px) or 7 persons (2.1 px).
+    EXPECT_EQ(Bar(TwoStates(200, 6), StateSelection::Of({1})).size(), 1u);
+    const auto boxes = Bar(TwoStates(200, 7), StateSelection::Of({1}));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NEAR(boxes[1].x1, 400 - 62.1, 1e-9);
+    EXPECT_DOUBLE_EQ(boxes[1].x2, 340);
+}
+
+TEST_F(PyramidFixture, NoItemSelectedDrawsEveryState) {
+    EXPECT_EQ(Bar(TwoStates(200, 300), StateSelection::None()).size(), 2u);
+    EXPECT_EQ(CountSelectedStates(StateSelection::None()), 0);
+    EXPECT_EQ(CountSelectedStates(StateSelection::Of({1, 2})), 2);
+}
+
+TEST_F(PyramidFixture, PiecesAreClippedAtTheOuterEdge) {
+    // 800 persons are 240 px; the second state's 90 px would reach x = 70.
+    const auto boxes = Bar(TwoStates(800, 300), StateSelection::All());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_DOUBLE_EQ(boxes[1].x1, 100);
+    EXPECT_DOUBLE_EQ(boxes[1].x2, 160);
+    for (const auto& b : boxes) EXPECT_GE(std::min(b.x1, b.x2), 100);
+}
+
+TEST_F(PyramidFixture, EmptyColorPieceStaysInsideTheHalf) {
+    // The selected state alone is beyond the extent; the unselected rest must
+    // not reach outside the half either.
+    const auto boxes = Bar(TwoStates(1200, 500), StateSelection::Of({1}));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_DOUBLE_EQ(boxes[0].x1, 100);
+    for (const auto& b : boxes) {
+        EXPECT_GE(std::min(b.x1, b.x2), 100);
+        EXPECT_LE(std::max(b.x1, b.x2), 400);
+    }
+}
+
+TEST_F(PyramidFixture, NegativeAndZeroPopulationsDrawNoPieceOnScreen) {
+    const auto boxes = Bar(TwoStates(0, -50), StateSelection::All());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PyramidFixture, ThinSlotsHaveNoBlackOutlinesOnScreen) {
+    // Half heights 32 and 36 give slots of 8 and 9 pixels.
+    const Scenario sc = TwoStates(200, 300);
+    for (const auto& [bottom, black] : {std::pair{132, false}, std::pair{136, true}}) {
+        const auto boxes = Bar(sc, StateSelection::All(), 1, 0, true, false, {100, 100, 400, bottom});
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const auto& b : boxes) EXPECT_EQ(b.color, black ? kBlack : b.fill.color) << bottom;
+    }
+    // On paper outlines are always black.
+    for (const auto& b : Bar(sc, StateSelection::All(), 1, 0, false, false, {100, 100, 400, 132}))
+        EXPECT_EQ(b.color, kBlack);
+}
+
+TEST_F(PyramidFixture, PaperUsesWholeNumbersAndDrawsEmptyPieces) {
+    // 200.4 persons round to 200 → 60 px; a selected state with no one shows as a line.
+    const auto boxes = Bar(TwoStates(200.4, 0), StateSelection::All(), 1, 0, false);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_DOUBLE_EQ(boxes[0].x1, 340);
+    EXPECT_DOUBLE_EQ(boxes[1].x1, 340);
+    EXPECT_DOUBLE_EQ(boxes[1].x2, 340);
+    // A fractional extent is rounded on paper: 999.6 → 1000.
+    Scenario sc = TwoStates(100, 100);
+    sc.Header.PyramidExtent = 999.6;
+    const auto paper = Bar(sc, StateSelection::All(), 1, 0, false);
+    EXPECT_DOUBLE_EQ(paper[0].x1, 370);
+}
+
+TEST_F(PyramidFixture, MonochromePaperHatchesTheStatesAndLeavesTheRestWhite) {
+    const auto boxes = Bar(TwoStates(200, 300), StateSelection::Of({1}), 1, 0, false, true);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].fill, (Fill{kWhite, 0}));
+    EXPECT_EQ(boxes[1].fill, (Fill{kBlack, HatchPattern(1)}));
+    EXPECT_EQ(boxes[2].fill, (Fill{kWhite, 0}));  // the EmptyColor piece
+    for (const auto& b : boxes) EXPECT_EQ(b.color, kBlack);
+}
+
+TEST_F(PyramidFixture, HalfHasWhiteBoxFourGridLinesBarsAndOnScreenTheLegend) {
+    const Scenario sc = TwoStates(200, 300);
+    RecordingSurface surface(1000, 500);
+    const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
+    const StateSelection all = StateSelection::All();
+    DrawPyramidHalf(chart, PyramidInput{sc, all, 1990, scale}, "PopMales", 0);
+    const auto& ops = surface.Ops();
+    ASSERT_GE(ops.size(), 5u);
+    EXPECT_EQ(ops[0].kind, Kind::Box);
+    EXPECT_EQ(ops[0].fill, (Fill{kWhite, 0}));
+    EXPECT_EQ(ops[0].x1, 100);
+    EXPECT_EQ(ops[0].y2, 420);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(ops[i].kind, Kind::Line);
+        EXPECT_DOUBLE_EQ(ops[i].x1, 100 + 60 * i);
+        EXPECT_DOUBLE_EQ(ops[i].y1, 100);
+        EXPECT_DOUBLE_EQ(ops[i].y2, 420);
+    }
+    // Two legend names follow the bars.
+    EXPECT_NE(surface.FindText("State1"), nullptr);
+    EXPECT_NE(surface.FindText("State2"), nullptr);
+}
+
+TEST_F(PyramidFixture, AgeLabelRectanglesScreenThreeSlotsPaperOne) {
+    Scenario sc = TwoStates(1, 1);
+    sc.Header.AxisText = "0-4;;10-14;15+";
+    RecordingSurface screen(1000, 500);
+    const ChartContext onScreen{screen, ChartMapping::Screen(1000, 500), settings, keys};
+    for (int a = 1; a <= 4; ++a) DrawAgeLabel(onScreen, sc, a);
+    const auto labels = screen.OfKind(Kind::Text);
+    ASSERT_EQ(labels.size(), 3u);  // the empty item draws nothing
+    EXPECT_EQ(labels[0].text, "0-4");
+    EXPECT_EQ(labels[0].rect, (PixelRect{400, 260, 500, 500}));
+    EXPECT_EQ(labels[2].rect, (PixelRect{400, 20, 500, 260}));
+    EXPECT_EQ(labels[0].layout, (TextLayout{TextAlign::Centre, false, true}));
+    EXPECT_EQ(labels[0].font, (ChartFont{"Arial", 10, false}));
+
+    RecordingSurface page(1000, 500, false);
+    const ChartContext onPaper{page, ChartMapping::Page(page, keys, "DejaVu Sans"), settings, keys};
+    DrawAgeLabel(onPaper, sc, 1);
+    const auto paper = page.OfKind(Kind::Text);
+    ASSERT_EQ(paper.size(), 1u);
+    EXPECT_EQ(paper[0].rect, (PixelRect{400, 340, 500, 420}));
+    EXPECT_EQ(paper[0].font.name, "DejaVu Sans");
+    EXPECT_NEAR(paper[0].font.points, 2 * 500 / 100.0 / 2.9, 1e-9);  // unrounded
+}
+
+TEST_F(PyramidFixture, WholeViewOnScreen) {
+    test::TempSettings file(std::string(kHalves) +
+                            "Header1Position=0,0,100,10\nYearPosition=80,0,100,10\nTotalValuePosition=0,90,100,100\n");
+    settings.SettingsPath = file.Path();
+    Scenario sc = TwoStates(200, 300);
+    sc.Header.LargeHeader = "Four Regions";
+    sc.Header.PyramidExtent = 0;  // automatic: the largest cell is 200 + 300
+    scale = ComputePyramidScale(sc);
+    EXPECT_EQ(scale.ExtentLabel, "510");
+    RecordingSurface surface(1000, 500);
+    DrawPyramidChart(surface, sc, StateSelection::All(), 1995, scale, settings);
+    const auto& ops = surface.Ops();
+    EXPECT_EQ(ops.front().kind, Kind::Clear);
+    const std::vector<std::string> texts = {"Four Regions", "Small", "Males", "Females", "1995", "510", "510"};
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(ops[1 + i].text, texts[i]) << i;
+    // The total of all states at time point 1: 2 states · (200 or 300 + 7 · 10).
+    const RecordedOp* total = surface.FindText("Population:  640");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->rect, (PixelRect{0, 450, 1000, 500}));
+    EXPECT_TRUE(total->layout.wordWrap);
+    EXPECT_EQ(surface.FindText("1995")->layout, (TextLayout{TextAlign::Right, true, false}));
+    // Both halves draw the legend.
+    int names = 0;
+    for (const auto& op : ops) names += op.text == "State1";
+    EXPECT_EQ(names, 2);
+}
+
+TEST_F(PyramidFixture, PrintedPageDrawsTextsOnOneLineAndTheLegendOnce) {
+    test::TempSettings file(kHalves);
+    settings.SettingsPath = file.Path();
+    const Scenario sc = TwoStates(200, 300);
+    scale = ComputePyramidScale(sc);
+    RecordingSurface page(1000, 500, false);
+    DrawPyramidPage(page, sc, StateSelection::All(), 1990, scale, settings);
+    EXPECT_TRUE(page.OfKind(Kind::Clear).empty());
+    const auto texts = page.OfKind(Kind::Text);
+    int names = 0;
+    for (const auto& t : texts) {
+        EXPECT_FALSE(t.layout.wordWrap) << t.text;
+        names += t.text == "State1";
+    }
+    EXPECT_EQ(names, 1);
+    EXPECT_EQ(page.FindText("1990")->layout.align, TextAlign::Right);
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,228 @@
+#include "totals_chart.h"
+
+#include <gtest/gtest.h>
+
+#include "../model/separator_guard.h"
+#include "chart_fixture.h"
+#include "recording_surface.h"
+
+namespace roz {
+namespace {
+
+using Kind = RecordedOp::Kind;
+constexpr RgbColor kGrey = 0xD2D2D2;
+
+// On a 1000 × 500 surface the frame spans x 100 … 900 and y 100 … 400.
+const char* kFrame =
+    "[ROZ Population Projections]\n"
+    "LTotalPosition=10,20,90,80\n"
+    "PrinterWindow=0,0,100,100\n";
+
+// A scenario whose all-states totals over time are given; one state, one age group.
+Scenario WithTotals(const std::vector<double>& totals) {
+    const int T = static_cast<int>(totals.size());
+    return test::MakeScenario(1, 1, 5, 1990, 1990 + 5 * (T - 1),
+                              [&](int t, int, int, int) { return totals[t] / 2; });
+}
+
+TEST(TotalsValueLabels, PlainMillionsAndThousandMillions) {
+    test::SeparatorGuard guard('.', ',');
+    struct Case {
+        double largest, scale;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {4200000, 4300000, {"0", "860,000", "1,720,000", "2,580,000", "3,440,000", "4,300,000"}},
+        {6000000, 6100000, {"0.0 Mln", "1.22 Mln", "2.44 Mln", "3.66 Mln", "4.88 Mln", "6.1 Mln"}},
+        {7000000000, 7100000000, {"0.0 Bln", "1.42 Bln", "2.84 Bln", "4.26 Bln", "5.68 Bln", "7.1 Bln"}},
+        {0, 0, {"0", "0", "0", "0", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        const Scenario sc = WithTotals({c.largest / 2, c.largest, c.largest * 0.9});
+        const double V = TotalsScaleMaximum(sc);
+        EXPECT_DOUBLE_EQ(V, c.scale);
+        for (int i = 0; i <= 5; ++i) EXPECT_EQ(TotalsValueLabelText(V, i), c.labels[i]) << c.largest << " " << i;
+    }
+}
+
+struct TotalsFixture : ::testing::Test {
+    ChartSettings settings;
+    SettingsFile keys = SettingsFile::FromText(kFrame);
+    test::SeparatorGuard guard{'.', ','};
+
+    TotalsFixture() {
+        settings.EmptyColor = kGrey;
+        settings.LAxisTextPosition = {0, 20, 9, 80};
+        settings.LTotalPosition = {10, 20, 90, 80};
+        settings.LAxisTextFont = {"Arial", 3, 0};
+        settings.LStartLeftFont = {"Arial", 2, 0};
+    }
+
+    RecordingSurface Frame(const Scenario& sc, const StateSelection& selection, bool onScreen = true,
+                           bool mono = false) {
+        RecordingSurface surface(1000, 500, onScreen, mono);
+        const ChartMapping mapping =
+            onScreen ? ChartMapping::Screen(1000, 500) : ChartMapping::Page(surface, keys, "DejaVu Sans");
+        DrawTotalsFrame(ChartContext{surface, mapping, settings, keys}, sc, selection, "LTotal");
+        return surface;
+    }
+};
+
+TEST_F(TotalsFixture, YearTicksAtFirstMiddleAndLastTimePoint) {
+    struct Case {
+        int timePoints;
+        std::vector<int> x;
+        std::vector<std::string> years;
+    };
+    // Margin [0.02 · 800] = 16, usable width 768.
+    const Case cases[] = {
+        {3, {116, 500, 884}, {"1990", "1995", "2000"}},
+        {4, {116, 372, 884}, {"1990", "1995", "2005"}},
+    };
+    for (const Case& c : cases) {
+        const RecordingSurface s = Frame(WithTotals(std::vector<double>(c.timePoints, 100)), StateSelection::All());
+        const auto lines = s.OfKind(Kind::Line);
+        const auto labels = s.OfKind(Kind::Text);
+        ASSERT_EQ(lines.size(), 7u);  // three ticks, four grid lines
+        ASSERT_EQ(labels.size(), 4u);  // and the legend's one name
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(lines[i].x1, c.x[i]);
+            EXPECT_DOUBLE_EQ(lines[i].y1, 400);
+            EXPECT_DOUBLE_EQ(lines[i].y2, 406);
+            EXPECT_EQ(labels[i].text, c.years[i]);
+            EXPECT_EQ(labels[i].rect, (PixelRect{c.x[i] - 100, 406, c.x[i] + 100, 506}));
+            EXPECT_EQ(labels[i].layout, (TextLayout{TextAlign::Centre, false, false}));
+        }
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_DOUBLE_EQ(lines[2 + i].y1, 100 + 60 * i);
+            EXPECT_DOUBLE_EQ(lines[2 + i].x1, 100);
+            EXPECT_DOUBLE_EQ(lines[2 + i].x2, 900);
+        }
+    }
+}
+
+TEST_F(TotalsFixture, PaperTicksAndLabels) {
+    const RecordingSurface s = Frame(WithTotals({100, 100, 100}), StateSelection::All(), false);
+    const auto lines = s.OfKind(Kind::Line);
+    const auto labels = s.OfKind(Kind::Text);
+    EXPECT_DOUBLE_EQ(lines[0].y2, 404);  // 400 + 0.02 · floor(0.7 · 300)
+    EXPECT_EQ(labels[0].rect, (PixelRect{116 - 200, 406, 116 + 200, 606}));
+    EXPECT_EQ(labels.size(), 3u);  // no legend on paper
+}
+
+// Two states with totals 100, 200, 300 and 50, 50, 100: all states 150, 250,
+// 400, so V = 410 and 410 / 300 persons per pixel; x at 101, 500 and 899.
+Scenario TwoStateTotals() {
+    const double first[] = {100, 200, 300}, second[] = {50, 50, 100};
+    return test::MakeScenario(2, 1, 5, 1990, 2000,
+                              [&](int t, int s, int, int) { return (s == 0 ? first[t] : second[t]) / 2; });
+}
+
+std::vector<PointF> Closed(std::vector<PointF> upper, std::vector<PointF> lower) {
+    std::vector<PointF> p = upper;
+    p.insert(p.end(), lower.rbegin(), lower.rend());
+    p.push_back(upper.front());
+    return p;
+}
+
+const std::vector<PointF> kBase = {{101, 399}, {500, 399}, {899, 399}};
+const std::vector<PointF> kTotal = {{101, 290}, {500, 217}, {899, 107}};
+const std::vector<PointF> kFirst = {{101, 327}, {500, 254}, {899, 180}};
+
+TEST_F(TotalsFixture, AllStatesStackUnderTheTotal) {
+    const RecordingSurface s = Frame(TwoStateTotals(), StateSelection::All());
+    const auto polygons = s.OfKind(Kind::Polygon);
+    ASSERT_EQ(polygons.size(), 3u);
+    EXPECT_EQ(polygons[0].points, Closed(kTotal, kBase));
+    EXPECT_EQ(polygons[0].fill, (Fill{kGrey, 0}));
+    EXPECT_EQ(polygons[0].color, kGrey);
+    EXPECT_EQ(polygons[1].points, Closed(kFirst, kBase));
+    EXPECT_EQ(polygons[2].points, Closed(kTotal, kFirst));  // the last band meets the total exactly
+    EXPECT_EQ(polygons[2].points.size(), 7u);
+    // The areas come after the grid lines, so they cover them.
+    const auto& ops = s.Ops();
+    std::size_t lastLine = 0, firstPolygon = ops.size();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind == Kind::Line) lastLine = i;
+        if (ops[i].kind == Kind::Polygon) firstPolygon = std::min(firstPolygon, i);
+    }
+    EXPECT_LT(lastLine, firstPolygon);
+}
+
+TEST_F(TotalsFixture, OneStateSelectedLiesOnTheBottomUnderTheEmptyColor) {
+    const RecordingSurface s = Frame(TwoStateTotals(), StateSelection::Of({2}));
+    const auto polygons = s.OfKind(Kind::Polygon);
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[0].points, Closed(kTotal, kBase));
+    EXPECT_EQ(polygons[1].points, Closed({{101, 363}, {500, 363}, {899, 327}}, kBase));
+}
+
+TEST_F(TotalsFixture, NothingSelectedShowsTheTotalAreaAlone) {
+    EXPECT_EQ(Frame(TwoStateTotals(), StateSelection::None()).OfKind(Kind::Polygon).size(), 1u);
+}
+
+TEST_F(TotalsFixture, AllZeroTotalsLieOnTheBottomEdge) {
+    const RecordingSurface s = Frame(WithTotals({0, 0, 0}), StateSelection::All());
+    for (const auto& p : s.OfKind(Kind::Polygon))
+        for (const PointF& q : p.points) EXPECT_GE(q.y, 399);
+}
+
+TEST_F(TotalsFixture, PolygonFillsOnPaper) {
+    const auto colour = Frame(TwoStateTotals(), StateSelection::All(), false).OfKind(Kind::Polygon);
+    ASSERT_EQ(colour.size(), 3u);
+    EXPECT_EQ(colour[1].fill, (Fill{0x110101, 0}));
+    EXPECT_EQ(colour[1].color, kBlack);
+    const auto mono = Frame(TwoStateTotals(), StateSelection::All(), false, true).OfKind(Kind::Polygon);
+    ASSERT_EQ(mono.size(), 5u);  // the total area white only; each state white, then hatched
+    EXPECT_EQ(mono[0].fill, (Fill{kWhite, 0}));
+    EXPECT_EQ(mono[1].fill, (Fill{kWhite, 0}));
+    EXPECT_EQ(mono[2].fill, (Fill{kBlack, HatchPattern(1)}));
+    EXPECT_EQ(mono[4].fill, (Fill{kBlack, HatchPattern(2)}));
+    for (const auto& p : mono) EXPECT_EQ(p.color, kBlack);
+}
+
+TEST_F(TotalsFixture, ValueLabelsStandOnTheirLines) {
+    const Scenario sc = WithTotals({4200000, 100, 100});
+    RecordingSurface s(1000, 500);
+    const ChartContext chart{s, ChartMapping::Screen(1000, 500), settings, keys};
+    for (int i = 0; i <= 5; ++i) DrawTotalsValueLabel(chart, sc, i);
+    const auto labels = s.OfKind(Kind::Text);
+    ASSERT_EQ(labels.size(), 6u);
+    // Step g = 60: label i from [400 − 30 − 60 · i] for 60 pixels.
+    EXPECT_EQ(labels[0].rect, (PixelRect{0, 370, 90, 430}));
+    EXPECT_EQ(labels[5].rect, (PixelRect{0, 70, 90, 130}));
+    EXPECT_EQ(labels[5].text, "4,300,000");
+    EXPECT_EQ(labels[0].layout, (TextLayout{TextAlign::Right, false, true}));
+    EXPECT_EQ(labels[0].font, (ChartFont{"Arial", 15, false}));
+}
+
+TEST_F(TotalsFixture, SingleTimePointDrawsNoGraph) {
+    test::TempSettings file(kFrame);
+    settings.SettingsPath = file.Path();
+    RecordingSurface s(1000, 500);
+    DrawTotalsChart(s, WithTotals({100}), StateSelection::All(), settings);
+    ASSERT_EQ(s.Ops().size(), 1u);
+    EXPECT_EQ(s.Ops()[0].kind, Kind::Clear);
+}
+
+TEST_F(TotalsFixture, WholeViewOnScreenAndOnPaper) {
+    test::TempSettings file(std::string(kFrame) + "Header1Position=0,0,100,10\n");
+    settings.SettingsPath = file.Path();
+    const Scenario sc = TwoStateTotals();
+    RecordingSurface screen(1000, 500);
+    DrawTotalsChart(screen, sc, StateSelection::All(), settings);
+    EXPECT_EQ(screen.Ops()[0].kind, Kind::Clear);
+    EXPECT_EQ(screen.Ops()[1].text, "Large");
+    EXPECT_EQ(screen.Ops()[1].layout, (TextLayout{TextAlign::Centre, true, false}));
+    EXPECT_NE(screen.FindText("410"), nullptr);
+    EXPECT_NE(screen.FindText("State2"), nullptr);
+
+    RecordingSurface page(1000, 500, false);
+    DrawTotalsPage(page, sc, StateSelection::All(), settings);
+    EXPECT_TRUE(page.OfKind(Kind::Clear).empty());
+    EXPECT_TRUE(page.FindText("Large")->layout.wordWrap);  // headers wrap on paper too
+    EXPECT_NE(page.FindText("State2"), nullptr);
+}
+
+}  // namespace
+}  // namespace roz

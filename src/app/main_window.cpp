@@ -443,9 +443,10 @@ void DOZOrarection::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Results export, printing and the parameter editors come with their own
-// windows; the commands exist with their captions and enabled states.
-void DOZOrarection::OnFileSaveResults() {}
+void DOZOrarection::OnFileSaveResults() { commands_.SaveResults(); }
+
+// Printing and the parameter editors come with their own windows; the
+// commands exist with their captions and enabled states.
 void DOZOrarection::OnFilePrint() {}
 void DOZOrarection::OnFileSetup() {}
 void DOZOrarection::OnEditGraph() {}

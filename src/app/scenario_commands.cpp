@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "prompts.h"
+#include "results_export.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
 #include "wait_cursor.h"
@@ -23,6 +24,8 @@ constexpr const char* kSaveAsDialogTitle = "Save ROZ Scenario As...";
 // are often called "*.ROZ".
 constexpr const char* kOpenFilter = "ROZ Project Files (*.[rR][oO][zZ]);;All Files (*)";
 constexpr const char* kSaveAsFilter = "ROZ Project Files (*.[rR][oO][zZ]);;All Files (*)";
+constexpr const char* kResultsDialogTitle = "Save ROZ Projection Results";
+constexpr const char* kResultsFilter = "CSV (*.[cC][sS][vV]);;All Files (*)";
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
@@ -151,6 +154,26 @@ void ScenarioCommands::SaveAs() {
     } else {
         flags_.SaveCancelled = true;
     }
+}
+
+void ScenarioCommands::SaveResults() {
+    if (!HasScenario()) return;
+    FileDialogRequest request;
+    request.title = kResultsDialogTitle;
+    request.filter = kResultsFilter;
+    request.defaultSuffix = QStringLiteral("csv");
+    QString proposed = FromUtf8(ProposedResultsFileName(scenario_.Header.FileName));
+    if (QFileInfo(proposed).isRelative()) proposed = QDir(ProposedFolder()).filePath(proposed);
+    request.proposedPath = proposed;
+    request.confirmOverwrite = true;
+    const std::optional<QString> path = CurrentPrompts().SaveFile(host_.DialogParent(), request);
+    if (!path || path->isEmpty()) return;
+    FileResult written;
+    {
+        WaitCursor wait;
+        written = ExportResults(path->toStdString(), scenario_);
+    }
+    if (!written.ok) ReportFailure(written.title, written.message);
 }
 
 bool ScenarioCommands::MayClose() {

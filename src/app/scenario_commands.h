@@ -56,6 +56,8 @@ public:
     bool OpenPath(const std::string& path);
     void Save();
     void SaveAs();
+    // "Save &Results...": the projection's results as a ";"-separated file.
+    void SaveResults();
     // The close-down question; true when the window may close.
     bool MayClose();
     void Recalculate();

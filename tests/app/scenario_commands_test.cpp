@@ -267,5 +267,24 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ScenarioCommandsTest, SaveResultsProposesTheScenariosNameAndWrites) {
+    OpenExample("four-regions.roz");
+    const QString target = Temp("results.csv");
+    prompts.ChooseFile(target);
+    commands.SaveResults();
+    ASSERT_EQ(prompts.saveRequests.size(), 1u);
+    EXPECT_EQ(prompts.saveRequests[0].title, "Save ROZ Projection Results");
+    EXPECT_EQ(prompts.saveRequests[0].defaultSuffix, "csv");
+    EXPECT_TRUE(prompts.saveRequests[0].proposedPath.endsWith("examples/four-regions.csv"));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readLine().startsWith("ROZ Population Projections Results ("));
+    // Cancelled: nothing is written and nothing asked.
+    prompts.ChooseFile(std::nullopt);
+    commands.SaveResults();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(flags.ScenarioChanged);
+}
+
 }  // namespace
 }  // namespace roz

@@ -1,0 +1,104 @@
+// The File menu's New command with the real New dialog: the questions around
+// it, the activation and the transitions command.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "dialogs.h"
+#include "number_symbols.h"
+#include "recording_prompts.h"
+#include "scenario_commands.h"
+#include "scenario_fixture.h"
+
+namespace roz {
+namespace {
+
+class FakeHost : public ScenarioCommandsHost {
+public:
+    QWidget* DialogParent() override { return nullptr; }
+    void SetCaption(const QString& caption) override { this->caption = caption; }
+    void RepaintWindow() override {}
+    void ShowProgress(std::string_view) override {}
+    void PrepareActivation() override { ++activations; }
+    void PresentActivation() override {}
+    void SetTransitionsEnabled(bool enabled) override { transitions = enabled; }
+
+    QString caption;
+    int activations = 0;
+    bool transitions = true;
+};
+
+// Answers the New dialog: sets the number of states, then presses "&Ok".
+void ConfirmNewDialogWithStates(const QString& states) {
+    QTimer::singleShot(0, [states] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->objectName(), "NewProjection");
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("StatesNumberText"));
+        box->selectAll();
+        QTest::keyClicks(box, states);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("NewOk")), Qt::LeftButton);
+    });
+}
+
+class NewCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator('.');
+        commands_.SetNewScenarioDialog(
+            [](QWidget* parent, Scenario& scenario, bool copy) { return RunNewProjection(parent, &scenario, copy, scenario); });
+    }
+    RecordingPrompts prompts_;
+    Scenario scenario_;
+    ScenarioFlags flags_;
+    FakeHost host_;
+    ScenarioCommands commands_{scenario_, flags_, host_};
+};
+
+TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) {
+    ConfirmNewDialogWithStates("4");
+    commands_.New();
+    EXPECT_TRUE(prompts_.messages.empty());  // no save and no copy question
+    EXPECT_EQ(host_.activations, 1);
+    EXPECT_EQ(scenario_.Header.FileName, "noname.roz");
+    EXPECT_EQ(host_.caption, "ROZ Population Module [noname.roz]");
+    EXPECT_TRUE(flags_.ScenarioUntitled);
+    EXPECT_TRUE(host_.transitions);
+    EXPECT_EQ(scenario_.ProjectedPopulation.size(), 8u * 4 * 2 * 16);  // projected
+
+    // Exit right after New: the save question, and Cancel keeps the window.
+    prompts_.answers.push_back(PromptAnswer::Cancel);
+    EXPECT_FALSE(commands_.MayClose());
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].title, "Open ROZ Projection");
+    EXPECT_EQ(prompts_.messages[0].buttons, PromptButtons::YesNoCancel);
+}
+
+TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
+    scenario_ = TwoStateScenario();
+    prompts_.answers.push_back(PromptAnswer::Yes);  // copy the parameters
+    ConfirmNewDialogWithStates("1");
+    commands_.New();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].title, "New ROZ Projection");
+    EXPECT_EQ(prompts_.messages[0].text,
+              "Do you want to copy all parameters from the\rcurrent projection into the new one?");
+    EXPECT_EQ(scenario_.Header.StateCount, 1);
+    EXPECT_EQ(scenario_.Header.StateNamesText, "North;");
+    EXPECT_FALSE(host_.transitions);
+    EXPECT_TRUE(flags_.ScenarioUntitled);
+}
+
+TEST_F(NewCommandTest, CancelledCopyQuestionKeepsTheScenario) {
+    scenario_ = TwoStateScenario();
+    prompts_.answers.push_back(PromptAnswer::Cancel);
+    commands_.New();
+    EXPECT_EQ(scenario_.Header.FileName, "/data/two.roz");
+    EXPECT_EQ(host_.activations, 0);
+}
+
+}  // namespace
+}  // namespace roz

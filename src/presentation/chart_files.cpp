@@ -4,6 +4,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
@@ -66,20 +67,26 @@ bool WriteChartSvg(const std::string& path, int width, int height, const ChartDr
     return true;
 }
 
+bool DrawChartPage(QPaintDevice& device, bool monochrome, const ChartDrawing& drawing) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    PainterSurface surface(painter, device.width(), device.height(), false, monochrome);
+    drawing(surface);
+    return painter.end();
+}
+
+bool IsMonochromeDevice(const QPaintDevice& device) {
+    const int colours = device.colorCount();
+    return colours > 0 && colours <= 2;
+}
+
 bool WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing, std::string& error) {
     QPdfWriter writer(ToQString(path));
     writer.setResolution(kPaperDotsPerInch);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     writer.setCreator("ROZ Population Module");
     writer.setTitle("ROZ Population Module chart");
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        error = "The page could not be written to " + path + ".";
-        return false;
-    }
-    PainterSurface surface(painter, writer.width(), writer.height(), false, monochrome);
-    drawing(surface);
-    if (!painter.end()) {
+    if (!DrawChartPage(writer, monochrome, drawing)) {
         error = "The page could not be written to " + path + ".";
         return false;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 class QImage;
+class QPaintDevice;
 
 namespace roz {
 
@@ -31,5 +32,19 @@ bool WriteChartSvg(const std::string& path, int width, int height, const ChartDr
 // PrinterWindow supplies the border); `monochrome` draws the variant of a
 // two-colour printer.
 bool WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing, std::string& error);
+
+// Draws a paper drawing onto a page device that is ready to paint on — for
+// printing, a QPrinter set to kPaperDotsPerInch (QPrinter::setResolution)
+// so that the paper font sizes come out right. The surface is the device's
+// printable width and height in its pixels. False when painting could not
+// begin or end.
+bool DrawChartPage(QPaintDevice& device, bool monochrome, const ChartDrawing& drawing);
+
+// A device that reports two colours or fewer: it gets white areas and hatch
+// patterns. (A device without a colour table, such as a 32-bit image, is not
+// monochrome. Qt's printers report millions of colours even in grey-scale
+// mode, so printing code should also count QPrinter::GrayScale as
+// monochrome.)
+bool IsMonochromeDevice(const QPaintDevice& device);
 
 }  // namespace roz

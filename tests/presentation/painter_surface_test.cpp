@@ -167,6 +167,23 @@ TEST_F(ChartFilesTest, WritesPngSvgAndPdf) {
     EXPECT_NEAR(pageHeight, 2480, 2);
 }
 
+TEST(ChartFiles, PageOntoAnyDeviceAndMonochromeDevices) {
+    QImage page(300, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    int width = 0;
+    bool onPaper = false;
+    EXPECT_TRUE(DrawChartPage(page, false, [&](Surface& s) {
+        width = s.Width();
+        onPaper = !s.OnScreen();
+        s.Box(0, 0, 10, 10, Fill{kBlack, 0}, kBlack);
+    }));
+    EXPECT_EQ(width, 300);
+    EXPECT_TRUE(onPaper);
+    EXPECT_TRUE(Is(page, 5, 5, kBlack));
+    EXPECT_FALSE(IsMonochromeDevice(page));
+    EXPECT_TRUE(IsMonochromeDevice(QImage(8, 8, QImage::Format_Mono)));
+}
+
 TEST_F(ChartFilesTest, UnwritablePathIsReported) {
     std::string error;
     EXPECT_FALSE(WriteChartPng("/nonexistent-dir/x.png", 10, 10, [](Surface&) {}, error));

@@ -439,7 +439,12 @@ void DOZOrarection::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The window goes: the scenario's arrays are released, and nothing may
+    // draw from them any more.
     view_.StopAnimation();
+    view_.Attach(nullptr);
+    scenario_ = Scenario{};
+    flags_ = ScenarioFlags{};
     event->accept();
 }
 

@@ -270,6 +270,9 @@ TEST_F(MainWindowTest, ExitAfterOpenAsksNothing) {
     Open("four-regions.roz");
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(prompts.messages.empty());
+    // The arrays are released and nothing draws from them any more.
+    EXPECT_TRUE(window.CurrentScenario().ProjectedPopulation.empty());
+    EXPECT_FALSE(window.View().Active());
 }
 
 TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 #include <cstdio>
 
@@ -43,12 +45,26 @@ int main(int argc, char* argv[]) {
     roz::DOZOrarection window;
     window.StartUp();
     Save(window, prefix + "-start.png");
+    {
+        // The start dialog where the start-up places it, shown without blocking.
+        roz::StarterForm* form = window.findChild<roz::StarterForm*>();
+        if (form) {
+            form->show();
+            Save(window, prefix + "-starter.png");
+            form->hide();
+        }
+    }
     if (!window.Commands().OpenPath(argv[2])) return 1;
     Save(window, prefix + "-pyramid.png");
     window.findChild<QToolButton*>("ButtonE1")->click();
     Save(window, prefix + "-lines.png");
     window.findChild<QToolButton*>("ButtonE2")->click();
     Save(window, prefix + "-results.png");
+    if (auto* grid = window.findChild<QTableView*>("ResultsGrid")) {
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+        Save(window, prefix + "-results-scrolled.png");
+    }
     window.Flags() = {};
     return 0;
 }

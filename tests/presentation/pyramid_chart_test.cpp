@@ -244,6 +244,24 @@ TEST_F(PyramidFixture, WholeViewOnScreen) {
     EXPECT_EQ(names, 2);
 }
 
+TEST_F(PyramidFixture, EachDrawReadsTheHalvesAnewButKeepsTheStartUpAgeLabelSlots) {
+    test::TempSettings file(kHalves);
+    settings.SettingsPath = file.Path();
+    const Scenario sc = TwoStates(200, 300);
+    auto draw = [&] {
+        RecordingSurface surface(1000, 500);
+        DrawPyramidChart(surface, sc, StateSelection::All(), 1990, scale, settings);
+        return surface;
+    };
+    const RecordingSurface before = draw();
+    file.Write("[ROZ Population Projections]\nPopMalesPosition=0,10,30,90\nPopFemalesPosition=50,20,80,84\n");
+    const RecordingSurface after = draw();
+    EXPECT_EQ(before.OfKind(Kind::Box)[0].x1, 100);
+    EXPECT_EQ(after.OfKind(Kind::Box)[0].x1, 0);  // the males half moved at the next drawing
+    EXPECT_EQ(after.OfKind(Kind::Box)[0].y1, 50);
+    EXPECT_EQ(before.FindText("G1")->rect, after.FindText("G1")->rect);  // labels keep the start-up slots
+}
+
 TEST_F(PyramidFixture, PrintedPageDrawsTextsOnOneLineAndTheLegendOnce) {
     test::TempSettings file(kHalves);
     settings.SettingsPath = file.Path();

@@ -11,14 +11,12 @@ namespace roz {
 namespace {
 
 // Probability of dying within a group of n years from an annual central
-// death rate m (its absolute value): n·m / (1 + (n/2)·m), at most 1. A rate so
-// large that n·m overflows is certain death, which is also the limit of the
-// formula.
-double ProbabilityOfDying(int n, double rate) {
-    const double m = std::fabs(rate);
-    const double nm = n * m;
-    if (!std::isfinite(nm)) return 1.0;
-    return MinOf(1.0, nm / (1.0 + (n / 2.0) * m));
+// death rate m (its absolute value): n·m / (1 + (n/2)·m), at most 1. Every rate
+// of 2/n or more gives 1; capping the rate far above that keeps n·m finite
+// (and the loop free of branches) without changing any result.
+inline double ProbabilityOfDying(int n, double rate) {
+    const double m = MinOf(std::fabs(rate), 1e300);
+    return MinOf(1.0, n * m / (1.0 + (n / 2.0) * m));
 }
 
 }  // namespace
@@ -49,12 +47,14 @@ void ExtendMortality(int A, std::span<double> q) {
     const double c2 = qd / NonZero(power2);
     const double level = std::sqrt(c1 * c2);
     const double growth = std::sqrt(rho1 * rho2);
-    const bool asWritten = std::isnormal(power1) && std::isnormal(power2) && std::isnormal(c1 * c2) &&
-                           std::isnormal(rho1 * rho2) && std::isnormal(std::pow(growth, A)) &&
-                           std::isnormal(std::pow(growth, E));
-    if (asWritten) {
-        for (int k = A; k <= E; ++k) q[std::size_t(k - 1)] = MinOf(1.0, level * std::pow(growth, k));
-        return;
+    if (std::isnormal(power1) && std::isnormal(power2) && std::isnormal(c1 * c2) && std::isnormal(rho1 * rho2)) {
+        bool asWritten = true;
+        for (int k = A; k <= E && asWritten; ++k) {
+            const double power = std::pow(growth, k);
+            asWritten = std::isnormal(power);
+            q[std::size_t(k - 1)] = MinOf(1.0, level * power);
+        }
+        if (asWritten) return;
     }
 
     // With long tables (one-year groups, A up to 101) a steep or tiny ratio
@@ -90,12 +90,16 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
     else
         std::fill(q.begin(), q.end(), 0.0);
 
-    // 3.–5. Survival v_k, survivors l_k from a radix of 1, person-years L_k.
+    // 3.–5. and 7. Survival v_k, survivors l_k from a radix of 1,
+    // person-years L_k, and their sum e0, added in the order of the groups.
     double survivors = 1.0;  // l_k
+    double e0 = 0;
     for (int k = 1; k < E; ++k) {
         const double survival = MaxOf(0.0, 1.0 - q[std::size_t(k - 1)]);
         const double next = survivors * survival;  // l_{k+1}
-        personYears[std::size_t(k - 1)] = n * (survivors + next) / 2;
+        const double years = n * (survivors + next) / 2;
+        personYears[std::size_t(k - 1)] = years;
+        e0 += years;
         survivors = next;
     }
     // The last group, up to age 100 and beyond: a third of the one before.
@@ -105,11 +109,7 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
         const double next = survivors * MaxOf(0.0, 1.0 - q[0]);
         personYears[0] = n * (survivors + next) / 2;
     }
-
-    // 7. Life expectancy at birth.
-    double e0 = 0;
-    for (const double years : personYears) e0 += years;
-    return e0;
+    return e0 + personYears[std::size_t(E - 1)];
 }
 
 void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,

@@ -22,6 +22,78 @@ std::span<const double> FullSize(std::span<const double> values, std::size_t cel
     return copy;
 }
 
+// One row of a sum over states: the transition rates of one origin and
+// destination (A cells) and, for movers, the origin's population (E cells).
+struct Row {
+    const double* rates;
+    const double* persons;
+};
+
+// The sums over states below run through short arrays (A or E cells) once
+// for every state, so they take N rows per pass: each cell is loaded and
+// stored once per N rows, while the additions into it keep the order of the
+// rows, exactly as one row at a time would add them.
+
+template <int N>
+void AddRowsBlock(double* __restrict sum, std::size_t count, const Row* rows) {
+    const double* r[N];
+    for (int j = 0; j < N; ++j) r[j] = rows[j].rates;
+    for (std::size_t i = 0; i < count; ++i) {
+        double v = sum[i];
+        for (int j = 0; j < N; ++j) v += r[j][i];
+        sum[i] = v;
+    }
+}
+
+// sum[i] = Σ_rows rates[i] for i < count, adding the rows in their order.
+void AddRows(double* sum, std::size_t count, const std::vector<Row>& rows) {
+    std::fill_n(sum, count, 0.0);
+    std::size_t r = 0;
+    for (; r + 4 <= rows.size(); r += 4) AddRowsBlock<4>(sum, count, rows.data() + r);
+    if (r + 2 <= rows.size()) {
+        AddRowsBlock<2>(sum, count, rows.data() + r);
+        r += 2;
+    }
+    if (r < rows.size()) AddRowsBlock<1>(sum, count, rows.data() + r);
+}
+
+template <int N>
+void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const Row* rows) {
+    const double* r[N];
+    const double* w[N];
+    for (int j = 0; j < N; ++j) {
+        r[j] = rows[j].rates;
+        w[j] = rows[j].persons;
+    }
+    // in[k−1] for k = 2 … A, with the rates of group k.
+    for (std::size_t i = 1; i < a; ++i) {
+        double v = in[i];
+        for (int j = 0; j < N; ++j) v += r[j][i] * w[j][i - 1];
+        in[i] = v;
+    }
+    // Beyond group A the rates of group A apply.
+    double last[N];
+    for (int j = 0; j < N; ++j) last[j] = r[j][a - 1];
+    for (std::size_t i = a; i < e; ++i) {
+        double v = in[i];
+        for (int j = 0; j < N; ++j) v += last[j] * w[j][i - 1];
+        in[i] = v;
+    }
+}
+
+// in[k−1] = Σ_rows rates[min(k, A) − 1]·persons[k − 2] for the groups
+// k = 2 … E (1-based), adding the rows in their order.
+void AddMovers(double* in, std::size_t a, std::size_t e, const std::vector<Row>& rows) {
+    std::fill_n(in, e, 0.0);
+    std::size_t r = 0;
+    for (; r + 4 <= rows.size(); r += 4) AddMoversBlock<4>(in, a, e, rows.data() + r);
+    if (r + 2 <= rows.size()) {
+        AddMoversBlock<2>(in, a, e, rows.data() + r);
+        r += 2;
+    }
+    if (r < rows.size()) AddMoversBlock<1>(in, a, e, rows.data() + r);
+}
+
 }  // namespace
 
 void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
@@ -53,18 +125,13 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
     const std::span<const double> R =
         S > 1 ? FullSize(transitions, d.TransitionCells(), ws.padded[3]) : std::span<const double>();
 
-    ws.personYears.resize(tables * e);
-    ws.survivalRatios.resize(tables * e);
     ws.population.assign(std::size_t(P + 1) * S * 2 * e, 0.0);
     ws.start.resize(startCells);
     ws.stayShare.resize(a);
     ws.inflow.resize(e);
     ws.newborns.resize(std::size_t(S) * 2);
-    std::span<double> lifeExpectancy = lifeExpectancyOut;
-    if (lifeExpectancy.size() < tables) {
-        ws.lifeExpectancy.assign(tables, 0.0);
-        lifeExpectancy = ws.lifeExpectancy;
-    }
+    std::vector<Row> rows;
+    rows.reserve(std::size_t(S));
 
     // The life table of (state, period, sex) and the work population of
     // (time point, state, sex), each E groups long.
@@ -75,8 +142,22 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
         return ws.population.data() + ((std::size_t(t) * S + s) * 2 + x) * e;
     };
 
-    // 2. Life tables of every state, period and sex.
-    ComputeLifeTables(d, M, ws.personYears, ws.survivalRatios, lifeExpectancy);
+    // 2. Life tables of every state, period and sex, unless the workspace
+    // holds those of the same mortality.
+    const bool sameTables = ws.tablesValid && ws.tablesDimensions == d &&
+                            std::equal(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()),
+                                       ws.tablesMortality.begin(), ws.tablesMortality.end());
+    if (!sameTables) {
+        ws.tablesValid = false;
+        ws.personYears.assign(tables * e, 0.0);
+        ws.survivalRatios.assign(tables * e, 0.0);
+        ws.lifeExpectancy.assign(tables, 0.0);
+        ComputeLifeTables(d, M, ws.personYears, ws.survivalRatios, ws.lifeExpectancy);
+        ws.tablesMortality.assign(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()));
+        ws.tablesDimensions = d;
+        ws.tablesValid = true;
+    }
+    std::copy_n(ws.lifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()), lifeExpectancyOut.begin());
 
     // 3. Starting population, negative values raised to 0. It is read in full
     // before populationOut changes, which may be the same array.
@@ -141,24 +222,19 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
                 }
                 // The share leaving state s, capped to 0 … 1 as a sum.
                 double* stay = ws.stayShare.data();
-                std::fill_n(stay, a, 0.0);
-                for (int dst = 0; dst < S; ++dst) {
-                    if (dst == s) continue;
-                    const double* r = R.data() + TransitionPosition(d, p, s, dst, x, 0);
-                    for (std::size_t i = 0; i < a; ++i) stay[i] += r[i];
-                }
+                rows.clear();
+                for (int dst = 0; dst < S; ++dst)
+                    if (dst != s) rows.push_back({R.data() + TransitionPosition(d, p, s, dst, x, 0), nullptr});
+                AddRows(stay, a, rows);
                 for (std::size_t i = 0; i < a; ++i) stay[i] = 1 - MinOf(1.0, NotNegative(stay[i]));
-                // Movers from every other state, before survival; in-rates
-                // are used as they are, negative ones included.
+                // Movers from every other state by the group they reach, before
+                // survival; in-rates are used as they are, negative ones
+                // included. Beyond group A the rates of group A apply.
                 double* in = ws.inflow.data();
-                std::fill_n(in, e, 0.0);
-                for (int o = 0; o < S; ++o) {
-                    if (o == s) continue;
-                    const double* r = R.data() + TransitionPosition(d, p, o, s, x, 0);
-                    const double* from = work(p, o, x);
-                    for (std::size_t k = 2; k <= a; ++k) in[k - 1] += r[k - 1] * from[k - 2];
-                    for (std::size_t k = a + 1; k <= e; ++k) in[k - 1] += r[a - 1] * from[k - 2];
-                }
+                rows.clear();
+                for (int o = 0; o < S; ++o)
+                    if (o != s) rows.push_back({R.data() + TransitionPosition(d, p, o, s, x, 0), work(p, o, x)});
+                AddMovers(in, a, e, rows);
                 for (std::size_t k = 2; k <= e; ++k) {
                     const double phi = SR[k - 2];  // L_k / L_{k−1} of the destination state
                     double y = before[k - 2] * stay[std::min(k, a) - 1] * phi;
@@ -200,8 +276,6 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
             }
         }
     }
-    if (lifeExpectancy.data() != lifeExpectancyOut.data())
-        std::copy_n(lifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()), lifeExpectancyOut.begin());
 }
 
 }  // namespace roz

@@ -17,9 +17,16 @@ namespace roz {
 
 // The work arrays of one projection. A caller that projects again and again
 // (the parameter editors rerun it on every mouse release) may keep one and
-// pass it in, so that repeated runs reuse the memory; its content between
-// calls has no meaning.
+// pass it in, so that repeated runs reuse the memory. The workspace also
+// remembers the mortality its life tables were computed from: a rerun with
+// the same dimensions and the same mortality (an edit of fertility,
+// migration, transitions or the starting population) reuses those tables,
+// which gives exactly the same result as computing them again.
 struct ProjectionWorkspace {
+    Dimensions tablesDimensions;         // of the life tables held below
+    std::vector<double> tablesMortality;  // the mortality they were computed from
+    bool tablesValid = false;
+
     std::vector<double> personYears;     // S·P·2·E, as ComputeLifeTables lays it out
     std::vector<double> survivalRatios;  // S·P·2·E
     std::vector<double> population;      // (P+1)·S·2·E, ((t·S + s)·2 + x)·E + k − 1
@@ -27,7 +34,7 @@ struct ProjectionWorkspace {
     std::vector<double> stayShare;       // A, 1 − the capped out-share of one state and sex
     std::vector<double> inflow;          // E, movers into one state and sex by group
     std::vector<double> newborns;        // S·2, copy for the newborns' transitions
-    std::vector<double> lifeExpectancy;  // S·P·2, used when the caller's array is short
+    std::vector<double> lifeExpectancy;  // S·P·2, e0 of the tables held
     std::vector<double> padded[4];       // zero-padded copies of input arrays that are short
 };
 

@@ -240,6 +240,25 @@ TEST(Projection, WorkspaceReuseGivesTheSameResult) {
     RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
                   second, e0, workspace);
     EXPECT_EQ(first, second);
+
+    // The workspace keeps the life tables of unchanged mortality, and only of
+    // unchanged mortality: an edit in place is noticed.
+    s.FertilityRates[FertilityPosition(d, 1, 2, 5)] *= 1.5;
+    s.MortalityRates[MortalityPosition(d, 2, 3, 1, 10)] *= 3;
+    std::vector<double> fresh, freshE0(e0.size()), reused;
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
+                  fresh, freshE0);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
+                  reused, e0, workspace);
+    EXPECT_EQ(reused, fresh);
+    EXPECT_EQ(e0, freshE0);
+    s.FertilityRates[FertilityPosition(d, 0, 0, 6)] *= 0.5;
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
+                  fresh, freshE0);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
+                  reused, e0, workspace);
+    EXPECT_EQ(reused, fresh);
+    EXPECT_EQ(e0, freshE0);
 }
 
 // One state reads no transition rates: an empty array is fine.

@@ -1,0 +1,55 @@
+#pragma once
+// Scenarios of a given shape with plausible rates, for the benchmarks.
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "dimensions.h"
+
+namespace roz::bench {
+
+struct ProjectionInputs {
+    Dimensions d;
+    std::vector<double> population, fertility, mortality, migration, transitions;
+};
+
+// Rates by age in years: a Gompertz mortality curve, a bell of fertility
+// between 15 and 50, a little net migration of young adults, and a small
+// transition rate between every pair of states.
+inline ProjectionInputs MakeInputs(int n, int A, int S, int P) {
+    ProjectionInputs in;
+    in.d = Dimensions{n, A, S, P};
+    const Dimensions& d = in.d;
+    in.population.assign(d.StartingPopulationCells(), 0.0);
+    in.fertility.assign(d.FertilityCells(), 0.0);
+    in.mortality.assign(d.MortalityCells(), 0.0);
+    in.migration.assign(d.MigrationCells(), 0.0);
+    in.transitions.assign(d.TransitionCells(), 0.0);
+    for (int s = 0; s < S; ++s) {
+        for (int x = 0; x < 2; ++x)
+            for (int a = 0; a < A; ++a)
+                in.population[PopulationPosition(d, 0, s, x, a)] = 10000.0 * n * std::exp(-0.01 * a * n) + 37 * s;
+        for (int p = 0; p < P; ++p) {
+            for (int a = 0; a < A; ++a) {
+                const double age = a * n + n / 2.0;
+                in.fertility[FertilityPosition(d, s, p, a)] =
+                    age > 15 && age < 50 ? 0.1 * std::exp(-0.5 * std::pow((age - 29) / 6, 2)) : 0;
+                for (int x = 0; x < 2; ++x) {
+                    in.mortality[MortalityPosition(d, s, p, x, a)] =
+                        (a == 0 ? 0.004 : 0.00005 * std::exp(0.09 * age)) * (x == 0 ? 1.3 : 1.0);
+                    in.migration[MigrationPosition(d, s, p, x, a)] = age > 18 && age < 40 ? 20.0 * n : 0;
+                }
+            }
+            if (S > 1)
+                for (int o = 0; o < S; ++o)
+                    for (int dst = 0; dst < S; ++dst)
+                        for (int x = 0; x < 2; ++x)
+                            for (int a = 0; a < A; ++a)
+                                if (o != dst) in.transitions[TransitionPosition(d, p, o, dst, x, a)] = 0.02 / S;
+        }
+    }
+    return in;
+}
+
+}  // namespace roz::bench

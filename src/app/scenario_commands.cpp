@@ -54,8 +54,15 @@ bool ScenarioCommands::AskSaveBeforeReplacing() {
         CurrentPrompts().Message(host_.DialogParent(), kSaveQuestionTitle, kSaveQuestionText,
                                  PromptIcon::Exclamation, PromptButtons::YesNoCancel);
     if (answer == PromptAnswer::Cancel) return false;
-    // New and Open go on whatever the save's outcome; only closing checks it.
-    if (answer == PromptAnswer::Yes) Save();
+    if (answer == PromptAnswer::Yes) {
+        lastWriteFailed_ = false;
+        Save();
+        // A save the user abandoned in its dialog lets New and Open go on;
+        // one that could not write the file stops them, so that the changes
+        // the user asked to keep are not replaced unsaved (the writer has
+        // shown its message).
+        if (lastWriteFailed_) return false;
+    }
     return true;
 }
 
@@ -115,6 +122,7 @@ bool ScenarioCommands::WriteTo(const std::string& path) {
         written = WriteScenarioFile(path, scenario_);
     }
     if (!written.ok) ReportFailure(written.title, written.message);
+    lastWriteFailed_ = !written.ok;
     return written.ok;
 }
 

@@ -77,6 +77,7 @@ private:
     ScenarioCommandsHost& host_;
     NewScenarioDialog newDialog_;
     QString dialogFolder_;
+    bool lastWriteFailed_ = false;  // the last save tried to write and could not
 };
 
 }  // namespace roz

@@ -293,6 +293,22 @@ TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
     EXPECT_EQ(prompts.messages.size(), 2u);
 }
 
+TEST_F(MainWindowTest, SaveAsFromTheMenuShowsTheNewPathInTheCaption) {
+    Open("four-regions.roz");
+    QTemporaryDir dir;
+    const QString target = dir.filePath("copy.roz");
+    prompts.ChooseFile(target);
+    Action("FileSaveAs")->trigger();
+    EXPECT_EQ(window.windowTitle(), "ROZ Population Module [" + target + "]");
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(window.Flags().ScenarioChanged);
+    // The tool button runs "&Save Scenario": no dialog for a titled scenario.
+    window.Flags().ScenarioChanged = true;
+    Child<QToolButton>("ButtonSave")->click();
+    EXPECT_FALSE(window.Flags().ScenarioChanged);
+    EXPECT_EQ(prompts.saveRequests.size(), 1u);
+}
+
 TEST_F(MainWindowTest, CommandLineFileThatCannotBeReadLeavesNoScenario) {
     prompts.Answer(PromptAnswer::Ok);
     EXPECT_FALSE(window.Commands().OpenPath((kExamples + "no-such-file.roz").toStdString()));

@@ -267,6 +267,30 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ScenarioCommandsTest, AFailedWriteOnTheSaveQuestionStopsOpenAndNew) {
+    OpenExample("four-regions.roz");
+    flags.ScenarioChanged = true;
+    scenario.Header.LargeHeader = "edited";
+    scenario.Header.FileName = Temp("no-such-folder/x.roz").toStdString();
+    InstallNewDialog(true);
+    for (int command = 0; command < 2; ++command) {
+        prompts.messages.clear();
+        prompts.Answer(PromptAnswer::Yes);  // the save question
+        prompts.Answer(PromptAnswer::Ok);   // the writer's message
+        if (command == 0)
+            commands.Open();
+        else
+            commands.New();
+        EXPECT_EQ(prompts.messages.size(), 2u);
+        EXPECT_TRUE(prompts.openRequests.size() == 1u) << "no open dialog after the failed save";
+        EXPECT_TRUE(dialogCopyChoices.empty()) << "no New dialog after the failed save";
+        EXPECT_EQ(scenario.Header.LargeHeader, "edited");
+        EXPECT_TRUE(flags.ScenarioChanged);
+        EXPECT_TRUE(flags.SaveCancelled);
+    }
+    EXPECT_TRUE(prompts.AllUsed());
+}
+
 TEST_F(ScenarioCommandsTest, SaveResultsProposesTheScenariosNameAndWrites) {
     OpenExample("four-regions.roz");
     const QString target = Temp("results.csv");

@@ -42,7 +42,8 @@ Scenario MakeChartScenario(int n, int A, int S, int P) {
     h.AgeGroupSize = static_cast<int16_t>(n);
     h.StateCount = static_cast<int16_t>(S);
     h.LegendColumns = 2;
-    for (int a = 0; a < A; ++a) h.AxisText += std::to_string(a * n) + "-" + std::to_string(a * n + n - 1) + ";";
+    for (int a = 0; a < A; ++a)
+        h.AxisText += std::to_string(a * n) + "-" + std::to_string(a * n + n - 1) + ";";
     for (int s = 0; s < S; ++s) {
         h.StateNamesText += "Region " + std::to_string(s + 1) + ";";
         sc.StateColors.push_back((40 + 20 * s) + 256 * (200 - 15 * s) + 65536 * (60 + 17 * s));
@@ -89,7 +90,8 @@ void BM_TotalsChart(benchmark::State& state, Shape shape) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     PainterSurface surface(painter, kWidth, kHeight, true, false);
-    for (auto _ : state) DrawTotalsChart(surface, sc, StateSelection::All(), settings);
+    for (auto _ : state)
+        DrawTotalsChart(surface, sc, StateSelection::All(), settings);
 }
 
 BENCHMARK_CAPTURE(BM_PyramidChart, widest, kWidest)->Unit(benchmark::kMillisecond);
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

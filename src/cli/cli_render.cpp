@@ -33,7 +33,8 @@ constexpr int kDefaultHeight = 800;
 constexpr int kMaxPictureSide = 10000;
 
 bool ParseWhole(std::string_view text, int& value) {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
@@ -41,14 +42,16 @@ bool ParseWhole(std::string_view text, int& value) {
 
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
 std::string Extension(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
     return Lower(path.substr(dot));
 }
 
@@ -80,30 +83,46 @@ int RunRender(const Arguments& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size())
+                return false;
             into = args[++i];
             return true;
         };
         bool ok = true;
-        if (a == "--chart") ok = value(o.chart);
-        else if (a == "--year") ok = value(o.year);
-        else if (a == "--states") ok = value(o.states);
-        else if (a == "--size") ok = value(o.size);
-        else if (a == "--out") ok = value(o.out);
-        else if (a == "--workdir") ok = value(o.workdir);
-        else if (a == "--mono") o.mono = true;
-        else if (!a.empty() && a[0] == '-') return UsageError("render: unknown option \"" + a + "\"");
-        else if (o.in.empty()) o.in = a;
-        else return UsageError("render takes one scenario file");
-        if (!ok) return UsageError("render: " + a + " needs a value");
+        if (a == "--chart")
+            ok = value(o.chart);
+        else if (a == "--year")
+            ok = value(o.year);
+        else if (a == "--states")
+            ok = value(o.states);
+        else if (a == "--size")
+            ok = value(o.size);
+        else if (a == "--out")
+            ok = value(o.out);
+        else if (a == "--workdir")
+            ok = value(o.workdir);
+        else if (a == "--mono")
+            o.mono = true;
+        else if (!a.empty() && a[0] == '-')
+            return UsageError("render: unknown option \"" + a + "\"");
+        else if (o.in.empty())
+            o.in = a;
+        else
+            return UsageError("render takes one scenario file");
+        if (!ok)
+            return UsageError("render: " + a + " needs a value");
     }
-    if (o.in.empty()) return UsageError("render needs a scenario file");
-    if (o.chart != "pyramid" && o.chart != "totals") return UsageError("render: --chart must be pyramid or totals");
-    if (o.out.empty()) return UsageError("render needs --out FILE");
+    if (o.in.empty())
+        return UsageError("render needs a scenario file");
+    if (o.chart != "pyramid" && o.chart != "totals")
+        return UsageError("render: --chart must be pyramid or totals");
+    if (o.out.empty())
+        return UsageError("render needs --out FILE");
     const std::string ext = Extension(o.out);
     if (ext != ".png" && ext != ".svg" && ext != ".pdf")
         return UsageError("render: the output file must end in .png, .svg or .pdf");
-    if (o.mono && ext != ".pdf") return UsageError("render: --mono applies to a .pdf page only");
+    if (o.mono && ext != ".pdf")
+        return UsageError("render: --mono applies to a .pdf page only");
 
     int width = kDefaultWidth, height = kDefaultHeight;
     if (!o.size.empty()) {
@@ -111,8 +130,10 @@ int RunRender(const Arguments& args) {
         if (x == std::string::npos || !ParseWhole(std::string_view(o.size).substr(0, x), width) ||
             !ParseWhole(std::string_view(o.size).substr(x + 1), height) || width < 1 || height < 1 ||
             width > kMaxPictureSide || height > kMaxPictureSide)
-            return UsageError("render: --size must be WIDTHxHEIGHT, each from 1 to 10000 pixels, e.g. 1366x768");
-        if (ext == ".pdf") return UsageError("render: --size applies to .png and .svg; a .pdf is one A4 page");
+            return UsageError(
+                "render: --size must be WIDTHxHEIGHT, each from 1 to 10000 pixels, e.g. 1366x768");
+        if (ext == ".pdf")
+            return UsageError("render: --size applies to .png and .svg; a .pdf is one A4 page");
     }
 
     Scenario scenario;
@@ -129,9 +150,9 @@ int RunRender(const Arguments& args) {
         const bool onGrid = ParseWhole(o.year, year) && d.n > 0 && year >= h.StartYear &&
                             (year - h.StartYear) % d.n == 0 && (year - h.StartYear) / d.n <= d.P;
         if (!onGrid)
-            return UsageError("render: --year must be a year of the projection: " + FormatInteger(h.StartYear) +
-                              ", " + FormatInteger(h.StartYear + d.n) + ", ... " +
-                              FormatInteger(h.StartYear + d.P * d.n));
+            return UsageError(
+                "render: --year must be a year of the projection: " + FormatInteger(h.StartYear) + ", " +
+                FormatInteger(h.StartYear + d.n) + ", ... " + FormatInteger(h.StartYear + d.P * d.n));
     }
 
     StateSelection selection = StateSelection::All();
@@ -143,10 +164,11 @@ int RunRender(const Arguments& args) {
                 const std::size_t comma = rest.find(',');
                 int s = 0;
                 if (!ParseWhole(rest.substr(0, comma), s) || s < 1 || s > d.S)
-                    return UsageError("render: --states must list state numbers from 1 to " + FormatInteger(d.S) +
-                                      " separated by commas (or all, or none)");
+                    return UsageError("render: --states must list state numbers from 1 to " +
+                                      FormatInteger(d.S) + " separated by commas (or all, or none)");
                 states.push_back(s);
-                if (comma == std::string_view::npos) break;
+                if (comma == std::string_view::npos)
+                    break;
                 rest = rest.substr(comma + 1);
             }
         }
@@ -161,23 +183,31 @@ int RunRender(const Arguments& args) {
     const std::string settingsPath = SettingsPathIn(o.workdir);
     if (ReadSetting(kSettingsSection, "LTotalPosition", settingsPath).empty() &&
         ReadSetting(kSettingsSection, "PopMalesPosition", settingsPath).empty())
-        PrintError("roz-cli: warning: no chart layout in " + settingsPath + "; the chart will be nearly empty\n");
+        PrintError("roz-cli: warning: no chart layout in " + settingsPath +
+                   "; the chart will be nearly empty\n");
     const ChartSettings settings = ReadChartSettings(settingsPath, InstalledFontFamilies(), width, height);
 
     const bool pyramid = o.chart == "pyramid";
     ChartDrawing screen = [&](Surface& s) {
-        if (pyramid) DrawPyramidChart(s, scenario, selection, year, scale, settings);
-        else DrawTotalsChart(s, scenario, selection, settings);
+        if (pyramid)
+            DrawPyramidChart(s, scenario, selection, year, scale, settings);
+        else
+            DrawTotalsChart(s, scenario, selection, settings);
     };
     ChartDrawing page = [&](Surface& s) {
-        if (pyramid) DrawPyramidPage(s, scenario, selection, year, scale, settings);
-        else DrawTotalsPage(s, scenario, selection, settings);
+        if (pyramid)
+            DrawPyramidPage(s, scenario, selection, year, scale, settings);
+        else
+            DrawTotalsPage(s, scenario, selection, settings);
     };
     std::string error;
     bool written = false;
-    if (ext == ".png") written = WriteChartPng(o.out, width, height, screen, error);
-    else if (ext == ".svg") written = WriteChartSvg(o.out, width, height, screen, error);
-    else written = WriteChartPdfPage(o.out, o.mono, page, error);
+    if (ext == ".png")
+        written = WriteChartPng(o.out, width, height, screen, error);
+    else if (ext == ".svg")
+        written = WriteChartSvg(o.out, width, height, screen, error);
+    else
+        written = WriteChartPdfPage(o.out, o.mono, page, error);
     if (!written) {
         PrintError("Render: " + error + "\n");
         return kExitFileError;

@@ -17,9 +17,13 @@ namespace roz {
 
 namespace {
 
-int DotsPerMeter(int dotsPerInch) { return static_cast<int>(std::lround(dotsPerInch / 0.0254)); }
+int DotsPerMeter(int dotsPerInch) {
+    return static_cast<int>(std::lround(dotsPerInch / 0.0254));
+}
 
-QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString ToQString(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 }  // namespace
 
@@ -69,7 +73,8 @@ bool WriteChartSvg(const std::string& path, int width, int height, const ChartDr
 
 bool DrawChartPage(QPaintDevice& device, bool monochrome, const ChartDrawing& drawing) {
     QPainter painter;
-    if (!painter.begin(&device)) return false;
+    if (!painter.begin(&device))
+        return false;
     PainterSurface surface(painter, device.width(), device.height(), false, monochrome);
     drawing(surface);
     return painter.end();
@@ -80,10 +85,12 @@ bool IsMonochromeDevice(const QPaintDevice& device) {
     return colours > 0 && colours <= 2;
 }
 
-bool WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing, std::string& error) {
+bool WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing,
+                       std::string& error) {
     QPdfWriter writer(ToQString(path));
     writer.setResolution(kPaperDotsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     writer.setCreator("ROZ Population Module");
     writer.setTitle("ROZ Population Module chart");
     if (!DrawChartPage(writer, monochrome, drawing)) {

@@ -31,7 +31,8 @@ bool WriteChartSvg(const std::string& path, int width, int height, const ChartDr
 // One A4 landscape page at 300 dpi without margins (the print area's
 // PrinterWindow supplies the border); `monochrome` draws the variant of a
 // two-colour printer.
-bool WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing, std::string& error);
+bool WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing,
+                       std::string& error);
 
 // Draws a paper drawing onto a page device that is ready to paint on — for
 // printing, a QPrinter set to kPaperDotsPerInch (QPrinter::setResolution)

@@ -9,7 +9,8 @@
 namespace roz {
 
 int RoundHalfEven(double x) {
-    if (!std::isfinite(x)) return 0;
+    if (!std::isfinite(x))
+        return 0;
     x = std::clamp(x, -1e9, 1e9);
     // nearbyint rounds in the current rounding mode, which is to nearest, ties to even.
     return static_cast<int>(std::nearbyint(x));
@@ -36,8 +37,12 @@ PixelRect MapToPage(const PositionSetting& p, const PrintArea& a) {
             RoundHalfEven(a.X0 + p.Right * a.Width / 100), RoundHalfEven(a.Y0 + p.Bottom * a.Height / 100)};
 }
 
-double ScreenFontPoints(double size, int pictureHeight) { return size * pictureHeight / 100; }
-double PaperFontPoints(double size, int printAreaHeight) { return size * printAreaHeight / 100 / 2.9; }
+double ScreenFontPoints(double size, int pictureHeight) {
+    return size * pictureHeight / 100;
+}
+double PaperFontPoints(double size, int printAreaHeight) {
+    return size * printAreaHeight / 100 / 2.9;
+}
 
 ChartMapping ChartMapping::Screen(int width, int height) {
     ChartMapping m;
@@ -55,7 +60,8 @@ ChartMapping ChartMapping::Paper(const PrintArea& area, std::string printerFontN
     return m;
 }
 
-ChartMapping ChartMapping::Page(const Surface& surface, const SettingsFile& drawKeys, std::string printerFontName) {
+ChartMapping ChartMapping::Page(const Surface& surface, const SettingsFile& drawKeys,
+                                std::string printerFontName) {
     PositionSetting window;
     ParsePosition(drawKeys.Read("PrinterWindow"), 1, window);
     return Paper(ComputePrintArea(window, surface.Width(), surface.Height()), std::move(printerFontName));
@@ -74,7 +80,8 @@ ChartFont ChartMapping::Font(const FontSetting& font, bool roundOnPaper) const {
     } else {
         f.name = printerFont_;
         f.points = PaperFontPoints(font.Size, area_.Height);
-        if (roundOnPaper) f.points = RoundHalfEven(f.points);
+        if (roundOnPaper)
+            f.points = RoundHalfEven(f.points);
     }
     return f;
 }

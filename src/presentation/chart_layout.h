@@ -49,12 +49,13 @@ double PaperFontPoints(double size, int printAreaHeight);
 // How one drawing maps positions and fonts: on screen onto the whole
 // surface, on paper onto the print area.
 class ChartMapping {
-public:
+  public:
     static ChartMapping Screen(int width, int height);
     static ChartMapping Paper(const PrintArea& area, std::string printerFontName);
     // A printed page: the print area from the snapshot's "PrinterWindow" on
     // the surface's page size.
-    static ChartMapping Page(const Surface& surface, const SettingsFile& drawKeys, std::string printerFontName);
+    static ChartMapping Page(const Surface& surface, const SettingsFile& drawKeys,
+                             std::string printerFontName);
 
     bool OnScreen() const { return onScreen_; }
     const PrintArea& Area() const { return area_; }  // paper only
@@ -65,7 +66,7 @@ public:
     // texts and value labels) and unrounded otherwise.
     ChartFont Font(const FontSetting& font, bool roundOnPaper) const;
 
-private:
+  private:
     bool onScreen_ = true;
     int width_ = 0;
     int height_ = 0;

@@ -38,10 +38,10 @@ struct ChartSettings {
     PositionSetting ColorPosition;
     PositionSetting AxisTextPosition;
     FontSetting AxisTextFont;
-    PositionSetting PopMalesPosition;   // as at start-up: the slot height of the age labels
+    PositionSetting PopMalesPosition;  // as at start-up: the slot height of the age labels
     PositionSetting LAxisTextPosition;
     FontSetting LAxisTextFont;
-    PositionSetting LTotalPosition;     // as at start-up: the rows of the value labels
+    PositionSetting LTotalPosition;  // as at start-up: the rows of the value labels
     FontSetting LStartLeftFont;
     int32_t EmptyColor = 0;
     std::string PrinterFontName;

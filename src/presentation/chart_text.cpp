@@ -18,7 +18,8 @@ std::string_view FirstCharacters(std::string_view s, std::size_t limit) {
     std::size_t chars = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (chars == limit) return s.substr(0, i);
+            if (chars == limit)
+                return s.substr(0, i);
             ++chars;
         }
     }
@@ -32,7 +33,8 @@ int HatchPattern(int state) {
     return std::min(7, std::max(2, m));
 }
 
-void DrawChartText(const ChartContext& chart, std::string_view element, std::string_view text, TextLayout layout) {
+void DrawChartText(const ChartContext& chart, std::string_view element, std::string_view text,
+                   TextLayout layout) {
     const std::string key(element);
     const PositionSetting position = ReadPositionSetting(chart.drawKeys, key + "Position");
     const FontSetting font = ReadFontSetting(chart.drawKeys, key + "Font");
@@ -69,8 +71,9 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
         const int top = RoundHalfEven(l.Top + row * l.BoxHeight * 1.5 + l.BoxY);
         const int right = left + l.BoxWidth;
         const int bottom = top + l.BoxHeight;
-        const RgbColor colour =
-            static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1] : kBlack;
+        const RgbColor colour = static_cast<std::size_t>(s - 1) < scenario.StateColors.size()
+                                    ? scenario.StateColors[s - 1]
+                                    : kBlack;
         if (mono) {
             chart.surface.Box(left, top, right, bottom, Fill{kWhite, 0}, kBlack);
             chart.surface.Box(left, top, right, bottom, Fill{kBlack, HatchPattern(s)}, kBlack);

@@ -38,7 +38,8 @@ struct ChartContext {
 // the font from `element` + "Font", both read from the snapshot; the text cut
 // to its first 100 characters, black, clipped to the rectangle. On paper the
 // size is rounded to whole points.
-void DrawChartText(const ChartContext& chart, std::string_view element, std::string_view text, TextLayout layout);
+void DrawChartText(const ChartContext& chart, std::string_view element, std::string_view text,
+                   TextLayout layout);
 
 // The legend of all states: a colour box and the state's name for each,
 // filling LegendColumns columns row by row (rows 1.5 box heights apart). On

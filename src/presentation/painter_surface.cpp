@@ -3,8 +3,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -21,11 +21,17 @@ namespace {
 // overflowing integers; non-finite ones make a shape be skipped.
 constexpr double kCoordinateLimit = 1e6;
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double v) {
+    return std::isfinite(v);
+}
 
-int Pixel(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -kCoordinateLimit, kCoordinateLimit))); }
+int Pixel(double v) {
+    return static_cast<int>(std::nearbyint(std::clamp(v, -kCoordinateLimit, kCoordinateLimit)));
+}
 
-QColor ToQColor(RgbColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(RgbColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 // Hatched fills are drawn as lines clipped to the area rather than with
 // Qt's pattern brushes, whose 8-pixel cells would shrink to a grey tint on a
@@ -46,9 +52,11 @@ void DrawHatch(QPainter& painter, const QPainterPath& area, int hatch, const QCo
     const bool upward = hatch == 4 || hatch == 7;    // "/": lower left to upper right
     const bool downward = hatch == 5 || hatch == 7;  // "\": upper left to lower right
     if (horizontal)
-        for (double y = std::floor(t / s) * s; y <= b; y += s) painter.drawLine(QPointF(l, y), QPointF(r, y));
+        for (double y = std::floor(t / s) * s; y <= b; y += s)
+            painter.drawLine(QPointF(l, y), QPointF(r, y));
     if (vertical)
-        for (double x = std::floor(l / s) * s; x <= r; x += s) painter.drawLine(QPointF(x, t), QPointF(x, b));
+        for (double x = std::floor(l / s) * s; x <= r; x += s)
+            painter.drawLine(QPointF(x, t), QPointF(x, b));
     if (upward)  // x + y = c
         for (double c = std::floor((l + t) / s) * s; c <= r + b; c += s)
             painter.drawLine(QPointF(c - b, b), QPointF(c - t, t));
@@ -79,10 +87,13 @@ PainterSurface::PainterSurface(QPainter& painter, int width, int height, bool on
     hatchScale_ = std::max(1.0, dpi / 96.0);
 }
 
-void PainterSurface::Clear(RgbColor color) { painter_.fillRect(QRect(0, 0, width_, height_), ToQColor(color)); }
+void PainterSurface::Clear(RgbColor color) {
+    painter_.fillRect(QRect(0, 0, width_, height_), ToQColor(color));
+}
 
 void PainterSurface::Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) {
-    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2))
+        return;
     const int l = Pixel(std::min(x1, x2)), r = Pixel(std::max(x1, x2));
     const int t = Pixel(std::min(y1, y2)), b = Pixel(std::max(y1, y2));
     // Both corners belong to the box, as with the classic filled box.
@@ -102,17 +113,20 @@ void PainterSurface::Box(double x1, double y1, double x2, double y2, Fill fill, 
 }
 
 void PainterSurface::Line(double x1, double y1, double x2, double y2, RgbColor color, int width) {
-    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2))
+        return;
     painter_.setPen(OutlinePen(color, width));
     painter_.drawLine(QPoint(Pixel(x1), Pixel(y1)), QPoint(Pixel(x2), Pixel(y2)));
 }
 
 void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) {
-    if (points.size() < 2) return;
+    if (points.size() < 2)
+        return;
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const PointF& p : points) {
-        if (!Finite(p.x) || !Finite(p.y)) return;
+        if (!Finite(p.x) || !Finite(p.y))
+            return;
         polygon << QPointF(Pixel(p.x), Pixel(p.y));
     }
     if (fill.hatch == 0) {
@@ -132,17 +146,26 @@ void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor
     }
 }
 
-void PainterSurface::Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) {
-    if (text.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-    if (!Finite(font.points) || font.points <= 0) return;
+void PainterSurface::Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
+                          TextLayout layout) {
+    if (text.empty() || rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    if (!Finite(font.points) || font.points <= 0)
+        return;
     QFont f(QString::fromStdString(font.name));
     f.setPointSizeF(std::min(font.points, 2000.0));
     f.setBold(font.bold);
     int flags = 0;
     switch (layout.align) {
-        case TextAlign::Left: flags |= Qt::AlignLeft; break;
-        case TextAlign::Centre: flags |= Qt::AlignHCenter; break;
-        case TextAlign::Right: flags |= Qt::AlignRight; break;
+        case TextAlign::Left:
+            flags |= Qt::AlignLeft;
+            break;
+        case TextAlign::Centre:
+            flags |= Qt::AlignHCenter;
+            break;
+        case TextAlign::Right:
+            flags |= Qt::AlignRight;
+            break;
     }
     flags |= layout.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
     flags |= layout.verticalCentre && !layout.wordWrap ? Qt::AlignVCenter : Qt::AlignTop;

@@ -12,7 +12,7 @@ class QPainter;
 namespace roz {
 
 class PainterSurface final : public Surface {
-public:
+  public:
     // `painter` must be active on a device of width × height pixels. Fonts
     // are sized in points of the device's logical resolution (96 dpi for the
     // images made by chart_files.h, 300 dpi for their pages).
@@ -27,9 +27,10 @@ public:
     void Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) override;
     void Line(double x1, double y1, double x2, double y2, RgbColor color, int width) override;
     void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) override;
-    void Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) override;
+    void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
+              TextLayout layout) override;
 
-private:
+  private:
     QPainter& painter_;
     int width_;
     int height_;

@@ -26,7 +26,8 @@ TextLayout Wrapped(TextLayout layout) {
 }
 
 RgbColor StateColor(const Scenario& scenario, int s) {
-    return static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1] : kBlack;
+    return static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1]
+                                                                         : kBlack;
 }
 
 int TimePoint(const PyramidInput& input) {
@@ -37,7 +38,8 @@ int TimePoint(const PyramidInput& input) {
 double Population(const Scenario& scenario, int t, int s, int x, int a) {
     const Dimensions d = scenario.Dims();
     const std::size_t pos = PopulationPosition(d, t, s - 1, x, a - 1);
-    if (pos >= scenario.ProjectedPopulation.size()) return 0;
+    if (pos >= scenario.ProjectedPopulation.size())
+        return 0;
     const double v = scenario.ProjectedPopulation[pos];
     return std::isfinite(v) ? v : 0;
 }
@@ -74,15 +76,18 @@ std::string PyramidTotalText(const Scenario& scenario, int timePoint) {
     const Dimensions d = scenario.Dims();
     double total = 0;
     const std::size_t pos = WholeTotalPosition(d, timePoint);
-    if (pos < scenario.PopulationTotals.size() && timePoint < d.T()) total = scenario.PopulationTotals[pos];
+    if (pos < scenario.PopulationTotals.size() && timePoint < d.T())
+        total = scenario.PopulationTotals[pos];
     return "Population:  " + FormatNumber(total, "###,###,###,##0");
 }
 
-void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int a, int sex) {
+void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int a,
+                    int sex) {
     const Scenario& scenario = input.scenario;
     const ScenarioHeader& h = scenario.Header;
     const int A = h.AgeGroupCount;
-    if (A <= 0) return;
+    if (A <= 0)
+        return;
     Surface& surface = chart.surface;
     const bool onScreen = chart.mapping.OnScreen();
     const bool mono = !onScreen && surface.Monochrome();
@@ -102,7 +107,8 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
         const double xOuter = males ? std::max(L, R - outer) : std::min(R, L + outer);
         if (mono) {
             surface.Box(xOuter, y1, xInner, y2, Fill{kWhite, 0}, kBlack);
-            if (state > 0) surface.Box(xOuter, y1, xInner, y2, Fill{kBlack, HatchPattern(state)}, kBlack);
+            if (state > 0)
+                surface.Box(xOuter, y1, xInner, y2, Fill{kBlack, HatchPattern(state)}, kBlack);
         } else {
             surface.Box(xOuter, y1, xInner, y2, Fill{colour, 0}, outlineFor(colour));
         }
@@ -111,7 +117,8 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
     double drawn = 0, all = 0;
     for (int s = 1; s <= h.StateCount; ++s) {
         double v = Population(scenario, t, s, sex, a);
-        if (!onScreen) v = std::nearbyint(v);
+        if (!onScreen)
+            v = std::nearbyint(v);
         if (PyramidDrawsState(input.selection, s)) {
             double len = v / E * width;
             if (onScreen) {
@@ -128,29 +135,37 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
         all += v;
     }
     double full = width * all / E;
-    if (!onScreen) full = std::nearbyint(full);
-    if (drawn < full - 2) piece(drawn, full, chart.settings.EmptyColor, 0);
+    if (!onScreen)
+        full = std::nearbyint(full);
+    if (drawn < full - 2)
+        piece(drawn, full, chart.settings.EmptyColor, 0);
 }
 
-void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::string_view element, int sex) {
-    const PixelRect r = chart.mapping.Map(ReadPositionSetting(chart.drawKeys, std::string(element) + "Position"));
+void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::string_view element,
+                     int sex) {
+    const PixelRect r =
+        chart.mapping.Map(ReadPositionSetting(chart.drawKeys, std::string(element) + "Position"));
     Surface& surface = chart.surface;
     surface.Box(r.Left, r.Top, r.Right, r.Bottom, Fill{kWhite, 0}, kBlack);
     for (int i = 1; i <= 4; ++i) {
         const double x = r.Left + i * double(r.Right - r.Left) / 5;
         surface.Line(x, r.Top, x, r.Bottom, kBlack, 1);
     }
-    for (int a = 1; a <= input.scenario.Header.AgeGroupCount; ++a) DrawPyramidBar(chart, input, r, a, sex);
-    if (chart.mapping.OnScreen()) DrawLegend(chart, input.scenario);
+    for (int a = 1; a <= input.scenario.Header.AgeGroupCount; ++a)
+        DrawPyramidBar(chart, input, r, a, sex);
+    if (chart.mapping.OnScreen())
+        DrawLegend(chart, input.scenario);
 }
 
 void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int a) {
     const int A = scenario.Header.AgeGroupCount;
-    if (A <= 0) return;
+    if (A <= 0)
+        return;
     const PixelRect males = chart.mapping.Map(chart.settings.PopMalesPosition);
     const int h = static_cast<int>(std::floor(double(males.Bottom - males.Top) / A));
     const std::string text = ListItemText(scenario.Header.AxisText, a);
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     const PixelRect column = chart.mapping.Map(chart.settings.AxisTextPosition);
     const int Ba = column.Bottom;
     PixelRect r{column.Left, 0, column.Right, 0};
@@ -164,28 +179,31 @@ void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int a) {
     chart.surface.Text(r, text, chart.mapping.Font(chart.settings.AxisTextFont, false), kCentredLabel);
 }
 
-void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection, int currentYear,
-                      const PyramidScale& scale, const ChartSettings& settings) {
+void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
+                      int currentYear, const PyramidScale& scale, const ChartSettings& settings) {
     const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
-    const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings, drawKeys};
+    const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
+                             drawKeys};
     const PyramidInput input{scenario, selection, currentYear, scale};
     surface.Clear(kPictureBackground);
     DrawPyramidTexts(chart, input, true);
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
-    for (int a = 1; a <= scenario.Header.AgeGroupCount; ++a) DrawAgeLabel(chart, scenario, a);
+    for (int a = 1; a <= scenario.Header.AgeGroupCount; ++a)
+        DrawAgeLabel(chart, scenario, a);
 }
 
-void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection, int currentYear,
-                     const PyramidScale& scale, const ChartSettings& settings) {
+void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
+                     int currentYear, const PyramidScale& scale, const ChartSettings& settings) {
     const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
-    const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName), settings,
-                             drawKeys};
+    const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
+                             settings, drawKeys};
     const PyramidInput input{scenario, selection, currentYear, scale};
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawPyramidTexts(chart, input, false);
-    for (int a = 1; a <= scenario.Header.AgeGroupCount; ++a) DrawAgeLabel(chart, scenario, a);
+    for (int a = 1; a <= scenario.Header.AgeGroupCount; ++a)
+        DrawAgeLabel(chart, scenario, a);
     DrawLegend(chart, scenario);
 }
 

@@ -18,20 +18,24 @@ double ComputeAutomaticExtent(const Scenario& scenario) {
             for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < d.A; ++a) {
                     double sum = 0;
-                    for (int s = 0; s < d.S; ++s) sum += pop[PopulationPosition(d, t, s, x, a)];
-                    if (std::isfinite(sum)) m = std::max(m, sum);
+                    for (int s = 0; s < d.S; ++s)
+                        sum += pop[PopulationPosition(d, t, s, x, a)];
+                    if (std::isfinite(sum))
+                        m = std::max(m, sum);
                 }
     }
     return RoundNice(m, false, 2);
 }
 
 std::string ExtentLabelText(double x) {
-    if (x >= 1000000) return FormatNumber(x / 1000000, "###,###,###,##0.0") + " Mln";
+    if (x >= 1000000)
+        return FormatNumber(x / 1000000, "###,###,###,##0.0") + " Mln";
     return FormatNumber(x, "###,###,###,##0");
 }
 
 void UpdateExtentLabel(PyramidScale& scale, const ScenarioHeader& header) {
-    scale.ExtentLabel = ExtentLabelText(header.PyramidExtent > 0 ? header.PyramidExtent : scale.AutomaticExtent);
+    scale.ExtentLabel =
+        ExtentLabelText(header.PyramidExtent > 0 ? header.PyramidExtent : scale.AutomaticExtent);
 }
 
 PyramidScale ComputePyramidScale(const Scenario& scenario) {
@@ -43,8 +47,10 @@ PyramidScale ComputePyramidScale(const Scenario& scenario) {
 
 double EffectiveExtent(double pyramidExtent, double automaticExtent, bool onScreen) {
     double e = pyramidExtent > 0 ? pyramidExtent : automaticExtent;
-    if (!std::isfinite(e)) e = 1;
-    if (!onScreen) e = std::nearbyint(std::min(e, 1e15));
+    if (!std::isfinite(e))
+        e = 1;
+    if (!onScreen)
+        e = std::nearbyint(std::min(e, 1e15));
     return std::max(1.0, e);
 }
 

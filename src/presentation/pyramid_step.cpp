@@ -9,7 +9,8 @@ namespace roz {
 
 PyramidStepResult StepPyramidYear(ScenarioHeader& h, PyramidDirection direction) {
     PyramidStepResult result;
-    if (h.StartYear == h.EndYear || h.AgeGroupSize <= 0) return result;
+    if (h.StartYear == h.EndYear || h.AgeGroupSize <= 0)
+        return result;
     const int start = std::min(h.StartYear, h.EndYear);
     const int end = std::max(h.StartYear, h.EndYear);
     int year = h.CurrentYear;
@@ -18,14 +19,20 @@ PyramidStepResult StepPyramidYear(ScenarioHeader& h, PyramidDirection direction)
     // when it lies off the grid.
     switch (direction) {
         case PyramidDirection::Forward:
-            if (year >= end) year = start;
-            else if (year < start) year = start;
-            else year = std::min(start + ((year - start) / n + 1) * n, end);
+            if (year >= end)
+                year = start;
+            else if (year < start)
+                year = start;
+            else
+                year = std::min(start + ((year - start) / n + 1) * n, end);
             break;
         case PyramidDirection::Back:
-            if (year <= start) year = end;
-            else if (year > end) year = end;
-            else year = start + ((year - start - 1) / n) * n;
+            if (year <= start)
+                year = end;
+            else if (year > end)
+                year = end;
+            else
+                year = start + ((year - start - 1) / n) * n;
             break;
         case PyramidDirection::None:
             break;
@@ -37,7 +44,8 @@ PyramidStepResult StepPyramidYear(ScenarioHeader& h, PyramidDirection direction)
 }
 
 int TimePointOfYear(const ScenarioHeader& h, int year, int timePointCount) {
-    if (timePointCount <= 0) return 0;
+    if (timePointCount <= 0)
+        return 0;
     const double n = h.AgeGroupSize > 0 ? h.AgeGroupSize : 1;
     const int t = RoundHalfEven((year - h.StartYear) / n);
     return std::clamp(t, 0, timePointCount - 1);

@@ -38,7 +38,8 @@ void RecordingSurface::Polygon(std::span<const PointF> points, Fill fill, RgbCol
     ops_.push_back(std::move(op));
 }
 
-void RecordingSurface::Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) {
+void RecordingSurface::Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
+                            TextLayout layout) {
     RecordedOp op;
     op.kind = RecordedOp::Kind::Text;
     op.rect = rect;
@@ -51,13 +52,15 @@ void RecordingSurface::Text(const PixelRect& rect, std::string_view text, const 
 std::vector<RecordedOp> RecordingSurface::OfKind(RecordedOp::Kind kind) const {
     std::vector<RecordedOp> out;
     for (const RecordedOp& op : ops_)
-        if (op.kind == kind) out.push_back(op);
+        if (op.kind == kind)
+            out.push_back(op);
     return out;
 }
 
 const RecordedOp* RecordingSurface::FindText(const std::string& text) const {
     for (const RecordedOp& op : ops_)
-        if (op.kind == RecordedOp::Kind::Text && op.text == text) return &op;
+        if (op.kind == RecordedOp::Kind::Text && op.text == text)
+            return &op;
     return nullptr;
 }
 

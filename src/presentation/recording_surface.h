@@ -13,18 +13,18 @@ struct RecordedOp {
     enum class Kind { Clear, Box, Line, Polygon, Text };
     Kind kind = Kind::Box;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // box corners or line ends as given
-    Fill fill;                               // Clear: fill.color
-    RgbColor color = 0;                      // outline (box, polygon) or line colour
+    Fill fill;                              // Clear: fill.color
+    RgbColor color = 0;                     // outline (box, polygon) or line colour
     int lineWidth = 0;
-    std::vector<PointF> points;              // polygon
-    PixelRect rect;                          // text
+    std::vector<PointF> points;  // polygon
+    PixelRect rect;              // text
     std::string text;
     ChartFont font;
     TextLayout layout;
 };
 
 class RecordingSurface final : public Surface {
-public:
+  public:
     RecordingSurface(int width, int height, bool onScreen = true, bool monochrome = false)
         : width_(width), height_(height), onScreen_(onScreen), monochrome_(monochrome) {}
 
@@ -37,7 +37,8 @@ public:
     void Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) override;
     void Line(double x1, double y1, double x2, double y2, RgbColor color, int width) override;
     void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) override;
-    void Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) override;
+    void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
+              TextLayout layout) override;
 
     const std::vector<RecordedOp>& Ops() const { return ops_; }
     std::vector<RecordedOp> OfKind(RecordedOp::Kind kind) const;
@@ -45,7 +46,7 @@ public:
     const RecordedOp* FindText(const std::string& text) const;
     void Reset() { ops_.clear(); }
 
-private:
+  private:
     int width_;
     int height_;
     bool onScreen_;

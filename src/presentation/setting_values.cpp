@@ -9,7 +9,8 @@ namespace {
 
 // Entry `entry` of a ";"-separated value; false when missing or empty.
 bool SelectEntry(std::string_view value, int entry, std::string& text) {
-    if (!ListItem(value, entry, text)) return false;
+    if (!ListItem(value, entry, text))
+        return false;
     return !text.empty();
 }
 
@@ -18,7 +19,8 @@ std::string CommaPart(const std::string& entry, int k) {
     std::size_t start = 0;
     for (int i = 1; i < k; ++i) {
         const std::size_t comma = entry.find(',', start);
-        if (comma == std::string::npos) return {};
+        if (comma == std::string::npos)
+            return {};
         start = comma + 1;
     }
     const std::size_t end = entry.find(',', start);
@@ -30,11 +32,13 @@ std::string CommaPart(const std::string& entry, int k) {
 bool ParsePosition(std::string_view value, int entry, PositionSetting& position) {
     position = PositionSetting{};
     std::string text;
-    if (!SelectEntry(value, entry, text)) return false;
+    if (!SelectEntry(value, entry, text))
+        return false;
     double* fields[] = {&position.Left, &position.Top, &position.Right, &position.Bottom};
     for (int k = 0; k < 4; ++k) {
         double number = 0;
-        if (ListItemNumber(CommaPart(text, k + 1), 1, number) == ItemStatus::Found) *fields[k] = number;
+        if (ListItemNumber(CommaPart(text, k + 1), 1, number) == ItemStatus::Found)
+            *fields[k] = number;
     }
     return true;
 }
@@ -43,10 +47,12 @@ bool ParseFont(std::string_view value, int entry, FontSetting& font) {
     font.Name = "System";
     font.Size = 12;
     std::string text;
-    if (!SelectEntry(value, entry, text)) return false;
+    if (!SelectEntry(value, entry, text))
+        return false;
     font.Name = CommaPart(text, 1);
     double size = 0;
-    if (ListItemNumber(CommaPart(text, 2), 1, size) == ItemStatus::Found) font.Size = size;
+    if (ListItemNumber(CommaPart(text, 2), 1, size) == ItemStatus::Found)
+        font.Size = size;
     const std::string boldPart = CommaPart(text, 3);
     int16_t bold = 0;
     if (boldPart.empty())
@@ -58,7 +64,8 @@ bool ParseFont(std::string_view value, int entry, FontSetting& font) {
 
 int32_t ParseColorValue(std::string_view value) {
     int32_t colour = 0;
-    if (ListItemLong(value, 1, colour) != ItemStatus::Found) return 0;
+    if (ListItemLong(value, 1, colour) != ItemStatus::Found)
+        return 0;
     return colour;
 }
 
@@ -74,6 +81,8 @@ FontSetting ReadFontSetting(const SettingsFile& file, std::string_view key) {
     return f;
 }
 
-int32_t ReadColorSetting(const SettingsFile& file, std::string_view key) { return ParseColorValue(file.Read(key)); }
+int32_t ReadColorSetting(const SettingsFile& file, std::string_view key) {
+    return ParseColorValue(file.Read(key));
+}
 
 }  // namespace roz

@@ -27,7 +27,7 @@ std::string SettingsPathIn(const std::string& workingDirectory);
 // The contents of one settings file as it was when it was read. Charts read
 // their each-draw keys from one snapshot taken at the start of each drawing.
 class SettingsFile {
-public:
+  public:
     SettingsFile() = default;  // an empty file: every key is missing
     static SettingsFile FromText(std::string_view text);
     // A file that cannot be read counts as empty. Windows-1252 bytes are
@@ -39,7 +39,7 @@ public:
     // Shorthand for the program's own section.
     std::string Read(std::string_view key) const { return Read(kSettingsSection, key); }
 
-private:
+  private:
     struct Entry {
         std::string section;  // lower case
         std::string key;      // lower case

@@ -5,8 +5,10 @@ namespace roz {
 StateSelection StateSelection::Of(const std::vector<int>& states) {
     StateSelection selection{false, {}};
     for (int s : states) {
-        if (s < 1) continue;
-        if (selection.Selected.size() < static_cast<std::size_t>(s)) selection.Selected.resize(s, false);
+        if (s < 1)
+            continue;
+        if (selection.Selected.size() < static_cast<std::size_t>(s))
+            selection.Selected.resize(s, false);
         selection.Selected[static_cast<std::size_t>(s - 1)] = true;
     }
     return selection;
@@ -17,9 +19,11 @@ bool StateSelection::IsSelected(int state) const {
 }
 
 int CountSelectedStates(const StateSelection& selection) {
-    if (selection.AllStates) return 0;
+    if (selection.AllStates)
+        return 0;
     int n = 0;
-    for (bool b : selection.Selected) n += b ? 1 : 0;
+    for (bool b : selection.Selected)
+        n += b ? 1 : 0;
     return n;
 }
 

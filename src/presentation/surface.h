@@ -63,11 +63,11 @@ struct ChartFont {
 };
 
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
-    virtual int Width() const = 0;   // pixels
-    virtual int Height() const = 0;  // pixels
+    virtual int Width() const = 0;        // pixels
+    virtual int Height() const = 0;       // pixels
     virtual bool OnScreen() const = 0;    // false: a printed page
     virtual bool Monochrome() const = 0;  // a printer of two colours or fewer
 
@@ -80,7 +80,8 @@ public:
     // A closed polygon, filled by the even-odd rule and outlined 1 pixel wide.
     virtual void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) = 0;
     // UTF-8 text in black inside `rect`, clipped to it.
-    virtual void Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) = 0;
+    virtual void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
+                      TextLayout layout) = 0;
 };
 
 }  // namespace roz

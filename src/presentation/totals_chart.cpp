@@ -20,7 +20,8 @@ constexpr TextLayout kYearLabel{TextAlign::Centre, false, false};
 constexpr TextLayout kValueLabel{TextAlign::Right, false, true};
 
 double Cell(const std::vector<double>& v, std::size_t pos) {
-    if (pos >= v.size()) return 0;
+    if (pos >= v.size())
+        return 0;
     return std::isfinite(v[pos]) ? v[pos] : 0;
 }
 
@@ -33,7 +34,8 @@ double StateTotal(const Scenario& scenario, int t, int s) {
 }
 
 RgbColor StateColor(const Scenario& scenario, int s) {
-    return static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1] : kBlack;
+    return static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1]
+                                                                         : kBlack;
 }
 
 void DrawHeaders(const ChartContext& chart, const Scenario& scenario) {
@@ -45,17 +47,21 @@ void DrawHeaders(const ChartContext& chart, const Scenario& scenario) {
 
 double TotalsScaleMaximum(const Scenario& scenario) {
     double m = 0;
-    for (int t = 0; t < scenario.Dims().T(); ++t) m = std::max(m, WholeTotal(scenario, t));
+    for (int t = 0; t < scenario.Dims().T(); ++t)
+        m = std::max(m, WholeTotal(scenario, t));
     return RoundNice(m, false, 2);
 }
 
 std::string TotalsValueLabelText(double V, int i) {
-    if (V >= 5000000000.0) return FormatNumber(V / 5000000000.0 * i, "###,###,###,##0.0##") + " Bln";
-    if (V < 5000000.0) return FormatNumber(V / 5 * i, "###,###,###,##0");
+    if (V >= 5000000000.0)
+        return FormatNumber(V / 5000000000.0 * i, "###,###,###,##0.0##") + " Bln";
+    if (V < 5000000.0)
+        return FormatNumber(V / 5 * i, "###,###,###,##0");
     return FormatNumber(V / 5000000.0 * i, "###,###,###,##0.0##") + " Mln";
 }
 
-void FillPolygon(const ChartContext& chart, std::span<const PointF> points, RgbColor color, int patternIndex) {
+void FillPolygon(const ChartContext& chart, std::span<const PointF> points, RgbColor color,
+                 int patternIndex) {
     Surface& surface = chart.surface;
     if (chart.mapping.OnScreen()) {
         surface.Polygon(points, Fill{color, 0}, color);
@@ -63,38 +69,46 @@ void FillPolygon(const ChartContext& chart, std::span<const PointF> points, RgbC
         surface.Polygon(points, Fill{color, 0}, kBlack);
     } else {
         surface.Polygon(points, Fill{kWhite, 0}, kBlack);
-        if (patternIndex >= 1) surface.Polygon(points, Fill{kBlack, HatchPattern(patternIndex)}, kBlack);
+        if (patternIndex >= 1)
+            surface.Polygon(points, Fill{kBlack, HatchPattern(patternIndex)}, kBlack);
     }
 }
 
 void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
                      const PixelRect& g) {
     const int N = scenario.Dims().T();
-    if (N < 2) return;
+    if (N < 2)
+        return;
     const double V = TotalsScaleMaximum(scenario);
     const double Vp = NonZero(V / NonZero(g.Bottom - g.Top));
     const double H = double(g.Right - g.Left - 2) / (N - 1);
     const double B = g.Bottom;
     std::vector<double> x(N);
-    for (int j = 0; j < N; ++j) x[j] = g.Left + RoundHalfEven(j * H) + 1;
+    for (int j = 0; j < N; ++j)
+        x[j] = g.Left + RoundHalfEven(j * H) + 1;
 
     // Upper line left to right, lower line right to left, first point again.
     std::vector<PointF> polygon(2 * N + 1);
     auto close = [&](const std::vector<PointF>& upper, const std::vector<PointF>& lower) {
-        for (int j = 0; j < N; ++j) polygon[j] = upper[j];
-        for (int j = 0; j < N; ++j) polygon[N + j] = lower[N - 1 - j];
+        for (int j = 0; j < N; ++j)
+            polygon[j] = upper[j];
+        for (int j = 0; j < N; ++j)
+            polygon[N + j] = lower[N - 1 - j];
         polygon[2 * N] = upper[0];
     };
     std::vector<PointF> lower(N), upper(N);
-    for (int j = 0; j < N; ++j) lower[j] = {x[j], B - 1};
+    for (int j = 0; j < N; ++j)
+        lower[j] = {x[j], B - 1};
 
-    for (int j = 0; j < N; ++j) upper[j] = {x[j], double(RoundHalfEven(B - WholeTotal(scenario, j) / Vp))};
+    for (int j = 0; j < N; ++j)
+        upper[j] = {x[j], double(RoundHalfEven(B - WholeTotal(scenario, j) / Vp))};
     close(upper, lower);
     FillPolygon(chart, polygon, chart.settings.EmptyColor, 0);
 
     std::vector<double> c(N, 0.0);
     for (int s = 1; s <= scenario.Header.StateCount; ++s) {
-        if (!TotalsDrawsState(selection, s)) continue;
+        if (!TotalsDrawsState(selection, s))
+            continue;
         for (int j = 0; j < N; ++j) {
             c[j] += StateTotal(scenario, j, s);
             upper[j] = {x[j], double(RoundHalfEven(B - c[j] / Vp))};
@@ -108,10 +122,12 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
 void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
                      std::string_view element) {
     const int N = scenario.Dims().T();
-    if (N < 2) return;
+    if (N < 2)
+        return;
     Surface& surface = chart.surface;
     const bool onScreen = chart.mapping.OnScreen();
-    const PixelRect g = chart.mapping.Map(ReadPositionSetting(chart.drawKeys, std::string(element) + "Position"));
+    const PixelRect g =
+        chart.mapping.Map(ReadPositionSetting(chart.drawKeys, std::string(element) + "Position"));
     const int L = g.Left, T = g.Top, R = g.Right, B = g.Bottom;
     surface.Box(L, T, R, B, Fill{kWhite, 0}, kBlack);
     const int M = RoundHalfEven(0.02 * (R - L));
@@ -139,7 +155,8 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
         surface.Line(L, y, R, y, kBlack, 1);
     }
     DrawTotalsAreas(chart, scenario, selection, g);
-    if (onScreen) DrawLegend(chart, scenario);
+    if (onScreen)
+        DrawLegend(chart, scenario);
 }
 
 void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i) {
@@ -156,23 +173,28 @@ void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, i
 void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
                      const ChartSettings& settings) {
     surface.Clear(kPictureBackground);
-    if (scenario.Dims().T() < 2) return;
+    if (scenario.Dims().T() < 2)
+        return;
     const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
-    const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings, drawKeys};
+    const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
+                             drawKeys};
     DrawHeaders(chart, scenario);
     DrawTotalsFrame(chart, scenario, selection, "LTotal");
-    for (int i = 0; i <= 5; ++i) DrawTotalsValueLabel(chart, scenario, i);
+    for (int i = 0; i <= 5; ++i)
+        DrawTotalsValueLabel(chart, scenario, i);
 }
 
 void DrawTotalsPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
                     const ChartSettings& settings) {
-    if (scenario.Dims().T() < 2) return;
+    if (scenario.Dims().T() < 2)
+        return;
     const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
-    const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName), settings,
-                             drawKeys};
+    const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
+                             settings, drawKeys};
     DrawTotalsFrame(chart, scenario, selection, "LTotal");
     DrawHeaders(chart, scenario);
-    for (int i = 0; i <= 5; ++i) DrawTotalsValueLabel(chart, scenario, i);
+    for (int i = 0; i <= 5; ++i)
+        DrawTotalsValueLabel(chart, scenario, i);
     DrawLegend(chart, scenario);
 }
 

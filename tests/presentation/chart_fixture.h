@@ -1,14 +1,14 @@
 #pragma once
 // Small scenarios and settings for the chart tests.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "chart_settings.h"
 #include "population_totals.h"
@@ -34,22 +34,26 @@ inline Scenario MakeScenario(int S, int A, int n, int startYear, int endYear,
     h.SmallHeader = "Small";
     h.LegendColumns = 1;
     // (Appended piece by piece: GCC 12 warns falsely about "x" + std::string.)
-    for (int a = 0; a < A; ++a) h.AxisText.append("G").append(std::to_string(a + 1)).append(";");
-    for (int s = 0; s < S; ++s) h.StateNamesText.append("State").append(std::to_string(s + 1)).append(";");
-    for (int s = 0; s < S; ++s) sc.StateColors.push_back(0x010101 * (s + 1) + 0x100000);
+    for (int a = 0; a < A; ++a)
+        h.AxisText.append("G").append(std::to_string(a + 1)).append(";");
+    for (int s = 0; s < S; ++s)
+        h.StateNamesText.append("State").append(std::to_string(s + 1)).append(";");
+    for (int s = 0; s < S; ++s)
+        sc.StateColors.push_back(0x010101 * (s + 1) + 0x100000);
     const Dimensions d = sc.Dims();
     sc.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
     for (int t = 0; t < d.T(); ++t)
         for (int s = 0; s < S; ++s)
             for (int x = 0; x < 2; ++x)
-                for (int a = 0; a < A; ++a) sc.ProjectedPopulation[PopulationPosition(d, t, s, x, a)] = population(t, s, x, a);
+                for (int a = 0; a < A; ++a)
+                    sc.ProjectedPopulation[PopulationPosition(d, t, s, x, a)] = population(t, s, x, a);
     ComputePopulationTotals(d, sc.ProjectedPopulation, sc.PopulationTotals);
     return sc;
 }
 
 // A settings file written to a temporary path for one test, removed after.
 class TempSettings {
-public:
+  public:
     explicit TempSettings(const std::string& text) {
         static int counter = 0;
         path_ = (std::filesystem::temp_directory_path() /
@@ -63,10 +67,12 @@ public:
     void Write(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
-inline std::string Section(const std::string& keys) { return "[ROZ Population Projections]\n" + keys; }
+inline std::string Section(const std::string& keys) {
+    return "[ROZ Population Projections]\n" + keys;
+}
 
 }  // namespace roz::test

@@ -59,7 +59,8 @@ TEST(FontSizes, ScreenAndPaper) {
 }
 
 TEST(ChartMapping, PageReadsPrinterWindowFromTheSnapshot) {
-    const SettingsFile keys = SettingsFile::FromText("[ROZ Population Projections]\nPrinterWindow=5,5,55,55\n");
+    const SettingsFile keys =
+        SettingsFile::FromText("[ROZ Population Projections]\nPrinterWindow=5,5,55,55\n");
     RecordingSurface page(2000, 1000, false);
     const ChartMapping m = ChartMapping::Page(page, keys, "DejaVu Sans");
     EXPECT_FALSE(m.OnScreen());

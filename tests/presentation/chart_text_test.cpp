@@ -12,7 +12,8 @@ using Kind = RecordedOp::Kind;
 
 TEST(HatchPattern, SixPatternsRepeatingFromStateSeven) {
     const int expected[] = {2, 3, 4, 5, 6, 7, 2, 2, 2, 3};  // states 1 to 10
-    for (int s = 1; s <= 10; ++s) EXPECT_EQ(HatchPattern(s), expected[s - 1]) << s;
+    for (int s = 1; s <= 10; ++s)
+        EXPECT_EQ(HatchPattern(s), expected[s - 1]) << s;
     EXPECT_EQ(HatchPattern(7), HatchPattern(1));
 }
 
@@ -52,8 +53,8 @@ TEST_F(TextFixture, MissingKeysGiveAnEmptyRectangleAndTheSystemFont) {
 }
 
 TEST_F(TextFixture, ChartTextOnPaperUsesThePrinterFontInWholePoints) {
-    const SettingsFile keys = SettingsFile::FromText(test::Section(
-        "PrinterWindow=0,0,100,100\nYearPosition=50,0,100,10\nYearFont=Arial,3,1\n"));
+    const SettingsFile keys = SettingsFile::FromText(
+        test::Section("PrinterWindow=0,0,100,100\nYearPosition=50,0,100,10\nYearFont=Arial,3,1\n"));
     RecordingSurface page(3000, 2000, false);
     const ChartContext chart{page, ChartMapping::Page(page, keys, "DejaVu Sans"), settings, keys};
     DrawChartText(chart, "Year", "1990", {TextAlign::Right, false, false});
@@ -88,7 +89,8 @@ TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
         EXPECT_EQ(boxes[s].color, kBlack);
         EXPECT_EQ(names[s].text, "State" + std::to_string(s + 1));
         // Two box widths right of the column's left edge, level with the row's top.
-        EXPECT_EQ(names[s].rect, (PixelRect{int(expected[s][0]) - 2 + 20, int(expected[s][1]) - 3, 900, 400}));
+        EXPECT_EQ(names[s].rect,
+                  (PixelRect{int(expected[s][0]) - 2 + 20, int(expected[s][1]) - 3, 900, 400}));
     }
 }
 

@@ -14,14 +14,16 @@
 namespace roz {
 namespace {
 
-QImage Draw(int w, int h, const ChartDrawing& drawing) { return RenderChartImage(w, h, drawing); }
+QImage Draw(int w, int h, const ChartDrawing& drawing) {
+    return RenderChartImage(w, h, drawing);
+}
 
 bool Is(const QImage& image, int x, int y, RgbColor c) {
     const QColor p = image.pixelColor(x, y);
     return p.red() == (c & 0xFF) && p.green() == ((c >> 8) & 0xFF) && p.blue() == ((c >> 16) & 0xFF);
 }
 
-constexpr RgbColor kRed = 0x0000FF;   // red + 256 · green + 65536 · blue
+constexpr RgbColor kRed = 0x0000FF;  // red + 256 · green + 65536 · blue
 constexpr RgbColor kBlue = 0xFF0000;
 
 TEST(PainterSurface, BoxIncludesBothCornersAndOutlinesThem) {
@@ -34,7 +36,8 @@ TEST(PainterSurface, BoxIncludesBothCornersAndOutlinesThem) {
 }
 
 TEST(PainterSurface, ColorsAreRedGreenBlueIntegers) {
-    const QImage img = Draw(10, 10, [](Surface& s) { s.Clear(0x336699); });  // red 0x99, green 0x66, blue 0x33
+    const QImage img =
+        Draw(10, 10, [](Surface& s) { s.Clear(0x336699); });  // red 0x99, green 0x66, blue 0x33
     EXPECT_EQ(img.pixelColor(5, 5), QColor(0x99, 0x66, 0x33));
 }
 
@@ -108,10 +111,12 @@ TEST(PainterSurface, TextIsClippedToItsRectangle) {
     });
     bool inked = false;
     for (int y = 10; y < 40; ++y)
-        for (int x = 10; x < 60; ++x) inked = inked || img.pixelColor(x, y).lightness() < 128;
+        for (int x = 10; x < 60; ++x)
+            inked = inked || img.pixelColor(x, y).lightness() < 128;
     EXPECT_TRUE(inked);
     for (int y = 0; y < 60; ++y)
-        for (int x = 61; x < 200; ++x) ASSERT_TRUE(Is(img, x, y, kWhite)) << x << "," << y;
+        for (int x = 61; x < 200; ++x)
+            ASSERT_TRUE(Is(img, x, y, kWhite)) << x << "," << y;
 }
 
 TEST(PainterSurface, EmptyRectanglesAndSizesDrawNoText) {
@@ -120,19 +125,22 @@ TEST(PainterSurface, EmptyRectanglesAndSizesDrawNoText) {
         s.Text({0, 0, 50, 50}, "X", ChartFont{"Liberation Sans", 0, false}, {});
     });
     for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 50; ++x) ASSERT_TRUE(Is(img, x, y, kWhite));
+        for (int x = 0; x < 50; ++x)
+            ASSERT_TRUE(Is(img, x, y, kWhite));
 }
 
 class ChartFilesTest : public ::testing::Test {
-protected:
+  protected:
     std::string Path(const std::string& ext) {
         const std::string p =
-            (std::filesystem::temp_directory_path() / ("roz-chart-test-" + std::to_string(::getpid()) + ext)).string();
+            (std::filesystem::temp_directory_path() / ("roz-chart-test-" + std::to_string(::getpid()) + ext))
+                .string();
         paths_.push_back(p);
         return p;
     }
     ~ChartFilesTest() override {
-        for (const auto& p : paths_) std::remove(p.c_str());
+        for (const auto& p : paths_)
+            std::remove(p.c_str());
     }
     std::vector<std::string> paths_;
 };
@@ -155,11 +163,15 @@ TEST_F(ChartFilesTest, WritesPngSvgAndPdf) {
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(120, 80));
     ASSERT_TRUE(WriteChartSvg(svg, 120, 80, box, error)) << error;
     EXPECT_NE(Head(svg, 400).find("<svg"), std::string::npos);
-    ASSERT_TRUE(WriteChartPdfPage(pdf, true, [&](Surface& s) {
-        sawPage = !s.OnScreen() && s.Monochrome();
-        pageWidth = s.Width();
-        pageHeight = s.Height();
-    }, error)) << error;
+    ASSERT_TRUE(WriteChartPdfPage(
+        pdf, true,
+        [&](Surface& s) {
+            sawPage = !s.OnScreen() && s.Monochrome();
+            pageWidth = s.Width();
+            pageHeight = s.Height();
+        },
+        error))
+        << error;
     EXPECT_EQ(Head(pdf, 5), "%PDF-");
     EXPECT_TRUE(sawPage);
     // A4 landscape at 300 dpi.
@@ -186,7 +198,8 @@ TEST(ChartFiles, PageOntoAnyDeviceAndMonochromeDevices) {
 
 TEST_F(ChartFilesTest, UnwritablePathIsReported) {
     std::string error;
-    EXPECT_FALSE(WriteChartPng("/nonexistent-dir/x.png", 10, 10, [](Surface&) {}, error));
+    EXPECT_FALSE(WriteChartPng(
+        "/nonexistent-dir/x.png", 10, 10, [](Surface&) {}, error));
     EXPECT_FALSE(error.empty());
 }
 

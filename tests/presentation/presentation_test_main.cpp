@@ -1,8 +1,9 @@
 // The charts need a QGuiApplication for fonts and painting; the tests run on
 // the offscreen platform.
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,7 +5,8 @@
 namespace roz {
 namespace {
 
-const std::vector<std::string> kFonts = {"Courier New", "Arial Narrow", "Arial", "MS Sans Serif", "DejaVu Sans"};
+const std::vector<std::string> kFonts = {"Courier New", "Arial Narrow", "Arial", "MS Sans Serif",
+                                         "DejaVu Sans"};
 
 TEST(FindPrinterFont, ByPrefixInTheListsOrderCaseSensitive) {
     EXPECT_EQ(FindPrinterFont("Arial", kFonts), 1);  // Arial Narrow comes first

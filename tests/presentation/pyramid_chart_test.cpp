@@ -40,7 +40,8 @@ struct PyramidFixture : ::testing::Test {
     // persons, so one person is 0.3 pixels.
     static Scenario TwoStates(double first, double second) {
         Scenario sc = test::MakeScenario(2, 4, 5, 1990, 2000, [=](int, int s, int x, int a) {
-            if (x == 0 && a == 0) return s == 0 ? first : second;
+            if (x == 0 && a == 0)
+                return s == 0 ? first : second;
             return 10.0;
         });
         sc.Header.PyramidExtent = 1000;
@@ -48,7 +49,8 @@ struct PyramidFixture : ::testing::Test {
     }
 
     std::vector<RecordedOp> Bar(const Scenario& sc, const StateSelection& selection, int a = 1, int sex = 0,
-                                bool onScreen = true, bool mono = false, PixelRect half = {100, 100, 400, 420}) {
+                                bool onScreen = true, bool mono = false,
+                                PixelRect half = {100, 100, 400, 420}) {
         RecordingSurface surface(1000, 500, onScreen, mono);
         const ChartMapping mapping =
             onScreen ? ChartMapping::Screen(1000, 500) : ChartMapping::Page(surface, keys, "DejaVu Sans");
@@ -114,7 +116,8 @@ TEST_F(PyramidFixture, PiecesAreClippedAtTheOuterEdge) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_DOUBLE_EQ(boxes[1].x1, 100);
     EXPECT_DOUBLE_EQ(boxes[1].x2, 160);
-    for (const auto& b : boxes) EXPECT_GE(std::min(b.x1, b.x2), 100);
+    for (const auto& b : boxes)
+        EXPECT_GE(std::min(b.x1, b.x2), 100);
 }
 
 TEST_F(PyramidFixture, EmptyColorPieceStaysInsideTheHalf) {
@@ -140,7 +143,8 @@ TEST_F(PyramidFixture, ThinSlotsHaveNoBlackOutlinesOnScreen) {
     for (const auto& [bottom, black] : {std::pair{132, false}, std::pair{136, true}}) {
         const auto boxes = Bar(sc, StateSelection::All(), 1, 0, true, false, {100, 100, 400, bottom});
         ASSERT_EQ(boxes.size(), 2u);
-        for (const auto& b : boxes) EXPECT_EQ(b.color, black ? kBlack : b.fill.color) << bottom;
+        for (const auto& b : boxes)
+            EXPECT_EQ(b.color, black ? kBlack : b.fill.color) << bottom;
     }
     // On paper outlines are always black.
     for (const auto& b : Bar(sc, StateSelection::All(), 1, 0, false, false, {100, 100, 400, 132}))
@@ -167,7 +171,8 @@ TEST_F(PyramidFixture, MonochromePaperHatchesTheStatesAndLeavesTheRestWhite) {
     EXPECT_EQ(boxes[0].fill, (Fill{kWhite, 0}));
     EXPECT_EQ(boxes[1].fill, (Fill{kBlack, HatchPattern(1)}));
     EXPECT_EQ(boxes[2].fill, (Fill{kWhite, 0}));  // the EmptyColor piece
-    for (const auto& b : boxes) EXPECT_EQ(b.color, kBlack);
+    for (const auto& b : boxes)
+        EXPECT_EQ(b.color, kBlack);
 }
 
 TEST_F(PyramidFixture, HalfHasWhiteBoxFourGridLinesBarsAndOnScreenTheLegend) {
@@ -198,7 +203,8 @@ TEST_F(PyramidFixture, AgeLabelRectanglesScreenThreeSlotsPaperOne) {
     sc.Header.AxisText = "0-4;;10-14;15+";
     RecordingSurface screen(1000, 500);
     const ChartContext onScreen{screen, ChartMapping::Screen(1000, 500), settings, keys};
-    for (int a = 1; a <= 4; ++a) DrawAgeLabel(onScreen, sc, a);
+    for (int a = 1; a <= 4; ++a)
+        DrawAgeLabel(onScreen, sc, a);
     const auto labels = screen.OfKind(Kind::Text);
     ASSERT_EQ(labels.size(), 3u);  // the empty item draws nothing
     EXPECT_EQ(labels[0].text, "0-4");
@@ -218,8 +224,9 @@ TEST_F(PyramidFixture, AgeLabelRectanglesScreenThreeSlotsPaperOne) {
 }
 
 TEST_F(PyramidFixture, WholeViewOnScreen) {
-    test::TempSettings file(std::string(kHalves) +
-                            "Header1Position=0,0,100,10\nYearPosition=80,0,100,10\nTotalValuePosition=0,90,100,100\n");
+    test::TempSettings file(
+        std::string(kHalves) +
+        "Header1Position=0,0,100,10\nYearPosition=80,0,100,10\nTotalValuePosition=0,90,100,100\n");
     settings.SettingsPath = file.Path();
     Scenario sc = TwoStates(200, 300);
     sc.Header.LargeHeader = "Four Regions";
@@ -230,8 +237,10 @@ TEST_F(PyramidFixture, WholeViewOnScreen) {
     DrawPyramidChart(surface, sc, StateSelection::All(), 1995, scale, settings);
     const auto& ops = surface.Ops();
     EXPECT_EQ(ops.front().kind, Kind::Clear);
-    const std::vector<std::string> texts = {"Four Regions", "Small", "Males", "Females", "1995", "510", "510"};
-    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(ops[1 + i].text, texts[i]) << i;
+    const std::vector<std::string> texts = {"Four Regions", "Small", "Males", "Females",
+                                            "1995",         "510",   "510"};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(ops[1 + i].text, texts[i]) << i;
     // The total of all states at time point 1: 2 states · (200 or 300 + 7 · 10).
     const RecordedOp* total = surface.FindText("Population:  640");
     ASSERT_NE(total, nullptr);
@@ -240,7 +249,8 @@ TEST_F(PyramidFixture, WholeViewOnScreen) {
     EXPECT_EQ(surface.FindText("1995")->layout, (TextLayout{TextAlign::Right, true, false}));
     // Both halves draw the legend.
     int names = 0;
-    for (const auto& op : ops) names += op.text == "State1";
+    for (const auto& op : ops)
+        names += op.text == "State1";
     EXPECT_EQ(names, 2);
 }
 

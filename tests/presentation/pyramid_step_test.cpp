@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "pyramid_extent.h"
-#include "chart_fixture.h"
 #include "../model/separator_guard.h"
+#include "chart_fixture.h"
+#include "pyramid_extent.h"
 #include "scenario.h"
 
 namespace roz {
@@ -58,7 +58,8 @@ TEST(StepPyramidYear, AnimationFromTheEndRunsThroughAllYearsAndStops) {
     for (int tick = 0; tick < 20; ++tick) {
         const PyramidStepResult r = StepPyramidYear(h, PyramidDirection::Forward);
         shown.push_back(h.CurrentYear);
-        if (r.stopAnimation) break;
+        if (r.stopAnimation)
+            break;
     }
     EXPECT_EQ(shown, (std::vector<int>{1990, 1995, 2000, 2005, 2010, 2015, 2020, 2025}));
 }
@@ -67,8 +68,8 @@ TEST(TimePointOfYear, RoundedAndHeldInRange) {
     const ScenarioHeader h = Years(1990, 2025, 5, 1990);
     EXPECT_EQ(TimePointOfYear(h, 1990, 8), 0);
     EXPECT_EQ(TimePointOfYear(h, 2005, 8), 3);
-    EXPECT_EQ(TimePointOfYear(h, 2002, 8), 2);   // 2.4
-    EXPECT_EQ(TimePointOfYear(h, 2030, 8), 7);   // beyond the end
+    EXPECT_EQ(TimePointOfYear(h, 2002, 8), 2);  // 2.4
+    EXPECT_EQ(TimePointOfYear(h, 2030, 8), 7);  // beyond the end
     EXPECT_EQ(TimePointOfYear(h, 1900, 8), 0);
 }
 
@@ -79,7 +80,8 @@ TEST(PyramidExtent, AutomaticExtentOfTheLargestCellSummedOverStates) {
     for (const Case c : {Case{123456, 130000}, Case{120000, 130000}, Case{99999, 100000}, Case{0, 0}}) {
         // Two states share the largest cell (time point 1, females, age group 2); other cells are smaller.
         const Scenario sc = test::MakeScenario(2, 3, 5, 1990, 2000, [&](int t, int s, int x, int a) {
-            if (t == 1 && x == 1 && a == 1) return s == 0 ? c.largest * 0.25 : c.largest * 0.75;
+            if (t == 1 && x == 1 && a == 1)
+                return s == 0 ? c.largest * 0.25 : c.largest * 0.75;
             return c.largest / 10;
         });
         EXPECT_DOUBLE_EQ(ComputeAutomaticExtent(sc), c.expected) << c.largest;

@@ -32,15 +32,15 @@ TEST(SettingsFile, KeysOfOtherSectionsAreNotSeen) {
 }
 
 TEST(SettingsFile, ValueRules) {
-    const SettingsFile f = SettingsFile::FromText(test::Section(
-        "; Year=commented out\n"
-        "   ;Males=also a comment\n"
-        "Quoted=\"  Times New Roman,2,0 \"\n"
-        "HalfQuoted=\"abc\n"
-        "Blank=   \n"
-        "Inline=10,20 ; not a comment\n"
-        "NoEquals\n"
-        "Spaced Key  =  v  \n"));
+    const SettingsFile f =
+        SettingsFile::FromText(test::Section("; Year=commented out\n"
+                                             "   ;Males=also a comment\n"
+                                             "Quoted=\"  Times New Roman,2,0 \"\n"
+                                             "HalfQuoted=\"abc\n"
+                                             "Blank=   \n"
+                                             "Inline=10,20 ; not a comment\n"
+                                             "NoEquals\n"
+                                             "Spaced Key  =  v  \n"));
     EXPECT_EQ(f.Read("Year"), "");
     EXPECT_EQ(f.Read("Males"), "");
     EXPECT_EQ(f.Read("Quoted"), "  Times New Roman,2,0 ");
@@ -53,13 +53,14 @@ TEST(SettingsFile, ValueRules) {
 
 TEST(SettingsFile, ValueIsCutTo2998Characters) {
     const std::string longValue(3500, 'x');
-    const SettingsFile f = SettingsFile::FromText(test::Section("Long=" + longValue + "\nExact=" +
-                                                                std::string(2998, 'y') + "\n"));
+    const SettingsFile f = SettingsFile::FromText(
+        test::Section("Long=" + longValue + "\nExact=" + std::string(2998, 'y') + "\n"));
     EXPECT_EQ(f.Read("Long"), std::string(2998, 'x'));
     EXPECT_EQ(f.Read("Exact"), std::string(2998, 'y'));
     // Characters, not bytes: a value of two-byte characters keeps 2998 of them.
     std::string umlauts;
-    for (int i = 0; i < 3000; ++i) umlauts += "\xC3\xA4";
+    for (int i = 0; i < 3000; ++i)
+        umlauts += "\xC3\xA4";
     const SettingsFile g = SettingsFile::FromText(test::Section("U=" + umlauts + "\n"));
     EXPECT_EQ(g.Read("U").size(), 2 * kMaxSettingLength);
 }
@@ -93,14 +94,42 @@ TEST(SettingsPathIn, JoinsTheWorkingDirectory) {
 
 TEST(InstalledSettings, HoldEveryKeyOfTheProgram) {
     const SettingsFile f = SettingsFile::Load(SettingsPathIn(ROZ_DATA_DIR));
-    for (const char* key :
-         {"PyramidWindowPosition", "ROZLogoWindowPosition", "EmptyColor", "PrinterFont", "PrinterFont2",
-          "LegendPosition", "LegendFont", "ColorPosition", "AxisTextPosition", "AxisTextFont", "PopMalesPosition",
-          "PopFemalesPosition", "LAxisTextPosition", "LAxisTextFont", "LTotalPosition", "LStartLeftFont",
-          "StarterWindowPosition", "DIZEVWindowPosition", "Header1Position", "Header1Font", "Header2Position",
-          "Header2Font", "YearPosition", "YearFont", "MalesPosition", "MalesFont", "FemalesPosition", "FemalesFont",
-          "StackLeftPosition", "StackLeftFont", "StackRightPosition", "StackRightFont", "TotalValuePosition",
-          "TotalValueFont", "PrinterWindow", "Helpfile"})
+    for (const char* key : {"PyramidWindowPosition",
+                            "ROZLogoWindowPosition",
+                            "EmptyColor",
+                            "PrinterFont",
+                            "PrinterFont2",
+                            "LegendPosition",
+                            "LegendFont",
+                            "ColorPosition",
+                            "AxisTextPosition",
+                            "AxisTextFont",
+                            "PopMalesPosition",
+                            "PopFemalesPosition",
+                            "LAxisTextPosition",
+                            "LAxisTextFont",
+                            "LTotalPosition",
+                            "LStartLeftFont",
+                            "StarterWindowPosition",
+                            "DIZEVWindowPosition",
+                            "Header1Position",
+                            "Header1Font",
+                            "Header2Position",
+                            "Header2Font",
+                            "YearPosition",
+                            "YearFont",
+                            "MalesPosition",
+                            "MalesFont",
+                            "FemalesPosition",
+                            "FemalesFont",
+                            "StackLeftPosition",
+                            "StackLeftFont",
+                            "StackRightPosition",
+                            "StackRightFont",
+                            "TotalValuePosition",
+                            "TotalValueFont",
+                            "PrinterWindow",
+                            "Helpfile"})
         EXPECT_NE(f.Read(key), "") << key;
 }
 

@@ -41,7 +41,8 @@ TEST(TotalsValueLabels, PlainMillionsAndThousandMillions) {
         const Scenario sc = WithTotals({c.largest / 2, c.largest, c.largest * 0.9});
         const double V = TotalsScaleMaximum(sc);
         EXPECT_DOUBLE_EQ(V, c.scale);
-        for (int i = 0; i <= 5; ++i) EXPECT_EQ(TotalsValueLabelText(V, i), c.labels[i]) << c.largest << " " << i;
+        for (int i = 0; i <= 5; ++i)
+            EXPECT_EQ(TotalsValueLabelText(V, i), c.labels[i]) << c.largest << " " << i;
     }
 }
 
@@ -80,10 +81,11 @@ TEST_F(TotalsFixture, YearTicksAtFirstMiddleAndLastTimePoint) {
         {4, {116, 372, 884}, {"1990", "1995", "2005"}},
     };
     for (const Case& c : cases) {
-        const RecordingSurface s = Frame(WithTotals(std::vector<double>(c.timePoints, 100)), StateSelection::All());
+        const RecordingSurface s =
+            Frame(WithTotals(std::vector<double>(c.timePoints, 100)), StateSelection::All());
         const auto lines = s.OfKind(Kind::Line);
         const auto labels = s.OfKind(Kind::Text);
-        ASSERT_EQ(lines.size(), 7u);  // three ticks, four grid lines
+        ASSERT_EQ(lines.size(), 7u);   // three ticks, four grid lines
         ASSERT_EQ(labels.size(), 4u);  // and the legend's one name
         for (int i = 0; i < 3; ++i) {
             EXPECT_DOUBLE_EQ(lines[i].x1, c.x[i]);
@@ -143,8 +145,10 @@ TEST_F(TotalsFixture, AllStatesStackUnderTheTotal) {
     const auto& ops = s.Ops();
     std::size_t lastLine = 0, firstPolygon = ops.size();
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].kind == Kind::Line) lastLine = i;
-        if (ops[i].kind == Kind::Polygon) firstPolygon = std::min(firstPolygon, i);
+        if (ops[i].kind == Kind::Line)
+            lastLine = i;
+        if (ops[i].kind == Kind::Polygon)
+            firstPolygon = std::min(firstPolygon, i);
     }
     EXPECT_LT(lastLine, firstPolygon);
 }
@@ -164,7 +168,8 @@ TEST_F(TotalsFixture, NothingSelectedShowsTheTotalAreaAlone) {
 TEST_F(TotalsFixture, AllZeroTotalsLieOnTheBottomEdge) {
     const RecordingSurface s = Frame(WithTotals({0, 0, 0}), StateSelection::All());
     for (const auto& p : s.OfKind(Kind::Polygon))
-        for (const PointF& q : p.points) EXPECT_GE(q.y, 399);
+        for (const PointF& q : p.points)
+            EXPECT_GE(q.y, 399);
 }
 
 TEST_F(TotalsFixture, PolygonFillsOnPaper) {
@@ -178,14 +183,16 @@ TEST_F(TotalsFixture, PolygonFillsOnPaper) {
     EXPECT_EQ(mono[1].fill, (Fill{kWhite, 0}));
     EXPECT_EQ(mono[2].fill, (Fill{kBlack, HatchPattern(1)}));
     EXPECT_EQ(mono[4].fill, (Fill{kBlack, HatchPattern(2)}));
-    for (const auto& p : mono) EXPECT_EQ(p.color, kBlack);
+    for (const auto& p : mono)
+        EXPECT_EQ(p.color, kBlack);
 }
 
 TEST_F(TotalsFixture, ValueLabelsStandOnTheirLines) {
     const Scenario sc = WithTotals({4200000, 100, 100});
     RecordingSurface s(1000, 500);
     const ChartContext chart{s, ChartMapping::Screen(1000, 500), settings, keys};
-    for (int i = 0; i <= 5; ++i) DrawTotalsValueLabel(chart, sc, i);
+    for (int i = 0; i <= 5; ++i)
+        DrawTotalsValueLabel(chart, sc, i);
     const auto labels = s.OfKind(Kind::Text);
     ASSERT_EQ(labels.size(), 6u);
     // Step g = 60: label i from [400 − 30 − 60 · i] for 60 pixels.

@@ -8,6 +8,7 @@
 // cannot be read leaves the window without a scenario.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "main_window.h"
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
     roz::DOZOrarection window;
     window.StartUp();
     if (args.size() > 1)
-        window.Commands().OpenPath(args.at(1).toStdString());
+        // The caption names the scenario by its full path.
+        window.Commands().OpenPath(QFileInfo(args.at(1)).absoluteFilePath().toStdString());
     else
         window.RunStarterChoice(window.RunStartDialog());
     return QApplication::exec();

@@ -462,6 +462,7 @@ void DOZOrarection::OnEditMigration() {}
 void DOZOrarection::OnEditTransit() {}
 
 // ----- Edit and Information menus: the small dialogs -----
+// (the New dialog is plugged in with SetNewScenarioDialog, see main_window.h)
 
 void DOZOrarection::OnEditStory() {}
 void DOZOrarection::OnHelpFile() {}

@@ -83,7 +83,10 @@ SettingsFile SettingsFile::FromText(std::string_view text) {
         if (key.empty())
             continue;
         std::string_view value = Trim(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        // Quotation marks around the whole value are dropped, double or single,
+        // as the profile-string functions do.
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
             value = value.substr(1, value.size() - 2);
         file.entries_.push_back(
             {section, Lower(key), std::string(CutToCharacters(value, kMaxSettingLength))});

@@ -5,7 +5,7 @@
 // The reader behaves like the classic profile-string functions and nothing
 // more: section and key names match without regard to case, the first
 // matching key wins, blanks around names and values are trimmed, a value
-// wrapped in double quotes is unwrapped, lines whose first non-blank
+// wrapped in double (or single) quotes is unwrapped, lines whose first non-blank
 // character is ";" are comments, and a value is cut to 2998 characters.
 // A missing file, section or key gives the empty text. There are no escapes,
 // inline comments or continuation lines.

@@ -37,6 +37,8 @@ TEST(SettingsFile, ValueRules) {
                                              "   ;Males=also a comment\n"
                                              "Quoted=\"  Times New Roman,2,0 \"\n"
                                              "HalfQuoted=\"abc\n"
+                                             "Single='Arial'\n"
+                                             "Mixed=\"Arial'\n"
                                              "Blank=   \n"
                                              "Inline=10,20 ; not a comment\n"
                                              "NoEquals\n"
@@ -45,6 +47,8 @@ TEST(SettingsFile, ValueRules) {
     EXPECT_EQ(f.Read("Males"), "");
     EXPECT_EQ(f.Read("Quoted"), "  Times New Roman,2,0 ");
     EXPECT_EQ(f.Read("HalfQuoted"), "\"abc");
+    EXPECT_EQ(f.Read("Single"), "Arial");
+    EXPECT_EQ(f.Read("Mixed"), "\"Arial'");
     EXPECT_EQ(f.Read("Blank"), "");
     EXPECT_EQ(f.Read("Inline"), "10,20 ; not a comment");
     EXPECT_EQ(f.Read("NoEquals"), "");

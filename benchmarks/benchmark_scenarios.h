@@ -29,7 +29,8 @@ inline ProjectionInputs MakeInputs(int n, int A, int S, int P) {
     for (int s = 0; s < S; ++s) {
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < A; ++a)
-                in.population[PopulationPosition(d, 0, s, x, a)] = 10000.0 * n * std::exp(-0.01 * a * n) + 37 * s;
+                in.population[PopulationPosition(d, 0, s, x, a)] =
+                    10000.0 * n * std::exp(-0.01 * a * n) + 37 * s;
         for (int p = 0; p < P; ++p) {
             for (int a = 0; a < A; ++a) {
                 const double age = a * n + n / 2.0;
@@ -46,7 +47,8 @@ inline ProjectionInputs MakeInputs(int n, int A, int S, int P) {
                     for (int dst = 0; dst < S; ++dst)
                         for (int x = 0; x < 2; ++x)
                             for (int a = 0; a < A; ++a)
-                                if (o != dst) in.transitions[TransitionPosition(d, p, o, dst, x, a)] = 0.02 / S;
+                                if (o != dst)
+                                    in.transitions[TransitionPosition(d, p, o, dst, x, a)] = 0.02 / S;
         }
     }
     return in;

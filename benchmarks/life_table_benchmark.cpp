@@ -27,23 +27,32 @@ void LifeTables(benchmark::State& state, int n, int A, int S, int P) {
 }
 
 // The tables of projection (a): 12·7·2 = 168 tables of 20 groups.
-void BM_ComputeLifeTablesLargestFiveYear(benchmark::State& state) { LifeTables(state, 5, 16, 12, 7); }
+void BM_ComputeLifeTablesLargestFiveYear(benchmark::State& state) {
+    LifeTables(state, 5, 16, 12, 7);
+}
 BENCHMARK(BM_ComputeLifeTablesLargestFiveYear)->Unit(benchmark::kMicrosecond);
 
 // The tables of projection (b): 2·40·2 = 160 tables of 101 groups.
-void BM_ComputeLifeTablesOneYearTwoStates(benchmark::State& state) { LifeTables(state, 1, 101, 2, 40); }
+void BM_ComputeLifeTablesOneYearTwoStates(benchmark::State& state) {
+    LifeTables(state, 1, 101, 2, 40);
+}
 BENCHMARK(BM_ComputeLifeTablesOneYearTwoStates)->Unit(benchmark::kMicrosecond);
 
 void Schedule(benchmark::State& state, int n, int A) {
     const bench::ProjectionInputs in = bench::MakeInputs(n, A, 1, 1);
     const std::span<const double> rates(in.mortality.data(), std::size_t(A));
-    for (auto _ : state) benchmark::DoNotOptimize(LifeExpectancyOfRates(n, rates));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LifeExpectancyOfRates(n, rates));
 }
 
-void BM_LifeExpectancyOfRatesFiveYear(benchmark::State& state) { Schedule(state, 5, 16); }
+void BM_LifeExpectancyOfRatesFiveYear(benchmark::State& state) {
+    Schedule(state, 5, 16);
+}
 BENCHMARK(BM_LifeExpectancyOfRatesFiveYear);
 
-void BM_LifeExpectancyOfRatesOneYear(benchmark::State& state) { Schedule(state, 1, 101); }
+void BM_LifeExpectancyOfRatesOneYear(benchmark::State& state) {
+    Schedule(state, 1, 101);
+}
 BENCHMARK(BM_LifeExpectancyOfRatesOneYear);
 
 }  // namespace

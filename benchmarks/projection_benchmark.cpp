@@ -19,10 +19,11 @@ void Project(benchmark::State& state, int n, int A, int S, int P, bool keepWorks
     ProjectionWorkspace workspace;
     for (auto _ : state) {
         if (keepWorkspace)
-            RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out, e0,
-                          workspace);
+            RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out,
+                          e0, workspace);
         else
-            RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out, e0);
+            RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out,
+                          e0);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
@@ -30,19 +31,27 @@ void Project(benchmark::State& state, int n, int A, int S, int P, bool keepWorks
 }
 
 // (a) S = 12, P = 7, A = 16, n = 5: S·S·P·2·A = 32256, just below 32768.
-void BM_ProjectionLargestFiveYear(benchmark::State& state) { Project(state, 5, 16, 12, 7, false); }
+void BM_ProjectionLargestFiveYear(benchmark::State& state) {
+    Project(state, 5, 16, 12, 7, false);
+}
 BENCHMARK(BM_ProjectionLargestFiveYear)->Unit(benchmark::kMicrosecond);
 
 // (a) again with a workspace kept between runs, as an editor could.
-void BM_ProjectionLargestFiveYearKeptWorkspace(benchmark::State& state) { Project(state, 5, 16, 12, 7, true); }
+void BM_ProjectionLargestFiveYearKeptWorkspace(benchmark::State& state) {
+    Project(state, 5, 16, 12, 7, true);
+}
 BENCHMARK(BM_ProjectionLargestFiveYearKeptWorkspace)->Unit(benchmark::kMicrosecond);
 
 // (b) two states in one-year groups: S = 2, n = 1, A = 101, P = 40.
-void BM_ProjectionOneYearTwoStates(benchmark::State& state) { Project(state, 1, 101, 2, 40, false); }
+void BM_ProjectionOneYearTwoStates(benchmark::State& state) {
+    Project(state, 1, 101, 2, 40, false);
+}
 BENCHMARK(BM_ProjectionOneYearTwoStates)->Unit(benchmark::kMicrosecond);
 
 // (c) one state for a century: S = 1, n = 1, A = 101, P = 100.
-void BM_ProjectionOneYearOneState(benchmark::State& state) { Project(state, 1, 101, 1, 100, false); }
+void BM_ProjectionOneYearOneState(benchmark::State& state) {
+    Project(state, 1, 101, 1, 100, false);
+}
 BENCHMARK(BM_ProjectionOneYearOneState)->Unit(benchmark::kMicrosecond);
 
 // (d) S = 1 … 64 at P = 10, A = 21, n = 5; the transitions make the work grow

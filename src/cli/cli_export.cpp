@@ -13,7 +13,8 @@
 namespace roz::cli {
 
 int RunExport(const Arguments& args) {
-    if (args.size() != 2) return UsageError("export needs a scenario file and a results file");
+    if (args.size() != 2)
+        return UsageError("export needs a scenario file and a results file");
     Scenario scenario;
     const FileResult read = ReadScenarioFile(args[0], scenario);
     if (!read.ok) {
@@ -23,7 +24,8 @@ int RunExport(const Arguments& args) {
     // The results name their scenario by its full path, as in the window.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(args[0], error);
-    if (!error) scenario.Header.FileName = absolute.lexically_normal().string();
+    if (!error)
+        scenario.Header.FileName = absolute.lexically_normal().string();
 
     ProjectScenario(scenario);
     const FileResult written = ExportResults(args[1], scenario);

@@ -20,7 +20,8 @@ namespace {
 std::size_t Columns(const std::string& text) {
     std::size_t columns = 0;
     for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++columns;
     return columns;
 }
 
@@ -29,13 +30,15 @@ std::string TableText(const std::vector<std::vector<std::string>>& rows) {
     std::vector<std::size_t> widths;
     for (const auto& row : rows) {
         widths.resize(std::max(widths.size(), row.size()), 0);
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Columns(row[c]));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], Columns(row[c]));
     }
     std::string text;
     for (const auto& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const std::string padding(widths[c] - Columns(row[c]), ' ');
-            if (c > 0) text += "  ";
+            if (c > 0)
+                text += "  ";
             text += c == 0 ? row[c] + padding : padding + row[c];
         }
         text += '\n';
@@ -46,7 +49,8 @@ std::string TableText(const std::vector<std::vector<std::string>>& rows) {
 }  // namespace
 
 int RunSummary(const Arguments& args) {
-    if (args.size() != 1) return UsageError("summary needs exactly one scenario file");
+    if (args.size() != 1)
+        return UsageError("summary needs exactly one scenario file");
     Scenario scenario;
     const FileResult read = ReadScenarioFile(args[0], scenario);
     if (!read.ok) {
@@ -56,7 +60,9 @@ int RunSummary(const Arguments& args) {
     ProjectScenario(scenario);
     const Dimensions d = scenario.Dims();
     const ScenarioHeader& h = scenario.Header;
-    auto year = [&](int t) { return FormatInteger(static_cast<long long>(h.StartYear) + static_cast<long long>(t) * d.n); };
+    auto year = [&](int t) {
+        return FormatInteger(static_cast<long long>(h.StartYear) + static_cast<long long>(t) * d.n);
+    };
     auto whole = [&](int t) {
         const std::size_t i = WholeTotalPosition(d, t);
         return i < scenario.PopulationTotals.size() ? scenario.PopulationTotals[i] : 0.0;
@@ -65,26 +71,29 @@ int RunSummary(const Arguments& args) {
     constexpr const char* kRate = "##0.00";
 
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({"Period", "Population", "TFR", "e0 males", "e0 females", "Net migr. males",
-                    "Net migr. females"});
+    rows.push_back(
+        {"Period", "Population", "TFR", "e0 males", "e0 females", "Net migr. males", "Net migr. females"});
     for (int p = 0; p < d.P; ++p) {
         rows.push_back({
             year(p) + "-" + year(p + 1),
             FormatNumber(whole(p), kPersons),
             FormatNumber(TotalTFR(d, scenario.FertilityRates, scenario.ProjectedPopulation, p), kRate),
-            FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, 0), kRate),
-            FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, 1), kRate),
+            FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, 0),
+                         kRate),
+            FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, 1),
+                         kRate),
             FormatNumber(TotalNetMigration(d, scenario.MigrationValues, p, 0), kPersons),
             FormatNumber(TotalNetMigration(d, scenario.MigrationValues, p, 1), kPersons),
         });
     }
     std::string text;
-    if (!h.LargeHeader.empty()) text += h.LargeHeader + "\n";
-    text += "Population at the start of each period; TFR, life expectancy at birth (e0) and net migration of the "
-            "whole population.\n\n";
+    if (!h.LargeHeader.empty())
+        text += h.LargeHeader + "\n";
+    text +=
+        "Population at the start of each period; TFR, life expectancy at birth (e0) and net migration of the "
+        "whole population.\n\n";
     text += TableText(rows);
-    text += "Population " + year(d.P) + ": " +
-            FormatNumber(whole(d.P), kPersons) + "\n";
+    text += "Population " + year(d.P) + ": " + FormatNumber(whole(d.P), kPersons) + "\n";
     Print(text);
     return kExitOk;
 }

@@ -15,19 +15,25 @@ bool Valid(const Dimensions& d, int s, int p, int x = 0) {
     return s >= 0 && s < d.S && p >= 0 && p < d.P && x >= 0 && x <= 1 && d.A >= 0;
 }
 
-double Cell(std::span<const double> values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
+double Cell(std::span<const double> values, std::size_t i) {
+    return i < values.size() ? values[i] : 0.0;
+}
 
 }  // namespace
 
 double StateTFR(const Dimensions& d, std::span<const double> fertility, int s, int p) {
-    if (!Valid(d, s, p)) return 0;
+    if (!Valid(d, s, p))
+        return 0;
     double sum = 0;
-    for (int a = 0; a < d.A; ++a) sum += Cell(fertility, FertilityPosition(d, s, p, a));
+    for (int a = 0; a < d.A; ++a)
+        sum += Cell(fertility, FertilityPosition(d, s, p, a));
     return d.n * sum;
 }
 
-double TotalTFR(const Dimensions& d, std::span<const double> fertility, std::span<const double> population, int p) {
-    if (!Valid(d, 0, p)) return 0;
+double TotalTFR(const Dimensions& d, std::span<const double> fertility, std::span<const double> population,
+                int p) {
+    if (!Valid(d, 0, p))
+        return 0;
     double sum = 0;
     for (int a = 0; a < d.A; ++a) {
         double weighted = 0, women = 0;
@@ -42,13 +48,15 @@ double TotalTFR(const Dimensions& d, std::span<const double> fertility, std::spa
 }
 
 double StateLifeExpectancy(const Dimensions& d, std::span<const double> lifeExpectancy, int s, int p, int x) {
-    if (!Valid(d, s, p, x)) return 0;
+    if (!Valid(d, s, p, x))
+        return 0;
     return Cell(lifeExpectancy, LifeExpectancyPosition(d, s, p, x));
 }
 
 double TotalLifeExpectancy(const Dimensions& d, std::span<const double> lifeExpectancy,
                            std::span<const double> totals, int p, int x) {
-    if (!Valid(d, 0, p, x)) return 0;
+    if (!Valid(d, 0, p, x))
+        return 0;
     double weighted = 0, persons = 0;
     for (int s = 0; s < d.S; ++s) {
         const double N = Cell(totals, SexTotalPosition(d, p, s, x));
@@ -59,17 +67,21 @@ double TotalLifeExpectancy(const Dimensions& d, std::span<const double> lifeExpe
 }
 
 double StateNetMigration(const Dimensions& d, std::span<const double> migration, int s, int p, int x) {
-    if (!Valid(d, s, p, x)) return 0;
+    if (!Valid(d, s, p, x))
+        return 0;
     double sum = 0;
-    for (int a = 0; a < d.A; ++a) sum += Cell(migration, MigrationPosition(d, s, p, x, a));
+    for (int a = 0; a < d.A; ++a)
+        sum += Cell(migration, MigrationPosition(d, s, p, x, a));
     return sum;
 }
 
 double TotalNetMigration(const Dimensions& d, std::span<const double> migration, int p, int x) {
-    if (!Valid(d, 0, p, x)) return 0;
+    if (!Valid(d, 0, p, x))
+        return 0;
     double sum = 0;
     for (int s = 0; s < d.S; ++s)
-        for (int a = 0; a < d.A; ++a) sum += Cell(migration, MigrationPosition(d, s, p, x, a));
+        for (int a = 0; a < d.A; ++a)
+            sum += Cell(migration, MigrationPosition(d, s, p, x, a));
     return sum;
 }
 

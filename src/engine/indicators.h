@@ -18,7 +18,8 @@ namespace roz {
 double StateTFR(const Dimensions& d, std::span<const double> fertility, int s, int p);
 // n · Σ_a [Σ_s f(s, p, a)·W(s, a, p) / Σ_s W(s, a, p)], W the women of state s
 // and group a at time point p; a group without women in any state adds 0.
-double TotalTFR(const Dimensions& d, std::span<const double> fertility, std::span<const double> population, int p);
+double TotalTFR(const Dimensions& d, std::span<const double> fertility, std::span<const double> population,
+                int p);
 // e0 of state s, period p, sex x from an array laid out as LifeExpectancy.
 double StateLifeExpectancy(const Dimensions& d, std::span<const double> lifeExpectancy, int s, int p, int x);
 // The states' e0 of sex x weighted by their population of that sex at time

@@ -23,7 +23,8 @@ inline double ProbabilityOfDying(int n, double rate) {
 
 void ExtendMortality(int A, std::span<double> q) {
     const int E = static_cast<int>(q.size());
-    if (A < 1 || A > E) return;
+    if (A < 1 || A > E)
+        return;
     // The four groups the curve is fitted on (1-based), A−3 … A. A table of
     // fewer than four groups reuses its first group for the missing ones.
     auto at = [&](int group) { return q[std::size_t(std::max(1, group) - 1)]; };
@@ -31,7 +32,8 @@ void ExtendMortality(int A, std::span<double> q) {
 
     // No deaths in group A−2 or A: the fitted level is 0 and so is the curve.
     if (qb == 0 || qd == 0) {
-        for (int k = A; k <= E; ++k) q[std::size_t(k - 1)] = 0;
+        for (int k = A; k <= E; ++k)
+            q[std::size_t(k - 1)] = 0;
         return;
     }
 
@@ -47,14 +49,16 @@ void ExtendMortality(int A, std::span<double> q) {
     const double c2 = qd / NonZero(power2);
     const double level = std::sqrt(c1 * c2);
     const double growth = std::sqrt(rho1 * rho2);
-    if (std::isnormal(power1) && std::isnormal(power2) && std::isnormal(c1 * c2) && std::isnormal(rho1 * rho2)) {
+    if (std::isnormal(power1) && std::isnormal(power2) && std::isnormal(c1 * c2) &&
+        std::isnormal(rho1 * rho2)) {
         bool asWritten = true;
         for (int k = A; k <= E && asWritten; ++k) {
             const double power = std::pow(growth, k);
             asWritten = std::isnormal(power);
             q[std::size_t(k - 1)] = MinOf(1.0, level * power);
         }
-        if (asWritten) return;
+        if (asWritten)
+            return;
     }
 
     // With long tables (one-year groups, A up to 101) a steep or tiny ratio
@@ -75,7 +79,8 @@ void ExtendMortality(int A, std::span<double> q) {
 double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double> personYears) {
     const int E = static_cast<int>(personYears.size());
     const int A = std::min(static_cast<int>(rates.size()), E);
-    if (E == 0) return 0;
+    if (E == 0)
+        return 0;
     if (n <= 0) {
         std::fill(personYears.begin(), personYears.end(), 0.0);
         return 0;
@@ -83,7 +88,8 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
     std::span<double> q = personYears;  // q_k lives in the cell of L_k until L_k replaces it
 
     // 1. Probabilities of dying of the given groups.
-    for (int k = 1; k <= A; ++k) q[std::size_t(k - 1)] = ProbabilityOfDying(n, rates[std::size_t(k - 1)]);
+    for (int k = 1; k <= A; ++k)
+        q[std::size_t(k - 1)] = ProbabilityOfDying(n, rates[std::size_t(k - 1)]);
     // 2. Extension to age 100, refitting group A as well.
     if (A >= 1)
         ExtendMortality(A, q);
@@ -114,7 +120,8 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
 
 void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
                        std::span<double> survivalRatios, std::span<double> lifeExpectancy) {
-    if (d.S <= 0 || d.P <= 0 || d.A <= 0) return;
+    if (d.S <= 0 || d.P <= 0 || d.A <= 0)
+        return;
     const std::size_t A = std::size_t(d.A);
     const std::size_t E = std::size_t(d.E());
     const std::size_t tables = std::size_t(d.S) * d.P * 2;
@@ -126,7 +133,8 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
         lifeExpectancy[table] = ScheduleLifeTable(d.n, mortality.subspan(table * A, A), years);
         // 6. Survival ratios from one group to the next.
         double* ratios = survivalRatios.data() + table * E;
-        for (std::size_t k = 0; k + 1 < E; ++k) ratios[k] = years[k + 1] / NonZero(years[k]);
+        for (std::size_t k = 0; k + 1 < E; ++k)
+            ratios[k] = years[k + 1] / NonZero(years[k]);
         ratios[E - 1] = 0;
     }
 }

@@ -5,7 +5,8 @@
 
 namespace roz {
 
-void ComputePopulationTotals(const Dimensions& d, std::span<const double> population, std::vector<double>& totals) {
+void ComputePopulationTotals(const Dimensions& d, std::span<const double> population,
+                             std::vector<double>& totals) {
     if (d.S <= 0 || d.P < 0 || d.A < 0) {
         totals.clear();
         return;
@@ -18,14 +19,18 @@ void ComputePopulationTotals(const Dimensions& d, std::span<const double> popula
             // Plain additions in the order of the cells: males, then females.
             double state = 0, males = 0, females = 0;
             const std::size_t first = PopulationPosition(d, t, s, 0, 0);
-            for (std::size_t i = 0; i < std::size_t(2 * d.A); ++i) state += cell(first + i);
-            for (std::size_t i = 0; i < std::size_t(d.A); ++i) males += cell(first + i);
-            for (std::size_t i = std::size_t(d.A); i < std::size_t(2 * d.A); ++i) females += cell(first + i);
+            for (std::size_t i = 0; i < std::size_t(2 * d.A); ++i)
+                state += cell(first + i);
+            for (std::size_t i = 0; i < std::size_t(d.A); ++i)
+                males += cell(first + i);
+            for (std::size_t i = std::size_t(d.A); i < std::size_t(2 * d.A); ++i)
+                females += cell(first + i);
             totals[StateTotalPosition(d, t, s)] = state;
             totals[MaleTotalPosition(d, t, s)] = males;
             totals[FemaleTotalPosition(d, t, s)] = females;
         }
-        for (int s = 0; s < d.S; ++s) whole += totals[StateTotalPosition(d, t, s)];
+        for (int s = 0; s < d.S; ++s)
+            whole += totals[StateTotalPosition(d, t, s)];
         totals[WholeTotalPosition(d, t)] = whole;
     }
 }

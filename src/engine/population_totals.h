@@ -12,6 +12,7 @@ namespace roz {
 // totals is resized to T·(3·S + 1) cells and fully rewritten, laid out as
 // PopulationTotals (see WholeTotalPosition … FemaleTotalPosition). population
 // is laid out as ProjectedPopulation; cells it lacks count as 0.
-void ComputePopulationTotals(const Dimensions& d, std::span<const double> population, std::vector<double>& totals);
+void ComputePopulationTotals(const Dimensions& d, std::span<const double> population,
+                             std::vector<double>& totals);
 
 }  // namespace roz

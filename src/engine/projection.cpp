@@ -12,11 +12,15 @@ namespace roz {
 namespace {
 
 // max(0, v); also turns −0 into 0 so that no "-0" reaches a file.
-inline double NotNegative(double v) { return v > 0 ? v : 0.0; }
+inline double NotNegative(double v) {
+    return v > 0 ? v : 0.0;
+}
 
 // The array itself when it has its full size, otherwise a zero-padded copy.
-std::span<const double> FullSize(std::span<const double> values, std::size_t cells, std::vector<double>& copy) {
-    if (values.size() >= cells) return values;
+std::span<const double> FullSize(std::span<const double> values, std::size_t cells,
+                                 std::vector<double>& copy) {
+    if (values.size() >= cells)
+        return values;
     copy.assign(cells, 0.0);
     std::copy(values.begin(), values.end(), copy.begin());
     return copy;
@@ -37,10 +41,12 @@ struct Row {
 template <int N>
 void AddRowsBlock(double* __restrict sum, std::size_t count, const Row* rows) {
     const double* r[N];
-    for (int j = 0; j < N; ++j) r[j] = rows[j].rates;
+    for (int j = 0; j < N; ++j)
+        r[j] = rows[j].rates;
     for (std::size_t i = 0; i < count; ++i) {
         double v = sum[i];
-        for (int j = 0; j < N; ++j) v += r[j][i];
+        for (int j = 0; j < N; ++j)
+            v += r[j][i];
         sum[i] = v;
     }
 }
@@ -49,12 +55,14 @@ void AddRowsBlock(double* __restrict sum, std::size_t count, const Row* rows) {
 void AddRows(double* sum, std::size_t count, const std::vector<Row>& rows) {
     std::fill_n(sum, count, 0.0);
     std::size_t r = 0;
-    for (; r + 4 <= rows.size(); r += 4) AddRowsBlock<4>(sum, count, rows.data() + r);
+    for (; r + 4 <= rows.size(); r += 4)
+        AddRowsBlock<4>(sum, count, rows.data() + r);
     if (r + 2 <= rows.size()) {
         AddRowsBlock<2>(sum, count, rows.data() + r);
         r += 2;
     }
-    if (r < rows.size()) AddRowsBlock<1>(sum, count, rows.data() + r);
+    if (r < rows.size())
+        AddRowsBlock<1>(sum, count, rows.data() + r);
 }
 
 template <int N>
@@ -68,15 +76,18 @@ void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const R
     // in[k−1] for k = 2 … A, with the rates of group k.
     for (std::size_t i = 1; i < a; ++i) {
         double v = in[i];
-        for (int j = 0; j < N; ++j) v += r[j][i] * w[j][i - 1];
+        for (int j = 0; j < N; ++j)
+            v += r[j][i] * w[j][i - 1];
         in[i] = v;
     }
     // Beyond group A the rates of group A apply.
     double last[N];
-    for (int j = 0; j < N; ++j) last[j] = r[j][a - 1];
+    for (int j = 0; j < N; ++j)
+        last[j] = r[j][a - 1];
     for (std::size_t i = a; i < e; ++i) {
         double v = in[i];
-        for (int j = 0; j < N; ++j) v += last[j] * w[j][i - 1];
+        for (int j = 0; j < N; ++j)
+            v += last[j] * w[j][i - 1];
         in[i] = v;
     }
 }
@@ -86,29 +97,32 @@ void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const R
 void AddMovers(double* in, std::size_t a, std::size_t e, const std::vector<Row>& rows) {
     std::fill_n(in, e, 0.0);
     std::size_t r = 0;
-    for (; r + 4 <= rows.size(); r += 4) AddMoversBlock<4>(in, a, e, rows.data() + r);
+    for (; r + 4 <= rows.size(); r += 4)
+        AddMoversBlock<4>(in, a, e, rows.data() + r);
     if (r + 2 <= rows.size()) {
         AddMoversBlock<2>(in, a, e, rows.data() + r);
         r += 2;
     }
-    if (r < rows.size()) AddMoversBlock<1>(in, a, e, rows.data() + r);
+    if (r < rows.size())
+        AddMoversBlock<1>(in, a, e, rows.data() + r);
 }
 
 }  // namespace
 
-void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
-                   std::span<const double> mortality, std::span<const double> migration,
-                   std::span<const double> transitions, std::vector<double>& populationOut,
-                   std::span<double> lifeExpectancyOut) {
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut) {
     ProjectionWorkspace workspace;
-    RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut, lifeExpectancyOut,
-                  workspace);
+    RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
+                  lifeExpectancyOut, workspace);
 }
 
-void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
-                   std::span<const double> mortality, std::span<const double> migration,
-                   std::span<const double> transitions, std::vector<double>& populationOut,
-                   std::span<double> lifeExpectancyOut, ProjectionWorkspace& ws) {
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                   ProjectionWorkspace& ws) {
     if (d.A <= 0 || d.S <= 0 || d.P < 0) {
         populationOut.clear();
         return;
@@ -157,7 +171,8 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
         ws.tablesDimensions = d;
         ws.tablesValid = true;
     }
-    std::copy_n(ws.lifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()), lifeExpectancyOut.begin());
+    std::copy_n(ws.lifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
+                lifeExpectancyOut.begin());
 
     // 3. Starting population, negative values raised to 0. It is read in full
     // before populationOut changes, which may be the same array.
@@ -167,16 +182,19 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
         for (int x = 0; x < 2; ++x) {
             double* w0 = work(0, s, x);
             std::copy_n(ws.start.data() + PopulationPosition(d, 0, s, x, 0), a, w0);
-            if (P == 0) continue;
+            if (P == 0)
+                continue;
             // Split the open group over the ages up to 100 in proportion to the
             // person-years of period 0, in whole persons.
             const double* L = years(s, 0, x);
             const double divisor = A >= 2 ? NonZero(L[a - 2]) : 1.0;
             double sigma = 0;
-            for (std::size_t k = a; k <= e; ++k) sigma += L[k - 1] / divisor;
+            for (std::size_t k = a; k <= e; ++k)
+                sigma += L[k - 1] / divisor;
             if (sigma > 0) {
                 const double open = w0[a - 1];
-                for (std::size_t k = a; k <= e; ++k) w0[k - 1] = std::nearbyint(open * (L[k - 1] / divisor) / sigma);
+                for (std::size_t k = a; k <= e; ++k)
+                    w0[k - 1] = std::nearbyint(open * (L[k - 1] / divisor) / sigma);
             }
         }
     }
@@ -215,7 +233,8 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
                 if (S == 1) {
                     for (std::size_t k = 2; k <= e; ++k) {
                         double y = before[k - 2] * SR[k - 2];
-                        if (k <= a) y += g[k - 1];
+                        if (k <= a)
+                            y += g[k - 1];
                         after[k - 1] = NotNegative(y);
                     }
                     continue;
@@ -224,21 +243,25 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
                 double* stay = ws.stayShare.data();
                 rows.clear();
                 for (int dst = 0; dst < S; ++dst)
-                    if (dst != s) rows.push_back({R.data() + TransitionPosition(d, p, s, dst, x, 0), nullptr});
+                    if (dst != s)
+                        rows.push_back({R.data() + TransitionPosition(d, p, s, dst, x, 0), nullptr});
                 AddRows(stay, a, rows);
-                for (std::size_t i = 0; i < a; ++i) stay[i] = 1 - MinOf(1.0, NotNegative(stay[i]));
+                for (std::size_t i = 0; i < a; ++i)
+                    stay[i] = 1 - MinOf(1.0, NotNegative(stay[i]));
                 // Movers from every other state by the group they reach, before
                 // survival; in-rates are used as they are, negative ones
                 // included. Beyond group A the rates of group A apply.
                 double* in = ws.inflow.data();
                 rows.clear();
                 for (int o = 0; o < S; ++o)
-                    if (o != s) rows.push_back({R.data() + TransitionPosition(d, p, o, s, x, 0), work(p, o, x)});
+                    if (o != s)
+                        rows.push_back({R.data() + TransitionPosition(d, p, o, s, x, 0), work(p, o, x)});
                 AddMovers(in, a, e, rows);
                 for (std::size_t k = 2; k <= e; ++k) {
                     const double phi = SR[k - 2];  // L_k / L_{k−1} of the destination state
                     double y = before[k - 2] * stay[std::min(k, a) - 1] * phi;
-                    if (k <= a) y += g[k - 1];
+                    if (k <= a)
+                        y += g[k - 1];
                     after[k - 1] = NotNegative(y + in[k - 1] * phi);
                 }
             }
@@ -247,12 +270,14 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
         if (S > 1) {
             double* born = ws.newborns.data();
             for (int s = 0; s < S; ++s)
-                for (int x = 0; x < 2; ++x) born[s * 2 + x] = work(p + 1, s, x)[0];
+                for (int x = 0; x < 2; ++x)
+                    born[s * 2 + x] = work(p + 1, s, x)[0];
             for (int s = 0; s < S; ++s) {
                 for (int x = 0; x < 2; ++x) {
                     double out = 0, in = 0;
                     for (int o = 0; o < S; ++o) {
-                        if (o == s) continue;
+                        if (o == s)
+                            continue;
                         out += R[TransitionPosition(d, p, s, o, x, 0)];
                         in += R[TransitionPosition(d, p, o, s, x, 0)] * born[o * 2 + x];
                     }
@@ -271,7 +296,8 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn, st
                 double* out = populationOut.data() + PopulationPosition(d, t, s, x, 0);
                 std::copy_n(w, a - 1, out);
                 double open = 0;
-                for (std::size_t k = a; k <= e; ++k) open += w[k - 1];
+                for (std::size_t k = a; k <= e; ++k)
+                    open += w[k - 1];
                 out[a - 1] = open;
             }
         }

@@ -23,7 +23,7 @@ namespace roz {
 // migration, transitions or the starting population) reuses those tables,
 // which gives exactly the same result as computing them again.
 struct ProjectionWorkspace {
-    Dimensions tablesDimensions;         // of the life tables held below
+    Dimensions tablesDimensions;          // of the life tables held below
     std::vector<double> tablesMortality;  // the mortality they were computed from
     bool tablesValid = false;
 
@@ -49,14 +49,15 @@ struct ProjectionWorkspace {
 //
 // Input arrays shorter than their full size are read as if the missing cells
 // were 0; nothing is read or written out of bounds.
-void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
-                   std::span<const double> mortality, std::span<const double> migration,
-                   std::span<const double> transitions, std::vector<double>& populationOut,
-                   std::span<double> lifeExpectancyOut);
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut);
 
-void RunProjection(const Dimensions& d, std::span<const double> populationIn, std::span<const double> fertility,
-                   std::span<const double> mortality, std::span<const double> migration,
-                   std::span<const double> transitions, std::vector<double>& populationOut,
-                   std::span<double> lifeExpectancyOut, ProjectionWorkspace& workspace);
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                   ProjectionWorkspace& workspace);
 
 }  // namespace roz

@@ -26,7 +26,9 @@ std::string ResultsFileText(const Scenario& scenario) {
     const ScenarioHeader& h = scenario.Header;
     const Dimensions d = scenario.Dims();
     const int S = d.S > 0 ? d.S : 0, A = d.A > 0 ? d.A : 0, P = d.P > 0 ? d.P : 0;
-    auto year = [&](int t) { return FormatInteger(static_cast<long long>(h.StartYear) + static_cast<long long>(t) * d.n); };
+    auto year = [&](int t) {
+        return FormatInteger(static_cast<long long>(h.StartYear) + static_cast<long long>(t) * d.n);
+    };
     auto period = [&](int p) {
         std::string text = year(p);
         text += '-';
@@ -52,7 +54,8 @@ std::string ResultsFileText(const Scenario& scenario) {
     for (const char* sex : {" (male)", " (female)"}) {
         text += ";State";
         text += sex;
-        for (int a = 0; a < A; ++a) AddField(text, ListItemText(h.AxisText, a + 1));
+        for (int a = 0; a < A; ++a)
+            AddField(text, ListItemText(h.AxisText, a + 1));
     }
     text += kLineEnd;
     for (int t = 0; t <= P; ++t) {
@@ -61,7 +64,8 @@ std::string ResultsFileText(const Scenario& scenario) {
             text += year(t);
             for (int x = 0; x < 2; ++x) {
                 AddField(text, name);
-                for (int a = 0; a < A; ++a) AddField(text, FormatNumber(persons(t, s, x, a), kWholeNumber));
+                for (int a = 0; a < A; ++a)
+                    AddField(text, FormatNumber(persons(t, s, x, a), kWholeNumber));
             }
             text += kLineEnd;
         }
@@ -74,7 +78,8 @@ std::string ResultsFileText(const Scenario& scenario) {
     for (int p = 0; p < P; ++p) {
         text += period(p);
         for (int x = 0; x < 2; ++x)
-            AddField(text, FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, x),
+            AddField(text, FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy,
+                                                            scenario.PopulationTotals, p, x),
                                         kIndicator));
         text += kLineEnd;
     }
@@ -116,7 +121,8 @@ std::string ProposedResultsFileName(const std::string& scenarioFileName) {
     const std::size_t dot = scenarioFileName.rfind('.');
     // A name that starts with its only "." (a hidden file such as ".roz") has
     // no extension either.
-    if (dot == std::string::npos || dot <= nameStart) return scenarioFileName + ".csv";
+    if (dot == std::string::npos || dot <= nameStart)
+        return scenarioFileName + ".csv";
     return scenarioFileName.substr(0, dot) + ".csv";
 }
 

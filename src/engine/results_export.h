@@ -21,7 +21,8 @@ std::string ResultsFileText(const Scenario& scenario);
 
 // Writes the results file. The file appears only once it is complete: a
 // failed write leaves an existing file as it was.
-FileResult ExportResults(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks = nullptr);
+FileResult ExportResults(const std::string& path, const Scenario& scenario,
+                         const FileWriteHooks* hooks = nullptr);
 
 // The name proposed for the results of a scenario file: the extension of the
 // file's own name replaced by ".csv" (".csv" appended when it has none), the

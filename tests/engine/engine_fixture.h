@@ -25,7 +25,8 @@ inline Scenario EmptyScenario(int n, int A, int S, int P, int startYear = 1990) 
         h.AxisText += (a + 1 < A ? std::to_string(a * n) + "-" + std::to_string(a * n + n - 1)
                                  : std::to_string(a * n) + "+") +
                       ";";
-    for (int i = 0; i < S; ++i) h.StateNamesText += "State" + std::to_string(i + 1) + ";";
+    for (int i = 0; i < S; ++i)
+        h.StateNamesText += "State" + std::to_string(i + 1) + ";";
     s.StateColors.assign(std::size_t(S), 0);
     const Dimensions d = s.Dims();
     s.FertilityRates.assign(d.FertilityCells(), 0.0);
@@ -39,13 +40,14 @@ inline Scenario EmptyScenario(int n, int A, int S, int P, int startYear = 1990) 
 
 inline bool AllFinite(std::span<const double> values) {
     for (const double v : values)
-        if (!std::isfinite(v)) return false;
+        if (!std::isfinite(v))
+            return false;
     return true;
 }
 
 // Sets the program-wide number symbols for one test and restores them after.
 class NumberSymbolsGuard {
-public:
+  public:
     NumberSymbolsGuard(char decimal, char grouping)
         : oldDecimal_(DecimalSeparator()), oldGrouping_(GroupingSeparator()) {
         SetDecimalSeparator(decimal);
@@ -58,7 +60,7 @@ public:
     NumberSymbolsGuard(const NumberSymbolsGuard&) = delete;
     NumberSymbolsGuard& operator=(const NumberSymbolsGuard&) = delete;
 
-private:
+  private:
     char oldDecimal_, oldGrouping_;
 };
 

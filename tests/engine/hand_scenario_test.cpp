@@ -68,7 +68,8 @@ Scenario HandScenario() {
     const double start[2][4] = {{100, 100, 100, 0}, {200, 200, 0, 0}};
     for (int st = 0; st < 2; ++st)
         for (int x = 0; x < 2; ++x)
-            for (int a = 0; a < 4; ++a) s.ProjectedPopulation[PopulationPosition(d, 0, st, x, a)] = start[st][a];
+            for (int a = 0; a < 4; ++a)
+                s.ProjectedPopulation[PopulationPosition(d, 0, st, x, a)] = start[st][a];
     return s;
 }
 
@@ -89,7 +90,8 @@ TEST(HandScenario, PopulationMatchesTheHandCalculation) {
         for (int st = 0; st < 2; ++st)
             for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < 4; ++a)
-                    EXPECT_NEAR(s.ProjectedPopulation[PopulationPosition(d, t, st, x, a)], expected[t][st][x][a], 1e-9)
+                    EXPECT_NEAR(s.ProjectedPopulation[PopulationPosition(d, t, st, x, a)],
+                                expected[t][st][x][a], 1e-9)
                         << "t=" << t << " s=" << st << " x=" << x << " a=" << a;
 }
 
@@ -111,8 +113,8 @@ TEST(HandScenario, LifeExpectancyTotalsAndIndicators) {
     EXPECT_NEAR(s.PopulationTotals[StateTotalPosition(d, 1, 1)], 395.375, 1e-9);
     EXPECT_NEAR(s.PopulationTotals[WholeTotalPosition(d, 1)], 1169.21875, 1e-9);
     // Life expectancy of all males in 1990–1995, weighted 300 : 400.
-    EXPECT_NEAR(TotalLifeExpectancy(d, s.LifeExpectancy, s.PopulationTotals, 0, 0), (300 * north + 400 * south) / 700,
-                1e-9);
+    EXPECT_NEAR(TotalLifeExpectancy(d, s.LifeExpectancy, s.PopulationTotals, 0, 0),
+                (300 * north + 400 * south) / 700, 1e-9);
     // TFR 1990–1995: 5·(28/300 + 0.04); 1995–2000: 5·(18.9 + 5.2)/215.
     EXPECT_NEAR(TotalTFR(d, s.FertilityRates, s.ProjectedPopulation, 0), 5 * (28.0 / 300 + 0.04), 1e-12);
     EXPECT_NEAR(TotalTFR(d, s.FertilityRates, s.ProjectedPopulation, 1), 5 * 24.1 / 215, 1e-12);

@@ -18,8 +18,8 @@ struct Arrays {
     Dimensions d{5, 4, 2, 2};
     std::vector<double> fertility, population, lifeExpectancy, totals, migration;
     Arrays() {
-        fertility = {0, 0.1, 0.05, 0, /*p1*/ 0, 0.2, 0.1, 0,  // state 0
-                     0, 0.3, 0.1, 0, /*p1*/ 0, 0, 0, 0.4};    // state 1
+        fertility = {0, 0.1, 0.05, 0, /*p1*/ 0, 0.2, 0.1, 0,     // state 0
+                     0, 0.3, 0.1,  0, /*p1*/ 0, 0,   0,   0.4};  // state 1
         population.assign(d.PopulationCells(), 0.0);
         migration.assign(d.MigrationCells(), 0.0);
         lifeExpectancy = {70, 80, 71, 81,   // state 0: p0 males, females, p1 males, females
@@ -59,7 +59,8 @@ TEST(Indicators, LifeExpectancyOfAStateAndOfThePopulation) {
         w.population[PopulationPosition(w.d, 0, 1, 0, a)] = 25;
     }
     ComputePopulationTotals(w.d, w.population, w.totals);
-    EXPECT_DOUBLE_EQ(TotalLifeExpectancy(w.d, w.lifeExpectancy, w.totals, 0, 0), (70 * 300 + 60 * 100) / 400.0);
+    EXPECT_DOUBLE_EQ(TotalLifeExpectancy(w.d, w.lifeExpectancy, w.totals, 0, 0),
+                     (70 * 300 + 60 * 100) / 400.0);
     // No women anywhere, and nobody at all at time point 1: 0.
     EXPECT_EQ(TotalLifeExpectancy(w.d, w.lifeExpectancy, w.totals, 0, 1), 0);
     EXPECT_EQ(TotalLifeExpectancy(w.d, w.lifeExpectancy, w.totals, 1, 0), 0);
@@ -84,12 +85,14 @@ TEST(Indicators, NetMigrationSumsOneSex) {
 TEST(Indicators, OneStateTotalsEqualTheState) {
     Scenario s = test::EmptyScenario(5, 6, 1, 3);
     const Dimensions d = s.Dims();
-    for (std::size_t i = 0; i < s.FertilityRates.size(); ++i) s.FertilityRates[i] = 0.01 * double(i % 6);
+    for (std::size_t i = 0; i < s.FertilityRates.size(); ++i)
+        s.FertilityRates[i] = 0.01 * double(i % 6);
     std::fill(s.MortalityRates.begin(), s.MortalityRates.end(), 0.02);
     std::fill(s.ProjectedPopulation.begin(), s.ProjectedPopulation.end(), 500.0);
     ProjectScenario(s);
     for (int p = 0; p < d.P; ++p) {
-        EXPECT_DOUBLE_EQ(TotalTFR(d, s.FertilityRates, s.ProjectedPopulation, p), StateTFR(d, s.FertilityRates, 0, p));
+        EXPECT_DOUBLE_EQ(TotalTFR(d, s.FertilityRates, s.ProjectedPopulation, p),
+                         StateTFR(d, s.FertilityRates, 0, p));
         for (int x = 0; x < 2; ++x)
             EXPECT_DOUBLE_EQ(TotalLifeExpectancy(d, s.LifeExpectancy, s.PopulationTotals, p, x),
                              StateLifeExpectancy(d, s.LifeExpectancy, 0, p, x));

@@ -36,19 +36,24 @@ WrittenTable WrittenLifeTable(int n, const std::vector<double>& m) {
     auto z = [](double v) { return v == 0 ? 1.0 : v; };
     WrittenTable t;
     t.q.assign(std::size_t(E) + 1, 0.0);  // 1-based
-    for (int k = 1; k <= A; ++k) t.q[k] = MinOf(1.0, n * std::fabs(m[k - 1]) / (1 + (n / 2.0) * std::fabs(m[k - 1])));
+    for (int k = 1; k <= A; ++k)
+        t.q[k] = MinOf(1.0, n * std::fabs(m[k - 1]) / (1 + (n / 2.0) * std::fabs(m[k - 1])));
     const double rho1 = t.q[A - 2] / z(t.q[A - 3]);
     const double rho2 = t.q[A] / z(t.q[A - 1]);
     const double c1 = t.q[A - 2] / z(std::pow(rho1, A - 2));
     const double c2 = t.q[A] / z(std::pow(rho2, A));
-    for (int k = A; k <= E; ++k) t.q[k] = MinOf(1.0, std::sqrt(c1 * c2) * std::pow(std::sqrt(rho1 * rho2), k));
+    for (int k = A; k <= E; ++k)
+        t.q[k] = MinOf(1.0, std::sqrt(c1 * c2) * std::pow(std::sqrt(rho1 * rho2), k));
     std::vector<double> l(std::size_t(E) + 2, 0.0);
     l[1] = 1;
-    for (int k = 2; k <= E + 1; ++k) l[k] = l[k - 1] * MaxOf(0.0, 1 - t.q[k - 1]);
+    for (int k = 2; k <= E + 1; ++k)
+        l[k] = l[k - 1] * MaxOf(0.0, 1 - t.q[k - 1]);
     t.L.assign(std::size_t(E), 0.0);
-    for (int k = 1; k < E; ++k) t.L[k - 1] = n * (l[k] + l[k + 1]) / 2;
+    for (int k = 1; k < E; ++k)
+        t.L[k - 1] = n * (l[k] + l[k + 1]) / 2;
     t.L[E - 1] = MinOf(n, t.L[E - 2] / 3);
-    for (const double v : t.L) t.e0 += v;
+    for (const double v : t.L)
+        t.e0 += v;
     return t;
 }
 
@@ -64,7 +69,8 @@ std::vector<double> PersonYearsOf(int n, const std::vector<double>& rates) {
 // A Gompertz-like schedule of A groups of n years.
 std::vector<double> AgingSchedule(int n, int A, double base = 0.0002, double growth = 0.085) {
     std::vector<double> rates(static_cast<std::size_t>(A));
-    for (int a = 0; a < A; ++a) rates[std::size_t(a)] = base * std::exp(growth * a * n);
+    for (int a = 0; a < A; ++a)
+        rates[std::size_t(a)] = base * std::exp(growth * a * n);
     rates[0] = 0.004;
     return rates;
 }
@@ -121,7 +127,8 @@ TEST_P(CertainDeath, InTheFirstGroupGivesHalfAGroup) {
     rates[0] = firstRate;
     const std::vector<double> years = PersonYearsOf(n, rates);
     EXPECT_DOUBLE_EQ(years[0], n / 2.0);
-    for (std::size_t k = 1; k < years.size(); ++k) EXPECT_EQ(years[k], 0.0) << k;
+    for (std::size_t k = 1; k < years.size(); ++k)
+        EXPECT_EQ(years[k], 0.0) << k;
     EXPECT_DOUBLE_EQ(LifeExpectancyOfRates(n, rates), n / 2.0);
 }
 
@@ -133,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, CertainDeath,
 TEST(LifeTable, NegativeRatesCountAsTheirAbsoluteValue) {
     std::vector<double> rates = AgingSchedule(5, 16);
     std::vector<double> negative = rates;
-    for (std::size_t a = 0; a < negative.size(); a += 2) negative[a] = -negative[a];
+    for (std::size_t a = 0; a < negative.size(); a += 2)
+        negative[a] = -negative[a];
     EXPECT_EQ(LifeExpectancyOfRates(5, negative), LifeExpectancyOfRates(5, rates));
 }
 
@@ -154,7 +162,8 @@ TEST(LifeTable, ConstantRatesGiveAGeometricTable) {
     e0 += 2.5 * std::pow(v, 18) * (1 + v) / 3;
     EXPECT_NEAR(LifeExpectancyOfRates(5, std::vector<double>(16, 0.04)), e0, 1e-12);
     // Closed form of the geometric sum: 2.5·(1+v)·(1 − v^19)/(1 − v) + the last third.
-    EXPECT_NEAR(e0, 2.5 * (1 + v) * (1 - std::pow(v, 19)) / (1 - v) + 2.5 * (1 + v) * std::pow(v, 18) / 3, 1e-12);
+    EXPECT_NEAR(e0, 2.5 * (1 + v) * (1 - std::pow(v, 19)) / (1 - v) + 2.5 * (1 + v) * std::pow(v, 18) / 3,
+                1e-12);
 }
 
 // The extension as written, checked on a case computed by hand: q = (0, 0.1,
@@ -228,8 +237,10 @@ TEST(MortalityExtension, TinyRateInOneYearGroupsDoesNotOverflow) {
     EXPECT_LT(q[A], 1.0);
     EXPECT_EQ(q[A + 1], 1.0);  // the curve is that steep
     std::vector<double> l(std::size_t(E) + 2, 1.0);
-    for (int k = 2; k <= E; ++k) l[k] = l[k - 1] * (1 - q[k - 1]);
-    for (int k = 1; k < E; ++k) EXPECT_NEAR(years[k - 1], (l[k] + l[k + 1]) / 2, 1e-15) << k;
+    for (int k = 2; k <= E; ++k)
+        l[k] = l[k - 1] * (1 - q[k - 1]);
+    for (int k = 1; k < E; ++k)
+        EXPECT_NEAR(years[k - 1], (l[k] + l[k + 1]) / 2, 1e-15) << k;
     EXPECT_DOUBLE_EQ(years[E - 1], years[E - 2] / 3);
     EXPECT_TRUE(std::isfinite(LifeExpectancyOfRates(1, rates)));
 }
@@ -257,7 +268,8 @@ TEST(MortalityExtension, ExtremeSchedulesStayFinite) {
     };
     for (const Case& c : cases) {
         std::vector<double> rates = AgingSchedule(c.n, c.A);
-        for (const auto& [group, rate] : c.cells) rates[std::size_t(group)] = rate;
+        for (const auto& [group, rate] : c.cells)
+            rates[std::size_t(group)] = rate;
         Dimensions d{c.n, c.A, 1, 1};
         std::vector<double> mortality = rates;
         mortality.insert(mortality.end(), rates.begin(), rates.end());
@@ -266,7 +278,8 @@ TEST(MortalityExtension, ExtremeSchedulesStayFinite) {
         EXPECT_TRUE(test::AllFinite(years)) << c.what;
         EXPECT_TRUE(test::AllFinite(ratios)) << c.what;
         EXPECT_TRUE(test::AllFinite(e0)) << c.what;
-        for (const double r : ratios) EXPECT_TRUE(r >= 0 && r <= 1) << c.what << " " << r;
+        for (const double r : ratios)
+            EXPECT_TRUE(r >= 0 && r <= 1) << c.what << " " << r;
         EXPECT_GE(e0[0], c.n / 2.0 - 1e-12) << c.what;
         EXPECT_EQ(LifeExpectancyOfRates(c.n, rates), e0[0]) << c.what;
     }
@@ -289,7 +302,8 @@ TEST(LifeTable, LifeExpectancyOfRatesEqualsTheTable) {
                 EXPECT_EQ(LifeExpectancyOfRates(d.n, rates), e0[LifeExpectancyPosition(d, s, p, x)]);
             }
     // Survival ratios are L_{k+1}/L_k, and 0 in the last group.
-    for (std::size_t k = 0; k + 1 < E; ++k) EXPECT_EQ(ratios[k], years[k + 1] / years[k]);
+    for (std::size_t k = 0; k + 1 < E; ++k)
+        EXPECT_EQ(ratios[k], years[k + 1] / years[k]);
     EXPECT_EQ(ratios[E - 1], 0.0);
 }
 
@@ -320,7 +334,8 @@ TEST(LifeTable, ShortArraysAreNotOverrun) {
 // males and 83.2 for females.
 TEST(LifeTable, FinnishMortality2010IsPlausible) {
     std::ifstream file(std::string(ROZ_FINLAND_DIR) + "/popmort_fi.csv");
-    if (!file) GTEST_SKIP() << "Finnish figures not available";
+    if (!file)
+        GTEST_SKIP() << "Finnish figures not available";
     std::vector<double> rates[2] = {std::vector<double>(101, -1.0), std::vector<double>(101, -1.0)};
     std::string line;
     std::getline(file, line);
@@ -333,10 +348,12 @@ TEST(LifeTable, FinnishMortality2010IsPlausible) {
             ASSERT_EQ(error, std::errc()) << line;
             p = next < end ? next + 1 : end;
         }
-        if (fields[1] == 2010) rates[int(fields[0])][std::size_t(fields[2])] = fields[3];
+        if (fields[1] == 2010)
+            rates[int(fields[0])][std::size_t(fields[2])] = fields[3];
     }
     for (const auto& schedule : rates)
-        for (const double r : schedule) ASSERT_GE(r, 0);
+        for (const double r : schedule)
+            ASSERT_GE(r, 0);
     EXPECT_NEAR(LifeExpectancyOfRates(1, rates[0]), 76.7, 0.1);
     EXPECT_NEAR(LifeExpectancyOfRates(1, rates[1]), 83.2, 0.1);
 }

@@ -16,7 +16,8 @@ TEST(PopulationTotals, LayoutOfTwoStatesAndSevenPeriods) {
     for (int t = 0; t < d.T(); ++t)
         for (int s = 0; s < 2; ++s)
             for (int x = 0; x < 2; ++x)
-                for (int a = 0; a < 3; ++a) population[PopulationPosition(d, t, s, x, a)] = 1000.0 * t + 100 * s + 10 * x + a;
+                for (int a = 0; a < 3; ++a)
+                    population[PopulationPosition(d, t, s, x, a)] = 1000.0 * t + 100 * s + 10 * x + a;
     std::vector<double> totals = {42};
     ComputePopulationTotals(d, population, totals);
     ASSERT_EQ(totals.size(), 56u);
@@ -28,14 +29,16 @@ TEST(PopulationTotals, LayoutOfTwoStatesAndSevenPeriods) {
             EXPECT_EQ(totals[std::size_t(8 * 3 + 16 * s + t)], males);       // T·(S+1) + 2·T·s + t
             EXPECT_EQ(totals[std::size_t(8 * 3 + 16 * s + 8 + t)], females);
         }
-        EXPECT_EQ(totals[std::size_t(t)], totals[std::size_t(8 + 2 * t)] + totals[std::size_t(8 + 2 * t + 1)]);
+        EXPECT_EQ(totals[std::size_t(t)],
+                  totals[std::size_t(8 + 2 * t)] + totals[std::size_t(8 + 2 * t + 1)]);
     }
 }
 
 TEST(PopulationTotals, OneStateWholeEqualsState) {
     const Dimensions d{5, 4, 1, 2};
     std::vector<double> population(d.PopulationCells());
-    for (std::size_t i = 0; i < population.size(); ++i) population[i] = 0.5 * double(i) + 3;
+    for (std::size_t i = 0; i < population.size(); ++i)
+        population[i] = 0.5 * double(i) + 3;
     std::vector<double> totals;
     ComputePopulationTotals(d, population, totals);
     ASSERT_EQ(totals.size(), 3u * 4);

@@ -28,7 +28,8 @@ double& Population(Scenario& s, int t, int st, int x, int a) {
 TEST(Projection, ZeroRatesMoveEveryCohortUpOneGroup) {
     Scenario s = EmptyScenario(5, 16, 1, 3);
     for (int x = 0; x < 2; ++x) {
-        for (int a = 0; a < 15; ++a) Population(s, 0, 0, x, a) = 100.0 * (a + 1);
+        for (int a = 0; a < 15; ++a)
+            Population(s, 0, 0, x, a) = 100.0 * (a + 1);
         Population(s, 0, 0, x, 15) = 1300;
     }
     ProjectScenario(s);
@@ -36,8 +37,10 @@ TEST(Projection, ZeroRatesMoveEveryCohortUpOneGroup) {
     for (int x = 0; x < 2; ++x) {
         EXPECT_EQ(Population(s, 0, 0, x, 15), 1300);
         for (int t = 1; t <= 3; ++t) {
-            for (int a = 0; a < t; ++a) EXPECT_EQ(Population(s, t, 0, x, a), 0) << t << " " << a;
-            for (int a = t; a < 15; ++a) EXPECT_EQ(Population(s, t, 0, x, a), 100.0 * (a + 1 - t)) << t << " " << a;
+            for (int a = 0; a < t; ++a)
+                EXPECT_EQ(Population(s, t, 0, x, a), 0) << t << " " << a;
+            for (int a = t; a < 15; ++a)
+                EXPECT_EQ(Population(s, t, 0, x, a), 100.0 * (a + 1 - t)) << t << " " << a;
         }
         // t = 1: 1500 from group 15, 300 + 300 + 300 from 16 … 18, 300/3 from 19.
         EXPECT_DOUBLE_EQ(Population(s, 1, 0, x, 15), 1500 + 900 + 100);
@@ -67,9 +70,11 @@ TEST(Projection, OpenGroupIsSplitInWholePersons) {
 TEST(Projection, BirthsOfOneStateByHand) {
     Scenario s = EmptyScenario(5, 4, 1, 1);
     const double women[] = {100, 200, 300, 400};
-    for (int a = 0; a < 4; ++a) Population(s, 0, 0, 1, a) = women[a];
+    for (int a = 0; a < 4; ++a)
+        Population(s, 0, 0, 1, a) = women[a];
     const double rates[] = {0, 0.1, 0.1, 0};
-    for (int a = 0; a < 4; ++a) s.FertilityRates[FertilityPosition(s.Dims(), 0, 0, a)] = rates[a];
+    for (int a = 0; a < 4; ++a)
+        s.FertilityRates[FertilityPosition(s.Dims(), 0, 0, a)] = rates[a];
     ProjectScenario(s);
     EXPECT_NEAR(Population(s, 1, 0, 0, 0), 100, 1e-9);
     EXPECT_NEAR(Population(s, 1, 0, 1, 0), 100, 1e-9);
@@ -95,7 +100,8 @@ TEST(Projection, NegativeStartingValuesEnterAsZero) {
 TEST(Projection, NetMigrationIsBoundedBelowByZero) {
     Scenario s = EmptyScenario(5, 4, 1, 1);
     const Dimensions d = s.Dims();
-    for (int a = 0; a < 4; ++a) Population(s, 0, 0, 0, a) = 100;
+    for (int a = 0; a < 4; ++a)
+        Population(s, 0, 0, 0, a) = 100;
     s.MigrationValues[MigrationPosition(d, 0, 0, 0, 0)] = -20;    // newborns: none to lose
     s.MigrationValues[MigrationPosition(d, 0, 0, 0, 1)] = -1000;  // far more than the cohort
     s.MigrationValues[MigrationPosition(d, 0, 0, 0, 2)] = 25.5;
@@ -124,7 +130,8 @@ TEST_P(Transitions, MoveTheCohorts) {
     const TransitionCase& c = GetParam();
     Scenario s = EmptyScenario(5, 4, 3, 1);
     const Dimensions d = s.Dims();
-    for (int st = 0; st < 3; ++st) Population(s, 0, st, 0, 0) = 100;
+    for (int st = 0; st < 3; ++st)
+        Population(s, 0, st, 0, 0) = 100;
     for (int a = 0; a < 4; ++a) {
         s.TransitionRates[TransitionPosition(d, 0, 0, 1, 0, a)] = c.rate01;
         s.TransitionRates[TransitionPosition(d, 0, 0, 2, 0, a)] = c.rate02;
@@ -132,28 +139,29 @@ TEST_P(Transitions, MoveTheCohorts) {
         s.TransitionRates[TransitionPosition(d, 0, 2, 0, 0, a)] = c.rate20;
     }
     ProjectScenario(s);
-    for (int st = 0; st < 3; ++st) EXPECT_NEAR(Population(s, 1, st, 0, 1), c.expected[st], 1e-9) << c.what << " " << st;
+    for (int st = 0; st < 3; ++st)
+        EXPECT_NEAR(Population(s, 1, st, 0, 1), c.expected[st], 1e-9) << c.what << " " << st;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rates, Transitions,
-    ::testing::Values(
-        TransitionCase{"none", 0, 0, 0, 0, {100, 100, 100}},
-        TransitionCase{"plain", 0.1, 0.2, 0.05, 0, {75, 105, 120}},
-        // 0.7 + 0.6 > 1: the whole cohort leaves state 0, while the receiving
-        // states take the in-rates unchanged.
-        TransitionCase{"out-rates above one", 0.7, 0.6, 0, 0, {0, 170, 160}},
-        // A negative out-rate moves nobody out of state 0, but as an in-rate
-        // it reduces state 1.
-        TransitionCase{"negative rate", -0.1, 0, 0, 0, {100, 90, 100}},
-        // Large negative in-rates cannot make a group negative.
-        TransitionCase{"negative below zero", -2, 0, 0, 0, {100, 0, 100}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (ch == ' ' || ch == '-') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Rates, Transitions,
+                         ::testing::Values(TransitionCase{"none", 0, 0, 0, 0, {100, 100, 100}},
+                                           TransitionCase{"plain", 0.1, 0.2, 0.05, 0, {75, 105, 120}},
+                                           // 0.7 + 0.6 > 1: the whole cohort leaves state 0, while the
+                                           // receiving states take the in-rates unchanged.
+                                           TransitionCase{
+                                               "out-rates above one", 0.7, 0.6, 0, 0, {0, 170, 160}},
+                                           // A negative out-rate moves nobody out of state 0, but as an
+                                           // in-rate it reduces state 1.
+                                           TransitionCase{"negative rate", -0.1, 0, 0, 0, {100, 90, 100}},
+                                           // Large negative in-rates cannot make a group negative.
+                                           TransitionCase{"negative below zero", -2, 0, 0, 0, {100, 0, 100}}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (ch == ' ' || ch == '-')
+                                     ch = '_';
+                             return name;
+                         });
 
 // The newborns move between states only after every state has its births,
 // from a copy of all of them: state 0 keeps 75 % of its own and receives 50 %
@@ -173,7 +181,8 @@ TEST(Projection, NewbornsMoveAfterAllStates) {
         const Dimensions d = s.Dims();
         Population(s, 0, 0, 1, 1) = 100;
         Population(s, 0, 1, 1, 1) = 200;
-        for (int st = 0; st < 2; ++st) s.FertilityRates[FertilityPosition(d, st, 0, 1)] = 0.1;
+        for (int st = 0; st < 2; ++st)
+            s.FertilityRates[FertilityPosition(d, st, 0, 1)] = 0.1;
         for (int x = 0; x < 2; ++x) {
             s.TransitionRates[TransitionPosition(d, 0, 0, 1, x, 0)] = 0.25;
             s.TransitionRates[TransitionPosition(d, 0, 1, 0, x, 0)] = c.rate10;
@@ -196,9 +205,12 @@ Scenario BusyScenario() {
     }
     for (std::size_t i = 0; i < s.MortalityRates.size(); ++i)
         s.MortalityRates[i] = 0.0004 * std::exp(0.45 * double(i % 16));
-    for (std::size_t i = 0; i < s.MigrationValues.size(); ++i) s.MigrationValues[i] = double(i % 11) - 4.0;
-    for (std::size_t i = 0; i < s.TransitionRates.size(); ++i) s.TransitionRates[i] = 0.001 * double(i % 23);
-    for (std::size_t i = 0; i < d.StartingPopulationCells(); ++i) s.ProjectedPopulation[i] = 1000 + 37.0 * double(i % 13);
+    for (std::size_t i = 0; i < s.MigrationValues.size(); ++i)
+        s.MigrationValues[i] = double(i % 11) - 4.0;
+    for (std::size_t i = 0; i < s.TransitionRates.size(); ++i)
+        s.TransitionRates[i] = 0.001 * double(i % 23);
+    for (std::size_t i = 0; i < d.StartingPopulationCells(); ++i)
+        s.ProjectedPopulation[i] = 1000 + 37.0 * double(i % 13);
     return s;
 }
 
@@ -208,8 +220,8 @@ TEST(Projection, SeparateOutputLeavesTheInputUnchanged) {
     const Scenario before = s;
     std::vector<double> out = {1, 2, 3};
     std::vector<double> e0(d.LifeExpectancyCells());
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
-                  out, e0);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                  s.TransitionRates, out, e0);
     EXPECT_EQ(s.ProjectedPopulation, before.ProjectedPopulation);
     EXPECT_EQ(s.FertilityRates, before.FertilityRates);
     EXPECT_EQ(s.TransitionRates, before.TransitionRates);
@@ -230,15 +242,15 @@ TEST(Projection, WorkspaceReuseGivesTheSameResult) {
     const Dimensions d = s.Dims();
     ProjectionWorkspace workspace;
     std::vector<double> first, second, e0(d.LifeExpectancyCells());
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
-                  first, e0, workspace);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                  s.TransitionRates, first, e0, workspace);
     // A smaller run in between leaves the workspace with other sizes.
     Scenario small = EmptyScenario(1, 20, 1, 2);
     std::vector<double> other, otherE0(small.Dims().LifeExpectancyCells());
     RunProjection(small.Dims(), small.ProjectedPopulation, small.FertilityRates, small.MortalityRates,
                   small.MigrationValues, small.TransitionRates, other, otherE0, workspace);
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
-                  second, e0, workspace);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                  s.TransitionRates, second, e0, workspace);
     EXPECT_EQ(first, second);
 
     // The workspace keeps the life tables of unchanged mortality, and only of
@@ -246,17 +258,17 @@ TEST(Projection, WorkspaceReuseGivesTheSameResult) {
     s.FertilityRates[FertilityPosition(d, 1, 2, 5)] *= 1.5;
     s.MortalityRates[MortalityPosition(d, 2, 3, 1, 10)] *= 3;
     std::vector<double> fresh, freshE0(e0.size()), reused;
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
-                  fresh, freshE0);
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
-                  reused, e0, workspace);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                  s.TransitionRates, fresh, freshE0);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                  s.TransitionRates, reused, e0, workspace);
     EXPECT_EQ(reused, fresh);
     EXPECT_EQ(e0, freshE0);
     s.FertilityRates[FertilityPosition(d, 0, 0, 6)] *= 0.5;
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
-                  fresh, freshE0);
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates,
-                  reused, e0, workspace);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                  s.TransitionRates, fresh, freshE0);
+    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                  s.TransitionRates, reused, e0, workspace);
     EXPECT_EQ(reused, fresh);
     EXPECT_EQ(e0, freshE0);
 }
@@ -286,7 +298,8 @@ TEST(Projection, ShortArraysAreReadAsZeros) {
     RunProjection(d, s.ProjectedPopulation, none, s.MortalityRates, none, none, out, e0);
     ASSERT_EQ(out.size(), d.PopulationCells());
     EXPECT_TRUE(test::AllFinite(out));
-    for (const double v : e0) EXPECT_GT(v, 0);
+    for (const double v : e0)
+        EXPECT_GT(v, 0);
     EXPECT_EQ(out[PopulationPosition(d, 1, 0, 0, 0)], 0);  // no fertility: no births
 }
 
@@ -313,8 +326,10 @@ TEST(Projection, ExtremeMortalityKeepsEveryResultFinite) {
         s.MortalityRates[i] = 0.0002 * std::exp(0.08 * double(i % 96));
     for (int st = 0; st < 2; ++st)
         for (int p = 0; p < 5; ++p)
-            for (int x = 0; x < 2; ++x) s.MortalityRates[MortalityPosition(d, st, p, x, 94)] = 1e-12;
-    for (std::size_t i = 0; i < s.FertilityRates.size(); ++i) s.FertilityRates[i] = (i % 96) >= 15 && (i % 96) < 50 ? 0.05 : 0;
+            for (int x = 0; x < 2; ++x)
+                s.MortalityRates[MortalityPosition(d, st, p, x, 94)] = 1e-12;
+    for (std::size_t i = 0; i < s.FertilityRates.size(); ++i)
+        s.FertilityRates[i] = (i % 96) >= 15 && (i % 96) < 50 ? 0.05 : 0;
     std::fill(s.ProjectedPopulation.begin(), s.ProjectedPopulation.end(), 1000.0);
     std::fill(s.TransitionRates.begin(), s.TransitionRates.end(), 0.01);
     ProjectScenario(s);

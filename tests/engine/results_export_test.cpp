@@ -23,14 +23,15 @@ namespace fs = std::filesystem;
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + separator.size())
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
+         start = end + separator.size())
         parts.push_back(text.substr(start, end - start));
     parts.push_back(text.substr(start));
     return parts;
 }
 
 class TempFolder {
-public:
+  public:
     TempFolder() : path_(fs::temp_directory_path() / ("roz-export-" + std::to_string(::getpid()))) {
         fs::create_directories(path_);
     }
@@ -40,7 +41,7 @@ public:
     }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -60,7 +61,8 @@ Scenario NorthResults() {
         s.ProjectedPopulation[PopulationPosition(d, 2, 0, 0, 0) + i] = t2[i];
     }
     s.PopulationTotals.assign(d.TotalsCells(), 0.0);
-    for (int x = 0; x < 2; ++x) s.PopulationTotals[SexTotalPosition(d, 0, 0, x)] = 100;
+    for (int x = 0; x < 2; ++x)
+        s.PopulationTotals[SexTotalPosition(d, 0, 0, x)] = 100;
     s.LifeExpectancy = {72.3109, 78.9, 73.005, 79.0};
     for (int a = 0; a < 4; ++a) {
         s.FertilityRates[FertilityPosition(d, 0, 0, a)] = 0.2;
@@ -75,27 +77,17 @@ TEST(ResultsExport, LinesOfAOneStateScenario) {
     test::NumberSymbolsGuard symbols('.', ',');
     const std::vector<std::string> lines = Split(ResultsFileText(NorthResults()), "\r\n");
     const std::vector<std::string> expected = {
-        "ROZ Population Projections Results (/home/user/north.roz);1",
-        "Population",
+        "ROZ Population Projections Results (/home/user/north.roz);1", "Population",
         "Year;State (male);0-4;5-9;10-14;15+;State (female);0-4;5-9;10-14;15+",
         // A time point whose population is all 0 writes zeros.
-        "1990;North;0;0;0;0;North;0;0;0;0",
-        "1995;North;1203;1187;1150;4310;North;1150;1143;1121;5022",
+        "1990;North;0;0;0;0;North;0;0;0;0", "1995;North;1203;1187;1150;4310;North;1150;1143;1121;5022",
         // Whole numbers rounded half away from zero, without grouping.
-        "2000;North;1235;3;0;-1235;North;0;1000000000;1234;7",
-        "Life Expectancy",
-        "Year;Males;Females",
+        "2000;North;1235;3;0;-1235;North;0;1000000000;1234;7", "Life Expectancy", "Year;Males;Females",
         "1990-1995;72.31;78.9",
         // Period 2 has no population at its start: 0.0.
-        "1995-2000;0.0;0.0",
-        "Total Fertility Rate",
-        "Year;TFR",
+        "1995-2000;0.0;0.0", "Total Fertility Rate", "Year;TFR",
         // No women at the start of the period: every group adds 0.
-        "1990-1995;0.0",
-        "1995-2000;7.4",
-        "Net Migration",
-        "Year;Males;Females",
-        "1990-1995;1200;-351",
+        "1990-1995;0.0", "1995-2000;7.4", "Net Migration", "Year;Males;Females", "1990-1995;1200;-351",
         "1995-2000;0;0",
         "",  // the last line ends with CR LF too
     };
@@ -179,7 +171,8 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
     const Dimensions d = s.Dims();
     const int S = d.S, P = d.P, A = d.A;
     ASSERT_EQ(int(lines.size()), 3 + (P + 1) * S + 3 * (2 + P));
-    EXPECT_EQ(lines[0], "ROZ Population Projections Results (" + s.Header.FileName + ");" + std::to_string(S));
+    EXPECT_EQ(lines[0],
+              "ROZ Population Projections Results (" + s.Header.FileName + ");" + std::to_string(S));
     EXPECT_EQ(lines[1], "Population");
     EXPECT_EQ(int(Split(lines[2], ";").size()), 1 + 2 * (1 + A));
     auto number = [](const std::string& field) {
@@ -234,8 +227,9 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleExport, ::testing::Values("one-state.roz", "four-regions.roz"),
                          [](const auto& info) {
                              std::string name = info.param;
-                             return name.substr(0, name.find('.')) == "one-state" ? std::string("OneState")
-                                                                                  : std::string("FourRegions");
+                             return name.substr(0, name.find('.')) == "one-state"
+                                        ? std::string("OneState")
+                                        : std::string("FourRegions");
                          });
 
 }  // namespace

@@ -24,7 +24,7 @@ const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
 // Answers every question with No and every file dialog with Cancel, so that
 // nothing blocks.
 class SilentPrompts final : public Prompts {
-public:
+  public:
     PromptAnswer Message(QWidget*, const QString&, const QString&, PromptIcon, PromptButtons) override {
         return PromptAnswer::No;
     }
@@ -49,7 +49,8 @@ std::string WriteShape(const QTemporaryDir& dir, const char* name, int n, int A,
         h.StateNamesText += "State" + std::to_string(i + 1) + ";";
         s.StateColors.push_back(int32_t(0x203040 * (i + 1)) & 0xFFFFFF);
     }
-    for (int a = 0; a < A; ++a) h.AxisText += std::to_string(a * n) + ";";
+    for (int a = 0; a < A; ++a)
+        h.AxisText += std::to_string(a * n) + ";";
     h.LegendColumns = 2;
     s.FertilityRates = in.fertility;
     s.MortalityRates = in.mortality;
@@ -58,7 +59,8 @@ std::string WriteShape(const QTemporaryDir& dir, const char* name, int n, int A,
     s.ProjectedPopulation = in.population;
     s.ProjectedPopulation.resize(s.Dims().PopulationCells());
     const std::string path = dir.filePath(QLatin1String(name)).toStdString();
-    if (!WriteScenarioFile(path, s).ok) std::abort();
+    if (!WriteScenarioFile(path, s).ok)
+        std::abort();
     return path;
 }
 
@@ -90,7 +92,8 @@ void OpenShape(benchmark::State& state, int n, int A, int S, int P) {
     DOZOrarection window;
     window.StartUp(kData);
     for (auto _ : state) {
-        if (!window.Commands().OpenPath(path)) state.SkipWithError("open failed");
+        if (!window.Commands().OpenPath(path))
+            state.SkipWithError("open failed");
         benchmark::DoNotOptimize(window.CurrentScenario().PopulationTotals.data());
     }
     state.counters["cells"] = double(window.CurrentScenario().ProjectedPopulation.size());
@@ -98,11 +101,15 @@ void OpenShape(benchmark::State& state, int n, int A, int S, int P) {
 }
 
 // S·S·P·2·A = 32256 transition cells, the largest five-year scenario.
-void BM_OpenLargestFiveYear(benchmark::State& state) { OpenShape(state, 5, 16, 12, 7); }
+void BM_OpenLargestFiveYear(benchmark::State& state) {
+    OpenShape(state, 5, 16, 12, 7);
+}
 BENCHMARK(BM_OpenLargestFiveYear)->Unit(benchmark::kMillisecond);
 
 // 2·T·A = 32724 population cells: the largest result table.
-void BM_OpenLargestTable(benchmark::State& state) { OpenShape(state, 1, 101, 1, 161); }
+void BM_OpenLargestTable(benchmark::State& state) {
+    OpenShape(state, 1, 101, 1, 161);
+}
 BENCHMARK(BM_OpenLargestTable)->Unit(benchmark::kMillisecond);
 
 void BM_AnimationStep(benchmark::State& state) {
@@ -125,29 +132,37 @@ void FillTable(benchmark::State& state, bool paint) {
     const std::string path = WriteShape(f.dir, "table.roz", 1, 101, 1, 161);
     DOZOrarection window;
     window.StartUp(kData);
-    if (!window.Commands().OpenPath(path)) state.SkipWithError("open failed");
+    if (!window.Commands().OpenPath(path))
+        state.SkipWithError("open failed");
     auto* grid = window.findChild<ResultsGrid*>(QStringLiteral("ResultsGrid"));
     grid->show();
     for (auto _ : state) {
         grid->FillResultsGrid(window.CurrentScenario());
-        if (paint) benchmark::DoNotOptimize(grid->grab().cacheKey());
+        if (paint)
+            benchmark::DoNotOptimize(grid->grab().cacheKey());
     }
     state.counters["rows"] = double(grid->Table().RowCount());
     window.close();
 }
-void BM_FillResultsGridLargest(benchmark::State& state) { FillTable(state, false); }
+void BM_FillResultsGridLargest(benchmark::State& state) {
+    FillTable(state, false);
+}
 BENCHMARK(BM_FillResultsGridLargest)->Unit(benchmark::kMillisecond);
-void BM_FillAndPaintResultsGridLargest(benchmark::State& state) { FillTable(state, true); }
+void BM_FillAndPaintResultsGridLargest(benchmark::State& state) {
+    FillTable(state, true);
+}
 BENCHMARK(BM_FillAndPaintResultsGridLargest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace roz
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -7,9 +7,11 @@
 namespace roz {
 
 void CentreWindow(QWidget* window) {
-    if (!window) return;
+    if (!window)
+        return;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen)
+        return;
     window->adjustSize();
     const QSize size = window->frameGeometry().size();
     const QRect s = screen->geometry();

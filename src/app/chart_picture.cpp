@@ -14,28 +14,35 @@ ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent) {
 
 QImage& ChartPicture::BeginDrawing() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+    if (image_.size() != size)
+        image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Window));
     return image_;
 }
 
-void ChartPicture::EndDrawing() { update(); }
+void ChartPicture::EndDrawing() {
+    update();
+}
 
 void ChartPicture::CopyToClipboard() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return;
+    if (!clipboard)
+        return;
     clipboard->clear();
-    if (!image_.isNull()) clipboard->setImage(image_);
+    if (!image_.isNull())
+        clipboard->setImage(image_);
 }
 
 void ChartPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!image_.isNull()) painter.drawImage(0, 0, image_);
+    if (!image_.isNull())
+        painter.drawImage(0, 0, image_);
 }
 
 void ChartPicture::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) CopyToClipboard();
+    if (event->button() == Qt::LeftButton)
+        CopyToClipboard();
     QWidget::mouseDoubleClickEvent(event);
 }
 

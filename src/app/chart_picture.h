@@ -10,7 +10,7 @@ namespace roz {
 
 class ChartPicture : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ChartPicture(QWidget* parent = nullptr);
 
     // The image to draw into, sized to the widget and cleared to the
@@ -23,11 +23,11 @@ public:
     // Empties the clipboard and puts the persistent image on it.
     void CopyToClipboard() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage image_;
 };
 

@@ -17,15 +17,20 @@ std::optional<std::string> ToolButtonHint(std::string_view name, ViewKind button
         {"ButtonStop", "Stop animation"},
     }};
     for (const auto& [button, hint] : kFixed)
-        if (button == name) return std::string(hint);
+        if (button == name)
+            return std::string(hint);
     if (name == "ButtonE1") {
-        if (button1Tag == ViewKind::Pyramid) return "View population pyramids";
-        if (button1Tag == ViewKind::Lines) return "View total population graph";
+        if (button1Tag == ViewKind::Pyramid)
+            return "View population pyramids";
+        if (button1Tag == ViewKind::Lines)
+            return "View total population graph";
         return std::nullopt;
     }
     if (name == "ButtonE2") {
-        if (button2Tag == ViewKind::Lines) return "View total population graph";
-        if (button2Tag == ViewKind::Results) return "View result tables";
+        if (button2Tag == ViewKind::Lines)
+            return "View total population graph";
+        if (button2Tag == ViewKind::Results)
+            return "View result tables";
         return std::nullopt;
     }
     return std::nullopt;

@@ -13,6 +13,7 @@ namespace roz {
 
 // The hint for the tool button with that object name; nothing when the
 // button has no hint for its present tag (the line then stays as it is).
-std::optional<std::string> ToolButtonHint(std::string_view buttonName, ViewKind button1Tag, ViewKind button2Tag);
+std::optional<std::string> ToolButtonHint(std::string_view buttonName, ViewKind button1Tag,
+                                          ViewKind button2Tag);
 
 }  // namespace roz

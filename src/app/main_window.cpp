@@ -55,18 +55,24 @@ constexpr int kStepInterval = 250;  // ms
 
 const char* ViewBitmap(ViewKind kind) {
     switch (kind) {
-        case ViewKind::Pyramid: return "pyramid.bmp";
-        case ViewKind::Lines: return "lines.bmp";
-        case ViewKind::Results: return "results.bmp";
+        case ViewKind::Pyramid:
+            return "pyramid.bmp";
+        case ViewKind::Lines:
+            return "lines.bmp";
+        case ViewKind::Results:
+            return "results.bmp";
     }
     return "";
 }
 
 const char* ViewButtonText(ViewKind kind) {
     switch (kind) {
-        case ViewKind::Pyramid: return "Pyr";
-        case ViewKind::Lines: return "Tot";
-        case ViewKind::Results: return "Tab";
+        case ViewKind::Pyramid:
+            return "Pyr";
+        case ViewKind::Lines:
+            return "Tot";
+        case ViewKind::Results:
+            return "Tab";
     }
     return "";
 }
@@ -78,9 +84,9 @@ QIcon ToolIcon(const QStyle* style, const char* themeName, QStyle::StandardPixma
 // The window's default font: "MS Sans Serif" 7.8 points bold, with the
 // usual sans-serif faces of this system standing in for it.
 QFont WindowFont() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(7.8);
     font.setBold(true);
@@ -94,7 +100,8 @@ DOZOrarection::DOZOrarection(QWidget* parent)
     setObjectName("DOZOrarection");
     setWindowTitle(QLatin1String(kProgramCaption));
     setFont(WindowFont());
-    if (const QScreen* s = QGuiApplication::primaryScreen()) dpi_ = s->logicalDotsPerInch();
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        dpi_ = s->logicalDotsPerInch();
     client_ = new QWidget(this);
     client_->setObjectName("DOZOrarectionClient");
     client_->setMouseTracking(true);
@@ -140,7 +147,8 @@ void DOZOrarection::BuildMenus() {
     editGraph_ = item(editMenu_, "EditGraph", "&Graph", &DOZOrarection::OnEditGraph, true);
     editStory_ = item(editMenu_, "EditStory", "&Story", &DOZOrarection::OnEditStory, true);
     editMenu_->addSeparator();
-    menuPopulat_ = item(editMenu_, "MenuPopulat", "Starting &Population", &DOZOrarection::OnEditInitial, true);
+    menuPopulat_ =
+        item(editMenu_, "MenuPopulat", "Starting &Population", &DOZOrarection::OnEditInitial, true);
     menuFertility_ = item(editMenu_, "MenuFertility", "&Fertility", &DOZOrarection::OnEditFertility, false);
     menuMortality_ = item(editMenu_, "MenuMortality", "&Mortality", &DOZOrarection::OnEditMortality, false);
     menuMigration_ = item(editMenu_, "MenuMigration", "M&igration", &DOZOrarection::OnEditMigration, false);
@@ -175,7 +183,8 @@ QPushButton* DOZOrarection::MakeParameterButton(const char* name, const QString&
     const int width = TwipsToPixels(kParameterButton[0], dpi_);
     const int height = TwipsToPixels(kParameterButton[1], dpi_);
     const int frameWidth = TwipsToPixels(kFrameParameters[2], dpi_);
-    button->setGeometry((frameWidth - width) / 2, TwipsToPixels(top, dpi_), width, std::max(height, fontMetrics().height() + 6));
+    button->setGeometry((frameWidth - width) / 2, TwipsToPixels(top, dpi_), width,
+                        std::max(height, fontMetrics().height() + 6));
     button->setEnabled(false);
     return button;
 }
@@ -246,7 +255,8 @@ void DOZOrarection::BuildControls() {
     frameParameters_->setObjectName("ZZParameters");
     frameParameters_->setMouseTracking(true);
     frameParameters_->hide();
-    editInitial_ = MakeParameterButton("EditInitial", QStringLiteral("Starting &Population"), kParameterTops[0]);
+    editInitial_ =
+        MakeParameterButton("EditInitial", QStringLiteral("Starting &Population"), kParameterTops[0]);
     editFertility_ = MakeParameterButton("EditFertility", QStringLiteral("&Fertility"), kParameterTops[1]);
     editMortality_ = MakeParameterButton("EditMortality", QStringLiteral("&Mortality"), kParameterTops[2]);
     editMigration_ = MakeParameterButton("EditMigration", QStringLiteral("M&igration"), kParameterTops[3]);
@@ -289,7 +299,7 @@ void DOZOrarection::BuildControls() {
 }
 
 void DOZOrarection::PlaceDesignControls() {
-    auto place = [this](QWidget* w, const int (&r)[4], QPoint origin = {}) {
+    auto place = [this](QWidget* w, const int(&r)[4], QPoint origin = {}) {
         const WindowRect p = TwipsRect(r[0], r[1], r[2], r[3], dpi_);
         w->setGeometry(p.left - origin.x(), p.top - origin.y(), p.width, p.height);
     };
@@ -303,26 +313,43 @@ void DOZOrarection::PlaceDesignControls() {
     // just above the list; the list moves down (and shrinks) when the
     // frame's title leaves too little room above it.
     const int lineHeight = fontMetrics().height();
-    const int top = std::max(TwipsToPixels(kYearLineTop, dpi_) - frameOrigin.y(), framePresent_->contentsRect().top());
+    const int top =
+        std::max(TwipsToPixels(kYearLineTop, dpi_) - frameOrigin.y(), framePresent_->contentsRect().top());
     int x = presentList_->x();
     for (QLabel* l : {fromText_, textStarting_, toText_, textEnding_}) {
-        const int width = l->fontMetrics().horizontalAdvance(l == textStarting_ || l == textEnding_
-                                                                  ? QStringLiteral("00000")
-                                                                  : l->text()) + 4;
+        const int width = l->fontMetrics().horizontalAdvance(
+                              l == textStarting_ || l == textEnding_ ? QStringLiteral("00000") : l->text()) +
+                          4;
         l->setGeometry(x, top, width, lineHeight);
         x += width + 2;
     }
     const int listTop = std::max(presentList_->y(), top + lineHeight + 2);
     const int listBottom = std::min(presentList_->geometry().bottom(), framePresent_->height() - 4);
-    presentList_->setGeometry(presentList_->x(), listTop, presentList_->width(), std::max(lineHeight, listBottom - listTop + 1));
+    presentList_->setGeometry(presentList_->x(), listTop, presentList_->width(),
+                              std::max(lineHeight, listBottom - listTop + 1));
 }
 
 void DOZOrarection::InstallHintFilters() {
-    for (QWidget* w : std::initializer_list<QWidget*>{buttonOpen_, buttonSave_, buttonGraph_, buttonPrint_, buttonE1_,
-                                                      buttonStep_, buttonShow_, buttonBack_, buttonStop_, buttonE2_,
-                                                      client_, rozPicture_, rozPicture2_, resultsGrid_->viewport(),
-                                                      resultsGrid_->FrozenView()->viewport(), starterBitmap_,
-                                                      textStarting_, textEnding_, framePresent_, frameParameters_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{buttonOpen_,
+                                                      buttonSave_,
+                                                      buttonGraph_,
+                                                      buttonPrint_,
+                                                      buttonE1_,
+                                                      buttonStep_,
+                                                      buttonShow_,
+                                                      buttonBack_,
+                                                      buttonStop_,
+                                                      buttonE2_,
+                                                      client_,
+                                                      rozPicture_,
+                                                      rozPicture2_,
+                                                      resultsGrid_->viewport(),
+                                                      resultsGrid_->FrozenView()->viewport(),
+                                                      starterBitmap_,
+                                                      textStarting_,
+                                                      textEnding_,
+                                                      framePresent_,
+                                                      frameParameters_}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -337,7 +364,8 @@ void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
     // The working directory is where the settings, bitmaps and texts are
     // looked up: the current directory at start, not the program's own.
     workingDirectory_ = workingDirectory ? *workingDirectory : QDir::currentPath();
-    if (!workingDirectory_.endsWith(QLatin1Char('/'))) workingDirectory_ += QLatin1Char('/');
+    if (!workingDirectory_.endsWith(QLatin1Char('/')))
+        workingDirectory_ += QLatin1Char('/');
     commands_.SetDialogFolder(workingDirectory_);
     const std::string settingsPath = SettingsPathIn(workingDirectory_.toStdString());
     const SettingsFile settings = SettingsFile::Load(settingsPath);
@@ -352,13 +380,17 @@ void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
     screen_.menuBar = menuBar()->sizeHint().height();
     const int usable = screen_.UsableHeight();
 
-    if (CompactResultsGrid(screen_.width)) resultsGrid_->SetCompact(true);
+    if (CompactResultsGrid(screen_.width))
+        resultsGrid_->SetCompact(true);
     const bool showLogo = ShowsMakerLogo(screen_.width);
-    if (!showLogo) dizevLogo_->hide();
+    if (!showLogo)
+        dizevLogo_->hide();
 
-    statusWindow_->move(screen_.width / 2 - statusWindow_->width() / 2, usable / 2 - statusWindow_->height() / 2);
+    statusWindow_->move(screen_.width / 2 - statusWindow_->width() / 2,
+                        usable / 2 - statusWindow_->height() / 2);
 
-    const WindowRect chart = ChartAreaRect(p, screen_, framePresent_->x() + framePresent_->width(), buttonOpen_->y());
+    const WindowRect chart =
+        ChartAreaRect(p, screen_, framePresent_->x() + framePresent_->width(), buttonOpen_->y());
     rozPicture_->setGeometry(chart.left, chart.top, chart.width, chart.height);
     const int innerWidth = rozPicture_->contentsRect().width();
     const int innerHeight = rozPicture_->contentsRect().height();
@@ -371,17 +403,18 @@ void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
 
     // Opened maximised: without a window manager the window takes the
     // screen's available area itself.
-    if (screen) setGeometry(screen->availableGeometry());
+    if (screen)
+        setGeometry(screen->availableGeometry());
     showMaximized();
 
     flags_.ScenarioChanged = false;
     rozPicture2_->setGeometry(rozPicture_->geometry());
     resultsGrid_->setGeometry(rozPicture_->geometry());
 
-    for (QWidget* w : std::initializer_list<QWidget*>{buttonOpen_, buttonSave_, buttonGraph_, buttonPrint_, buttonE1_,
-                                                      buttonStep_, buttonShow_, buttonBack_, buttonStop_, buttonE2_,
-                                                      fromText_, toText_, textStarting_, textEnding_, framePresent_,
-                                                      frameParameters_, presentList_, infoLabel_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             buttonOpen_, buttonSave_, buttonGraph_, buttonPrint_, buttonE1_, buttonStep_, buttonShow_,
+             buttonBack_, buttonStop_, buttonE2_, fromText_, toText_, textStarting_, textEnding_,
+             framePresent_, frameParameters_, presentList_, infoLabel_})
         w->show();
     SetViewButtonPicture(buttonE1_, ViewKind::Lines, false);
     SetViewButtonPicture(buttonE2_, ViewKind::Results, false);
@@ -413,7 +446,8 @@ void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
 }
 
 StarterChoice DOZOrarection::RunStartDialog() {
-    if (!starterForm_) starterForm_ = new StarterForm(this);
+    if (!starterForm_)
+        starterForm_ = new StarterForm(this);
     starterForm_->exec();
     const StarterChoice choice = starterForm_->Choice();
     starterForm_->deleteLater();
@@ -422,17 +456,29 @@ StarterChoice DOZOrarection::RunStartDialog() {
 }
 
 void DOZOrarection::RunStarterChoice(StarterChoice choice) {
-    if (choice == StarterChoice::Open) OnFileOpen();
-    if (choice == StarterChoice::New) OnFileNew();
+    if (choice == StarterChoice::Open)
+        OnFileOpen();
+    if (choice == StarterChoice::New)
+        OnFileNew();
 }
 
 // ----- File menu -----
 
-void DOZOrarection::OnFileNew() { commands_.New(); }
-void DOZOrarection::OnFileOpen() { commands_.Open(); }
-void DOZOrarection::OnFileSave() { commands_.Save(); }
-void DOZOrarection::OnFileSaveAs() { commands_.SaveAs(); }
-void DOZOrarection::OnFileExit() { close(); }
+void DOZOrarection::OnFileNew() {
+    commands_.New();
+}
+void DOZOrarection::OnFileOpen() {
+    commands_.Open();
+}
+void DOZOrarection::OnFileSave() {
+    commands_.Save();
+}
+void DOZOrarection::OnFileSaveAs() {
+    commands_.SaveAs();
+}
+void DOZOrarection::OnFileExit() {
+    close();
+}
 
 void DOZOrarection::closeEvent(QCloseEvent* event) {
     if (!commands_.MayClose()) {
@@ -448,7 +494,9 @@ void DOZOrarection::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void DOZOrarection::OnFileSaveResults() { commands_.SaveResults(); }
+void DOZOrarection::OnFileSaveResults() {
+    commands_.SaveResults();
+}
 
 // Printing and the parameter editors come with their own windows; the
 // commands exist with their captions and enabled states.
@@ -476,17 +524,18 @@ void DOZOrarection::PrepareActivation() {
     view_.Attach(&scenario_.Header);
     view_.StopAnimation();
     editMenu_->menuAction()->setEnabled(true);
-    for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, menuFertility_, menuMortality_, menuMigration_,
-                       menuTransit_})
+    for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, menuFertility_, menuMortality_,
+                       menuMigration_, menuTransit_})
         a->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{editInitial_, editFertility_, editMortality_, editMigration_,
-                                                      editTransit_, buttonPrint_, buttonSave_, buttonGraph_,
-                                                      buttonE1_, buttonE2_, buttonStep_, buttonShow_, buttonBack_,
-                                                      buttonStop_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{editInitial_, editFertility_, editMortality_, editMigration_,
+                                         editTransit_, buttonPrint_, buttonSave_, buttonGraph_, buttonE1_,
+                                         buttonE2_, buttonStep_, buttonShow_, buttonBack_, buttonStop_})
         w->setEnabled(true);
 
     const ScenarioHeader& h = scenario_.Header;
-    for (QLabel* l : {fromText_, toText_, textStarting_, textEnding_}) l->show();
+    for (QLabel* l : {fromText_, toText_, textStarting_, textEnding_})
+        l->show();
     textStarting_->setText(QString::fromStdString(FormatInteger(h.StartYear)));
     textEnding_->setText(QString::fromStdString(FormatInteger(h.EndYear)));
     view_.ResetPresentation();
@@ -515,17 +564,21 @@ void DOZOrarection::SetTransitionsEnabled(bool enabled) {
 }
 
 void DOZOrarection::RedrawAfterChange(bool reproject) {
-    if (!view_.Active()) return;
+    if (!view_.Active())
+        return;
     if (reproject) {
         WaitCursor wait;
         ProjectScenario(scenario_);
         scale_.AutomaticExtent = ComputeAutomaticExtent(scenario_);
     }
     view_.RedrawCharts();
-    if (resultsGrid_->isVisible()) FillResults();
+    if (resultsGrid_->isVisible())
+        FillResults();
 }
 
-void DOZOrarection::RepaintWindow() { repaint(); }
+void DOZOrarection::RepaintWindow() {
+    repaint();
+}
 
 void DOZOrarection::ShowProgress(std::string_view text) {
     if (text.empty()) {
@@ -545,7 +598,8 @@ StateSelection DOZOrarection::Selection() const {
     const int count = presentList_->count();
     selection.AllStates = count > 0 && presentList_->item(0)->isSelected();
     selection.Selected.assign(std::size_t(std::max(0, count - 1)), false);
-    for (int i = 1; i < count; ++i) selection.Selected[std::size_t(i - 1)] = presentList_->item(i)->isSelected();
+    for (int i = 1; i < count; ++i)
+        selection.Selected[std::size_t(i - 1)] = presentList_->item(i)->isSelected();
     return selection;
 }
 
@@ -579,7 +633,9 @@ void DOZOrarection::SetViewVisible(ViewKind view, bool visible) {
     w->setVisible(visible);
 }
 
-void DOZOrarection::SetPrintEnabled(bool enabled) { filePrint_->setEnabled(enabled); }
+void DOZOrarection::SetPrintEnabled(bool enabled) {
+    filePrint_->setEnabled(enabled);
+}
 
 void DOZOrarection::SetAnimationRunning(bool running) {
     if (running)
@@ -612,11 +668,17 @@ void DOZOrarection::DrawTotalsChart() {
     rozPicture2_->EndDrawing();
 }
 
-void DOZOrarection::FillResults() { resultsGrid_->FillResultsGrid(scenario_); }
+void DOZOrarection::FillResults() {
+    resultsGrid_->FillResultsGrid(scenario_);
+}
 
-void DOZOrarection::UpdateExtentLabel() { roz::UpdateExtentLabel(scale_, scenario_.Header); }
+void DOZOrarection::UpdateExtentLabel() {
+    roz::UpdateExtentLabel(scale_, scenario_.Header);
+}
 
-void DOZOrarection::FocusStepButton() { buttonStep_->setFocus(Qt::OtherFocusReason); }
+void DOZOrarection::FocusStepButton() {
+    buttonStep_->setFocus(Qt::OtherFocusReason);
+}
 
 // ----- Hints -----
 
@@ -626,7 +688,8 @@ bool DOZOrarection::eventFilter(QObject* watched, QEvent* event) {
         if (qobject_cast<QToolButton*>(watched)) {
             const std::optional<std::string> hint =
                 ToolButtonHint(name.toStdString(), view_.Button1Tag(), view_.Button2Tag());
-            if (hint) infoLabel_->setText(QString::fromStdString(*hint));
+            if (hint)
+                infoLabel_->setText(QString::fromStdString(*hint));
         } else if (event->type() == QEvent::MouseMove) {
             // The background, the charts, the table, the start picture, the
             // year labels and the two frames clear the hint line. A move
@@ -634,7 +697,8 @@ bool DOZOrarection::eventFilter(QObject* watched, QEvent* event) {
             // the plain labels do) is the child's, not the background's.
             auto* widget = static_cast<QWidget*>(watched);
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!widget->childAt(mouse->position().toPoint())) infoLabel_->clear();
+            if (!widget->childAt(mouse->position().toPoint()))
+                infoLabel_->clear();
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -40,7 +40,7 @@ class ResultsGrid;
 
 class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
     Q_OBJECT
-public:
+  public:
     explicit DOZOrarection(QWidget* parent = nullptr);
     ~DOZOrarection() override;
 
@@ -88,11 +88,11 @@ public:
     void OnMenuCalc();
     void OnAbout();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildControls();
     void PlaceDesignControls();

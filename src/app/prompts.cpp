@@ -20,37 +20,53 @@ QString DisplayText(QString text) {
 
 QMessageBox::Icon BoxIcon(PromptIcon icon) {
     switch (icon) {
-        case PromptIcon::Information: return QMessageBox::Information;
-        case PromptIcon::Exclamation: return QMessageBox::Warning;
-        case PromptIcon::Question: return QMessageBox::Question;
-        case PromptIcon::Critical: return QMessageBox::Critical;
+        case PromptIcon::Information:
+            return QMessageBox::Information;
+        case PromptIcon::Exclamation:
+            return QMessageBox::Warning;
+        case PromptIcon::Question:
+            return QMessageBox::Question;
+        case PromptIcon::Critical:
+            return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
 
 class QtPrompts final : public Prompts {
-public:
+  public:
     PromptAnswer Message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,
                          PromptButtons buttons) override {
         QMessageBox box(BoxIcon(icon), title, DisplayText(text), QMessageBox::NoButton, parent);
         switch (buttons) {
-            case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-            case PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case PromptButtons::Ok:
+                box.setStandardButtons(QMessageBox::Ok);
+                break;
+            case PromptButtons::YesNo:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                break;
             case PromptButtons::YesNoCancel:
                 box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 break;
-            case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+            case PromptButtons::OkCancel:
+                box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+                break;
         }
         // A busy pointer must not hide the question's buttons.
         const bool busy = QApplication::overrideCursor() != nullptr;
-        if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
         const int answer = box.exec();
-        if (busy) QApplication::restoreOverrideCursor();
+        if (busy)
+            QApplication::restoreOverrideCursor();
         switch (answer) {
-            case QMessageBox::Yes: return PromptAnswer::Yes;
-            case QMessageBox::No: return PromptAnswer::No;
-            case QMessageBox::Ok: return PromptAnswer::Ok;
-            default: return PromptAnswer::Cancel;  // Cancel, Escape and the close box
+            case QMessageBox::Yes:
+                return PromptAnswer::Yes;
+            case QMessageBox::No:
+                return PromptAnswer::No;
+            case QMessageBox::Ok:
+                return PromptAnswer::Ok;
+            default:
+                return PromptAnswer::Cancel;  // Cancel, Escape and the close box
         }
     }
 
@@ -70,19 +86,23 @@ public:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-        if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+        if (!request.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(request.defaultSuffix);
         return Run(dialog);
     }
 
     void Beep() override { QApplication::beep(); }
 
-private:
+  private:
     static std::optional<QString> Run(QFileDialog& dialog) {
         const bool busy = QApplication::overrideCursor() != nullptr;
-        if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
         const bool accepted = dialog.exec() == QDialog::Accepted;
-        if (busy) QApplication::restoreOverrideCursor();
-        if (!accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        if (busy)
+            QApplication::restoreOverrideCursor();
+        if (!accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }
 };
@@ -96,7 +116,9 @@ Prompts* installed = nullptr;
 
 }  // namespace
 
-Prompts& CurrentPrompts() { return installed ? *installed : RealPrompts(); }
+Prompts& CurrentPrompts() {
+    return installed ? *installed : RealPrompts();
+}
 
 Prompts* InstallPrompts(Prompts* p) {
     Prompts* previous = installed;

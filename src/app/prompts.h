@@ -17,14 +17,14 @@ enum class PromptAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
     QString title;
-    QString filter;            // Qt filter syntax, e.g. "ROZ Project Files (*.roz *.ROZ);;All Files (*)"
-    QString defaultSuffix;     // without the dot, e.g. "roz"
-    QString proposedPath;      // folder or file proposed to the user
+    QString filter;         // Qt filter syntax, e.g. "ROZ Project Files (*.roz *.ROZ);;All Files (*)"
+    QString defaultSuffix;  // without the dot, e.g. "roz"
+    QString proposedPath;   // folder or file proposed to the user
     bool confirmOverwrite = true;
 };
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     // A message box. The text may hold a carriage return between two lines.
     virtual PromptAnswer Message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,

@@ -12,9 +12,12 @@ namespace {
 
 Qt::Alignment QtAlignment(CellAlignment a) {
     switch (a) {
-        case CellAlignment::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-        case CellAlignment::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
-        case CellAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        case CellAlignment::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case CellAlignment::Centre:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case CellAlignment::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -38,7 +41,8 @@ int ResultsTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ResultsTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!index.isValid())
+        return {};
     if (role == Qt::DisplayRole)
         return QString::fromStdString(table_.CellText(index.row() + 1, index.column()));
     if (role == Qt::TextAlignmentRole)
@@ -47,9 +51,12 @@ QVariant ResultsTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(table_.CellText(0, section));
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(QtAlignment(ResultsTable::Alignment(0, section)));
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(table_.CellText(0, section));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(QtAlignment(ResultsTable::Alignment(0, section)));
     return {};
 }
 
@@ -122,7 +129,8 @@ void ResultsGrid::ApplyColumnWidths() {
 
 int ResultsGrid::FrozenWidth() const {
     int width = 0;
-    for (int c = 0; c < ResultsTable::kLabelColumns && c < model_->columnCount(); ++c) width += columnWidth(c);
+    for (int c = 0; c < ResultsTable::kLabelColumns && c < model_->columnCount(); ++c)
+        width += columnWidth(c);
     return width;
 }
 
@@ -149,7 +157,8 @@ QModelIndex ResultsGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 }
 
 void ResultsGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    if (index.column() >= ResultsTable::kLabelColumns) QTableView::scrollTo(index, hint);
+    if (index.column() >= ResultsTable::kLabelColumns)
+        QTableView::scrollTo(index, hint);
 }
 
 }  // namespace roz

@@ -13,7 +13,7 @@ namespace roz {
 
 class ResultsTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit ResultsTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
     void Fill(const Scenario& scenario);
     const ResultsTable& Table() const { return table_; }
@@ -23,13 +23,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     ResultsTable table_;
 };
 
 class ResultsGrid : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit ResultsGrid(QWidget* parent = nullptr);
 
     // FillResultsGrid: rebuilds the whole grid from the scenario.
@@ -41,12 +41,12 @@ public:
     void SetDotsPerInch(double dpi) { dpi_ = dpi; }
     QTableView* FrozenView() const { return frozen_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
-private:
+  private:
     void ApplyColumnWidths();
     void UpdateFrozenGeometry();
     int FrozenWidth() const;

@@ -17,7 +17,7 @@ namespace roz {
 enum class CellAlignment { Left, Centre, Right };
 
 class ResultsTable {
-public:
+  public:
     static constexpr int kLabelColumns = 3;
 
     void Fill(const Scenario& scenario);
@@ -29,7 +29,7 @@ public:
     // Column widths in twips (1/1440 inch).
     static int ColumnWidthTwips(int column);
 
-private:
+  private:
     int rows_ = 0;
     int columns_ = 0;
     int ageGroups_ = 0;

@@ -27,7 +27,9 @@ constexpr const char* kSaveAsFilter = "ROZ Project Files (*.[rR][oO][zZ]);;All F
 constexpr const char* kResultsDialogTitle = "Save ROZ Projection Results";
 constexpr const char* kResultsFilter = "CSV (*.[cC][sS][vV]);;All Files (*)";
 
-QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
+QString FromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -38,22 +40,25 @@ QString ScenarioCaption(const std::string& fileName) {
 QString ScenarioCommands::ProposedFolder() const {
     if (HasScenario()) {
         const QFileInfo current(FromUtf8(scenario_.Header.FileName));
-        if (current.isAbsolute() && current.dir().exists()) return current.dir().path();
+        if (current.isAbsolute() && current.dir().exists())
+            return current.dir().path();
     }
     return dialogFolder_.isEmpty() ? QDir::currentPath() : dialogFolder_;
 }
 
 void ScenarioCommands::ReportFailure(const std::string& title, const std::string& message) {
-    CurrentPrompts().Message(host_.DialogParent(), FromUtf8(title), FromUtf8(message), PromptIcon::Exclamation,
-                             PromptButtons::Ok);
+    CurrentPrompts().Message(host_.DialogParent(), FromUtf8(title), FromUtf8(message),
+                             PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
 bool ScenarioCommands::AskSaveBeforeReplacing() {
-    if (!SaveQuestionDue()) return true;
+    if (!SaveQuestionDue())
+        return true;
     const PromptAnswer answer =
         CurrentPrompts().Message(host_.DialogParent(), kSaveQuestionTitle, kSaveQuestionText,
                                  PromptIcon::Exclamation, PromptButtons::YesNoCancel);
-    if (answer == PromptAnswer::Cancel) return false;
+    if (answer == PromptAnswer::Cancel)
+        return false;
     if (answer == PromptAnswer::Yes) {
         lastWriteFailed_ = false;
         Save();
@@ -61,24 +66,30 @@ bool ScenarioCommands::AskSaveBeforeReplacing() {
         // one that could not write the file stops them, so that the changes
         // the user asked to keep are not replaced unsaved (the writer has
         // shown its message).
-        if (lastWriteFailed_) return false;
+        if (lastWriteFailed_)
+            return false;
     }
     return true;
 }
 
 void ScenarioCommands::New() {
-    if (!AskSaveBeforeReplacing()) return;
+    if (!AskSaveBeforeReplacing())
+        return;
     bool copy = false;
     if (HasScenario()) {
         const PromptAnswer answer =
             CurrentPrompts().Message(host_.DialogParent(), kCopyQuestionTitle, kCopyQuestionText,
                                      PromptIcon::Exclamation, PromptButtons::YesNoCancel);
-        if (answer == PromptAnswer::Cancel) return;
+        if (answer == PromptAnswer::Cancel)
+            return;
         copy = answer == PromptAnswer::Yes;
     }
-    if (!newDialog_) return;
-    if (!newDialog_(host_.DialogParent(), scenario_, copy)) return;
-    if (scenario_.Header.FileName.empty()) scenario_.Header.FileName = kUntitledFileName;
+    if (!newDialog_)
+        return;
+    if (!newDialog_(host_.DialogParent(), scenario_, copy))
+        return;
+    if (scenario_.Header.FileName.empty())
+        scenario_.Header.FileName = kUntitledFileName;
     Recalculate();
     // Set only now: Recalculate clears it.
     flags_.ScenarioUntitled = true;
@@ -86,7 +97,8 @@ void ScenarioCommands::New() {
 }
 
 void ScenarioCommands::Open() {
-    if (!AskSaveBeforeReplacing()) return;
+    if (!AskSaveBeforeReplacing())
+        return;
     FileDialogRequest request;
     request.title = kOpenDialogTitle;
     request.filter = kOpenFilter;
@@ -94,7 +106,8 @@ void ScenarioCommands::Open() {
     request.proposedPath = ProposedFolder();
     request.confirmOverwrite = false;
     const std::optional<QString> path = CurrentPrompts().OpenFile(host_.DialogParent(), request);
-    if (!path) return;
+    if (!path)
+        return;
     host_.RepaintWindow();
     OpenPath(path->toStdString());
 }
@@ -121,7 +134,8 @@ bool ScenarioCommands::WriteTo(const std::string& path) {
         WaitCursor wait;
         written = WriteScenarioFile(path, scenario_);
     }
-    if (!written.ok) ReportFailure(written.title, written.message);
+    if (!written.ok)
+        ReportFailure(written.title, written.message);
     lastWriteFailed_ = !written.ok;
     return written.ok;
 }
@@ -165,32 +179,39 @@ void ScenarioCommands::SaveAs() {
 }
 
 void ScenarioCommands::SaveResults() {
-    if (!HasScenario()) return;
+    if (!HasScenario())
+        return;
     FileDialogRequest request;
     request.title = kResultsDialogTitle;
     request.filter = kResultsFilter;
     request.defaultSuffix = QStringLiteral("csv");
     QString proposed = FromUtf8(ProposedResultsFileName(scenario_.Header.FileName));
-    if (QFileInfo(proposed).isRelative()) proposed = QDir(ProposedFolder()).filePath(proposed);
+    if (QFileInfo(proposed).isRelative())
+        proposed = QDir(ProposedFolder()).filePath(proposed);
     request.proposedPath = proposed;
     request.confirmOverwrite = true;
     const std::optional<QString> path = CurrentPrompts().SaveFile(host_.DialogParent(), request);
-    if (!path || path->isEmpty()) return;
+    if (!path || path->isEmpty())
+        return;
     FileResult written;
     {
         WaitCursor wait;
         written = ExportResults(path->toStdString(), scenario_);
     }
-    if (!written.ok) ReportFailure(written.title, written.message);
+    if (!written.ok)
+        ReportFailure(written.title, written.message);
 }
 
 bool ScenarioCommands::MayClose() {
-    if (!SaveQuestionDue()) return true;
+    if (!SaveQuestionDue())
+        return true;
     const PromptAnswer answer =
         CurrentPrompts().Message(host_.DialogParent(), kSaveQuestionTitle, kSaveQuestionText,
                                  PromptIcon::Exclamation, PromptButtons::YesNoCancel);
-    if (answer == PromptAnswer::No) return true;
-    if (answer != PromptAnswer::Yes) return false;
+    if (answer == PromptAnswer::No)
+        return true;
+    if (answer != PromptAnswer::Yes)
+        return false;
     Save();
     return !flags_.SaveCancelled;
 }

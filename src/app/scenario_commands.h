@@ -22,7 +22,7 @@ inline constexpr const char* kProgramCaption = "ROZ Population Module";
 QString ScenarioCaption(const std::string& fileName);
 
 class ScenarioCommandsHost {
-public:
+  public:
     virtual ~ScenarioCommandsHost() = default;
     virtual QWidget* DialogParent() = 0;
     virtual void SetCaption(const QString& caption) = 0;
@@ -40,7 +40,7 @@ public:
 };
 
 class ScenarioCommands {
-public:
+  public:
     ScenarioCommands(Scenario& scenario, ScenarioFlags& flags, ScenarioCommandsHost& host)
         : scenario_(scenario), flags_(flags), host_(host) {}
 
@@ -65,7 +65,7 @@ public:
     // Folder proposed by the file dialogs (the working directory).
     void SetDialogFolder(const QString& folder) { dialogFolder_ = folder; }
 
-private:
+  private:
     // The save question of New and Open; false when the user cancelled.
     bool AskSaveBeforeReplacing();
     void ReportFailure(const std::string& title, const std::string& message);

@@ -8,7 +8,8 @@
 namespace roz {
 
 StarterForm::StarterForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       label_(new QLabel(this)),
       open_(new QPushButton(QStringLiteral("&Open Scenario"), this)),
       new_(new QPushButton(QStringLiteral("&New Scenario"), this)),
@@ -20,9 +21,12 @@ StarterForm::StarterForm(QWidget* parent)
     open_->setObjectName("StartOpen");
     new_->setObjectName("StartNew");
     cancel_->setObjectName("StartCancel");
-    label_->setText(QStringLiteral("Please load an existing *.roz scenario file\n\nor make a new *.roz scenario file!"));
+    label_->setText(
+        QStringLiteral("Please load an existing *.roz scenario file\n\nor make a new *.roz scenario file!"));
     label_->setWordWrap(true);
-    label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QStringLiteral("Please load an existing *.roz scenario file")) + 8);
+    label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(
+                                QStringLiteral("Please load an existing *.roz scenario file")) +
+                            8);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(open_);

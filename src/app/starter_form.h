@@ -14,7 +14,7 @@ enum class StarterChoice { None, Open, New };
 
 class StarterForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit StarterForm(QWidget* parent = nullptr);
     StarterChoice Choice() const { return choice_; }
 
@@ -22,7 +22,7 @@ public:
     QPushButton* NewButton() const { return new_; }
     QPushButton* CancelButton() const { return cancel_; }
 
-private:
+  private:
     void Choose(StarterChoice choice);
 
     StarterChoice choice_ = StarterChoice::None;

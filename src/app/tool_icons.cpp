@@ -18,7 +18,8 @@ QPixmap Blank() {
 }  // namespace
 
 QIcon PrinterIcon() {
-    if (QIcon::hasThemeIcon(QStringLiteral("document-print"))) return QIcon::fromTheme(QStringLiteral("document-print"));
+    if (QIcon::hasThemeIcon(QStringLiteral("document-print")))
+        return QIcon::fromTheme(QStringLiteral("document-print"));
     QPixmap pixmap = Blank();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

@@ -4,16 +4,20 @@ namespace roz {
 
 const char* ViewKindTag(ViewKind kind) {
     switch (kind) {
-        case ViewKind::Pyramid: return "PYRAMID";
-        case ViewKind::Lines: return "LINES";
-        case ViewKind::Results: return "RESULTS";
+        case ViewKind::Pyramid:
+            return "PYRAMID";
+        case ViewKind::Lines:
+            return "LINES";
+        case ViewKind::Results:
+            return "RESULTS";
     }
     return "";
 }
 
 ViewKind ViewController::CurrentView() const {
     // Each button names the view it leads to; the one named by neither is shown.
-    if (button1_ != ViewKind::Pyramid) return ViewKind::Pyramid;
+    if (button1_ != ViewKind::Pyramid)
+        return ViewKind::Pyramid;
     return button2_ == ViewKind::Results ? ViewKind::Lines : ViewKind::Results;
 }
 
@@ -23,7 +27,8 @@ void ViewController::StopAnimation() {
 }
 
 void ViewController::ClickButtonE1() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     if (button1_ == ViewKind::Pyramid) {
         button2_ = ViewKind::Results;
         display_.SetViewButton(2, button2_);
@@ -46,7 +51,8 @@ void ViewController::ClickButtonE1() {
 }
 
 void ViewController::ClickButtonE2() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     if (button2_ == ViewKind::Results) {
         StopAnimation();
         button1_ = ViewKind::Pyramid;
@@ -72,38 +78,46 @@ void ViewController::ClickButtonE2() {
 }
 
 void ViewController::SwitchToPyramidIfAway() {
-    if (button1_ == ViewKind::Pyramid) ClickButtonE1();
+    if (button1_ == ViewKind::Pyramid)
+        ClickButtonE1();
 }
 
 void ViewController::ClickStep() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     SwitchToPyramidIfAway();
     DrawPyramid(StepDirection::Forward);
 }
 
 void ViewController::ClickBack() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     SwitchToPyramidIfAway();
     DrawPyramid(StepDirection::Back);
 }
 
 void ViewController::ClickShow() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     SwitchToPyramidIfAway();
     animationRunning_ = !animationRunning_;
     display_.SetAnimationRunning(animationRunning_);
 }
 
 void ViewController::DrawPyramid(StepDirection direction) {
-    if (!Active()) return;
+    if (!Active())
+        return;
     const PyramidStepResult step = StepPyramidYear(*header_, direction);
-    if (!step.draw) return;
-    if (step.stopAnimation) StopAnimation();
+    if (!step.draw)
+        return;
+    if (step.stopAnimation)
+        StopAnimation();
     display_.DrawPyramidChart();
 }
 
 void ViewController::RedrawCharts() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     display_.UpdateExtentLabel();
     DrawPyramid(StepDirection::None);
     display_.DrawTotalsChart();
@@ -119,11 +133,13 @@ void ViewController::ListSelectionChanged() {
 
 void ViewController::ResetPresentation() {
     StopAnimation();
-    if (header_) header_->CurrentYear = header_->EndYear;
+    if (header_)
+        header_->CurrentYear = header_->EndYear;
 }
 
 void ViewController::ShowActivatedScenario() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     display_.SetViewVisible(ViewKind::Pyramid, true);
     display_.SetViewVisible(ViewKind::Lines, false);
     display_.SetViewVisible(ViewKind::Results, false);

@@ -26,7 +26,7 @@ using StepDirection = PyramidDirection;
 inline constexpr std::string_view kListBlocker = "BLOCKER";
 
 class ViewDisplay {
-public:
+  public:
     virtual ~ViewDisplay() = default;
     // View button 1 or 2: its tag and the picture of that view.
     virtual void SetViewButton(int button, ViewKind tag) = 0;
@@ -43,7 +43,7 @@ public:
 };
 
 class ViewController {
-public:
+  public:
     explicit ViewController(ViewDisplay& display) : display_(display) {}
 
     // The header of the active scenario (nullptr before the first one).
@@ -83,7 +83,7 @@ public:
 
     void StopAnimation();
 
-private:
+  private:
     void SwitchToPyramidIfAway();
 
     ViewDisplay& display_;

@@ -6,11 +6,14 @@
 namespace roz {
 
 namespace {
-int Pixels(double v) { return static_cast<int>(std::lround(v)); }
+int Pixels(double v) {
+    return static_cast<int>(std::lround(v));
+}
 }  // namespace
 
 int TwipsToPixels(int twips, double dotsPerInch) {
-    if (!(dotsPerInch > 0)) dotsPerInch = 96;
+    if (!(dotsPerInch > 0))
+        dotsPerInch = 96;
     return Pixels(twips * dotsPerInch / 1440.0);
 }
 
@@ -20,7 +23,7 @@ WindowRect TwipsRect(int left, int top, int width, int height, double dpi) {
 }
 
 WindowRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, int presentFrameRight,
-                        int toolButtonTop) {
+                         int toolButtonTop) {
     const double w = screen.width;
     const double u = screen.UsableHeight();
     WindowRect r;

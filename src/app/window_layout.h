@@ -23,10 +23,10 @@ struct WindowPoint {
 };
 
 struct ScreenMetrics {
-    int width = 0;    // W, pixels
-    int height = 0;   // H, pixels
-    int caption = 0;  // C, height of a window caption
-    int menuBar = 0;  // M, height of a menu bar
+    int width = 0;                                                   // W, pixels
+    int height = 0;                                                  // H, pixels
+    int caption = 0;                                                 // C, height of a window caption
+    int menuBar = 0;                                                 // M, height of a menu bar
     int UsableHeight() const { return height - caption - menuBar; }  // U
 };
 
@@ -38,7 +38,7 @@ WindowRect TwipsRect(int left, int top, int width, int height, double dotsPerInc
 // The chart area: from the right edge of the "Presentation:" frame plus
 // Left % of W, not above the tool buttons, never of negative size.
 WindowRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, int presentFrameRight,
-                        int toolButtonTop);
+                         int toolButtonTop);
 
 // The start picture: width and height both in percent of the chart area's
 // inner width; left and top in percent of its width and height.
@@ -50,7 +50,11 @@ WindowPoint PlaceByChartArea(const PositionSetting& p, int chartInnerWidth, int 
 
 // The maker's logo is hidden on screens narrower than 800 pixels, and the
 // result table gets its compact form on screens narrower than 1024.
-inline bool ShowsMakerLogo(int screenWidth) { return screenWidth >= 800; }
-inline bool CompactResultsGrid(int screenWidth) { return screenWidth < 1024; }
+inline bool ShowsMakerLogo(int screenWidth) {
+    return screenWidth >= 800;
+}
+inline bool CompactResultsGrid(int screenWidth) {
+    return screenWidth < 1024;
+}
 
 }  // namespace roz

@@ -1,18 +1,22 @@
 // The hint line's texts for the tool buttons.
 
-#include <gtest/gtest.h>
-
 #include "hints.h"
+
+#include <gtest/gtest.h>
 
 namespace roz {
 namespace {
 
 TEST(ToolButtonHint, FixedButtons) {
     const std::pair<const char*, const char*> table[] = {
-        {"ButtonOpen", "Open ROZ scenario"},      {"ButtonSave", "Save ROZ scenario"},
-        {"ButtonGraph", "Edit graph"},            {"ButtonPrint", "Print graph"},
-        {"ButtonStep", "Step one period forward"}, {"ButtonBack", "Step one period back"},
-        {"ButtonShow", "Step through all periods"}, {"ButtonStop", "Stop animation"},
+        {"ButtonOpen", "Open ROZ scenario"},
+        {"ButtonSave", "Save ROZ scenario"},
+        {"ButtonGraph", "Edit graph"},
+        {"ButtonPrint", "Print graph"},
+        {"ButtonStep", "Step one period forward"},
+        {"ButtonBack", "Step one period back"},
+        {"ButtonShow", "Step through all periods"},
+        {"ButtonStop", "Stop animation"},
     };
     for (const auto& [button, hint] : table)
         EXPECT_EQ(ToolButtonHint(button, ViewKind::Lines, ViewKind::Results), hint) << button;

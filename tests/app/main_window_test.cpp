@@ -1,6 +1,8 @@
 // The main window headless: enabled states, the views, the state list, the
 // result table, hints, the clipboard and closing.
 
+#include "main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,7 +19,6 @@
 #include <QToolButton>
 
 #include "chart_picture.h"
-#include "main_window.h"
 #include "results_grid.h"
 #include "scenario_file.h"
 #include "scripted_prompts.h"
@@ -31,12 +32,12 @@ const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
 const QString kExamples = kData + QStringLiteral("examples/");
 
 const char* const kToolButtons[] = {"ButtonOpen", "ButtonSave", "ButtonGraph", "ButtonPrint", "ButtonE1",
-                                    "ButtonStep", "ButtonShow", "ButtonBack", "ButtonStop", "ButtonE2"};
+                                    "ButtonStep", "ButtonShow", "ButtonBack",  "ButtonStop",  "ButtonE2"};
 const char* const kParameterButtons[] = {"EditInitial", "EditFertility", "EditMortality", "EditMigration",
                                          "EditTransit"};
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { window.StartUp(kData); }
     void TearDown() override {
         window.Flags() = {};  // nothing asked when the window goes
@@ -110,7 +111,8 @@ TEST_F(MainWindowTest, MenusBeforeAScenario) {
         EXPECT_TRUE(button->isVisible()) << b;
         EXPECT_EQ(button->isEnabled(), std::string(b) == "ButtonOpen") << b;
     }
-    for (const char* b : kParameterButtons) EXPECT_FALSE(Child<QPushButton>(b)->isEnabled()) << b;
+    for (const char* b : kParameterButtons)
+        EXPECT_FALSE(Child<QPushButton>(b)->isEnabled()) << b;
     EXPECT_EQ(Child<QToolButton>("ButtonE1")->property("tag").toString(), "LINES");
     EXPECT_EQ(Child<QToolButton>("ButtonE2")->property("tag").toString(), "RESULTS");
     EXPECT_TRUE(Child<QLabel>("StarterBitmap")->isVisible());
@@ -130,8 +132,10 @@ TEST_F(MainWindowTest, OpenEnablesTheCommandsAndShowsTheFirstPyramid) {
                              "MenuMortality", "MenuMigration", "MenuTransit"})
         EXPECT_TRUE(Action(name)->isEnabled()) << name;
     EXPECT_TRUE(Child<QMenu>("ZZEditMenu")->menuAction()->isEnabled());
-    for (const char* b : kToolButtons) EXPECT_TRUE(Child<QToolButton>(b)->isEnabled()) << b;
-    for (const char* b : kParameterButtons) EXPECT_TRUE(Child<QPushButton>(b)->isEnabled()) << b;
+    for (const char* b : kToolButtons)
+        EXPECT_TRUE(Child<QToolButton>(b)->isEnabled()) << b;
+    for (const char* b : kParameterButtons)
+        EXPECT_TRUE(Child<QPushButton>(b)->isEnabled()) << b;
     EXPECT_FALSE(Child<QLabel>("StarterBitmap")->isVisible());
 
     const ScenarioHeader& h = window.CurrentScenario().Header;
@@ -200,7 +204,8 @@ TEST_F(MainWindowTest, StateListRedrawsBothChartsButNotTheTable) {
     const QImage pyramidBefore = Pyramid()->Image();
     const QImage graphBefore = Graph()->Image();
     // A change the table has not seen yet.
-    for (double& v : window.CurrentScenario().ProjectedPopulation) v += 1000;
+    for (double& v : window.CurrentScenario().ProjectedPopulation)
+        v += 1000;
     List()->item(0)->setSelected(false);
     List()->item(2)->setSelected(true);
     EXPECT_NE(Pyramid()->Image(), pyramidBefore);
@@ -263,7 +268,8 @@ TEST_F(MainWindowTest, DoubleClickPutsTheChartOnTheClipboard) {
     const QImage copied = clipboard->image();
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), Pyramid()->Image().size());
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), Pyramid()->Image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              Pyramid()->Image().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(MainWindowTest, ExitAfterOpenAsksNothing) {
@@ -278,7 +284,8 @@ TEST_F(MainWindowTest, ExitAfterOpenAsksNothing) {
 TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
     window.SetNewScenarioDialog([](QWidget*, Scenario& s, bool) {
         Scenario fresh;
-        if (!ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), fresh).ok) return false;
+        if (!ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), fresh).ok)
+            return false;
         fresh.Header.FileName = kUntitledFileName;
         s = fresh;
         return true;
@@ -342,7 +349,8 @@ TEST(StarterForm, ButtonsAndTexts) {
     const struct {
         const char* button;
         StarterChoice choice;
-    } cases[] = {{"StartOpen", StarterChoice::Open}, {"StartNew", StarterChoice::New},
+    } cases[] = {{"StartOpen", StarterChoice::Open},
+                 {"StartNew", StarterChoice::New},
                  {"StartCancel", StarterChoice::None}};
     for (const auto& c : cases) {
         StarterForm form;

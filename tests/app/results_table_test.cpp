@@ -1,10 +1,11 @@
 // The result table's content: rows, labels, value positions, rounding,
 // alignments and widths.
 
+#include "results_table.h"
+
 #include <gtest/gtest.h>
 
 #include "number_symbols.h"
-#include "results_table.h"
 
 namespace roz {
 namespace {
@@ -18,14 +19,16 @@ Scenario TableScenario(int states, int start, int end, int ageGroups) {
     s.Header.StateCount = int16_t(states);
     s.Header.StateNamesText = states == 2 ? "North;South;" : "Only;";
     s.Header.AxisText.clear();
-    for (int a = 0; a < ageGroups; ++a) s.Header.AxisText += (a == 2 ? std::string() : std::to_string(5 * a)) + ";";
+    for (int a = 0; a < ageGroups; ++a)
+        s.Header.AxisText += (a == 2 ? std::string() : std::to_string(5 * a)) + ";";
     s.ProjectedPopulation.resize(s.Dims().PopulationCells());
-    for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i) s.ProjectedPopulation[i] = double(i);
+    for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i)
+        s.ProjectedPopulation[i] = double(i);
     return s;
 }
 
 class ResultsTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetDecimalSeparator('.');
         SetGroupingSeparator(',');
@@ -62,7 +65,8 @@ TEST_F(ResultsTableTest, SingleTimePointHasTwoRowsPerState) {
     ResultsTable t;
     t.Fill(s);
     EXPECT_EQ(t.RowCount(), 5);
-    for (int r = 1; r < 5; ++r) EXPECT_EQ(t.CellText(r, 2), "2000");
+    for (int r = 1; r < 5; ++r)
+        EXPECT_EQ(t.CellText(r, 2), "2000");
 }
 
 TEST_F(ResultsTableTest, ValuesRoundUpFromAHundredthAndAreGrouped) {

@@ -1,6 +1,8 @@
 // The scenario commands with a recording host: the questions, the flags, the
 // caption and the order of Recalculate.
 
+#include "scenario_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "scenario_commands.h"
 #include "scenario_file.h"
 #include "scripted_prompts.h"
 
@@ -21,7 +22,7 @@ using test::ScriptedPrompts;
 const std::string kExamples = std::string(ROZ_DATA_DIR) + "/examples/";
 
 class RecordingHost final : public ScenarioCommandsHost {
-public:
+  public:
     QWidget* DialogParent() override { return nullptr; }
     void SetCaption(const QString& c) override {
         caption = c;
@@ -29,7 +30,8 @@ public:
     }
     void RepaintWindow() override { log.push_back("repaint"); }
     void ShowProgress(std::string_view text) override {
-        if (!text.empty()) progress.emplace_back(text);
+        if (!text.empty())
+            progress.emplace_back(text);
     }
     void PrepareActivation() override {
         log.push_back("prepare");
@@ -57,7 +59,7 @@ public:
 };
 
 class ScenarioCommandsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host.scenario = &scenario;
         host.flags = &flags;
@@ -68,7 +70,8 @@ protected:
     void InstallNewDialog(bool confirm) {
         commands.SetNewScenarioDialog([this, confirm](QWidget*, Scenario& s, bool copy) {
             dialogCopyChoices.push_back(copy);
-            if (!confirm) return false;
+            if (!confirm)
+                return false;
             Scenario fresh;
             EXPECT_TRUE(ReadScenarioFile(kExamples + "one-state.roz", fresh).ok);
             fresh.Header.FileName = kUntitledFileName;
@@ -97,7 +100,8 @@ TEST_F(ScenarioCommandsTest, OpenReadsActivatesAndSetsTheCaption) {
     EXPECT_EQ(prompts.openRequests[0].title, "Open ROZ Projection");
     EXPECT_TRUE(prompts.openRequests[0].filter.startsWith("ROZ Project Files ("));
     EXPECT_TRUE(prompts.openRequests[0].filter.contains("*.[rR][oO][zZ]"));
-    EXPECT_EQ(host.caption, QString::fromStdString("ROZ Population Module [" + kExamples + "four-regions.roz]"));
+    EXPECT_EQ(host.caption,
+              QString::fromStdString("ROZ Population Module [" + kExamples + "four-regions.roz]"));
     // Caption and flags first, the projection between the two window halves.
     const std::vector<std::string> order = {"repaint", "caption", "prepare", "present", "transitions"};
     EXPECT_EQ(host.log, order);

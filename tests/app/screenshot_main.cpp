@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
 #include <QScrollBar>
 #include <QTableView>
+#include <QThread>
 #include <QToolButton>
 #include <cstdio>
 
@@ -29,8 +29,10 @@ void Save(QWidget& window, const QString& path) {
     Settle();
     QScreen* screen = QGuiApplication::primaryScreen();
     QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    if (shot.isNull() || shot.width() < 10) shot = window.grab();
-    if (!shot.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    if (shot.isNull() || shot.width() < 10)
+        shot = window.grab();
+    if (!shot.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ int main(int argc, char* argv[]) {
             form->hide();
         }
     }
-    if (!window.Commands().OpenPath(argv[2])) return 1;
+    if (!window.Commands().OpenPath(argv[2]))
+        return 1;
     Save(window, prefix + "-pyramid.png");
     window.findChild<QToolButton*>("ButtonE1")->click();
     Save(window, prefix + "-lines.png");

@@ -24,7 +24,8 @@ std::optional<QString> ScriptedPrompts::NextFile() {
     const bool chosen = files_.front().has_value();
     const QString path = chosen ? *files_.front() : QString();
     files_.pop_front();
-    if (!chosen) return std::nullopt;
+    if (!chosen)
+        return std::nullopt;
     return path;
 }
 

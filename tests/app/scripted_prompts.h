@@ -19,7 +19,7 @@ struct AskedMessage {
 };
 
 class ScriptedPrompts final : public Prompts {
-public:
+  public:
     ScriptedPrompts() { previous_ = InstallPrompts(this); }
     ~ScriptedPrompts() override { InstallPrompts(previous_); }
 
@@ -38,7 +38,7 @@ public:
     int beeps = 0;
     bool AllUsed() const { return answers_.empty() && files_.empty(); }
 
-private:
+  private:
     std::optional<QString> NextFile();
     Prompts* previous_ = nullptr;
     std::deque<PromptAnswer> answers_;

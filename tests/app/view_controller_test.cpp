@@ -1,18 +1,18 @@
 // The view controller's state machine, driven through a display that
 // records what the window would do.
 
+#include "view_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "view_controller.h"
-
 namespace roz {
 namespace {
 
 class RecordingDisplay final : public ViewDisplay {
-public:
+  public:
     void SetViewButton(int button, ViewKind tag) override {
         log.push_back("button" + std::to_string(button) + "=" + ViewKindTag(tag));
     }
@@ -40,7 +40,7 @@ public:
 };
 
 class ViewControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         header.StartYear = 1990;
         header.EndYear = 2025;
@@ -166,7 +166,8 @@ TEST_F(ViewControllerTest, ResultsAreFilledOnEveryEntryOnly) {
 TEST_F(ViewControllerTest, LeavingThePyramidStopsTheAnimation) {
     for (auto click : {&ViewController::ClickButtonE1, &ViewController::ClickButtonE2}) {
         view.ClickButtonE1();
-        if (view.CurrentView() != ViewKind::Pyramid) view.ClickButtonE1();
+        if (view.CurrentView() != ViewKind::Pyramid)
+            view.ClickButtonE1();
         ASSERT_EQ(view.CurrentView(), ViewKind::Pyramid);
         view.ClickShow();
         (view.*click)();

@@ -1,8 +1,8 @@
 // Start-up placement arithmetic.
 
-#include <gtest/gtest.h>
-
 #include "window_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace roz {
 namespace {

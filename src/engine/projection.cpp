@@ -107,6 +107,34 @@ void AddMovers(double* in, std::size_t a, std::size_t e, const std::vector<Row>&
         AddMoversBlock<1>(in, a, e, rows.data() + r);
 }
 
+// 4.3 for one state and sex, groups k = 2 … E (1-based; index k − 1): the
+// cohort of group k − 1 at the beginning survives by φ = L_k / L_{k−1}, the
+// migrants of the given groups are added, and nobody becomes negative. The
+// persons of group E at the beginning are not carried on.
+void Survive(const double* __restrict before, const double* __restrict SR, const double* __restrict g,
+             double* __restrict after, std::size_t a, std::size_t e) {
+    for (std::size_t i = 1; i < a; ++i)
+        after[i] = NotNegative(before[i - 1] * SR[i - 1] + g[i]);
+    for (std::size_t i = a; i < e; ++i)
+        after[i] = NotNegative(before[i - 1] * SR[i - 1]);
+}
+
+// The same with transitions: the stayers' share of the cohort (the rates of
+// group A beyond A) and the movers in, who survive with this state's ratios.
+void SurviveAndMove(const double* __restrict before, const double* __restrict SR, const double* __restrict g,
+                    const double* __restrict stay, const double* __restrict in, double* __restrict after,
+                    std::size_t a, std::size_t e) {
+    for (std::size_t i = 1; i < a; ++i) {
+        const double phi = SR[i - 1];
+        after[i] = NotNegative(before[i - 1] * stay[i] * phi + g[i] + in[i] * phi);
+    }
+    const double stayOpen = stay[a - 1];
+    for (std::size_t i = a; i < e; ++i) {
+        const double phi = SR[i - 1];
+        after[i] = NotNegative(before[i - 1] * stayOpen * phi + in[i] * phi);
+    }
+}
+
 }  // namespace
 
 void RunProjection(const Dimensions& d, std::span<const double> populationIn,
@@ -231,12 +259,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                 // 4.3 Survivors of groups 2 … E. For the groups beyond A the
                 // transition rates of group A apply.
                 if (S == 1) {
-                    for (std::size_t k = 2; k <= e; ++k) {
-                        double y = before[k - 2] * SR[k - 2];
-                        if (k <= a)
-                            y += g[k - 1];
-                        after[k - 1] = NotNegative(y);
-                    }
+                    Survive(before, SR, g, after, a, e);
                     continue;
                 }
                 // The share leaving state s, capped to 0 … 1 as a sum.
@@ -257,13 +280,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                     if (o != s)
                         rows.push_back({R.data() + TransitionPosition(d, p, o, s, x, 0), work(p, o, x)});
                 AddMovers(in, a, e, rows);
-                for (std::size_t k = 2; k <= e; ++k) {
-                    const double phi = SR[k - 2];  // L_k / L_{k−1} of the destination state
-                    double y = before[k - 2] * stay[std::min(k, a) - 1] * phi;
-                    if (k <= a)
-                        y += g[k - 1];
-                    after[k - 1] = NotNegative(y + in[k - 1] * phi);
-                }
+                SurviveAndMove(before, SR, g, stay, in, after, a, e);
             }
         }
         // 4.4 Transitions of the newborns, once all states have their births.

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -342,6 +343,32 @@ TEST(MainWindowElsewhere, MissingInstallationFilesNeverStopTheProgram) {
     EXPECT_EQ(e1->text(), "Tot");
     EXPECT_EQ(window.findChild<QLabel*>("DIZEVLogo")->text(), "DIZEV");
     EXPECT_EQ(window.CurrentScenario().Header.CurrentYear, 1990);
+    window.close();
+}
+
+TEST_F(MainWindowTest, TheThreeViewsShareTheChartArea) {
+    const QRect chart = Pyramid()->geometry();
+    EXPECT_GT(chart.width(), 0);
+    EXPECT_GT(chart.height(), 0);
+    EXPECT_EQ(Graph()->geometry(), chart);
+    EXPECT_EQ(Grid()->geometry(), chart);
+    const QWidget* frame = Child<QWidget>("ZZFramePresent");
+    EXPECT_GE(chart.left(), frame->x() + frame->width());
+    EXPECT_GE(chart.top(), Child<QToolButton>("ButtonOpen")->y());
+    // Tool buttons of 450 twips: 30 pixels at 96 dots per inch.
+    EXPECT_EQ(Child<QToolButton>("ButtonStep")->width(), TwipsToPixels(450, window.logicalDpiX()));
+}
+
+TEST(MainWindowElsewhere, WorkingDirectoryIsTheCurrentOne) {
+    ScriptedPrompts prompts;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(kData));
+    DOZOrarection window;
+    window.StartUp();
+    QDir::setCurrent(before);
+    EXPECT_EQ(QDir(window.WorkingDirectory()).canonicalPath(), QDir(kData).canonicalPath());
+    EXPECT_TRUE(window.WorkingDirectory().endsWith('/'));
+    EXPECT_FALSE(window.Settings().SettingsPath.empty());
     window.close();
 }
 

@@ -15,10 +15,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
+#include "centre_window.h"
 #include "chart_picture.h"
 #include "results_grid.h"
 #include "scenario_file.h"
@@ -370,6 +372,17 @@ TEST(MainWindowElsewhere, WorkingDirectoryIsTheCurrentOne) {
     EXPECT_TRUE(window.WorkingDirectory().endsWith('/'));
     EXPECT_FALSE(window.Settings().SettingsPath.empty());
     window.close();
+}
+
+TEST(CentreWindow, PlacesADialogInTheMiddleOfTheScreen) {
+    QWidget dialog;
+    dialog.resize(300, 200);
+    CentreWindow(&dialog);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(dialog.frameGeometry().left(),
+              screen.left() + screen.width() / 2 - dialog.frameGeometry().width() / 2);
+    EXPECT_EQ(dialog.frameGeometry().top(),
+              screen.top() + screen.height() / 2 - dialog.frameGeometry().height() / 2);
 }
 
 TEST(StarterForm, ButtonsAndTexts) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "../model/separator_guard.h"
 #include "chart_fixture.h"
+#include "pyramid_chart.h"
 #include "recording_surface.h"
 
 namespace roz {
@@ -229,6 +233,58 @@ TEST_F(TotalsFixture, WholeViewOnScreenAndOnPaper) {
     EXPECT_TRUE(page.OfKind(Kind::Clear).empty());
     EXPECT_TRUE(page.FindText("Large")->layout.wordWrap);  // headers wrap on paper too
     EXPECT_NE(page.FindText("State2"), nullptr);
+}
+
+}  // namespace
+}  // namespace roz
+
+namespace roz {
+namespace {
+
+// Every coordinate and text a drawing hands to the surface.
+void ExpectFinite(const RecordingSurface& s) {
+    for (const RecordedOp& op : s.Ops()) {
+        EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                    std::isfinite(op.y2));
+        for (const PointF& p : op.points)
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_TRUE(std::isfinite(op.font.points));
+        EXPECT_EQ(op.text.find("nan"), std::string::npos) << op.text;
+        EXPECT_EQ(op.text.find("inf"), std::string::npos) << op.text;
+    }
+}
+
+TEST(ChartsOfBadData, NonFiniteOrMissingValuesNeverReachTheSurface) {
+    test::TempSettings file(
+        "[ROZ Population Projections]\nPopMalesPosition=10,20,40,84\nPopFemalesPosition=50,20,80,84\n"
+        "LTotalPosition=10,20,90,80\nTotalValuePosition=0,90,100,100\nStackLeftPosition=0,85,10,90\n");
+    ChartSettings settings;
+    settings.SettingsPath = file.Path();
+    settings.LTotalPosition = {10, 20, 90, 80};
+    settings.LAxisTextPosition = {0, 20, 9, 80};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Scenario poisoned = test::MakeScenario(2, 3, 5, 1990, 2000, [&](int t, int s, int x, int a) {
+        return (t + s + x + a) % 3 == 0 ? nan : (t + a) % 2 ? inf : 100.0;
+    });
+    poisoned.Header.PyramidExtent = inf;
+    Scenario unprojected = test::MakeScenario(2, 3, 5, 1990, 2000, [](int, int, int, int) { return 1.0; });
+    unprojected.ProjectedPopulation.clear();
+    unprojected.PopulationTotals.clear();
+    for (const Scenario* sc : {&poisoned, &unprojected}) {
+        const PyramidScale scale = ComputePyramidScale(*sc);
+        for (bool onScreen : {true, false}) {
+            RecordingSurface surface(1000, 500, onScreen, !onScreen);
+            if (onScreen) {
+                DrawPyramidChart(surface, *sc, StateSelection::Of({1}), 1995, scale, settings);
+                DrawTotalsChart(surface, *sc, StateSelection::All(), settings);
+            } else {
+                DrawPyramidPage(surface, *sc, StateSelection::All(), 2000, scale, settings);
+                DrawTotalsPage(surface, *sc, StateSelection::Of({2}), settings);
+            }
+            ExpectFinite(surface);
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -99,6 +100,7 @@ DOZOrarection::DOZOrarection(QWidget* parent)
     : QMainWindow(parent), view_(*this), commands_(scenario_, flags_, *this) {
     setObjectName("DOZOrarection");
     setWindowTitle(QLatin1String(kProgramCaption));
+    setWindowIcon(WindowIcon());
     setFont(WindowFont());
     if (const QScreen* s = QGuiApplication::primaryScreen())
         dpi_ = s->logicalDotsPerInch();
@@ -330,26 +332,29 @@ void DOZOrarection::PlaceDesignControls() {
 }
 
 void DOZOrarection::InstallHintFilters() {
-    for (QWidget* w : std::initializer_list<QWidget*>{buttonOpen_,
-                                                      buttonSave_,
-                                                      buttonGraph_,
-                                                      buttonPrint_,
-                                                      buttonE1_,
-                                                      buttonStep_,
-                                                      buttonShow_,
-                                                      buttonBack_,
-                                                      buttonStop_,
-                                                      buttonE2_,
-                                                      client_,
-                                                      rozPicture_,
-                                                      rozPicture2_,
-                                                      resultsGrid_->viewport(),
-                                                      resultsGrid_->FrozenView()->viewport(),
-                                                      starterBitmap_,
-                                                      textStarting_,
-                                                      textEnding_,
-                                                      framePresent_,
-                                                      frameParameters_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{buttonOpen_,
+                                         buttonSave_,
+                                         buttonGraph_,
+                                         buttonPrint_,
+                                         buttonE1_,
+                                         buttonStep_,
+                                         buttonShow_,
+                                         buttonBack_,
+                                         buttonStop_,
+                                         buttonE2_,
+                                         client_,
+                                         rozPicture_,
+                                         rozPicture2_,
+                                         resultsGrid_->viewport(),
+                                         resultsGrid_->FrozenView()->viewport(),
+                                         resultsGrid_->horizontalHeader()->viewport(),
+                                         resultsGrid_->FrozenView()->horizontalHeader()->viewport(),
+                                         starterBitmap_,
+                                         textStarting_,
+                                         textEnding_,
+                                         framePresent_,
+                                         frameParameters_}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }

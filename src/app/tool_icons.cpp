@@ -64,4 +64,16 @@ QIcon GraphSettingsIcon() {
     return QIcon(pixmap);
 }
 
+QIcon WindowIcon() {
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    const int widths[] = {13, 12, 11, 9, 7, 5, 3};
+    for (int i = 0; i < 7; ++i) {
+        const int y = 27 - 4 * i;
+        p.fillRect(16 - widths[i], y, widths[i], 3, QColor(40, 90, 200));
+        p.fillRect(16, y, widths[i], 3, QColor(210, 60, 50));
+    }
+    return QIcon(pixmap);
+}
+
 }  // namespace roz

@@ -9,5 +9,7 @@ namespace roz {
 
 QIcon PrinterIcon();
 QIcon GraphSettingsIcon();
+// The main window's own icon: a small population pyramid.
+QIcon WindowIcon();
 
 }  // namespace roz

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -259,6 +260,16 @@ TEST_F(MainWindowTest, HintsAndWhatEmptiesThem) {
     EXPECT_EQ(info->text(), "View result tables");
     MoveMouseOver(Graph());
     EXPECT_EQ(info->text(), "");
+    // The table and its header clear the line; the parameter buttons leave it.
+    Child<QToolButton>("ButtonE2")->click();
+    for (QWidget* clears : {Grid()->viewport(), Grid()->horizontalHeader()->viewport()}) {
+        MoveMouseOver(Child<QToolButton>("ButtonOpen"));
+        EXPECT_EQ(info->text(), "Open ROZ scenario");
+        MoveMouseOver(Child<QPushButton>("EditFertility"));
+        EXPECT_EQ(info->text(), "Open ROZ scenario");
+        MoveMouseOver(clears);
+        EXPECT_EQ(info->text(), "");
+    }
 }
 
 TEST_F(MainWindowTest, DoubleClickPutsTheChartOnTheClipboard) {

@@ -58,6 +58,8 @@ class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioC
     ViewController& View() { return view_; }
     const QString& WorkingDirectory() const { return workingDirectory_; }
     const ChartSettings& Settings() const { return settings_; }
+    // The pyramid's automatic extent and extent label (graph settings, printing).
+    const PyramidScale& Scale() const { return scale_; }
     StateSelection Selection() const;
 
     // The New dialog behind "&New..." (see new_scenario_dialog.h).

@@ -11,7 +11,9 @@ namespace roz {
 int RoundHalfEven(double x) {
     if (!std::isfinite(x))
         return 0;
-    x = std::clamp(x, -1e9, 1e9);
+    // Far beyond any picture or page, and small enough that sums of a few
+    // coordinates stay within int.
+    x = std::clamp(x, -1e8, 1e8);
     // nearbyint rounds in the current rounding mode, which is to nearest, ties to even.
     return static_cast<int>(std::nearbyint(x));
 }

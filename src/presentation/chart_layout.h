@@ -20,7 +20,7 @@ namespace roz {
 class SettingsFile;
 
 // x rounded to the nearest whole number, halves to even; non-finite values
-// give 0 and huge ones are held within ±1e9.
+// give 0 and huge ones are held within ±1e8.
 int RoundHalfEven(double x);
 
 // The rectangle of the page onto which a chart is mapped.

@@ -67,10 +67,11 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
     for (int s = 1; s <= h.StateCount; ++s) {
         const int row = (s - 1) / columns;
         const int column = (s - 1) % columns;
-        const int left = l.Left + column * columnWidth + l.BoxX;
-        const int top = RoundHalfEven(l.Top + row * l.BoxHeight * 1.5 + l.BoxY);
-        const int right = left + l.BoxWidth;
-        const int bottom = top + l.BoxHeight;
+        // In real arithmetic, so that absurd settings cannot overflow.
+        const int left = RoundHalfEven(double(l.Left) + double(column) * columnWidth + l.BoxX);
+        const int top = RoundHalfEven(l.Top + double(row) * l.BoxHeight * 1.5 + l.BoxY);
+        const int right = RoundHalfEven(double(left) + l.BoxWidth);
+        const int bottom = RoundHalfEven(double(top) + l.BoxHeight);
         const RgbColor colour = static_cast<std::size_t>(s - 1) < scenario.StateColors.size()
                                     ? scenario.StateColors[s - 1]
                                     : kBlack;
@@ -81,7 +82,9 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
             chart.surface.Box(left, top, right, bottom, Fill{colour, 0}, kBlack);
         }
         const std::string name = ListItemText(h.StateNamesText, s);
-        const PixelRect nameRect{right + l.BoxWidth - l.BoxX, top - l.BoxY, l.Right + columnWidth, l.Bottom};
+        const PixelRect nameRect{RoundHalfEven(double(right) + l.BoxWidth - l.BoxX),
+                                 RoundHalfEven(double(top) - l.BoxY),
+                                 RoundHalfEven(double(l.Right) + columnWidth), l.Bottom};
         chart.surface.Text(nameRect, name, font, TextLayout{TextAlign::Left, false, false});
     }
 }

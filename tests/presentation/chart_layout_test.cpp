@@ -16,7 +16,7 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(-2.5), -2);
     EXPECT_EQ(RoundHalfEven(2.51), 3);
     EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_EQ(RoundHalfEven(1e300), 1000000000);
+    EXPECT_EQ(RoundHalfEven(1e300), 100000000);
 }
 
 TEST(MapToScreen, PercentOfThePictureRoundedHalfToEven) {

@@ -287,5 +287,30 @@ TEST(ChartsOfBadData, NonFiniteOrMissingValuesNeverReachTheSurface) {
     }
 }
 
+TEST(ChartsOfBadData, AbsurdSettingsDrawWithoutOverflow) {
+    const std::string huge = "99999999999999999999";
+    test::TempSettings file("[ROZ Population Projections]\nPopMalesPosition=-" + huge + ",0," + huge + "," +
+                            huge + "\nLTotalPosition=0,-" + huge + "," + huge + "," + huge +
+                            "\nPrinterWindow=0,0," + huge + "," + huge + "\nLegendPosition=" + huge + "," +
+                            huge + "," + huge + ",1\nColorPosition=" + huge + "," + huge + "," + huge + "," +
+                            huge + "\nLegendFont=Arial," + huge + ",1\n");
+    ChartSettings settings = ReadChartSettings(file.Path(), {"DejaVu Sans"}, 1000, 500);
+    settings.AxisTextPosition = settings.PopMalesPosition;
+    Scenario sc = test::MakeScenario(30, 3, 5, 1990, 2000, [](int, int, int, int) { return 1e300; });
+    sc.Header.LegendColumns = 1;
+    const PyramidScale scale = ComputePyramidScale(sc);
+    for (bool onScreen : {true, false}) {
+        RecordingSurface surface(1000, 500, onScreen);
+        if (onScreen) {
+            DrawPyramidChart(surface, sc, StateSelection::All(), 1990, scale, settings);
+            DrawTotalsChart(surface, sc, StateSelection::All(), settings);
+        } else {
+            DrawPyramidPage(surface, sc, StateSelection::All(), 1990, scale, settings);
+            DrawTotalsPage(surface, sc, StateSelection::All(), settings);
+        }
+        ExpectFinite(surface);
+    }
+}
+
 }  // namespace
 }  // namespace roz

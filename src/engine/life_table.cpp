@@ -90,9 +90,12 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
     // 1. Probabilities of dying of the given groups.
     for (int k = 1; k <= A; ++k)
         q[std::size_t(k - 1)] = ProbabilityOfDying(n, rates[std::size_t(k - 1)]);
-    // 2. Extension to age 100, refitting group A as well.
+    // 2. Extension to age 100, refitting group A as well. The probability of
+    // the last group E is never used (nobody is carried beyond it and L_E is
+    // a third of L_{E−1}), so the curve is evaluated up to group E − 1 only;
+    // when E = A nothing of it is needed.
     if (A >= 1)
-        ExtendMortality(A, q);
+        ExtendMortality(A, q.first(std::size_t(E - 1)));
     else
         std::fill(q.begin(), q.end(), 0.0);
 

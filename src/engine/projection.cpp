@@ -142,6 +142,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                    std::span<const double> migration, std::span<const double> transitions,
                    std::vector<double>& populationOut, std::span<double> lifeExpectancyOut) {
     ProjectionWorkspace workspace;
+    workspace.keepTables = false;  // a one-off run
     RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
                   lifeExpectancyOut, workspace);
 }
@@ -167,7 +168,10 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     const std::span<const double> R =
         S > 1 ? FullSize(transitions, d.TransitionCells(), ws.padded[3]) : std::span<const double>();
 
-    ws.population.assign(std::size_t(P + 1) * S * 2 * e, 0.0);
+    // Every cell of time points 1 … P is written before it is read; of time
+    // point 0 the groups beyond A stay 0 when the open group is not split.
+    ws.population.resize(std::size_t(P + 1) * S * 2 * e);
+    std::fill_n(ws.population.begin(), std::size_t(S) * 2 * e, 0.0);
     ws.start.resize(startCells);
     ws.stayShare.resize(a);
     ws.inflow.resize(e);
@@ -191,13 +195,15 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                                        ws.tablesMortality.begin(), ws.tablesMortality.end());
     if (!sameTables) {
         ws.tablesValid = false;
-        ws.personYears.assign(tables * e, 0.0);
-        ws.survivalRatios.assign(tables * e, 0.0);
-        ws.lifeExpectancy.assign(tables, 0.0);
+        ws.personYears.resize(tables * e);
+        ws.survivalRatios.resize(tables * e);
+        ws.lifeExpectancy.resize(tables);
         ComputeLifeTables(d, M, ws.personYears, ws.survivalRatios, ws.lifeExpectancy);
-        ws.tablesMortality.assign(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()));
-        ws.tablesDimensions = d;
-        ws.tablesValid = true;
+        if (ws.keepTables) {
+            ws.tablesMortality.assign(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()));
+            ws.tablesDimensions = d;
+            ws.tablesValid = true;
+        }
     }
     std::copy_n(ws.lifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
                 lifeExpectancyOut.begin());

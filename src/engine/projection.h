@@ -26,6 +26,7 @@ struct ProjectionWorkspace {
     Dimensions tablesDimensions;          // of the life tables held below
     std::vector<double> tablesMortality;  // the mortality they were computed from
     bool tablesValid = false;
+    bool keepTables = true;  // remember the tables for the next run
 
     std::vector<double> personYears;     // S·P·2·E, as ComputeLifeTables lays it out
     std::vector<double> survivalRatios;  // S·P·2·E

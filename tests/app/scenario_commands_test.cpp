@@ -113,6 +113,18 @@ TEST_F(ScenarioCommandsTest, OpenReadsActivatesAndSetsTheCaption) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ScenarioCommandsTest, FilterMatchesTheExtensionInAnyCase) {
+    OpenExample("four-regions.roz");
+    const QString filter = prompts.openRequests[0].filter;
+    const QString pattern = filter.section('(', 1, 1).section(')', 0, 0);
+    for (const char* name : {"a.roz", "b.ROZ", "c.Roz", "d.txt", "e.roz.bak"}) {
+        QFile f(Temp(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList matched = QDir(dir.path()).entryList({pattern}, QDir::Files, QDir::Name);
+    EXPECT_EQ(matched, (QStringList{"a.roz", "b.ROZ", "c.Roz"}));
+}
+
 TEST_F(ScenarioCommandsTest, OpenOfOneStateDisablesTransitions) {
     OpenExample("one-state.roz");
     EXPECT_EQ(host.transitions, false);

@@ -103,8 +103,10 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
 
     // Draws the piece from `inner` to `outer` (lengths from the middle column), clipped to the half.
     auto piece = [&](double inner, double outer, RgbColor colour, int state) {
-        const double xInner = males ? std::max(L, R - inner) : std::min(R, L + inner);
-        const double xOuter = males ? std::max(L, R - outer) : std::min(R, L + outer);
+        // Clipped at both edges: on paper a negative population can move the
+        // inner end past the middle column.
+        const double xInner = std::clamp(males ? R - inner : L + inner, L, std::max(L, R));
+        const double xOuter = std::clamp(males ? R - outer : L + outer, L, std::max(L, R));
         if (mono) {
             surface.Box(xOuter, y1, xInner, y2, Fill{kWhite, 0}, kBlack);
             if (state > 0)

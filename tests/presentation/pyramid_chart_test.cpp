@@ -132,6 +132,24 @@ TEST_F(PyramidFixture, EmptyColorPieceStaysInsideTheHalf) {
     }
 }
 
+TEST_F(PyramidFixture, NegativePopulationOnPaperStaysInsideTheHalf) {
+    // −100 persons are −30 px: the first piece runs back past the middle
+    // column and is held at it; the second starts from there.
+    for (int sex : {0, 1}) {
+        const PixelRect half = sex == 0 ? PixelRect{100, 100, 400, 420} : PixelRect{500, 100, 800, 420};
+        Scenario sc = TwoStates(-100, 200);
+        if (sex == 1)
+            for (int s = 0; s < 2; ++s)
+                sc.ProjectedPopulation[PopulationPosition(sc.Dims(), 0, s, 1, 0)] = s == 0 ? -100 : 200;
+        const auto boxes = Bar(sc, StateSelection::All(), 1, sex, false, false, half);
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const auto& b : boxes) {
+            EXPECT_GE(std::min(b.x1, b.x2), half.Left) << sex;
+            EXPECT_LE(std::max(b.x1, b.x2), half.Right) << sex;
+        }
+    }
+}
+
 TEST_F(PyramidFixture, NegativeAndZeroPopulationsDrawNoPieceOnScreen) {
     const auto boxes = Bar(TwoStates(0, -50), StateSelection::All());
     EXPECT_TRUE(boxes.empty());

@@ -141,6 +141,7 @@ TEST_F(MainWindowTest, OpenEnablesTheCommandsAndShowsTheFirstPyramid) {
     for (const char* b : kParameterButtons)
         EXPECT_TRUE(Child<QPushButton>(b)->isEnabled()) << b;
     EXPECT_FALSE(Child<QLabel>("StarterBitmap")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>("StatusWindow")->isVisible());  // shown only while reading
 
     const ScenarioHeader& h = window.CurrentScenario().Header;
     EXPECT_EQ(h.CurrentYear, h.StartYear);

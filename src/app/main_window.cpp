@@ -263,6 +263,11 @@ void DOZOrarection::BuildControls() {
     editMortality_ = MakeParameterButton("EditMortality", QStringLiteral("&Mortality"), kParameterTops[2]);
     editMigration_ = MakeParameterButton("EditMigration", QStringLiteral("M&igration"), kParameterTops[3]);
     editTransit_ = MakeParameterButton("EditTransit", QStringLiteral("&Transitions"), kParameterTops[4]);
+    // Alt+F and Alt+I belong to the "&File" and "&Information" menus; the
+    // two buttons whose mnemonics repeat them keep their captions but leave
+    // the keys to the menus (Qt would otherwise alternate between both).
+    editFertility_->setShortcut(QKeySequence());
+    editMigration_->setShortcut(QKeySequence());
     connect(editInitial_, &QPushButton::clicked, this, &DOZOrarection::OnEditInitial);
     connect(editFertility_, &QPushButton::clicked, this, &DOZOrarection::OnEditFertility);
     connect(editMortality_, &QPushButton::clicked, this, &DOZOrarection::OnEditMortality);

@@ -117,6 +117,12 @@ TEST_F(MainWindowTest, MenusBeforeAScenario) {
     }
     for (const char* b : kParameterButtons)
         EXPECT_FALSE(Child<QPushButton>(b)->isEnabled()) << b;
+    // Captions keep their mnemonics; Alt+F and Alt+I are left to the menus.
+    EXPECT_EQ(Child<QPushButton>("EditFertility")->text(), "&Fertility");
+    EXPECT_TRUE(Child<QPushButton>("EditFertility")->shortcut().isEmpty());
+    EXPECT_EQ(Child<QPushButton>("EditMigration")->text(), "M&igration");
+    EXPECT_TRUE(Child<QPushButton>("EditMigration")->shortcut().isEmpty());
+    EXPECT_EQ(Child<QPushButton>("EditMortality")->shortcut(), QKeySequence(QStringLiteral("Alt+M")));
     EXPECT_EQ(Child<QToolButton>("ButtonE1")->property("tag").toString(), "LINES");
     EXPECT_EQ(Child<QToolButton>("ButtonE2")->property("tag").toString(), "RESULTS");
     EXPECT_TRUE(Child<QLabel>("StarterBitmap")->isVisible());

@@ -157,8 +157,17 @@ QModelIndex ResultsGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 }
 
 void ResultsGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    if (index.column() >= ResultsTable::kLabelColumns)
+    if (!index.isValid())
+        return;
+    if (index.column() >= ResultsTable::kLabelColumns) {
         QTableView::scrollTo(index, hint);
+        return;
+    }
+    // A label cell is always in view horizontally: follow its row only, by
+    // way of the first value column now in view.
+    const int column = std::max(int(ResultsTable::kLabelColumns), columnAt(FrozenWidth() + 1));
+    if (column < model_->columnCount())
+        QTableView::scrollTo(model_->index(index.row(), column), hint);
 }
 
 }  // namespace roz

@@ -40,11 +40,11 @@ class ResultsGrid : public QTableView {
     // Widths follow the screen's logical resolution.
     void SetDotsPerInch(double dpi) { dpi_ = dpi; }
     QTableView* FrozenView() const { return frozen_; }
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   private:
     void ApplyColumnWidths();

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -245,6 +246,12 @@ TEST_F(MainWindowTest, ResultTableOfTheExample) {
     EXPECT_TRUE(frozen->isVisible());
     EXPECT_FALSE(frozen->isColumnHidden(2));
     EXPECT_TRUE(frozen->isColumnHidden(3));
+    // Moving the current cell down a label column scrolls the rows with it.
+    Grid()->setCurrentIndex(Grid()->model()->index(0, 0));
+    Grid()->scrollTo(Grid()->model()->index(63, 1));
+    EXPECT_GT(Grid()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), Grid()->verticalScrollBar()->value());
+    EXPECT_EQ(Grid()->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(MainWindowTest, HintsAndWhatEmptiesThem) {

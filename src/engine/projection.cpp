@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "life_table.h"
 #include "text_values.h"
@@ -55,8 +56,12 @@ void AddRowsBlock(double* __restrict sum, std::size_t count, const Row* rows) {
 void AddRows(double* sum, std::size_t count, const std::vector<Row>& rows) {
     std::fill_n(sum, count, 0.0);
     std::size_t r = 0;
-    for (; r + 4 <= rows.size(); r += 4)
+    for (; r + 8 <= rows.size(); r += 8)
+        AddRowsBlock<8>(sum, count, rows.data() + r);
+    if (r + 4 <= rows.size()) {
         AddRowsBlock<4>(sum, count, rows.data() + r);
+        r += 4;
+    }
     if (r + 2 <= rows.size()) {
         AddRowsBlock<2>(sum, count, rows.data() + r);
         r += 2;
@@ -97,8 +102,12 @@ void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const R
 void AddMovers(double* in, std::size_t a, std::size_t e, const std::vector<Row>& rows) {
     std::fill_n(in, e, 0.0);
     std::size_t r = 0;
-    for (; r + 4 <= rows.size(); r += 4)
+    for (; r + 8 <= rows.size(); r += 8)
+        AddMoversBlock<8>(in, a, e, rows.data() + r);
+    if (r + 4 <= rows.size()) {
         AddMoversBlock<4>(in, a, e, rows.data() + r);
+        r += 4;
+    }
     if (r + 2 <= rows.size()) {
         AddMoversBlock<2>(in, a, e, rows.data() + r);
         r += 2;
@@ -190,9 +199,12 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
 
     // 2. Life tables of every state, period and sex, unless the workspace
     // holds those of the same mortality.
-    const bool sameTables = ws.tablesValid && ws.tablesDimensions == d &&
-                            std::equal(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()),
-                                       ws.tablesMortality.begin(), ws.tablesMortality.end());
+    // Compared bit by bit: equal bits give equal tables (a 0 that turned
+    // into −0 merely recomputes them).
+    const bool sameTables =
+        ws.tablesValid && ws.tablesDimensions == d && ws.tablesMortality.size() == d.MortalityCells() &&
+        (d.MortalityCells() == 0 ||
+         std::memcmp(M.data(), ws.tablesMortality.data(), d.MortalityCells() * sizeof(double)) == 0);
     if (!sameTables) {
         ws.tablesValid = false;
         ws.personYears.resize(tables * e);

@@ -23,9 +23,9 @@ namespace roz {
 // in personYears until they are turned into person-years.
 double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double> personYears);
 
-// Probabilities of dying of the groups A … E (1-based; q.size() is E, the
-// given groups 1 … A already filled), fitted on the groups A−3 … A.
-// Exposed for the tests of the extension.
+// Probabilities of dying of the groups A … q.size() (1-based; the given
+// groups 1 … A already filled), fitted on the groups A−3 … A. Nothing is
+// done when q has fewer than A cells. Exposed for the tests of the extension.
 void ExtendMortality(int A, std::span<double> q);
 
 // Every table of a mortality array laid out as MortalityRates (S·P·2·A).

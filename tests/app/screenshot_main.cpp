@@ -5,6 +5,7 @@
 //   roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
@@ -58,6 +59,12 @@ int main(int argc, char* argv[]) {
     }
     if (!window.Commands().OpenPath(argv[2]))
         return 1;
+    if (QToolButton* show = window.findChild<QToolButton*>("ButtonShow")) {
+        // The hint line as the mouse over a tool button leaves it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), show->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(show, &move);
+    }
     Save(window, prefix + "-pyramid.png");
     window.findChild<QToolButton*>("ButtonE1")->click();
     Save(window, prefix + "-lines.png");

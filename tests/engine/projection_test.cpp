@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "results_export.h"
 #include "scenario_projection.h"
 
 namespace roz {
@@ -336,6 +337,34 @@ TEST(Projection, ExtremeMortalityKeepsEveryResultFinite) {
     EXPECT_TRUE(test::AllFinite(s.ProjectedPopulation));
     EXPECT_TRUE(test::AllFinite(s.LifeExpectancy));
     EXPECT_TRUE(test::AllFinite(s.PopulationTotals));
+}
+
+}  // namespace
+}  // namespace roz
+
+namespace roz {
+namespace {
+
+// A file whose ending year equals its starting year has no periods: the
+// projection keeps the cleaned starting population, the totals have one
+// time point and the results file has no indicator lines.
+TEST(Projection, NoPeriodsKeepsTheStartingPopulation) {
+    Scenario s = test::EmptyScenario(5, 4, 2, 0);
+    const Dimensions d = s.Dims();
+    ASSERT_EQ(d.P, 0);
+    for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i)
+        s.ProjectedPopulation[i] = double(i) - 3;
+    ProjectScenario(s);
+    ASSERT_EQ(s.ProjectedPopulation.size(), d.StartingPopulationCells());
+    EXPECT_EQ(s.ProjectedPopulation[0], 0);
+    EXPECT_EQ(s.ProjectedPopulation[5], 2);
+    EXPECT_TRUE(s.LifeExpectancy.empty());
+    ASSERT_EQ(s.PopulationTotals.size(), 7u);
+    const std::string text = ResultsFileText(s);
+    EXPECT_NE(
+        text.find("\r\nLife Expectancy\r\nYear;Males;Females\r\nTotal Fertility Rate\r\nYear;TFR\r\nNet "
+                  "Migration\r\nYear;Males;Females\r\n"),
+        std::string::npos);
 }
 
 }  // namespace

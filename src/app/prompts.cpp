@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace roz {
 
@@ -93,7 +96,27 @@ class QtPrompts final : public Prompts {
 
     void Beep() override { QApplication::beep(); }
 
+    bool PrintDialog(QWidget* parent, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, parent);
+        return RunModal(dialog);
+    }
+
+    bool PrinterSetup(QWidget* parent, QPrinter& printer) override {
+        QPageSetupDialog dialog(&printer, parent);
+        return RunModal(dialog);
+    }
+
   private:
+    static bool RunModal(QDialog& dialog) {
+        const bool busy = QApplication::overrideCursor() != nullptr;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        if (busy)
+            QApplication::restoreOverrideCursor();
+        return accepted;
+    }
+
     static std::optional<QString> Run(QFileDialog& dialog) {
         const bool busy = QApplication::overrideCursor() != nullptr;
         if (busy)

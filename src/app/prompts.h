@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace roz {
@@ -34,6 +35,11 @@ class Prompts {
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // A beep for wrong input in a dialog.
     virtual void Beep() = 0;
+    // The print dialog and the printer setup dialog on `printer`: true when
+    // the user confirmed (the printer then holds the choices). Prompts that
+    // do not print answer Cancel.
+    virtual bool PrintDialog(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }
+    virtual bool PrinterSetup(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }
 };
 
 // The program-wide prompts: real dialogs unless a test installed its own.

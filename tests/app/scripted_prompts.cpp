@@ -29,6 +29,17 @@ std::optional<QString> ScriptedPrompts::NextFile() {
     return path;
 }
 
+bool ScriptedPrompts::NextPrint(const char* what) {
+    ++printDialogs;
+    if (prints_.empty()) {
+        ADD_FAILURE() << "unexpected " << what << " dialog";
+        return false;
+    }
+    const bool confirm = prints_.front();
+    prints_.pop_front();
+    return confirm;
+}
+
 std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const FileDialogRequest& request) {
     openRequests.push_back(request);
     return NextFile();

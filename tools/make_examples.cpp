@@ -56,6 +56,28 @@ std::vector<double> FertilitySchedule(int A, double tfr, double meanAgeShift) {
     return rates;
 }
 
+// A scenario of the given shape with its arrays sized and zero.
+Scenario Blank(const char* large, const char* small, int startYear, int endYear, int ageGroups, int size,
+               int states) {
+    Scenario s;
+    ScenarioHeader& h = s.Header;
+    h.LargeHeader = large;
+    h.SmallHeader = small;
+    h.StartYear = int16_t(startYear);
+    h.EndYear = int16_t(endYear);
+    h.AgeGroupCount = int16_t(ageGroups);
+    h.AgeGroupSize = int16_t(size);
+    h.StateCount = int16_t(states);
+    h.LegendColumns = 1;
+    const Dimensions d = s.Dims();
+    s.FertilityRates.assign(d.FertilityCells(), 0.0);
+    s.MortalityRates.assign(d.MortalityCells(), 0.0);
+    s.MigrationValues.assign(d.MigrationCells(), 0.0);
+    s.TransitionRates.assign(d.TransitionCells(), 0.0);
+    s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
+    return s;
+}
+
 struct Region {
     const char* name;
     int32_t colour;
@@ -73,15 +95,9 @@ Scenario FourRegions() {
         {"Lakes", Rgb(120, 180, 90), 960000, 2.05, 1.60, 1.05, -4000, 0.002},
         {"North", Rgb(230, 171, 2), 610000, 2.60, 1.90, 1.30, -9000, -0.002},
     };
-    Scenario s;
+    Scenario s = Blank("Population Projection of Four Regions",
+                       "Variant: medium fertility, continued migration to the capital", 1990, 2025, 16, 5, 4);
     ScenarioHeader& h = s.Header;
-    h.LargeHeader = "Population Projection of Four Regions";
-    h.SmallHeader = "Variant: medium fertility, continued migration to the capital";
-    h.StartYear = 1990;
-    h.EndYear = 2025;
-    h.AgeGroupCount = 16;
-    h.AgeGroupSize = 5;
-    h.StateCount = 4;
     h.AxisText = FiveYearLabels(16);
     h.LegendColumns = 2;
     h.StoryText =
@@ -94,11 +110,6 @@ Scenario FourRegions() {
     }
     const Dimensions d = s.Dims();
     const int A = d.A, S = d.S, P = d.P;
-    s.FertilityRates.assign(d.FertilityCells(), 0.0);
-    s.MortalityRates.assign(d.MortalityCells(), 0.0);
-    s.MigrationValues.assign(d.MigrationCells(), 0.0);
-    s.TransitionRates.assign(d.TransitionCells(), 0.0);
-    s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
 
     for (int st = 0; st < S; ++st) {
         const Region& r = regions[st];
@@ -161,25 +172,13 @@ Scenario FourRegions() {
 }
 
 Scenario OneState() {
-    Scenario s;
+    Scenario s = Blank("Population Projection of Sampleland", "One state, 2000-2050", 2000, 2050, 18, 5, 1);
     ScenarioHeader& h = s.Header;
-    h.LargeHeader = "Population Projection of Sampleland";
-    h.SmallHeader = "One state, 2000-2050";
-    h.StartYear = 2000;
-    h.EndYear = 2050;
-    h.AgeGroupCount = 18;
-    h.AgeGroupSize = 5;
-    h.StateCount = 1;
     h.AxisText = FiveYearLabels(18);
     h.StateNamesText = "Sampleland;";
-    h.LegendColumns = 1;
     h.StoryText = "A single population with fertility below replacement and modest immigration.";
     s.StateColors = {Rgb(90, 130, 200)};
     const Dimensions d = s.Dims();
-    s.FertilityRates.assign(d.FertilityCells(), 0.0);
-    s.MortalityRates.assign(d.MortalityCells(), 0.0);
-    s.MigrationValues.assign(d.MigrationCells(), 0.0);
-    s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
     for (int p = 0; p < d.P; ++p) {
         const std::vector<double> fert = FertilitySchedule(d.A, 1.75 - 0.02 * p, 0.04 * p);
         for (int a = 0; a < d.A; ++a) s.FertilityRates[FertilityPosition(d, 0, p, a)] = fert[a];
@@ -230,25 +229,15 @@ bool Finland(const std::string& folder, Scenario& s) {
     if (!ReadFinnishTable(folder + "/popmort_fi.csv", mortality) ||
         !ReadFinnishTable(folder + "/meanpop_fi.csv", population))
         return false;
+    s = Blank("Finland by single years of age", "Observed mortality 1990-2013, later held at 2013, no migration",
+              1990, 2015, 101, 1, 1);
     ScenarioHeader& h = s.Header;
-    h.LargeHeader = "Finland by single years of age";
-    h.SmallHeader = "Observed mortality 1990-2013, later held at 2013, no migration";
-    h.StartYear = 1990;
-    h.EndYear = 2015;
-    h.AgeGroupCount = 101;
-    h.AgeGroupSize = 1;
-    h.StateCount = 1;
     for (int a = 0; a <= 100; ++a) h.AxisText += (a < 100 ? FormatInteger(a) : std::string("100+")) + ";";
     h.StateNamesText = "Finland;";
-    h.LegendColumns = 1;
     h.StoryText = "Mean population of 1990 and observed mortality hazards, Statistics Finland.\r"
                   "Fertility is a smooth schedule with a TFR of 1.8.";
     s.StateColors = {Rgb(0, 53, 128)};
     const Dimensions d = s.Dims();
-    s.FertilityRates.assign(d.FertilityCells(), 0.0);
-    s.MortalityRates.assign(d.MortalityCells(), 0.0);
-    s.MigrationValues.assign(d.MigrationCells(), 0.0);
-    s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
     for (int p = 0; p < d.P; ++p) {
         const int year = std::min(1990 + p, 2013);
         double sum = 0;

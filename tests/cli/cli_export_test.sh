@@ -3,18 +3,7 @@
 set -u
 cli=$1
 examples=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-expect_status() {  # expected-status description command...
-  local expected=$1 what=$2
-  shift 2
-  "$@" >"$work/out" 2>"$work/err"
-  local status=$?
-  [ "$status" -eq "$expected" ] || fail "$what: exit $status, expected $expected ($(head -c 300 "$work/err"))"
-}
+source "$(dirname "$0")/cli_test_lib.sh"
 
 # name S P: the results file has 3 + (P+1)·S + 3·(2+P) lines, all ending in CR LF.
 check_export() {
@@ -62,5 +51,4 @@ expect_status 2 "export without output" "$cli" export "$examples/one-state.roz"
 expect_status 2 "summary without file" "$cli" summary
 expect_status 1 "summary of a missing file" "$cli" summary "$work/none.roz"
 
-[ "$failures" -eq 0 ] && echo "roz-cli export and summary: all checks passed"
-exit $((failures > 0))
+finish "roz-cli export and summary: all checks passed"

@@ -3,18 +3,7 @@
 set -u
 cli=$1
 examples=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-expect_status() {  # expected-status description command...
-  local expected=$1 what=$2
-  shift 2
-  "$@" >"$work/out" 2>"$work/err"
-  local status=$?
-  [ "$status" -eq "$expected" ] || fail "$what: exit $status, expected $expected ($(head -c 300 "$work/err"))"
-}
+source "$(dirname "$0")/cli_test_lib.sh"
 
 for f in "$examples"/*.roz; do
   expect_status 0 "info $(basename "$f")" "$cli" info "$f"
@@ -47,5 +36,4 @@ expect_status 2 "bad separator" "$cli" --decimal-separator 5 info "$examples/one
 expect_status 0 "help" "$cli" --help
 grep -q "resave" "$work/out" || fail "help lists the commands"
 
-[ "$failures" -eq 0 ] && echo "all roz-cli checks passed"
-exit $((failures > 0))
+finish "all roz-cli checks passed"

@@ -4,19 +4,8 @@ set -u
 cli=$1
 data=$2
 examples=$data/examples
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../cli/cli_test_lib.sh"
 export QT_QPA_PLATFORM=offscreen
-
-expect_status() {  # expected-status description command...
-  local expected=$1 what=$2
-  shift 2
-  "$@" >"$work/out" 2>"$work/err"
-  local status=$?
-  [ "$status" -eq "$expected" ] || fail "$what: exit $status, expected $expected ($(head -c 300 "$work/err"))"
-}
 magic() { head -c "$2" "$1" 2>/dev/null; }
 
 four=$examples/four-regions.roz
@@ -60,5 +49,4 @@ grep -q "state numbers from 1 to 4" <("$cli" render "$four" --chart pyramid --st
 expect_status 1 "missing scenario" "$cli" render "$work/none.roz" --chart pyramid --out "$work/x.png"
 expect_status 1 "unwritable output" "$cli" render "$four" --chart pyramid --workdir "$data" --out "$work/no/x.png"
 
-[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
-echo "all render checks passed"
+finish "all render checks passed"

@@ -1,0 +1,27 @@
+# Shared by the roz-cli check scripts (sourced): a scratch folder, failure
+# counting and the exit-status check.
+set -u
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expect_status STATUS DESCRIPTION COMMAND...: runs the command with its
+# output in $work/out and $work/err and checks its exit status.
+expect_status() {
+  local expected=$1 what=$2
+  shift 2
+  "$@" >"$work/out" 2>"$work/err"
+  local status=$?
+  [ "$status" -eq "$expected" ] || fail "$what: exit $status, expected $expected ($(head -c 300 "$work/err"))"
+}
+
+# finish MESSAGE: prints the message when nothing failed; exits 1 otherwise.
+finish() {
+  if [ "$failures" -eq 0 ]; then
+    echo "$1"
+    exit 0
+  fi
+  echo "$failures failure(s)"
+  exit 1
+}

@@ -33,6 +33,9 @@
 #include "tool_icons.h"
 #include "totals_chart.h"
 #include "wait_cursor.h"
+#ifdef ROZ_HAVE_DIALOGS
+#include "dialogs.h"
+#endif
 
 namespace roz {
 
@@ -112,6 +115,12 @@ DOZOrarection::DOZOrarection(QWidget* parent)
     BuildControls();
     PlaceDesignControls();
     InstallHintFilters();
+#ifdef ROZ_HAVE_DIALOGS
+    // The New dialog rewrites the scenario in place on "&Ok".
+    SetNewScenarioDialog([](QWidget* dialogParent, Scenario& scenario, bool copyParameters) {
+        return RunNewProjection(dialogParent, &scenario, copyParameters, scenario);
+    });
+#endif
 }
 
 DOZOrarection::~DOZOrarection() = default;
@@ -520,12 +529,26 @@ void DOZOrarection::OnEditMigration() {}
 void DOZOrarection::OnEditTransit() {}
 
 // ----- Edit and Information menus: the small dialogs -----
-// (the New dialog is plugged in with SetNewScenarioDialog, see main_window.h)
+// (the New dialog is plugged in with SetNewScenarioDialog in the constructor)
 
+#ifdef ROZ_HAVE_DIALOGS
+void DOZOrarection::OnEditStory() {
+    if (RunStoryDialog(this, scenario_.Header.StoryText)) flags_.ScenarioChanged = true;
+}
+void DOZOrarection::OnHelpFile() {
+    // "Helpfile" is read at every use, so a changed settings file counts at once.
+    const std::string helpFile =
+        ReadSetting(kSettingsSection, "Helpfile", SettingsPathIn(workingDirectory_.toStdString()));
+    OpenHelpFile(this, workingDirectory_, QString::fromStdString(helpFile));
+}
+void DOZOrarection::OnMenuCalc() { ShowCalculationMethods(this, workingDirectory_); }
+void DOZOrarection::OnAbout() { ShowAboutBox(this); }
+#else
 void DOZOrarection::OnEditStory() {}
 void DOZOrarection::OnHelpFile() {}
 void DOZOrarection::OnMenuCalc() {}
 void DOZOrarection::OnAbout() {}
+#endif
 
 // ----- Activation (Recalculate's window steps) -----
 

@@ -8,6 +8,7 @@
 #include "about_box.h"
 #include "calculation_dlg.h"
 #include "infor_dlg.h"
+#include "main_window.h"
 #include "new_projection_dialog.h"
 #include "scenario_fixture.h"
 
@@ -35,8 +36,14 @@ TEST(ScreenshotTest, EveryDialog) {
     Save(methods, "methods.png");
     methods.TextScroller()->setValue(30);
     Save(methods, "methods_30.png");
-    AboutBox about(nullptr, QColor(255, 255, 225));
+    // The about box as the main window shows it, on its StatusWindow's colour.
+    DOZOrarection window;
+    window.StartUp(QStringLiteral(ROZ_DATA_DIR "/"));
+    const QColor status =
+        window.findChild<QWidget*>(QStringLiteral("StatusWindow"))->palette().color(QPalette::Button);
+    AboutBox about(&window, status);
     Save(about, "about.png");
+    window.close();
 }
 
 }  // namespace

@@ -71,39 +71,36 @@ std::string ResultsFileText(const Scenario& scenario) {
         }
     }
 
-    text += "Life Expectancy";
-    text += kLineEnd;
-    text += "Year;Males;Females";
-    text += kLineEnd;
-    for (int p = 0; p < P; ++p) {
-        text += period(p);
-        for (int x = 0; x < 2; ++x)
-            AddField(text, FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy,
-                                                            scenario.PopulationTotals, p, x),
-                                        kIndicator));
+    // The three indicator sections: a heading, the column names, one line per period.
+    auto section = [&](const char* title, const char* columns) {
+        text += title;
         text += kLineEnd;
-    }
+        text += columns;
+        text += kLineEnd;
+    };
+    auto bySex = [&](const char* pattern, auto value) {
+        for (int p = 0; p < P; ++p) {
+            text += period(p);
+            for (int x = 0; x < 2; ++x)
+                AddField(text, FormatNumber(value(p, x), pattern));
+            text += kLineEnd;
+        }
+    };
 
-    text += "Total Fertility Rate";
-    text += kLineEnd;
-    text += "Year;TFR";
-    text += kLineEnd;
+    section("Life Expectancy", "Year;Males;Females");
+    bySex(kIndicator, [&](int p, int x) {
+        return TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, x);
+    });
+
+    section("Total Fertility Rate", "Year;TFR");
     for (int p = 0; p < P; ++p) {
         text += period(p);
         AddField(text, FormatNumber(TotalTFR(d, scenario.FertilityRates, population, p), kIndicator));
         text += kLineEnd;
     }
 
-    text += "Net Migration";
-    text += kLineEnd;
-    text += "Year;Males;Females";
-    text += kLineEnd;
-    for (int p = 0; p < P; ++p) {
-        text += period(p);
-        for (int x = 0; x < 2; ++x)
-            AddField(text, FormatNumber(TotalNetMigration(d, scenario.MigrationValues, p, x), kWholeNumber));
-        text += kLineEnd;
-    }
+    section("Net Migration", "Year;Males;Females");
+    bySex(kWholeNumber, [&](int p, int x) { return TotalNetMigration(d, scenario.MigrationValues, p, x); });
     return text;
 }
 

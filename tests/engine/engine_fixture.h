@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../model/separator_guard.h"
 #include "number_symbols.h"
 #include "scenario.h"
 
@@ -44,24 +45,5 @@ inline bool AllFinite(std::span<const double> values) {
             return false;
     return true;
 }
-
-// Sets the program-wide number symbols for one test and restores them after.
-class NumberSymbolsGuard {
-  public:
-    NumberSymbolsGuard(char decimal, char grouping)
-        : oldDecimal_(DecimalSeparator()), oldGrouping_(GroupingSeparator()) {
-        SetDecimalSeparator(decimal);
-        SetGroupingSeparator(grouping);
-    }
-    ~NumberSymbolsGuard() {
-        SetDecimalSeparator(oldDecimal_);
-        SetGroupingSeparator(oldGrouping_);
-    }
-    NumberSymbolsGuard(const NumberSymbolsGuard&) = delete;
-    NumberSymbolsGuard& operator=(const NumberSymbolsGuard&) = delete;
-
-  private:
-    char oldDecimal_, oldGrouping_;
-};
 
 }  // namespace roz::test

@@ -126,7 +126,7 @@ TEST(HandScenario, LifeExpectancyTotalsAndIndicators) {
 }
 
 TEST(HandScenario, ResultsFileLines) {
-    test::NumberSymbolsGuard symbols('.', ',');
+    test::SeparatorGuard symbols('.', ',');
     Scenario s = HandScenario();
     ProjectScenario(s);
     const std::string text = ResultsFileText(s);

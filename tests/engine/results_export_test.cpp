@@ -74,7 +74,7 @@ Scenario NorthResults() {
 }
 
 TEST(ResultsExport, LinesOfAOneStateScenario) {
-    test::NumberSymbolsGuard symbols('.', ',');
+    test::SeparatorGuard symbols('.', ',');
     const std::vector<std::string> lines = Split(ResultsFileText(NorthResults()), "\r\n");
     const std::vector<std::string> expected = {
         "ROZ Population Projections Results (/home/user/north.roz);1", "Population",
@@ -95,14 +95,14 @@ TEST(ResultsExport, LinesOfAOneStateScenario) {
 }
 
 TEST(ResultsExport, NumbersCarryTheDecimalSeparator) {
-    test::NumberSymbolsGuard symbols(',', '.');
+    test::SeparatorGuard symbols(',', '.');
     const std::string text = ResultsFileText(NorthResults());
     EXPECT_NE(text.find("\r\n1990-1995;72,31;78,9\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n2000;North;1235;3;0;-1235;North;0;1000000000;1234;7\r\n"), std::string::npos);
 }
 
 TEST(ResultsExport, WritesTheFileAndReportsFailure) {
-    test::NumberSymbolsGuard symbols('.', ',');
+    test::SeparatorGuard symbols('.', ',');
     TempFolder folder;
     const Scenario s = NorthResults();
     const std::string path = folder.File("north.csv");
@@ -153,7 +153,7 @@ TEST(ResultsExport, ProposedNameReplacesTheExtensionOfTheFileName) {
 class ExampleExport : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExampleExport, ParsesAsSemicolonFields) {
-    test::NumberSymbolsGuard symbols(',', '.');
+    test::SeparatorGuard symbols(',', '.');
     Scenario s;
     const std::string source = std::string(ROZ_EXAMPLES_DIR) + "/" + GetParam();
     ASSERT_TRUE(ReadScenarioFile(source, s).ok) << source;

@@ -24,6 +24,11 @@ void ChartPicture::EndDrawing() {
     update();
 }
 
+void ChartPicture::Clear() {
+    image_ = QImage();
+    update();
+}
+
 void ChartPicture::CopyToClipboard() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)

@@ -19,6 +19,9 @@ class ChartPicture : public QWidget {
     // Shows what was drawn.
     void EndDrawing();
     const QImage& Image() const { return image_; }
+    // Forgets the drawing: the area shows only its background until the
+    // next drawing.
+    void Clear();
 
     // Empties the clipboard and puts the persistent image on it.
     void CopyToClipboard() const;

@@ -554,6 +554,9 @@ void DOZOrarection::OnAbout() {}
 
 void DOZOrarection::PrepareActivation() {
     starterBitmap_->hide();
+    // A scenario whose starting and ending years are equal never draws its
+    // pyramid; the picture must not go on showing the scenario before it.
+    rozPicture_->Clear();
     view_.Attach(&scenario_.Header);
     view_.StopAnimation();
     editMenu_->menuAction()->setEnabled(true);

@@ -447,5 +447,31 @@ TEST(StarterForm, CancelLeavesTheWindowWithoutAScenario) {
     window.close();
 }
 
+TEST_F(MainWindowTest, ScenarioOfOneTimePointShowsNoPyramidOfTheScenarioBefore) {
+    Open("four-regions.roz");
+    ASSERT_FALSE(Pyramid()->Image().isNull());
+    // The same states with the ending year equal to the starting year: one
+    // time point, nothing to step and no pyramid drawn.
+    Scenario single;
+    ASSERT_TRUE(ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), single).ok);
+    single.Header.EndYear = single.Header.StartYear;
+    const Dimensions d = single.Dims();
+    single.FertilityRates.assign(d.FertilityCells(), 0.0);
+    single.MortalityRates.assign(d.MortalityCells(), 0.0);
+    single.MigrationValues.assign(d.MigrationCells(), 0.0);
+    single.TransitionRates.assign(d.TransitionCells(), 0.0);
+    single.ProjectedPopulation.resize(d.PopulationCells());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("single.roz");
+    ASSERT_TRUE(WriteScenarioFile(path.toStdString(), single).ok);
+    prompts.ChooseFile(path);
+    window.OnFileOpen();
+    ASSERT_TRUE(prompts.AllUsed());
+    ASSERT_EQ(window.CurrentScenario().Header.EndYear, window.CurrentScenario().Header.StartYear);
+    EXPECT_TRUE(Pyramid()->isVisible());
+    // The picture holds no drawing of the scenario opened before.
+    EXPECT_TRUE(Pyramid()->Image().isNull());
+}
+
 }  // namespace
 }  // namespace roz

@@ -25,6 +25,10 @@ foreach(file
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+# The window program is installed beside roz-cli whenever it was built.
+if(EXISTS "${BUILD_DIR}/bin/roz" AND NOT EXISTS "${PREFIX}/bin/roz")
+  message(FATAL_ERROR "not installed: bin/roz")
+endif()
 if(EXISTS "${PREFIX}/share/roz/CMakeLists.txt" OR EXISTS "${PREFIX}/share/roz/desktop")
   message(FATAL_ERROR "build files were installed into the data folder")
 endif()

@@ -56,6 +56,22 @@ int ListedStateCount(const BoxNumber& b) {
     return static_cast<int>(std::min<double>(b.whole, kShortMax));
 }
 
+// The items of a ";"-list, read once: item i (from 1) is what ListItemText
+// gives for i, the empty text beyond the last one. Reading the list item by
+// item would rescan it for every state, which a mistyped number of states
+// in the thousands makes slow enough to stall the dialog.
+std::vector<std::string> ListItems(const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t position = 0;
+    for (;;) {
+        const std::size_t next = list.find(';', position);
+        items.push_back(list.substr(position, next == std::string::npos ? std::string::npos : next - position));
+        if (next == std::string::npos) break;
+        position = next + 1;
+    }
+    return items;
+}
+
 }  // namespace
 
 bool ParseBoxNumber(const std::string& text, double& value) {
@@ -152,9 +168,10 @@ void NewProjectionForm::FillStatesList() {
     selectedIndex_ = -1;
     const int n = ListedStateCount(ReadBox(Text(NewProjectionBox::StatesNumberText)));
     items_.reserve(n);
+    const std::vector<std::string> names = ListItems(dialogStateNames_);
     for (int i = 1; i <= n; ++i) {
         const int32_t color = i <= int(dialogColors_.size()) ? dialogColors_[i - 1] : kWhite;
-        items_.push_back({ListItemText(dialogStateNames_, i), QuantiseColor(color)});
+        items_.push_back({i <= int(names.size()) ? names[i - 1] : std::string(), QuantiseColor(color)});
     }
     editColor_ = kWhite;
 }

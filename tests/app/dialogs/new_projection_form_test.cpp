@@ -5,6 +5,7 @@
 #include "number_symbols.h"
 #include "palette.h"
 #include "scenario_fixture.h"
+#include "text_values.h"
 
 namespace roz {
 namespace {
@@ -329,6 +330,19 @@ TEST_F(NewProjectionFormTest, CopyModeOpensWithTheCurrentScenario) {
     // The list shows the colours snapped to the palette.
     EXPECT_EQ(form.Items()[0], (StateListItem{"North", RgbColor(255, 0, 0)}));
     EXPECT_EQ(form.Items()[1], (StateListItem{"South", RgbColor(0, 0, 182)}));
+}
+
+TEST_F(NewProjectionFormTest, CopyModeListsTheNamesAsTheNameListReadsThem) {
+    // The list takes item i of the scenario's names: a list without its last
+    // ";", with an empty item or with too few names reads as ListItemText does.
+    const char* const names[] = {"North;South", "North;;", "North;", "", ";South;"};
+    for (const char* text : names) {
+        Scenario cur = current_;
+        cur.Header.StateNamesText = text;
+        NewProjectionForm form(cur, true);
+        ASSERT_EQ(form.Items().size(), 2u) << text;
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(form.Items()[i].Name, ListItemText(text, i + 1)) << text << " " << i;
+    }
 }
 
 TEST_F(NewProjectionFormTest, OkWritesTheHeaderFromTheBoxes) {

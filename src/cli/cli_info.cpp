@@ -12,11 +12,7 @@ namespace roz::cli {
 int RunInfo(const Arguments& args) {
     if (args.size() != 1) return UsageError("info needs exactly one scenario file");
     Scenario scenario;
-    const FileResult read = ReadScenarioFile(args[0], scenario);
-    if (!read.ok) {
-        PrintFailure(read);
-        return kExitFileError;
-    }
+    if (!LoadScenario(args[0], scenario)) return kExitFileError;
     const ScenarioHeader& h = scenario.Header;
     const Dimensions d = scenario.Dims();
     auto line = [](const std::string& key, const std::string& value) { Print(key + ": " + value + "\n"); };

@@ -4,6 +4,7 @@
 
 #include "cli_commands.h"
 #include "cli_usage.h"
+#include "scenario_file.h"
 
 namespace roz::cli {
 
@@ -15,6 +16,12 @@ void PrintFailure(const FileResult& result) {
     for (char& c : message)
         if (c == '\r') c = '\n';
     PrintError(result.title + ": " + message + "\n");
+}
+
+bool LoadScenario(const std::string& path, Scenario& scenario) {
+    const FileResult read = ReadScenarioFile(path, scenario);
+    if (!read.ok) PrintFailure(read);
+    return read.ok;
 }
 
 int UsageError(std::string_view message) {

@@ -137,11 +137,7 @@ int RunRender(const Arguments& args) {
     }
 
     Scenario scenario;
-    const FileResult read = ReadScenarioFile(o.in, scenario);
-    if (!read.ok) {
-        PrintFailure(read);
-        return kExitFileError;
-    }
+    if (!LoadScenario(o.in, scenario)) return kExitFileError;
     ScenarioHeader& h = scenario.Header;
     const Dimensions d = scenario.Dims();
 

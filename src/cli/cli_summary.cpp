@@ -52,11 +52,7 @@ int RunSummary(const Arguments& args) {
     if (args.size() != 1)
         return UsageError("summary needs exactly one scenario file");
     Scenario scenario;
-    const FileResult read = ReadScenarioFile(args[0], scenario);
-    if (!read.ok) {
-        PrintFailure(read);
-        return kExitFileError;
-    }
+    if (!LoadScenario(args[0], scenario)) return kExitFileError;
     ProjectScenario(scenario);
     const Dimensions d = scenario.Dims();
     const ScenarioHeader& h = scenario.Header;

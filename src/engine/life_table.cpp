@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "double_double.h"
 #include "text_values.h"
+#include "wide_vectors.h"
 
 namespace roz {
 
@@ -14,14 +16,14 @@ namespace {
 // death rate m (its absolute value): n·m / (1 + (n/2)·m), at most 1. Every rate
 // of 2/n or more gives 1; capping the rate far above that keeps n·m finite
 // (and the loop free of branches) without changing any result.
-inline double ProbabilityOfDying(int n, double rate) {
+ROZ_INLINE double ProbabilityOfDying(int n, double rate) {
     const double m = MinOf(std::fabs(rate), 1e300);
     return MinOf(1.0, n * m / (1.0 + (n / 2.0) * m));
 }
 
-}  // namespace
-
-void ExtendMortality(int A, std::span<double> q) {
+// The routines behind ExtendMortality and ScheduleLifeTable, inlined into
+// ComputeLifeTables so that its wide build covers them too.
+ROZ_INLINE void ExtendCurve(int A, std::span<double> q) {
     const int E = static_cast<int>(q.size());
     if (A < 1 || A > E)
         return;
@@ -40,11 +42,12 @@ void ExtendMortality(int A, std::span<double> q) {
     // The curve q_k = √(c1·c2)·(√(ρ1·ρ2))^k with the growth ratios
     // ρ1 = q_{A−2}/q_{A−3}, ρ2 = q_A/q_{A−1} and the levels c1 = q_{A−2}/ρ1^(A−2),
     // c2 = q_A/ρ2^A, evaluated as written as long as every power stays within
-    // the range of normal doubles.
+    // the range of normal doubles. The powers are correctly rounded; the
+    // successive powers of the growth follow one another in double-double.
     const double rho1 = qb / NonZero(qa);
     const double rho2 = qd / NonZero(qc);
-    const double power1 = std::pow(rho1, A - 2);
-    const double power2 = std::pow(rho2, A);
+    const double power1 = WholePower(rho1, A - 2).hi;
+    const double power2 = WholePower(rho2, A).hi;
     const double c1 = qb / NonZero(power1);
     const double c2 = qd / NonZero(power2);
     const double level = std::sqrt(c1 * c2);
@@ -52,10 +55,12 @@ void ExtendMortality(int A, std::span<double> q) {
     if (std::isnormal(power1) && std::isnormal(power2) && std::isnormal(c1 * c2) &&
         std::isnormal(rho1 * rho2)) {
         bool asWritten = true;
+        DoubleDouble power = WholePower(growth, A);
         for (int k = A; k <= E && asWritten; ++k) {
-            const double power = std::pow(growth, k);
-            asWritten = std::isnormal(power);
-            q[std::size_t(k - 1)] = MinOf(1.0, level * power);
+            if (k > A)
+                power = Multiply(power, growth);
+            asWritten = std::isnormal(power.hi);
+            q[std::size_t(k - 1)] = MinOf(1.0, level * power.hi);
         }
         if (asWritten)
             return;
@@ -76,7 +81,7 @@ void ExtendMortality(int A, std::span<double> q) {
     }
 }
 
-double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double> personYears) {
+ROZ_INLINE double LifeTableOf(int n, std::span<const double> rates, std::span<double> personYears) {
     const int E = static_cast<int>(personYears.size());
     const int A = std::min(static_cast<int>(rates.size()), E);
     if (E == 0)
@@ -95,7 +100,7 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
     // a third of L_{E−1}), so the curve is evaluated up to group E − 1 only;
     // when E = A nothing of it is needed.
     if (A >= 1)
-        ExtendMortality(A, q.first(std::size_t(E - 1)));
+        ExtendCurve(A, q.first(std::size_t(E - 1)));
     else
         std::fill(q.begin(), q.end(), 0.0);
 
@@ -121,6 +126,17 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
     return e0 + personYears[std::size_t(E - 1)];
 }
 
+}  // namespace
+
+void ExtendMortality(int A, std::span<double> q) {
+    ExtendCurve(A, q);
+}
+
+double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double> personYears) {
+    return LifeTableOf(n, rates, personYears);
+}
+
+ROZ_WIDE_VECTORS
 void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
                        std::span<double> survivalRatios, std::span<double> lifeExpectancy) {
     if (d.S <= 0 || d.P <= 0 || d.A <= 0)
@@ -133,7 +149,7 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
             (table + 1) * E > survivalRatios.size() || table >= lifeExpectancy.size())
             break;
         const std::span<double> years = personYears.subspan(table * E, E);
-        lifeExpectancy[table] = ScheduleLifeTable(d.n, mortality.subspan(table * A, A), years);
+        lifeExpectancy[table] = LifeTableOf(d.n, mortality.subspan(table * A, A), years);
         // 6. Survival ratios from one group to the next.
         double* ratios = survivalRatios.data() + table * E;
         for (std::size_t k = 0; k + 1 < E; ++k)

@@ -7,13 +7,14 @@
 
 #include "life_table.h"
 #include "text_values.h"
+#include "wide_vectors.h"
 
 namespace roz {
 
 namespace {
 
 // max(0, v); also turns −0 into 0 so that no "-0" reaches a file.
-inline double NotNegative(double v) {
+ROZ_INLINE double NotNegative(double v) {
     return v > 0 ? v : 0.0;
 }
 
@@ -37,41 +38,25 @@ struct Row {
 // The sums over states below run through short arrays (A or E cells) once
 // for every state, so they take N rows per pass: each cell is loaded and
 // stored once per N rows, while the additions into it keep the order of the
-// rows, exactly as one row at a time would add them.
+// rows, exactly as one row at a time would add them. The first pass starts
+// the sums instead of adding to zeros; that differs from 0 + row only where
+// every term is −0, a sign every user of the sums drops.
 
-template <int N>
-void AddRowsBlock(double* __restrict sum, std::size_t count, const Row* rows) {
+template <int N, bool First>
+ROZ_INLINE void AddRowsBlock(double* __restrict sum, std::size_t count, const Row* rows) {
     const double* r[N];
     for (int j = 0; j < N; ++j)
         r[j] = rows[j].rates;
     for (std::size_t i = 0; i < count; ++i) {
-        double v = sum[i];
-        for (int j = 0; j < N; ++j)
+        double v = First ? r[0][i] : sum[i];
+        for (int j = First ? 1 : 0; j < N; ++j)
             v += r[j][i];
         sum[i] = v;
     }
 }
 
-// sum[i] = Σ_rows rates[i] for i < count, adding the rows in their order.
-void AddRows(double* sum, std::size_t count, const std::vector<Row>& rows) {
-    std::fill_n(sum, count, 0.0);
-    std::size_t r = 0;
-    for (; r + 8 <= rows.size(); r += 8)
-        AddRowsBlock<8>(sum, count, rows.data() + r);
-    if (r + 4 <= rows.size()) {
-        AddRowsBlock<4>(sum, count, rows.data() + r);
-        r += 4;
-    }
-    if (r + 2 <= rows.size()) {
-        AddRowsBlock<2>(sum, count, rows.data() + r);
-        r += 2;
-    }
-    if (r < rows.size())
-        AddRowsBlock<1>(sum, count, rows.data() + r);
-}
-
-template <int N>
-void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const Row* rows) {
+template <int N, bool First>
+ROZ_INLINE void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const Row* rows) {
     const double* r[N];
     const double* w[N];
     for (int j = 0; j < N; ++j) {
@@ -80,8 +65,8 @@ void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const R
     }
     // in[k−1] for k = 2 … A, with the rates of group k.
     for (std::size_t i = 1; i < a; ++i) {
-        double v = in[i];
-        for (int j = 0; j < N; ++j)
+        double v = First ? r[0][i] * w[0][i - 1] : in[i];
+        for (int j = First ? 1 : 0; j < N; ++j)
             v += r[j][i] * w[j][i - 1];
         in[i] = v;
     }
@@ -90,37 +75,73 @@ void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const R
     for (int j = 0; j < N; ++j)
         last[j] = r[j][a - 1];
     for (std::size_t i = a; i < e; ++i) {
-        double v = in[i];
-        for (int j = 0; j < N; ++j)
+        double v = First ? last[0] * w[0][i - 1] : in[i];
+        for (int j = First ? 1 : 0; j < N; ++j)
             v += last[j] * w[j][i - 1];
         in[i] = v;
     }
 }
 
-// in[k−1] = Σ_rows rates[min(k, A) − 1]·persons[k − 2] for the groups
-// k = 2 … E (1-based), adding the rows in their order.
-void AddMovers(double* in, std::size_t a, std::size_t e, const std::vector<Row>& rows) {
-    std::fill_n(in, e, 0.0);
+// The two kinds of pass, as callables that ForRowBlocks instantiates for N
+// rows at a time.
+struct RowsPass {
+    double* sum;
+    std::size_t count;
+    template <int N, bool First>
+    ROZ_INLINE void Run(const Row* block) const {
+        AddRowsBlock<N, First>(sum, count, block);
+    }
+};
+
+struct MoversPass {
+    double* in;
+    std::size_t a, e;
+    template <int N, bool First>
+    ROZ_INLINE void Run(const Row* block) const {
+        AddMoversBlock<N, First>(in, a, e, block);
+    }
+};
+
+// Runs the pass over the rows in blocks of 8, 4, 2 and 1 rows, the first
+// block starting the sums. At least one row.
+template <int N, class Pass>
+ROZ_INLINE void RunBlock(const Pass& pass, const std::vector<Row>& rows, std::size_t& r) {
+    if (r == 0)
+        pass.template Run<N, true>(rows.data());
+    else
+        pass.template Run<N, false>(rows.data() + r);
+    r += N;
+}
+
+template <class Pass>
+ROZ_INLINE void ForRowBlocks(const std::vector<Row>& rows, const Pass& pass) {
     std::size_t r = 0;
-    for (; r + 8 <= rows.size(); r += 8)
-        AddMoversBlock<8>(in, a, e, rows.data() + r);
-    if (r + 4 <= rows.size()) {
-        AddMoversBlock<4>(in, a, e, rows.data() + r);
-        r += 4;
-    }
-    if (r + 2 <= rows.size()) {
-        AddMoversBlock<2>(in, a, e, rows.data() + r);
-        r += 2;
-    }
+    while (r + 8 <= rows.size())
+        RunBlock<8>(pass, rows, r);
+    if (r + 4 <= rows.size())
+        RunBlock<4>(pass, rows, r);
+    if (r + 2 <= rows.size())
+        RunBlock<2>(pass, rows, r);
     if (r < rows.size())
-        AddMoversBlock<1>(in, a, e, rows.data() + r);
+        RunBlock<1>(pass, rows, r);
+}
+
+// sum[i] = Σ_rows rates[i] for i < count, adding the rows in their order.
+ROZ_INLINE void AddRows(double* sum, std::size_t count, const std::vector<Row>& rows) {
+    ForRowBlocks(rows, RowsPass{sum, count});
+}
+
+// in[k−1] = Σ_rows rates[min(k, A) − 1]·persons[k − 2] for the groups
+// k = 2 … E (1-based), adding the rows in their order; in[0] is not used.
+ROZ_INLINE void AddMovers(double* in, std::size_t a, std::size_t e, const std::vector<Row>& rows) {
+    ForRowBlocks(rows, MoversPass{in, a, e});
 }
 
 // 4.3 for one state and sex, groups k = 2 … E (1-based; index k − 1): the
 // cohort of group k − 1 at the beginning survives by φ = L_k / L_{k−1}, the
 // migrants of the given groups are added, and nobody becomes negative. The
 // persons of group E at the beginning are not carried on.
-void Survive(const double* __restrict before, const double* __restrict SR, const double* __restrict g,
+ROZ_INLINE void Survive(const double* __restrict before, const double* __restrict SR, const double* __restrict g,
              double* __restrict after, std::size_t a, std::size_t e) {
     for (std::size_t i = 1; i < a; ++i)
         after[i] = NotNegative(before[i - 1] * SR[i - 1] + g[i]);
@@ -130,7 +151,7 @@ void Survive(const double* __restrict before, const double* __restrict SR, const
 
 // The same with transitions: the stayers' share of the cohort (the rates of
 // group A beyond A) and the movers in, who survive with this state's ratios.
-void SurviveAndMove(const double* __restrict before, const double* __restrict SR, const double* __restrict g,
+ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __restrict SR, const double* __restrict g,
                     const double* __restrict stay, const double* __restrict in, double* __restrict after,
                     std::size_t a, std::size_t e) {
     for (std::size_t i = 1; i < a; ++i) {
@@ -156,6 +177,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                   lifeExpectancyOut, workspace);
 }
 
+ROZ_WIDE_VECTORS
 void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                    std::span<const double> fertility, std::span<const double> mortality,
                    std::span<const double> migration, std::span<const double> transitions,
@@ -185,8 +207,8 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     ws.stayShare.resize(a);
     ws.inflow.resize(e);
     ws.newborns.resize(std::size_t(S) * 2);
-    std::vector<Row> rows;
-    rows.reserve(std::size_t(S));
+    ws.newbornStay.resize(std::size_t(S) * 2);
+    std::vector<Row> rows(std::size_t(S - 1));
 
     // The life table of (state, period, sex) and the work population of
     // (time point, state, sex), each E groups long.
@@ -281,22 +303,27 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                     continue;
                 }
                 // The share leaving state s, capped to 0 … 1 as a sum.
+                // The rows of one origin lie 2·A cells apart, those of one
+                // destination S·2·A apart.
+                const std::size_t destinationStep = 2 * a, originStep = std::size_t(S) * 2 * a;
                 double* stay = ws.stayShare.data();
-                rows.clear();
-                for (int dst = 0; dst < S; ++dst)
+                const double* outRates = R.data() + TransitionPosition(d, p, s, 0, x, 0);
+                for (int dst = 0, row = 0; dst < S; ++dst)
                     if (dst != s)
-                        rows.push_back({R.data() + TransitionPosition(d, p, s, dst, x, 0), nullptr});
+                        rows[std::size_t(row++)] = {outRates + dst * destinationStep, nullptr};
                 AddRows(stay, a, rows);
                 for (std::size_t i = 0; i < a; ++i)
                     stay[i] = 1 - MinOf(1.0, NotNegative(stay[i]));
+                // The newborns leave by the same share of group 1 (4.4).
+                ws.newbornStay[std::size_t(s) * 2 + x] = stay[0];
                 // Movers from every other state by the group they reach, before
                 // survival; in-rates are used as they are, negative ones
                 // included. Beyond group A the rates of group A apply.
                 double* in = ws.inflow.data();
-                rows.clear();
-                for (int o = 0; o < S; ++o)
+                const double* inRates = R.data() + TransitionPosition(d, p, 0, s, x, 0);
+                for (int o = 0, row = 0; o < S; ++o)
                     if (o != s)
-                        rows.push_back({R.data() + TransitionPosition(d, p, o, s, x, 0), work(p, o, x)});
+                        rows[std::size_t(row++)] = {inRates + o * originStep, work(p, o, x)};
                 AddMovers(in, a, e, rows);
                 SurviveAndMove(before, SR, g, stay, in, after, a, e);
             }
@@ -309,15 +336,13 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                     born[s * 2 + x] = work(p + 1, s, x)[0];
             for (int s = 0; s < S; ++s) {
                 for (int x = 0; x < 2; ++x) {
-                    double out = 0, in = 0;
-                    for (int o = 0; o < S; ++o) {
-                        if (o == s)
-                            continue;
-                        out += R[TransitionPosition(d, p, s, o, x, 0)];
-                        in += R[TransitionPosition(d, p, o, s, x, 0)] * born[o * 2 + x];
-                    }
-                    const double share = MinOf(1.0, NotNegative(out));
-                    work(p + 1, s, x)[0] = born[s * 2 + x] * (1 - share) + in;
+                    const double* inRates = R.data() + TransitionPosition(d, p, 0, s, x, 0);
+                    const std::size_t originStep = std::size_t(S) * 2 * a;
+                    double in = 0;
+                    for (int o = 0; o < S; ++o)
+                        if (o != s)
+                            in += inRates[o * originStep] * born[o * 2 + x];
+                    work(p + 1, s, x)[0] = born[s * 2 + x] * ws.newbornStay[std::size_t(s) * 2 + x] + in;
                 }
             }
         }

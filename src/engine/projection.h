@@ -35,6 +35,7 @@ struct ProjectionWorkspace {
     std::vector<double> stayShare;       // A, 1 − the capped out-share of one state and sex
     std::vector<double> inflow;          // E, movers into one state and sex by group
     std::vector<double> newborns;        // S·2, copy for the newborns' transitions
+    std::vector<double> newbornStay;     // S·2, 1 − the capped out-share of group 1
     std::vector<double> lifeExpectancy;  // S·P·2, e0 of the tables held
     std::vector<double> padded[4];       // zero-padded copies of input arrays that are short
 };

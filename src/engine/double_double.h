@@ -38,23 +38,50 @@ ROZ_INLINE DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
     return {s, e - (s - p)};
 }
 
-// x^k for k ≥ 0 by binary powers. No partial product lies beyond x^k in
-// magnitude, so nothing overflows or underflows unless x^k itself does; then
-// hi is infinite, 0, NaN or subnormal, which callers test with isnormal.
-ROZ_INLINE DoubleDouble WholePower(double x, int k) {
-    DoubleDouble result{1, 0};
-    DoubleDouble square{x, 0};
+// (hi[t] + lo[t])·x[t] for each of the B lanes.
+template <int B>
+ROZ_INLINE void MultiplyLanes(double* hi, double* lo, const double* x) {
+    for (int t = 0; t < B; ++t) {
+        const DoubleDouble r = Multiply(DoubleDouble{hi[t], lo[t]}, x[t]);
+        hi[t] = r.hi;
+        lo[t] = r.lo;
+    }
+}
+
+// x[t]^k for k ≥ 0 and each of the B lanes, by binary powers; the same
+// exponent for every lane, so that the lanes run side by side. No partial
+// product lies beyond x^k in magnitude, so nothing overflows or underflows
+// unless x^k itself does; then hi is infinite, 0, NaN or subnormal, which
+// callers test with isnormal.
+template <int B>
+ROZ_INLINE void WholePowers(const double* x, int k, double* hi, double* lo) {
+    double squareHi[B], squareLo[B];
+    for (int t = 0; t < B; ++t) {
+        hi[t] = 1;
+        lo[t] = 0;
+        squareHi[t] = x[t];
+        squareLo[t] = 0;
+    }
     bool first = true;
     while (k > 0) {
         if (k & 1) {
-            result = first ? square : Multiply(result, square);
+            for (int t = 0; t < B; ++t) {
+                const DoubleDouble r = first ? DoubleDouble{squareHi[t], squareLo[t]}
+                                             : Multiply(DoubleDouble{hi[t], lo[t]}, {squareHi[t], squareLo[t]});
+                hi[t] = r.hi;
+                lo[t] = r.lo;
+            }
             first = false;
         }
         k >>= 1;
-        if (k > 0)
-            square = Multiply(square, square);
+        if (k > 0) {
+            for (int t = 0; t < B; ++t) {
+                const DoubleDouble s = Multiply(DoubleDouble{squareHi[t], squareLo[t]}, {squareHi[t], squareLo[t]});
+                squareHi[t] = s.hi;
+                squareLo[t] = s.lo;
+            }
+        }
     }
-    return result;
 }
 
 }  // namespace roz

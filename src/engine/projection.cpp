@@ -207,6 +207,8 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     ws.stayShare.resize(a);
     ws.inflow.resize(e);
     ws.newborns.resize(std::size_t(S) * 2);
+    ws.births.resize(std::size_t(S));
+    ws.birthExposure.resize(std::size_t(S));
     ws.newbornStay.resize(std::size_t(S) * 2);
     std::vector<Row> rows(std::size_t(S - 1));
 
@@ -272,18 +274,26 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     // 4. Period by period; W(p) is the population at the beginning of period
     // p, W(p+1) at its end.
     for (int p = 0; p < P; ++p) {
+        // 4.1 Births of the period: the women of groups 1 … A−1 at the
+        // beginning, with the average of their rate now and, surviving, in
+        // the next group, over the period's n years. Each state's sum runs
+        // through the groups in order; the states' sums advance side by side.
+        double* births = ws.births.data();
+        double* exposure = ws.birthExposure.data();  // L_1/n + 1 of the women's table
         for (int s = 0; s < S; ++s) {
-            // 4.1 Births of the period: the women of groups 1 … A−1 at the
-            // beginning, with the average of their rate now and, surviving, in
-            // the next group, over the period's n years.
-            const double* Lf = years(s, p, 1);
-            const double* SRf = ratios(s, p, 1);
-            const double* f = F.data() + FertilityPosition(d, s, p, 0);
-            const double* women = work(p, s, 1);
-            double births = 0;
-            for (std::size_t i = 1; i < a && n > 0; ++i)
-                births += (f[i - 1] + f[i] * SRf[i - 1]) / 2 * (Lf[0] / n + 1) * n / 2 * women[i - 1];
+            births[s] = 0;
+            exposure[s] = n > 0 ? years(s, p, 1)[0] / n + 1 : 0.0;
+        }
+        for (std::size_t i = 1; i < a && n > 0; ++i) {
+            for (int s = 0; s < S; ++s) {
+                const double* SRf = ratios(s, p, 1);
+                const double* f = F.data() + FertilityPosition(d, s, p, 0);
+                const double* women = work(p, s, 1);
+                births[s] += (f[i - 1] + f[i] * SRf[i - 1]) / 2 * exposure[s] * n / 2 * women[i - 1];
+            }
+        }
 
+        for (int s = 0; s < S; ++s) {
             for (int x = 0; x < 2; ++x) {
                 const double* L = years(s, p, x);
                 const double* SR = ratios(s, p, x);
@@ -294,7 +304,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                 // 4.2 Newborns: half of the births, surviving to the end of
                 // the period, plus the migrants of the first group.
                 const double L2 = E >= 2 ? L[1] : 0.0;
-                after[0] = NotNegative(births / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g[0]);
+                after[0] = NotNegative(births[s] / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g[0]);
 
                 // 4.3 Survivors of groups 2 … E. For the groups beyond A the
                 // transition rates of group A apply.

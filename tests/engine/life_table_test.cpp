@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -286,21 +287,32 @@ TEST(MortalityExtension, ExtremeSchedulesStayFinite) {
 }
 
 // The parameter editor's single-schedule value and the projection's table
-// are one computation: identical to the last bit.
+// are one computation: identical to the last bit. The projection computes
+// its tables in batches side by side; 18 tables make two full batches and a
+// short one, and tables whose curve takes another branch (the log form, a
+// zero level) sit among ordinary ones without changing them.
 TEST(LifeTable, LifeExpectancyOfRatesEqualsTheTable) {
-    const Dimensions d{5, 16, 3, 4};
+    const Dimensions d{5, 16, 3, 3};
     std::vector<double> mortality(d.MortalityCells());
     for (std::size_t i = 0; i < mortality.size(); ++i)
         mortality[i] = 0.0003 * std::exp(0.4 * double(i % 16)) * (1 + 0.01 * double(i / 16));
+    mortality[5 * 16 + 14] = 1e-300;  // table 5: ρ2^16 overflows, the log form
+    mortality[9 * 16 + 13] = 0;       // table 9: no deaths in group A−2, a zero curve
     const std::size_t E = std::size_t(d.E());
     std::vector<double> years(d.LifeExpectancyCells() * E), ratios(years.size()), e0(d.LifeExpectancyCells());
     ComputeLifeTables(d, mortality, years, ratios, e0);
     for (int s = 0; s < d.S; ++s)
         for (int p = 0; p < d.P; ++p)
             for (int x = 0; x < 2; ++x) {
+                const std::size_t table = LifeExpectancyPosition(d, s, p, x);
                 const std::span<const double> rates(mortality.data() + MortalityPosition(d, s, p, x, 0), 16);
-                EXPECT_EQ(LifeExpectancyOfRates(d.n, rates), e0[LifeExpectancyPosition(d, s, p, x)]);
+                EXPECT_EQ(LifeExpectancyOfRates(d.n, rates), e0[table]) << table;
+                std::vector<double> alone(E);
+                ScheduleLifeTable(d.n, rates, alone);
+                EXPECT_TRUE(std::equal(alone.begin(), alone.end(), years.begin() + std::ptrdiff_t(table * E)))
+                    << table;
             }
+    EXPECT_TRUE(test::AllFinite(years));
     // Survival ratios are L_{k+1}/L_k, and 0 in the last group.
     for (std::size_t k = 0; k + 1 < E; ++k)
         EXPECT_EQ(ratios[k], years[k + 1] / years[k]);

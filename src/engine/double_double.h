@@ -66,8 +66,9 @@ ROZ_INLINE void WholePowers(const double* x, int k, double* hi, double* lo) {
     while (k > 0) {
         if (k & 1) {
             for (int t = 0; t < B; ++t) {
-                const DoubleDouble r = first ? DoubleDouble{squareHi[t], squareLo[t]}
-                                             : Multiply(DoubleDouble{hi[t], lo[t]}, {squareHi[t], squareLo[t]});
+                const DoubleDouble r = first
+                                           ? DoubleDouble{squareHi[t], squareLo[t]}
+                                           : Multiply(DoubleDouble{hi[t], lo[t]}, {squareHi[t], squareLo[t]});
                 hi[t] = r.hi;
                 lo[t] = r.lo;
             }
@@ -76,7 +77,8 @@ ROZ_INLINE void WholePowers(const double* x, int k, double* hi, double* lo) {
         k >>= 1;
         if (k > 0) {
             for (int t = 0; t < B; ++t) {
-                const DoubleDouble s = Multiply(DoubleDouble{squareHi[t], squareLo[t]}, {squareHi[t], squareLo[t]});
+                const DoubleDouble s =
+                    Multiply(DoubleDouble{squareHi[t], squareLo[t]}, {squareHi[t], squareLo[t]});
                 squareHi[t] = s.hi;
                 squareLo[t] = s.lo;
             }

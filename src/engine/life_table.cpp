@@ -83,7 +83,7 @@ ROZ_INLINE void ExtendCurves(int A, int cells, double* const* q, int count) {
         const double c1 = qb[t] / NonZero(power1[t]);
         const double c2 = qd[t] / NonZero(power2[t]);
         level[t] = std::sqrt(c1 * c2);
-        asWritten[t] = std::isnormal(power1[t]) && std::isnormal(power2[t]) && std::isnormal(c1 * c2) &&
+        asWritten[t] = std::isnormal(power1[t]) & std::isnormal(power2[t]) & std::isnormal(c1 * c2) &
                        std::isnormal(rho1[t] * rho2[t]);
     }
     double powerHi[B], powerLo[B];

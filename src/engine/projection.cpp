@@ -141,8 +141,8 @@ ROZ_INLINE void AddMovers(double* in, std::size_t a, std::size_t e, const std::v
 // cohort of group k − 1 at the beginning survives by φ = L_k / L_{k−1}, the
 // migrants of the given groups are added, and nobody becomes negative. The
 // persons of group E at the beginning are not carried on.
-ROZ_INLINE void Survive(const double* __restrict before, const double* __restrict SR, const double* __restrict g,
-             double* __restrict after, std::size_t a, std::size_t e) {
+ROZ_INLINE void Survive(const double* __restrict before, const double* __restrict SR,
+                        const double* __restrict g, double* __restrict after, std::size_t a, std::size_t e) {
     for (std::size_t i = 1; i < a; ++i)
         after[i] = NotNegative(before[i - 1] * SR[i - 1] + g[i]);
     for (std::size_t i = a; i < e; ++i)
@@ -151,9 +151,10 @@ ROZ_INLINE void Survive(const double* __restrict before, const double* __restric
 
 // The same with transitions: the stayers' share of the cohort (the rates of
 // group A beyond A) and the movers in, who survive with this state's ratios.
-ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __restrict SR, const double* __restrict g,
-                    const double* __restrict stay, const double* __restrict in, double* __restrict after,
-                    std::size_t a, std::size_t e) {
+ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __restrict SR,
+                               const double* __restrict g, const double* __restrict stay,
+                               const double* __restrict in, double* __restrict after, std::size_t a,
+                               std::size_t e) {
     for (std::size_t i = 1; i < a; ++i) {
         const double phi = SR[i - 1];
         after[i] = NotNegative(before[i - 1] * stay[i] * phi + g[i] + in[i] * phi);
@@ -208,7 +209,8 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     ws.inflow.resize(e);
     ws.newborns.resize(std::size_t(S) * 2);
     ws.births.resize(std::size_t(S));
-    ws.birthExposure.resize(std::size_t(S));
+    ws.birthTerms.resize(std::size_t(S) * (a - 1));
+    ws.newbornsIn.resize(std::size_t(S) * 2);
     ws.newbornStay.resize(std::size_t(S) * 2);
     std::vector<Row> rows(std::size_t(S - 1));
 
@@ -279,19 +281,21 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
         // the next group, over the period's n years. Each state's sum runs
         // through the groups in order; the states' sums advance side by side.
         double* births = ws.births.data();
-        double* exposure = ws.birthExposure.data();  // L_1/n + 1 of the women's table
-        for (int s = 0; s < S; ++s) {
-            births[s] = 0;
-            exposure[s] = n > 0 ? years(s, p, 1)[0] / n + 1 : 0.0;
+        double* terms = ws.birthTerms.data();  // S rows of A − 1 terms
+        const std::size_t termCount = a - 1;
+        for (int s = 0; s < S && n > 0; ++s) {
+            const double exposure = years(s, p, 1)[0] / n + 1;  // L_1/n + 1 of the women's table
+            const double* SRf = ratios(s, p, 1);
+            const double* f = F.data() + FertilityPosition(d, s, p, 0);
+            const double* women = work(p, s, 1);
+            double* term = terms + std::size_t(s) * termCount;
+            for (std::size_t i = 1; i < a; ++i)
+                term[i - 1] = (f[i - 1] + f[i] * SRf[i - 1]) / 2 * exposure * n / 2 * women[i - 1];
         }
-        for (std::size_t i = 1; i < a && n > 0; ++i) {
-            for (int s = 0; s < S; ++s) {
-                const double* SRf = ratios(s, p, 1);
-                const double* f = F.data() + FertilityPosition(d, s, p, 0);
-                const double* women = work(p, s, 1);
-                births[s] += (f[i - 1] + f[i] * SRf[i - 1]) / 2 * exposure[s] * n / 2 * women[i - 1];
-            }
-        }
+        std::fill_n(births, S, 0.0);
+        for (std::size_t i = 0; i < termCount && n > 0; ++i)
+            for (int s = 0; s < S; ++s)
+                births[s] += terms[std::size_t(s) * termCount + i];
 
         for (int s = 0; s < S; ++s) {
             for (int x = 0; x < 2; ++x) {
@@ -344,17 +348,19 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
             for (int s = 0; s < S; ++s)
                 for (int x = 0; x < 2; ++x)
                     born[s * 2 + x] = work(p + 1, s, x)[0];
-            for (int s = 0; s < S; ++s) {
-                for (int x = 0; x < 2; ++x) {
-                    const double* inRates = R.data() + TransitionPosition(d, p, 0, s, x, 0);
-                    const std::size_t originStep = std::size_t(S) * 2 * a;
-                    double in = 0;
-                    for (int o = 0; o < S; ++o)
-                        if (o != s)
-                            in += inRates[o * originStep] * born[o * 2 + x];
-                    work(p + 1, s, x)[0] = born[s * 2 + x] * ws.newbornStay[std::size_t(s) * 2 + x] + in;
-                }
-            }
+            // The newborns moving in, by origin in order; the sums of all
+            // destinations advance side by side.
+            double* in = ws.newbornsIn.data();
+            std::fill_n(in, std::size_t(S) * 2, 0.0);
+            for (int o = 0; o < S; ++o)
+                for (int s = 0; s < S; ++s)
+                    if (s != o)
+                        for (int x = 0; x < 2; ++x)
+                            in[s * 2 + x] += R[TransitionPosition(d, p, o, s, x, 0)] * born[o * 2 + x];
+            for (int s = 0; s < S; ++s)
+                for (int x = 0; x < 2; ++x)
+                    work(p + 1, s, x)[0] =
+                        born[s * 2 + x] * ws.newbornStay[std::size_t(s) * 2 + x] + in[s * 2 + x];
         }
     }
 

@@ -35,9 +35,10 @@ struct ProjectionWorkspace {
     std::vector<double> stayShare;       // A, 1 − the capped out-share of one state and sex
     std::vector<double> inflow;          // E, movers into one state and sex by group
     std::vector<double> births;          // S, births of the period by state
-    std::vector<double> birthExposure;   // S, L_1/n + 1 of the women's table of the period
+    std::vector<double> birthTerms;      // S·(A−1), the terms of those births by group
     std::vector<double> newborns;        // S·2, copy for the newborns' transitions
     std::vector<double> newbornStay;     // S·2, 1 − the capped out-share of group 1
+    std::vector<double> newbornsIn;      // S·2, newborns moving in
     std::vector<double> lifeExpectancy;  // S·P·2, e0 of the tables held
     std::vector<double> padded[4];       // zero-padded copies of input arrays that are short
 };

@@ -14,10 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     roz::SetGroupingSeparator((size & 1) ? '.' : ',');
     roz::Scenario scenario;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (!roz::ParseScenarioText(bytes, scenario).ok) return 0;
+    if (!roz::ParseScenarioText(bytes, scenario).ok)
+        return 0;
     const std::string written = roz::ScenarioFileText(scenario);
     roz::Scenario again;
-    if (!roz::ParseScenarioText(written, again).ok) std::abort();
-    if (roz::ScenarioFileText(again) != written) std::abort();
+    if (!roz::ParseScenarioText(written, again).ok)
+        std::abort();
+    if (roz::ScenarioFileText(again) != written)
+        std::abort();
     return 0;
 }

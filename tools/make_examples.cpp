@@ -19,7 +19,9 @@ using namespace roz;
 
 namespace {
 
-int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+int32_t Rgb(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
 
 std::string FiveYearLabels(int A) {
     std::string text;
@@ -35,7 +37,8 @@ std::string FiveYearLabels(int A) {
 // infant bump in the first group.
 double DeathRate(double age, double level, double slope, double makeham, double infant, bool firstGroup) {
     double m = makeham + level * std::exp(slope * age);
-    if (firstGroup) m += infant;
+    if (firstGroup)
+        m += infant;
     return m;
 }
 
@@ -45,10 +48,12 @@ std::vector<double> FertilitySchedule(int A, double tfr, double meanAgeShift) {
     const double shares[7] = {0.06, 0.22, 0.31, 0.24, 0.12, 0.04, 0.01};
     std::vector<double> rates(A, 0.0);
     double sum = 0;
-    for (double s : shares) sum += s;
+    for (double s : shares)
+        sum += s;
     for (int g = 0; g < 7; ++g) {
         const int a = 3 + g;
-        if (a >= A) break;
+        if (a >= A)
+            break;
         // Move a part of each group's share to the next group as childbearing is postponed.
         double share = shares[g] * (1 - meanAgeShift) + (g > 0 ? shares[g - 1] * meanAgeShift : 0.0);
         rates[a] = tfr * share / sum / 5.0;
@@ -81,11 +86,11 @@ Scenario Blank(const char* large, const char* small, int startYear, int endYear,
 struct Region {
     const char* name;
     int32_t colour;
-    double population;   // starting population, both sexes
+    double population;  // starting population, both sexes
     double tfr1990, tfr2020;
-    double mortalityLevel;   // multiplies the Gompertz level
-    double netMigration;     // net migrants per period, both sexes
-    double growth;           // past growth rate shaping the age structure
+    double mortalityLevel;  // multiplies the Gompertz level
+    double netMigration;    // net migrants per period, both sexes
+    double growth;          // past growth rate shaping the age structure
 };
 
 Scenario FourRegions() {
@@ -101,7 +106,8 @@ Scenario FourRegions() {
     h.AxisText = FiveYearLabels(16);
     h.LegendColumns = 2;
     h.StoryText =
-        "A fictional country of four regions.\rFertility falls slowly everywhere, mortality improves by about "
+        "A fictional country of four regions.\rFertility falls slowly everywhere, mortality improves by "
+        "about "
         "one year of life expectancy per period,\rand young adults move from the north and the lakes towards "
         "the capital.";
     for (const Region& r : regions) {
@@ -117,7 +123,8 @@ Scenario FourRegions() {
             const double f = double(p) / (P - 1);
             const std::vector<double> fert =
                 FertilitySchedule(A, r.tfr1990 + (r.tfr2020 - r.tfr1990) * f, 0.35 * f);
-            for (int a = 0; a < A; ++a) s.FertilityRates[FertilityPosition(d, st, p, a)] = fert[a];
+            for (int a = 0; a < A; ++a)
+                s.FertilityRates[FertilityPosition(d, st, p, a)] = fert[a];
             // Mortality falls by about 2 % a year.
             const double improvement = std::pow(0.90, p);
             for (int x = 0; x < 2; ++x) {
@@ -129,7 +136,7 @@ Scenario FourRegions() {
                         DeathRate(age, level, 0.092, 0.0004 * r.mortalityLevel, infant, a == 0);
                 }
                 // Net migrants concentrate at ages 20–34.
-                const double ageShare[16] = {0.06, 0.03, 0.03, 0.08, 0.20, 0.22, 0.14, 0.08,
+                const double ageShare[16] = {0.06, 0.03, 0.03, 0.08, 0.20, 0.22,  0.14,  0.08,
                                              0.05, 0.04, 0.03, 0.02, 0.01, 0.005, 0.003, 0.002};
                 for (int a = 0; a < A; ++a)
                     s.MigrationValues[MigrationPosition(d, st, p, x, a)] =
@@ -142,7 +149,8 @@ Scenario FourRegions() {
         for (int a = 0; a < A; ++a) {
             const double age = a * 5 + 2.5;
             double survivors = std::exp(-(0.0004 * age + 7.0e-5 / 0.092 * (std::exp(0.092 * age) - 1)));
-            if (a == A - 1) survivors *= 2.8;  // the open group 75+
+            if (a == A - 1)
+                survivors *= 2.8;  // the open group 75+
             shape[a] = std::exp(-r.growth * age) * survivors * (1 + 0.12 * std::sin(age / 9.0));
             total += shape[a];
         }
@@ -158,7 +166,8 @@ Scenario FourRegions() {
     for (int p = 0; p < P; ++p)
         for (int o = 0; o < S; ++o)
             for (int dst = 0; dst < S; ++dst) {
-                if (o == dst) continue;
+                if (o == dst)
+                    continue;
                 const double toward = dst == 0 ? 2.0 : 1.0;
                 for (int x = 0; x < 2; ++x)
                     for (int a = 0; a < A; ++a) {
@@ -181,7 +190,8 @@ Scenario OneState() {
     const Dimensions d = s.Dims();
     for (int p = 0; p < d.P; ++p) {
         const std::vector<double> fert = FertilitySchedule(d.A, 1.75 - 0.02 * p, 0.04 * p);
-        for (int a = 0; a < d.A; ++a) s.FertilityRates[FertilityPosition(d, 0, p, a)] = fert[a];
+        for (int a = 0; a < d.A; ++a)
+            s.FertilityRates[FertilityPosition(d, 0, p, a)] = fert[a];
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < d.A; ++a) {
                 const double level = (x == 0 ? 5.0e-5 : 2.4e-5) * std::pow(0.93, p);
@@ -195,8 +205,10 @@ Scenario OneState() {
         for (int a = 0; a < d.A; ++a) {
             const double age = a * 5 + 2.5;
             double value = 160000 * std::exp(-0.004 * age) * (1 + 0.15 * std::cos(age / 11.0));
-            if (age > 60) value *= std::exp(-(x == 0 ? 0.07 : 0.05) * (age - 60));
-            if (a == d.A - 1) value *= 2.5;
+            if (age > 60)
+                value *= std::exp(-(x == 0 ? 0.07 : 0.05) * (age - 60));
+            if (a == d.A - 1)
+                value *= 2.5;
             s.ProjectedPopulation[PopulationPosition(d, 0, 0, x, a)] = std::round(value);
         }
     return s;
@@ -205,20 +217,24 @@ Scenario OneState() {
 // Reads a Statistics Finland table "sex","year","agegroup",value.
 bool ReadFinnishTable(const std::string& path, std::map<std::tuple<int, int, int>, double>& table) {
     std::string text;
-    if (!ReadWholeFile(path, text)) return false;
+    if (!ReadWholeFile(path, text))
+        return false;
     std::size_t pos = text.find('\n');
     while (pos != std::string::npos && pos + 1 < text.size()) {
         const std::size_t end = text.find('\n', pos + 1);
         std::string line = text.substr(pos + 1, (end == std::string::npos ? text.size() : end) - pos - 1);
         pos = end;
         for (char& c : line)
-            if (c == ',') c = ';';
+            if (c == ',')
+                c = ';';
         int16_t sex = 0, year = 0, age = 0;
         double value = 0;
-        if (ListItemInteger(line, 1, sex) != ItemStatus::Found || ListItemInteger(line, 2, year) != ItemStatus::Found ||
+        if (ListItemInteger(line, 1, sex) != ItemStatus::Found ||
+            ListItemInteger(line, 2, year) != ItemStatus::Found ||
             ListItemInteger(line, 3, age) != ItemStatus::Found)
             continue;
-        if (!ParseNumber(ListItemText(line, 4), '.', value)) continue;
+        if (!ParseNumber(ListItemText(line, 4), '.', value))
+            continue;
         table[{sex, year, age}] = value;
     }
     return !table.empty();
@@ -229,13 +245,15 @@ bool Finland(const std::string& folder, Scenario& s) {
     if (!ReadFinnishTable(folder + "/popmort_fi.csv", mortality) ||
         !ReadFinnishTable(folder + "/meanpop_fi.csv", population))
         return false;
-    s = Blank("Finland by single years of age", "Observed mortality 1990-2013, later held at 2013, no migration",
-              1990, 2015, 101, 1, 1);
+    s = Blank("Finland by single years of age",
+              "Observed mortality 1990-2013, later held at 2013, no migration", 1990, 2015, 101, 1, 1);
     ScenarioHeader& h = s.Header;
-    for (int a = 0; a <= 100; ++a) h.AxisText += (a < 100 ? FormatInteger(a) : std::string("100+")) + ";";
+    for (int a = 0; a <= 100; ++a)
+        h.AxisText += (a < 100 ? FormatInteger(a) : std::string("100+")) + ";";
     h.StateNamesText = "Finland;";
-    h.StoryText = "Mean population of 1990 and observed mortality hazards, Statistics Finland.\r"
-                  "Fertility is a smooth schedule with a TFR of 1.8.";
+    h.StoryText =
+        "Mean population of 1990 and observed mortality hazards, Statistics Finland.\r"
+        "Fertility is a smooth schedule with a TFR of 1.8.";
     s.StateColors = {Rgb(0, 53, 128)};
     const Dimensions d = s.Dims();
     for (int p = 0; p < d.P; ++p) {
@@ -246,9 +264,11 @@ bool Finland(const std::string& folder, Scenario& s) {
             f[a] = std::exp(-std::pow((a - 29.5) / 5.5, 2));
             sum += f[a];
         }
-        for (int a = 0; a < d.A; ++a) s.FertilityRates[FertilityPosition(d, 0, p, a)] = std::round(f[a] * 1.8 / sum * 1e7) / 1e7;
+        for (int a = 0; a < d.A; ++a)
+            s.FertilityRates[FertilityPosition(d, 0, p, a)] = std::round(f[a] * 1.8 / sum * 1e7) / 1e7;
         for (int x = 0; x < 2; ++x)
-            for (int a = 0; a < d.A; ++a) s.MortalityRates[MortalityPosition(d, 0, p, x, a)] = mortality[{x, year, a}];
+            for (int a = 0; a < d.A; ++a)
+                s.MortalityRates[MortalityPosition(d, 0, p, x, a)] = mortality[{x, year, a}];
     }
     for (int x = 0; x < 2; ++x)
         for (int a = 0; a < d.A; ++a)
@@ -259,7 +279,8 @@ bool Finland(const std::string& folder, Scenario& s) {
 bool Write(const std::string& path, Scenario& s) {
     s.Header.FileName = path;
     const FileResult r = WriteScenarioFile(path, s);
-    if (!r.ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    if (!r.ok)
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return r.ok;
 }
 

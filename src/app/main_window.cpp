@@ -533,7 +533,8 @@ void DOZOrarection::OnEditTransit() {}
 
 #ifdef ROZ_HAVE_DIALOGS
 void DOZOrarection::OnEditStory() {
-    if (RunStoryDialog(this, scenario_.Header.StoryText)) flags_.ScenarioChanged = true;
+    if (RunStoryDialog(this, scenario_.Header.StoryText))
+        flags_.ScenarioChanged = true;
 }
 void DOZOrarection::OnHelpFile() {
     // "Helpfile" is read at every use, so a changed settings file counts at once.
@@ -541,8 +542,12 @@ void DOZOrarection::OnHelpFile() {
         ReadSetting(kSettingsSection, "Helpfile", SettingsPathIn(workingDirectory_.toStdString()));
     OpenHelpFile(this, workingDirectory_, QString::fromStdString(helpFile));
 }
-void DOZOrarection::OnMenuCalc() { ShowCalculationMethods(this, workingDirectory_); }
-void DOZOrarection::OnAbout() { ShowAboutBox(this); }
+void DOZOrarection::OnMenuCalc() {
+    ShowCalculationMethods(this, workingDirectory_);
+}
+void DOZOrarection::OnAbout() {
+    ShowAboutBox(this);
+}
 #else
 void DOZOrarection::OnEditStory() {}
 void DOZOrarection::OnHelpFile() {}

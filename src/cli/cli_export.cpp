@@ -16,7 +16,8 @@ int RunExport(const Arguments& args) {
     if (args.size() != 2)
         return UsageError("export needs a scenario file and a results file");
     Scenario scenario;
-    if (!LoadScenario(args[0], scenario)) return kExitFileError;
+    if (!LoadScenario(args[0], scenario))
+        return kExitFileError;
     // The results name their scenario by its full path, as in the window.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(args[0], error);

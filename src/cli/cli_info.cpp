@@ -10,9 +10,11 @@
 namespace roz::cli {
 
 int RunInfo(const Arguments& args) {
-    if (args.size() != 1) return UsageError("info needs exactly one scenario file");
+    if (args.size() != 1)
+        return UsageError("info needs exactly one scenario file");
     Scenario scenario;
-    if (!LoadScenario(args[0], scenario)) return kExitFileError;
+    if (!LoadScenario(args[0], scenario))
+        return kExitFileError;
     const ScenarioHeader& h = scenario.Header;
     const Dimensions d = scenario.Dims();
     auto line = [](const std::string& key, const std::string& value) { Print(key + ": " + value + "\n"); };
@@ -28,9 +30,11 @@ int RunInfo(const Arguments& args) {
     line("Periods (P)", FormatInteger(d.P));
     line("Extended age groups (E)", FormatInteger(d.E()));
     line("Legend columns", FormatInteger(h.LegendColumns));
-    line("Pyramid extent", h.PyramidExtent > 0 ? FormatNumber(h.PyramidExtent, "###,###,###,##0") : "automatic");
+    line("Pyramid extent",
+         h.PyramidExtent > 0 ? FormatNumber(h.PyramidExtent, "###,###,###,##0") : "automatic");
     std::string labels;
-    for (int a = 1; a <= d.A; ++a) labels += (a > 1 ? ", " : "") + ListItemText(h.AxisText, a);
+    for (int a = 1; a <= d.A; ++a)
+        labels += (a > 1 ? ", " : "") + ListItemText(h.AxisText, a);
     line("Age-group labels", labels);
     Print("States:\n");
     for (int s = 0; s < d.S; ++s) {
@@ -47,7 +51,8 @@ int RunInfo(const Arguments& args) {
     line("  Starting population", count(d.StartingPopulationCells()));
     std::string story = h.StoryText;
     for (char& c : story)
-        if (c == '\r') c = '\n';
+        if (c == '\r')
+            c = '\n';
     line("Story", story.empty() ? "(none)" : "\n" + story);
     return kExitOk;
 }

@@ -8,19 +8,25 @@
 
 namespace roz::cli {
 
-void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-void PrintError(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+void Print(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+void PrintError(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
 
 void PrintFailure(const FileResult& result) {
     std::string message = result.message;
     for (char& c : message)
-        if (c == '\r') c = '\n';
+        if (c == '\r')
+            c = '\n';
     PrintError(result.title + ": " + message + "\n");
 }
 
 bool LoadScenario(const std::string& path, Scenario& scenario) {
     const FileResult read = ReadScenarioFile(path, scenario);
-    if (!read.ok) PrintFailure(read);
+    if (!read.ok)
+        PrintFailure(read);
     return read.ok;
 }
 

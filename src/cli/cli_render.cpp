@@ -137,7 +137,8 @@ int RunRender(const Arguments& args) {
     }
 
     Scenario scenario;
-    if (!LoadScenario(o.in, scenario)) return kExitFileError;
+    if (!LoadScenario(o.in, scenario))
+        return kExitFileError;
     ScenarioHeader& h = scenario.Header;
     const Dimensions d = scenario.Dims();
 

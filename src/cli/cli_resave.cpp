@@ -7,9 +7,11 @@
 namespace roz::cli {
 
 int RunResave(const Arguments& args) {
-    if (args.size() != 2) return UsageError("resave needs an input and an output file");
+    if (args.size() != 2)
+        return UsageError("resave needs an input and an output file");
     Scenario scenario;
-    if (!LoadScenario(args[0], scenario)) return kExitFileError;
+    if (!LoadScenario(args[0], scenario))
+        return kExitFileError;
     scenario.Header.FileName = args[1];
     const FileResult written = WriteScenarioFile(args[1], scenario);
     if (!written.ok) {

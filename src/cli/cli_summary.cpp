@@ -52,7 +52,8 @@ int RunSummary(const Arguments& args) {
     if (args.size() != 1)
         return UsageError("summary needs exactly one scenario file");
     Scenario scenario;
-    if (!LoadScenario(args[0], scenario)) return kExitFileError;
+    if (!LoadScenario(args[0], scenario))
+        return kExitFileError;
     ProjectScenario(scenario);
     const Dimensions d = scenario.Dims();
     const ScenarioHeader& h = scenario.Header;

@@ -25,8 +25,10 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"info", "info FILE.roz                 header, dimensions, states and array sizes", RunInfo},
         {"resave", "resave IN.roz OUT.roz         read, then write as \"Save Scenario As\" does", RunResave},
-        {"export", "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does", RunExport},
-        {"summary", "summary IN.roz                project, then show population and indicators per period", RunSummary},
+        {"export", "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does",
+         RunExport},
+        {"summary", "summary IN.roz                project, then show population and indicators per period",
+         RunSummary},
 #ifdef ROZ_CLI_RENDER
         {"render",
          "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
@@ -47,7 +49,8 @@ std::string UsageText() {
     std::string text =
         "Usage: roz-cli [--decimal-separator C] COMMAND ARGUMENTS\n"
         "       roz-cli --help\n\nCommands:\n";
-    for (const Command& c : Commands()) text += std::string("  ") + c.synopsis + "\n";
+    for (const Command& c : Commands())
+        text += std::string("  ") + c.synopsis + "\n";
     text +=
         "\nOptions:\n"
         "  --decimal-separator C   decimal separator for reading and writing numbers\n"
@@ -69,25 +72,33 @@ int Main(int argc, char** argv) {
             return kExitOk;
         }
         if (arg == "--decimal-separator") {
-            if (i + 1 >= argc) return UsageError("--decimal-separator needs a character");
+            if (i + 1 >= argc)
+                return UsageError("--decimal-separator needs a character");
             const std::string value = argv[++i];
             if (value.size() != 1 || (value[0] >= '0' && value[0] <= '9') || value[0] == '-' ||
                 value[0] == ';' || value[0] == ' ')
-                return UsageError("the decimal separator must be one character other than a digit, \"-\", \";\" or a blank");
+                return UsageError(
+                    "the decimal separator must be one character other than a digit, \"-\", \";\" or a "
+                    "blank");
             SetDecimalSeparator(value[0]);
-            if (GroupingSeparator() == value[0]) SetGroupingSeparator(DefaultGroupingFor(value[0]));
+            if (GroupingSeparator() == value[0])
+                SetGroupingSeparator(DefaultGroupingFor(value[0]));
             continue;
         }
         args.push_back(arg);
     }
-    if (args.empty()) return UsageError("no command given");
+    if (args.empty())
+        return UsageError("no command given");
     const std::string name = args.front();
     args.erase(args.begin());
     for (const Command& c : Commands())
-        if (name == c.name) return c.run(args);
+        if (name == c.name)
+            return c.run(args);
     return UsageError("unknown command \"" + name + "\"");
 }
 
 }  // namespace roz::cli
 
-int main(int argc, char** argv) { return roz::cli::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return roz::cli::Main(argc, argv);
+}

@@ -14,12 +14,14 @@ namespace roz {
 namespace {
 
 long DoWrite(const FileWriteHooks* hooks, int fd, const char* data, unsigned long size) {
-    if (hooks != nullptr && hooks->write) return hooks->write(fd, data, size);
+    if (hooks != nullptr && hooks->write)
+        return hooks->write(fd, data, size);
     return static_cast<long>(::write(fd, data, size));
 }
 
 int DoFsync(const FileWriteHooks* hooks, int fd) {
-    if (hooks != nullptr && hooks->fsync) return hooks->fsync(fd);
+    if (hooks != nullptr && hooks->fsync)
+        return hooks->fsync(fd);
     return ::fsync(fd);
 }
 
@@ -28,16 +30,19 @@ int DoFsync(const FileWriteHooks* hooks, int fd) {
 bool WriteFileAtomically(const std::string& path, std::string_view content, const FileWriteHooks* hooks) {
     namespace fs = std::filesystem;
     const fs::path target(path);
-    if (target.filename().empty()) return false;
+    if (target.filename().empty())
+        return false;
     fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
+    if (folder.empty())
+        folder = ".";
 
     std::string hidden(".");
     hidden += target.filename().string();
     hidden += ".XXXXXX";
     std::string pattern = (folder / hidden).string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const std::string temporary = pattern;
 
     // Keep the permissions of the file being replaced; a new file gets the
@@ -55,15 +60,19 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, cons
     std::size_t done = 0;
     while (ok && done < content.size()) {
         const long written = DoWrite(hooks, fd, content.data() + done, content.size() - done);
-        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
             ok = false;
         else
             done += static_cast<std::size_t>(written);
     }
-    if (ok && DoFsync(hooks, fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && DoFsync(hooks, fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0)
+        ok = false;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
@@ -80,7 +89,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, cons
 bool ReadWholeFile(const std::string& path, std::string& content) {
     content.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
+    if (file == nullptr)
+        return false;
     struct stat info {};
     if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
         std::fclose(file);
@@ -97,7 +107,8 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
         }
     }
     std::fclose(file);
-    if (!ok) content.clear();
+    if (!ok)
+        content.clear();
     return ok;
 }
 

@@ -27,7 +27,8 @@ struct Dimensions {
     constexpr int T() const { return P + 1; }  // TimePointCount
     // ExtendedAgeCount: enough groups of n years to reach age 100.
     int E() const {
-        if (n <= 0) return A;
+        if (n <= 0)
+            return A;
         const int toHundred = static_cast<int>(std::floor((100.0 + n / 2.0) / n));
         return std::max(A, toHundred);
     }
@@ -71,7 +72,9 @@ constexpr std::size_t LifeExpectancyPosition(const Dimensions& d, int s, int p, 
 }
 
 // Positions in the totals array (T·(3·S + 1) cells).
-constexpr std::size_t WholeTotalPosition(const Dimensions&, int t) { return std::size_t(t); }
+constexpr std::size_t WholeTotalPosition(const Dimensions&, int t) {
+    return std::size_t(t);
+}
 constexpr std::size_t StateTotalPosition(const Dimensions& d, int t, int s) {
     return std::size_t(d.T()) + std::size_t(t) * d.S + s;
 }

@@ -9,12 +9,22 @@ char gDecimalSeparator = '.';
 char gGroupingSeparator = ',';
 }  // namespace
 
-char DecimalSeparator() { return gDecimalSeparator; }
-char GroupingSeparator() { return gGroupingSeparator; }
-void SetDecimalSeparator(char c) { gDecimalSeparator = c; }
-void SetGroupingSeparator(char c) { gGroupingSeparator = c; }
+char DecimalSeparator() {
+    return gDecimalSeparator;
+}
+char GroupingSeparator() {
+    return gGroupingSeparator;
+}
+void SetDecimalSeparator(char c) {
+    gDecimalSeparator = c;
+}
+void SetGroupingSeparator(char c) {
+    gGroupingSeparator = c;
+}
 
-char DefaultGroupingFor(char decimalSeparator) { return decimalSeparator == ',' ? '.' : ','; }
+char DefaultGroupingFor(char decimalSeparator) {
+    return decimalSeparator == ',' ? '.' : ',';
+}
 
 void InitNumberSymbolsFromLocale() {
     const std::lconv* conv = std::localeconv();
@@ -28,7 +38,8 @@ void InitNumberSymbolsFromLocale() {
         if (conv->thousands_sep != nullptr && conv->thousands_sep[0] != 0 && conv->thousands_sep[1] == 0)
             grouping = conv->thousands_sep[0];
     }
-    if (grouping == 0 || grouping == decimal) grouping = DefaultGroupingFor(decimal);
+    if (grouping == 0 || grouping == decimal)
+        grouping = DefaultGroupingFor(decimal);
     gDecimalSeparator = decimal;
     gGroupingSeparator = grouping;
 }

@@ -8,12 +8,15 @@ namespace roz {
 namespace {
 
 // Halves to even, the rounding of every decimal-to-whole conversion.
-int Nearest(double x) { return static_cast<int>(std::nearbyint(x)); }
+int Nearest(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
 
 // The palette level (0 … 7) nearest to a component; components below
 // step − 1 count as level 0.
 int Level(int component) {
-    if (component < kPaletteStep - 1) return 0;
+    if (component < kPaletteStep - 1)
+        return 0;
     return Nearest(component / kPaletteStep);
 }
 
@@ -28,9 +31,12 @@ int ColorComponent(int32_t color, std::string_view word) {
     const long long green = rest / 256;
     const long long red = rest - 256 * green;
     long long value = 0;
-    if (word == "red") value = red;
-    else if (word == "green") value = green;
-    else if (word == "blue") value = blue;
+    if (word == "red")
+        value = red;
+    else if (word == "green")
+        value = green;
+    else if (word == "blue")
+        value = blue;
     return static_cast<int>(std::clamp<long long>(value, 0, 255));
 }
 

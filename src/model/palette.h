@@ -17,7 +17,9 @@ inline constexpr int kPaletteSize = 512;
 inline constexpr double kPaletteStep = 255.0 / 7.0;
 
 // red + 256·green + 65536·blue.
-constexpr int32_t RgbColor(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+constexpr int32_t RgbColor(int red, int green, int blue) {
+    return red + 256 * green + 65536 * blue;
+}
 
 // The component named by word ("red", "green" or "blue"; any other word gives
 // 0) of an RGB integer. Colours outside 0 … 0xFFFFFF (from a damaged file)

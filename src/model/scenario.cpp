@@ -5,7 +5,8 @@
 namespace roz {
 
 int PeriodCountOf(int startYear, int endYear, int ageGroupSize) {
-    if (ageGroupSize <= 0) return 0;
+    if (ageGroupSize <= 0)
+        return 0;
     // Halves to even, the rounding of every decimal-to-whole conversion.
     return static_cast<int>(std::nearbyint(double(endYear - startYear) / ageGroupSize));
 }

@@ -23,19 +23,19 @@ struct ScenarioHeader {
     std::string AxisText;        // age-group labels, ";"-separated
     std::string StateNamesText;  // state names, ";" after every name
     int16_t LegendColumns = 1;
-    std::string StoryText;      // line breaks are carriage returns
-    double PyramidExtent = 0;   // fixed extent of the pyramid axis; 0 = automatic
+    std::string StoryText;     // line breaks are carriage returns
+    double PyramidExtent = 0;  // fixed extent of the pyramid axis; 0 = automatic
 };
 
 inline constexpr const char* kUntitledFileName = "noname.roz";
 
 struct Scenario {
     ScenarioHeader Header;
-    std::vector<int32_t> StateColors;     // S cells, red + 256·green + 65536·blue
-    std::vector<double> FertilityRates;   // S·P·A
-    std::vector<double> MortalityRates;   // S·P·2·A
-    std::vector<double> MigrationValues;  // S·P·2·A
-    std::vector<double> TransitionRates;  // P·S·S·2·A, empty when S = 1
+    std::vector<int32_t> StateColors;         // S cells, red + 256·green + 65536·blue
+    std::vector<double> FertilityRates;       // S·P·A
+    std::vector<double> MortalityRates;       // S·P·2·A
+    std::vector<double> MigrationValues;      // S·P·2·A
+    std::vector<double> TransitionRates;      // P·S·S·2·A, empty when S = 1
     std::vector<double> ProjectedPopulation;  // T·S·2·A; time point 0 is the starting population
     std::vector<double> LifeExpectancy;       // S·P·2
     std::vector<double> PopulationTotals;     // T·(3·S + 1)

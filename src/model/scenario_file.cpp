@@ -15,20 +15,23 @@ constexpr const char* kValuePattern = "###########0.0######";
 
 // The lines of a file; line ends are LF or CR LF.
 class LineSource {
-public:
+  public:
     explicit LineSource(std::string_view text) : text_(text) {}
 
     bool Next(std::string_view& line) {
-        if (position_ >= text_.size()) return false;
+        if (position_ >= text_.size())
+            return false;
         std::size_t end = text_.find('\n', position_);
-        if (end == std::string_view::npos) end = text_.size();
+        if (end == std::string_view::npos)
+            end = text_.size();
         line = text_.substr(position_, end - position_);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         position_ = end + 1;
         return true;
     }
 
-private:
+  private:
     std::string_view text_;
     std::size_t position_ = 0;
 };
@@ -38,13 +41,16 @@ bool ReadSection(LineSource& source, std::size_t lines, std::size_t count, std::
                  std::vector<double>& cells) {
     std::string_view line;
     for (std::size_t k = 0; k < lines; ++k) {
-        if (!source.Next(line)) return false;
+        if (!source.Next(line))
+            return false;
         const std::vector<std::string_view> items = SplitList(line);
         // Items start … start + count − 1 (numbered from 1) must all be present.
-        if (items.size() < start - 1 + count) return false;
+        if (items.size() < start - 1 + count)
+            return false;
         for (std::size_t i = 0; i < count; ++i) {
             double value = 0;
-            if (!ParseNumberItem(items[start - 1 + i], value)) return false;
+            if (!ParseNumberItem(items[start - 1 + i], value))
+                return false;
             cells[k * count + i] = value;
         }
     }
@@ -56,18 +62,23 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
     LineSource source(text);
     std::string_view line;
 
-    if (!source.Next(line) || line.find(kOldFileTypeMarker) == std::string_view::npos) return false;
+    if (!source.Next(line) || line.find(kOldFileTypeMarker) == std::string_view::npos)
+        return false;
     // In the current format every data line starts with a label item.
     const std::size_t start = line.find(kFileTypeLine) != std::string_view::npos ? 2 : 1;
 
     ScenarioHeader& h = s.Header;
-    if (!source.Next(line)) return false;
+    if (!source.Next(line))
+        return false;
     h.StoryText = DecodeStory(line);
 
-    if (!source.Next(line)) return false;
-    if (!ListItem(line, 1, h.LargeHeader) || !ListItem(line, 2, h.SmallHeader)) return false;
+    if (!source.Next(line))
+        return false;
+    if (!ListItem(line, 1, h.LargeHeader) || !ListItem(line, 2, h.SmallHeader))
+        return false;
 
-    if (!source.Next(line)) return false;
+    if (!source.Next(line))
+        return false;
     if (ListItemInteger(line, 1, h.StartYear) != ItemStatus::Found ||
         ListItemInteger(line, 2, h.EndYear) != ItemStatus::Found ||
         ListItemInteger(line, 3, h.AgeGroupCount) != ItemStatus::Found ||
@@ -76,20 +87,25 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
         return false;
     // Shapes the projection cannot work with: the life table needs four age
     // groups, and periods need a positive length and a forward direction.
-    if (h.AgeGroupSize <= 0 || h.AgeGroupCount < 4 || h.StateCount < 1 || h.EndYear < h.StartYear) return false;
+    if (h.AgeGroupSize <= 0 || h.AgeGroupCount < 4 || h.StateCount < 1 || h.EndYear < h.StartYear)
+        return false;
     const Dimensions d = s.Dims();
     if (d.FertilityCells() >= kMaxArrayCells || d.MortalityCells() >= kMaxArrayCells ||
         d.TransitionCells() >= kMaxArrayCells || d.PopulationCells() >= kMaxArrayCells)
         return false;
 
-    if (!source.Next(line)) return false;
+    if (!source.Next(line))
+        return false;
     h.StateNamesText = std::string(line);
 
-    if (!source.Next(line)) return false;
+    if (!source.Next(line))
+        return false;
     s.StateColors.assign(d.S, 0);
     for (int i = 0; i < d.S; ++i)
-        if (ListItemLong(line, i + 1, s.StateColors[i]) != ItemStatus::Found) return false;
-    if (ListItemInteger(line, d.S + 1, h.LegendColumns) == ItemStatus::Invalid) return false;
+        if (ListItemLong(line, i + 1, s.StateColors[i]) != ItemStatus::Found)
+            return false;
+    if (ListItemInteger(line, d.S + 1, h.LegendColumns) == ItemStatus::Invalid)
+        return false;
     {
         double extent = 0;
         h.PyramidExtent = 0;
@@ -97,31 +113,42 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
             h.PyramidExtent = std::nearbyint(extent);
     }
 
-    if (!source.Next(line)) return false;
+    if (!source.Next(line))
+        return false;
     h.AxisText = std::string(line);
 
     const std::size_t A = d.A, SP = std::size_t(d.S) * d.P;
-    if (progress) progress("Loading fertility rates ...");
+    if (progress)
+        progress("Loading fertility rates ...");
     s.FertilityRates.assign(d.FertilityCells(), 0.0);
-    if (!ReadSection(source, SP, A, start, s.FertilityRates)) return false;
+    if (!ReadSection(source, SP, A, start, s.FertilityRates))
+        return false;
 
-    if (progress) progress("Loading mortality rates ...");
+    if (progress)
+        progress("Loading mortality rates ...");
     s.MortalityRates.assign(d.MortalityCells(), 0.0);
-    if (!ReadSection(source, SP, 2 * A, start, s.MortalityRates)) return false;
+    if (!ReadSection(source, SP, 2 * A, start, s.MortalityRates))
+        return false;
 
-    if (progress) progress("Loading migration values ...");
+    if (progress)
+        progress("Loading migration values ...");
     s.MigrationValues.assign(d.MigrationCells(), 0.0);
-    if (!ReadSection(source, SP, 2 * A, start, s.MigrationValues)) return false;
+    if (!ReadSection(source, SP, 2 * A, start, s.MigrationValues))
+        return false;
 
     if (d.S > 1) {
-        if (progress) progress("Loading transition rates ...");
+        if (progress)
+            progress("Loading transition rates ...");
         s.TransitionRates.assign(d.TransitionCells(), 0.0);
-        if (!ReadSection(source, std::size_t(d.S) * d.S * d.P, 2 * A, start, s.TransitionRates)) return false;
+        if (!ReadSection(source, std::size_t(d.S) * d.S * d.P, 2 * A, start, s.TransitionRates))
+            return false;
     }
 
-    if (progress) progress("Loading population values ...");
+    if (progress)
+        progress("Loading population values ...");
     s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
-    if (!ReadSection(source, d.S, 2 * A, start, s.ProjectedPopulation)) return false;
+    if (!ReadSection(source, d.S, 2 * A, start, s.ProjectedPopulation))
+        return false;
 
     s.LifeExpectancy.assign(d.LifeExpectancyCells(), 0.0);
     s.PopulationTotals.clear();
@@ -143,8 +170,10 @@ void AppendValues(std::string& out, const std::vector<double>& cells, std::size_
 FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const ProgressCallback& progress) {
     Scenario fresh;
     const bool ok = Parse(bytes, fresh, progress);
-    if (progress) progress("");
-    if (!ok) return FileResult::Failure(kOpenTitle, kOpenFailure);
+    if (progress)
+        progress("");
+    if (!ok)
+        return FileResult::Failure(kOpenTitle, kOpenFailure);
     fresh.Header.CurrentYear = fresh.Header.StartYear;
     scenario = std::move(fresh);
     return FileResult::Success();
@@ -152,10 +181,12 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const P
 
 FileResult ReadScenarioFile(const std::string& path, Scenario& scenario, const ProgressCallback& progress) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return FileResult::Failure(kOpenTitle, kOpenFailure);
+    if (!ReadWholeFile(path, bytes))
+        return FileResult::Failure(kOpenTitle, kOpenFailure);
     Scenario fresh;
     FileResult result = ParseScenarioText(bytes, fresh, progress);
-    if (!result.ok) return result;
+    if (!result.ok)
+        return result;
     fresh.Header.FileName = path;
     scenario = std::move(fresh);
     return result;
@@ -166,7 +197,8 @@ std::string ScenarioFileText(const Scenario& s) {
     const Dimensions d = s.Dims();
     const char* eol = "\r\n";
     std::vector<std::string> names(d.S > 0 ? d.S : 0);
-    for (int i = 0; i < d.S; ++i) names[i] = ListItemText(h.StateNamesText, i + 1);
+    for (int i = 0; i < d.S; ++i)
+        names[i] = ListItemText(h.StateNamesText, i + 1);
     auto year = [&](int p) { return FormatInteger(h.StartYear + p * d.n); };
 
     std::string out;
@@ -175,23 +207,28 @@ std::string ScenarioFileText(const Scenario& s) {
     out += eol;
 
     std::string story = EncodeStory(h.StoryText);
-    if (story.empty() || story.back() != '#') story += '#';
+    if (story.empty() || story.back() != '#')
+        story += '#';
     out += story + eol;
 
     out += h.LargeHeader + ";" + h.SmallHeader + ";" + eol;
-    out += FormatInteger(h.StartYear) + ";" + FormatInteger(h.EndYear) + ";" + FormatInteger(h.AgeGroupCount) +
-           ";" + FormatInteger(h.AgeGroupSize) + ";" + FormatInteger(h.StateCount) + ";" + eol;
+    out += FormatInteger(h.StartYear) + ";" + FormatInteger(h.EndYear) + ";" +
+           FormatInteger(h.AgeGroupCount) + ";" + FormatInteger(h.AgeGroupSize) + ";" +
+           FormatInteger(h.StateCount) + ";" + eol;
 
-    for (const std::string& name : names) out += name + ";";
+    for (const std::string& name : names)
+        out += name + ";";
     out += eol;
 
     for (int i = 0; i < d.S; ++i)
         out += FormatInteger(i < int(s.StateColors.size()) ? s.StateColors[i] : 0) + ";";
     out += FormatInteger(h.LegendColumns);
-    if (h.PyramidExtent > 0) out += ";" + FormatNumber(h.PyramidExtent, kValuePattern) + ";";
+    if (h.PyramidExtent > 0)
+        out += ";" + FormatNumber(h.PyramidExtent, kValuePattern) + ";";
     out += eol;
 
-    for (int a = 0; a < d.A; ++a) out += ListItemText(h.AxisText, a + 1) + ";";
+    for (int a = 0; a < d.A; ++a)
+        out += ListItemText(h.AxisText, a + 1) + ";";
     out += eol;
 
     const std::size_t A = d.A;

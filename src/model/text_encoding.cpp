@@ -25,10 +25,12 @@ bool IsValidUtf8(std::string_view text) {
         } else {
             return false;
         }
-        if (i + extra >= text.size()) return false;
+        if (i + extra >= text.size())
+            return false;
         for (int j = 1; j <= extra; ++j) {
             const auto cc = static_cast<unsigned char>(text[i + j]);
-            if ((cc & 0xC0) != 0x80) return false;
+            if ((cc & 0xC0) != 0x80)
+                return false;
             code = (code << 6) | (cc & 0x3F);
         }
         // Overlong forms, surrogates and values beyond U+10FFFF.
@@ -43,16 +45,17 @@ bool IsValidUtf8(std::string_view text) {
 std::string Windows1252ToUtf8(std::string_view text) {
     // Code points of 0x80 … 0x9F; the five unassigned bytes map to themselves
     // (the C1 control characters), as Windows itself decodes them.
-    static constexpr uint16_t kHigh[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static constexpr uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         uint32_t code = c;
-        if (c >= 0x80 && c <= 0x9F) code = kHigh[c - 0x80];
+        if (c >= 0x80 && c <= 0x9F)
+            code = kHigh[c - 0x80];
         if (code < 0x80) {
             out.push_back(static_cast<char>(code));
         } else if (code < 0x800) {
@@ -68,7 +71,8 @@ std::string Windows1252ToUtf8(std::string_view text) {
 }
 
 std::string ToUtf8(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) return std::string(bytes);
+    if (IsValidUtf8(bytes))
+        return std::string(bytes);
     return Windows1252ToUtf8(bytes);
 }
 

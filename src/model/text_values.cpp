@@ -11,19 +11,26 @@ namespace roz {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <typename Int>
 ItemStatus WholeItem(std::string_view list, int k, Int& value) {
     value = 0;
     std::string item;
-    if (!ListItem(list, k, item)) return ItemStatus::Missing;
+    if (!ListItem(list, k, item))
+        return ItemStatus::Missing;
     double number = 0;
-    if (!ParseNumber(item, DecimalSeparator(), number)) return ItemStatus::Invalid;
+    if (!ParseNumber(item, DecimalSeparator(), number))
+        return ItemStatus::Invalid;
     // Halves to even, like every decimal-to-whole conversion of the program.
     const double rounded = std::nearbyint(number);
-    if (rounded < double(std::numeric_limits<Int>::min()) || rounded > double(std::numeric_limits<Int>::max()))
+    if (rounded < double(std::numeric_limits<Int>::min()) ||
+        rounded > double(std::numeric_limits<Int>::max()))
         return ItemStatus::Invalid;
     value = static_cast<Int>(rounded);
     return ItemStatus::Found;
@@ -57,7 +64,8 @@ bool ListItem(std::string_view list, int k, std::string& item) {
         else
             position = next + 1;
     }
-    if (!valid || position >= extended.size()) return false;
+    if (!valid || position >= extended.size())
+        return false;
     item = extended.substr(position, extended.find(';', position) - position);
     return true;
 }
@@ -68,13 +76,18 @@ std::string ListItemText(std::string_view list, int k) {
     return item;
 }
 
-ItemStatus ListItemInteger(std::string_view list, int k, int16_t& value) { return WholeItem(list, k, value); }
-ItemStatus ListItemLong(std::string_view list, int k, int32_t& value) { return WholeItem(list, k, value); }
+ItemStatus ListItemInteger(std::string_view list, int k, int16_t& value) {
+    return WholeItem(list, k, value);
+}
+ItemStatus ListItemLong(std::string_view list, int k, int32_t& value) {
+    return WholeItem(list, k, value);
+}
 
 ItemStatus ListItemNumber(std::string_view list, int k, double& value) {
     value = 0;
     std::string item;
-    if (!ListItem(list, k, item)) return ItemStatus::Missing;
+    if (!ListItem(list, k, item))
+        return ItemStatus::Missing;
     return ParseNumberItem(item, value) ? ItemStatus::Found : ItemStatus::Invalid;
 }
 
@@ -90,7 +103,8 @@ bool ParseNumberItem(std::string_view item, double& value) {
     } else {
         ok = ParseNumber(item, separator, value);
     }
-    if (!ok) value = 0;
+    if (!ok)
+        value = 0;
     return ok;
 }
 
@@ -110,39 +124,49 @@ std::vector<std::string_view> SplitList(std::string_view list) {
 
 std::optional<char> FirstNonDigitChar(std::string_view text) {
     for (char c : text)
-        if (c != '-' && c != ' ' && !IsDigit(c)) return c;
+        if (c != '-' && c != ' ' && !IsDigit(c))
+            return c;
     return std::nullopt;
 }
 
 bool ParseNumber(std::string_view text, char decimalSeparator, double& value) {
     std::size_t i = 0, end = text.size();
-    while (i < end && IsBlank(text[i])) ++i;
-    while (end > i && IsBlank(text[end - 1])) --end;
+    while (i < end && IsBlank(text[i]))
+        ++i;
+    while (end > i && IsBlank(text[end - 1]))
+        --end;
     std::string normal;
     if (i < end && text[i] == '-') {
         normal.push_back('-');
         ++i;
     }
     const std::size_t wholeStart = i;
-    while (i < end && IsDigit(text[i])) normal.push_back(text[i++]);
-    if (i == wholeStart) return false;
+    while (i < end && IsDigit(text[i]))
+        normal.push_back(text[i++]);
+    if (i == wholeStart)
+        return false;
     if (i < end && text[i] == decimalSeparator) {
         normal.push_back('.');
         const std::size_t fractionStart = ++i;
-        while (i < end && IsDigit(text[i])) normal.push_back(text[i++]);
-        if (i == fractionStart) return false;
+        while (i < end && IsDigit(text[i]))
+            normal.push_back(text[i++]);
+        if (i == fractionStart)
+            return false;
     }
-    if (i != end) return false;
+    if (i != end)
+        return false;
     double parsed = 0;
-    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), parsed,
-                                           std::chars_format::fixed);
-    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(parsed)) return false;
+    const auto [ptr, ec] =
+        std::from_chars(normal.data(), normal.data() + normal.size(), parsed, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(parsed))
+        return false;
     value = parsed == 0 ? 0.0 : parsed;  // no negative zero
     return true;
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
-    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(value))
+        value = 0;
 
     const std::size_t point = pattern.find('.');
     const std::string_view wholePattern = pattern.substr(0, point);
@@ -151,16 +175,20 @@ std::string FormatNumber(double value, std::string_view pattern) {
     const bool grouped = wholePattern.find(',') != std::string_view::npos;
     std::size_t minWhole = 0, maxDecimals = 0, minDecimals = 0;
     for (char c : wholePattern)
-        if (c == '0') ++minWhole;
+        if (c == '0')
+            ++minWhole;
     for (char c : fractionPattern) {
-        if (c == '0' || c == '#') ++maxDecimals;
-        if (c == '0') ++minDecimals;
+        if (c == '0' || c == '#')
+            ++maxDecimals;
+        if (c == '0')
+            ++minDecimals;
     }
 
     // The shortest decimal text that reads back as the same double, rounded
     // on its digits: what the user sees as 2.675 rounds to 2.68.
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     const std::string_view shortest(buffer, result.ptr - buffer);
     const std::size_t dot = shortest.find('.');
     std::string whole(shortest.substr(0, dot));
@@ -176,22 +204,28 @@ std::string FormatNumber(double value, std::string_view pattern) {
             fraction = digits.substr(digits.size() - maxDecimals);
         }
     }
-    while (fraction.size() > minDecimals && fraction.back() == '0') fraction.pop_back();
-    while (fraction.size() < minDecimals) fraction.push_back('0');
+    while (fraction.size() > minDecimals && fraction.back() == '0')
+        fraction.pop_back();
+    while (fraction.size() < minDecimals)
+        fraction.push_back('0');
 
     std::size_t firstSignificant = whole.find_first_not_of('0');
-    if (firstSignificant == std::string::npos) firstSignificant = whole.size();
+    if (firstSignificant == std::string::npos)
+        firstSignificant = whole.size();
     whole.erase(0, firstSignificant);
-    if (whole.size() < minWhole) whole = std::string(minWhole - whole.size(), '0') + whole;
+    if (whole.size() < minWhole)
+        whole = std::string(minWhole - whole.size(), '0') + whole;
 
     const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
                         fraction.find_first_not_of('0') == std::string::npos;
 
     std::string text;
-    if (value < 0 && !isZero) text.push_back('-');
+    if (value < 0 && !isZero)
+        text.push_back('-');
     if (grouped) {
         for (std::size_t i = 0; i < whole.size(); ++i) {
-            if (i > 0 && (whole.size() - i) % 3 == 0) text.push_back(GroupingSeparator());
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                text.push_back(GroupingSeparator());
             text.push_back(whole[i]);
         }
     } else {
@@ -217,7 +251,8 @@ std::string EncodeStory(std::string_view story) {
         const char c = story[i];
         if (c == '\r') {
             line.push_back('#');
-            if (i + 1 < story.size() && story[i + 1] == '\n') ++i;  // CR LF is one line break
+            if (i + 1 < story.size() && story[i + 1] == '\n')
+                ++i;  // CR LF is one line break
         } else if (c == '\n') {
             // A bare line feed would end the line in the file and shift
             // every following line; it is a line break like CR.
@@ -232,14 +267,18 @@ std::string EncodeStory(std::string_view story) {
 std::string DecodeStory(std::string_view line) {
     std::string story(line);
     for (char& c : story)
-        if (c == '#') c = '\r';
+        if (c == '#')
+            c = '\r';
     return story;
 }
 
 double RoundNice(double x, bool whole, int significantDigits) {
-    if (!std::isfinite(x)) return 0;
-    if (whole) return std::round(x + 0.49);
-    if (x <= 0) return 0;
+    if (!std::isfinite(x))
+        return 0;
+    if (whole)
+        return std::round(x + 0.49);
+    if (x <= 0)
+        return 0;
     const int d = significantDigits < 1 ? 1 : significantDigits;
     const int e = static_cast<int>(std::floor(std::log10(x)));
     const int shift = (d - 1) - e;  // scale so that d significant digits lie before the point
@@ -257,7 +296,8 @@ double RoundNice(double x, bool whole, int significantDigits) {
 
 void CopyCells(std::span<double> destination, std::span<const double> source, std::size_t count) {
     count = std::min({count, destination.size(), source.size()});
-    for (std::size_t i = 0; i < count; ++i) destination[i] = source[i];
+    for (std::size_t i = 0; i < count; ++i)
+        destination[i] = source[i];
 }
 
 }  // namespace roz

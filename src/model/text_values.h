@@ -21,9 +21,9 @@ namespace roz {
 
 // Outcome of reading one list item as a number.
 enum class ItemStatus {
-    Found,     // present and converted
-    Missing,   // the list has no such item; the value is 0
-    Invalid,   // present but not a number (an empty item too); the value is 0
+    Found,    // present and converted
+    Missing,  // the list has no such item; the value is 0
+    Invalid,  // present but not a number (an empty item too); the value is 0
 };
 
 // Item k of a list. Returns the found flag; item is empty when not found.
@@ -70,10 +70,16 @@ std::string DecodeStory(std::string_view line);
 // 0 for x <= 0 (axis extents).
 double RoundNice(double x, bool whole, int significantDigits);
 
-inline double MinOf(double a, double b) { return a < b ? a : b; }
-inline double MaxOf(double a, double b) { return a > b ? a : b; }
+inline double MinOf(double a, double b) {
+    return a < b ? a : b;
+}
+inline double MaxOf(double a, double b) {
+    return a > b ? a : b;
+}
 // Guard for divisors: v, or 1 when v is 0.
-inline double NonZero(double v) { return v == 0 ? 1.0 : v; }
+inline double NonZero(double v) {
+    return v == 0 ? 1.0 : v;
+}
 
 void CopyCells(std::span<double> destination, std::span<const double> source, std::size_t count);
 

@@ -71,9 +71,9 @@ struct QuantiseCase {
 
 TEST(PaletteTest, QuantiseSnapsToNearestLevel) {
     // Below step − 1 (35.43) everything becomes 0; above, the nearest level.
-    const QuantiseCase cases[] = {{0, 0},     {18, 0},    {35, 0},    {36, 36},   {54, 36},   {55, 73},
-                                  {100, 109}, {127, 109}, {128, 146}, {200, 182}, {201, 219}, {240, 255},
-                                  {255, 255}};
+    const QuantiseCase cases[] = {{0, 0},     {18, 0},    {35, 0},    {36, 36},   {54, 36},
+                                  {55, 73},   {100, 109}, {127, 109}, {128, 146}, {200, 182},
+                                  {201, 219}, {240, 255}, {255, 255}};
     for (const auto& c : cases) {
         EXPECT_EQ(QuantiseColor(RgbColor(c.component, 0, 0)), RgbColor(c.level, 0, 0)) << c.component;
         EXPECT_EQ(QuantiseColor(RgbColor(0, c.component, 0)), RgbColor(0, c.level, 0)) << c.component;

@@ -26,7 +26,8 @@ std::vector<std::string> Lines(const std::string& text) {
     while (start < text.size()) {
         const std::size_t end = text.find("\r\n", start);
         EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         lines.push_back(text.substr(start, end - start));
         start = end + 2;
     }
@@ -35,7 +36,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::string Join(const std::vector<std::string>& lines, const char* eol = "\r\n") {
     std::string text;
-    for (const std::string& l : lines) text += l + eol;
+    for (const std::string& l : lines)
+        text += l + eol;
     return text;
 }
 
@@ -43,7 +45,8 @@ void ExpectSameParameters(const Scenario& a, const Scenario& b) {
     auto near = [](const std::vector<double>& x, const std::vector<double>& y, std::size_t count) {
         ASSERT_GE(x.size(), count);
         ASSERT_GE(y.size(), count);
-        for (std::size_t i = 0; i < count; ++i) EXPECT_NEAR(x[i], y[i], 0.5e-7) << "cell " << i;
+        for (std::size_t i = 0; i < count; ++i)
+            EXPECT_NEAR(x[i], y[i], 0.5e-7) << "cell " << i;
     };
     const Dimensions d = a.Dims();
     EXPECT_EQ(a.Dims(), b.Dims());
@@ -144,7 +147,8 @@ TEST(ScenarioFile, ReadsOldTypeFilesWithoutLabels) {
     SeparatorGuard guard('.', ',');
     auto lines = Lines(ScenarioFileText(TwoStateScenario()));
     lines[0] = "ROZ PROJECTION FILE";
-    for (std::size_t i = 7; i < lines.size(); ++i) lines[i] = lines[i].substr(lines[i].find(';') + 1);
+    for (std::size_t i = 7; i < lines.size(); ++i)
+        lines[i] = lines[i].substr(lines[i].find(';') + 1);
     Scenario back;
     ASSERT_TRUE(ParseScenarioText(Join(lines), back).ok);
     ExpectSameParameters(TwoStateScenario(), back);
@@ -226,13 +230,13 @@ TEST(ScenarioFile, LegendAndExtentItems) {
         int legend;
         double extent;
     } cases[] = {
-        {"1", false, 0, 0},             // a colour missing
-        {"1;2", true, 0, 0},            // no legend item: 0
-        {"1;2;", false, 0, 0},          // legend present but empty
-        {"1;2;x", false, 0, 0},         // legend not a number
-        {"1;2;4;", true, 4, 0},         // empty extent
-        {"1;2;4;abc;", true, 4, 0},     // extent not a number: automatic
-        {"1;2;4;-7.5;", true, 4, -8},   // halves to even
+        {"1", false, 0, 0},            // a colour missing
+        {"1;2", true, 0, 0},           // no legend item: 0
+        {"1;2;", false, 0, 0},         // legend present but empty
+        {"1;2;x", false, 0, 0},        // legend not a number
+        {"1;2;4;", true, 4, 0},        // empty extent
+        {"1;2;4;abc;", true, 4, 0},    // extent not a number: automatic
+        {"1;2;4;-7.5;", true, 4, -8},  // halves to even
         {"1;2;4;2.5;", true, 4, 2},
     };
     for (const auto& c : cases) {
@@ -250,13 +254,13 @@ TEST(ScenarioFile, RefusesOversizedAndDegenerateDimensions) {
     SeparatorGuard guard('.', ',');
     const auto good = Lines(ScenarioFileText(TwoStateScenario()));
     const char* bad[] = {
-        "1990;2000;3;5;2;",      // fewer than four age groups
-        "1990;2000;4;0;2;",      // no age-group size
-        "1990;2000;4;-5;2;",     // negative size
-        "1990;2000;4;5;0;",      // no state
+        "1990;2000;3;5;2;",   // fewer than four age groups
+        "1990;2000;4;0;2;",   // no age-group size
+        "1990;2000;4;-5;2;",  // negative size
+        "1990;2000;4;5;0;",   // no state
         "1990;2000;4;5;-2;",
-        "2000;1990;4;5;2;",      // ending before starting
-        "1990;2000;4;5;",        // a dimension missing
+        "2000;1990;4;5;2;",  // ending before starting
+        "1990;2000;4;5;",    // a dimension missing
         "1990;2000;4;x;2;",
         "1990;2000;4;5;40000;",  // out of the 16-bit range
         "1990;30000;100;1;1;",   // 2·(P+1)·S·A far beyond the limit
@@ -280,7 +284,8 @@ TEST(ScenarioFile, FailedReadKeepsThePreviousScenario) {
     auto lines = Lines(ScenarioFileText(TwoStateScenario(1)));
     lines.pop_back();
     std::vector<std::string> progress;
-    EXPECT_FALSE(ParseScenarioText(Join(lines), current, [&](std::string_view t) { progress.emplace_back(t); }).ok);
+    EXPECT_FALSE(
+        ParseScenarioText(Join(lines), current, [&](std::string_view t) { progress.emplace_back(t); }).ok);
     EXPECT_EQ(current.Header.FileName, "kept.roz");
     ExpectSameParameters(TwoStateScenario(), current);
     ASSERT_FALSE(progress.empty());
@@ -295,12 +300,12 @@ TEST(ScenarioFile, ReportsProgressPerSection) {
     SeparatorGuard guard('.', ',');
     std::vector<std::string> progress;
     Scenario back;
-    ASSERT_TRUE(ParseScenarioText(ScenarioFileText(TwoStateScenario()), back,
-                                  [&](std::string_view t) { progress.emplace_back(t); })
-                    .ok);
-    const std::vector<std::string> expected = {"Loading fertility rates ...", "Loading mortality rates ...",
-                                               "Loading migration values ...", "Loading transition rates ...",
-                                               "Loading population values ...", ""};
+    ASSERT_TRUE(ParseScenarioText(ScenarioFileText(TwoStateScenario()), back, [&](std::string_view t) {
+                    progress.emplace_back(t);
+                }).ok);
+    const std::vector<std::string> expected = {
+        "Loading fertility rates ...",  "Loading mortality rates ...",   "Loading migration values ...",
+        "Loading transition rates ...", "Loading population values ...", ""};
     EXPECT_EQ(progress, expected);
 }
 
@@ -327,10 +332,11 @@ TEST(ScenarioFile, ExamplesReadAndResaveByteForByte) {
 }
 
 class ScenarioSave : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("roz-save-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("roz-save-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
         target_ = (folder_ / "run.roz").string();
         std::ofstream(target_, std::ios::binary) << "previous content\r\n";
@@ -344,7 +350,9 @@ protected:
         ReadWholeFile(target_, c);
         return c;
     }
-    std::size_t FilesInFolder() { return std::distance(fs::directory_iterator(folder_), fs::directory_iterator()); }
+    std::size_t FilesInFolder() {
+        return std::distance(fs::directory_iterator(folder_), fs::directory_iterator());
+    }
 
     fs::path folder_;
     std::string target_;
@@ -392,7 +400,8 @@ TEST_F(ScenarioSave, ReadOnlyFolderKeepsTheOldFile) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
             ::_exit(WriteScenarioFile(target_, TwoStateScenario()).ok ? 1 : 0);
         }
         int status = 0;

@@ -26,7 +26,8 @@ inline Scenario TwoStateScenario(int states = 2) {
     const Dimensions d = s.Dims();
     auto fill = [](std::vector<double>& cells, std::size_t count, double scale) {
         cells.resize(count);
-        for (std::size_t i = 0; i < count; ++i) cells[i] = scale * double(i + 1) + 0.0000001 * double(i % 7);
+        for (std::size_t i = 0; i < count; ++i)
+            cells[i] = scale * double(i + 1) + 0.0000001 * double(i % 7);
     };
     fill(s.FertilityRates, d.FertilityCells(), 0.0123456);
     fill(s.MortalityRates, d.MortalityCells(), 0.0011);

@@ -6,7 +6,7 @@
 namespace roz::test {
 
 class SeparatorGuard {
-public:
+  public:
     SeparatorGuard(char decimal, char grouping)
         : oldDecimal_(DecimalSeparator()), oldGrouping_(GroupingSeparator()) {
         SetDecimalSeparator(decimal);
@@ -19,7 +19,7 @@ public:
     SeparatorGuard(const SeparatorGuard&) = delete;
     SeparatorGuard& operator=(const SeparatorGuard&) = delete;
 
-private:
+  private:
     char oldDecimal_, oldGrouping_;
 };
 

@@ -18,9 +18,18 @@ struct ItemCase {
 
 TEST(ListItem, FindsItemsByNumber) {
     const ItemCase cases[] = {
-        {"a;;b", 2, true, ""},    {"a;b", 3, false, ""},  {"a;b;", 3, true, ""},  {"a;b", 1, true, "a"},
-        {"a;b", 0, true, "a"},    {"a;b", -5, true, "a"}, {"a;b;", 2, true, "b"}, {"", 1, true, ""},
-        {"", 2, false, ""},       {"x", 2, false, ""},    {";", 2, true, ""},     {"one;two;three", 3, true, "three"},
+        {"a;;b", 2, true, ""},
+        {"a;b", 3, false, ""},
+        {"a;b;", 3, true, ""},
+        {"a;b", 1, true, "a"},
+        {"a;b", 0, true, "a"},
+        {"a;b", -5, true, "a"},
+        {"a;b;", 2, true, "b"},
+        {"", 1, true, ""},
+        {"", 2, false, ""},
+        {"x", 2, false, ""},
+        {";", 2, true, ""},
+        {"one;two;three", 3, true, "three"},
         {"one;two;three", 4, false, ""},
     };
     for (const ItemCase& c : cases) {
@@ -64,7 +73,7 @@ TEST(ListItemNumber, AcceptsAnySingleSeparatorInBothLocales) {
         {"x;1,234.5", 2, ItemStatus::Invalid, 0},  // grouping does not read
         {"x;nan", 2, ItemStatus::Invalid, 0},
         {"x;inf", 2, ItemStatus::Invalid, 0},
-        {"x;0x10", 2, ItemStatus::Found, 0.1},     // never hex: the x is a separator like any other
+        {"x;0x10", 2, ItemStatus::Found, 0.1},  // never hex: the x is a separator like any other
         {"x;1 2", 2, ItemStatus::Invalid, 0},
         {"x;-", 2, ItemStatus::Invalid, 0},
         {"x;.5", 2, ItemStatus::Invalid, 0},
@@ -88,10 +97,11 @@ TEST(ListItemInteger, RoundsHalvesToEvenAndChecksRange) {
         ItemStatus status;
         int value;
     } cases[] = {
-        {"2.5", ItemStatus::Found, 2},        {"3.5", ItemStatus::Found, 4},     {"-2.5", ItemStatus::Found, -2},
-        {"1990", ItemStatus::Found, 1990},    {"32767", ItemStatus::Found, 32767},
-        {"32768", ItemStatus::Invalid, 0},    {"-32769", ItemStatus::Invalid, 0}, {"", ItemStatus::Invalid, 0},
-        {"abc", ItemStatus::Invalid, 0},      {"2,5", ItemStatus::Invalid, 0},   // only the locale's separator
+        {"2.5", ItemStatus::Found, 2},       {"3.5", ItemStatus::Found, 4},
+        {"-2.5", ItemStatus::Found, -2},     {"1990", ItemStatus::Found, 1990},
+        {"32767", ItemStatus::Found, 32767}, {"32768", ItemStatus::Invalid, 0},
+        {"-32769", ItemStatus::Invalid, 0},  {"", ItemStatus::Invalid, 0},
+        {"abc", ItemStatus::Invalid, 0},     {"2,5", ItemStatus::Invalid, 0},  // only the locale's separator
     };
     for (const Case& c : cases) {
         int16_t value = 7;
@@ -128,14 +138,19 @@ TEST(RoundNice, AxisAndGridRounding) {
         int digits;
         double expected;
     } cases[] = {
-        {0, false, 2, 0},         {-5, false, 2, 0},         {99, false, 2, 100},   {2000, false, 2, 2100},
-        {1234, false, 2, 1300},   {0.5, false, 2, 0.51},     {0.3, false, 2, 0.31}, {4200000, false, 2, 4300000},
-        {1234.3, true, 0, 1235},  {1234.005, true, 0, 1234}, {12.3, true, 0, 13},   {-12.6, true, 0, -12},
-        {5, true, 0, 5},          {10.2, true, 0, 11},
+        {0, false, 2, 0},        {-5, false, 2, 0},
+        {99, false, 2, 100},     {2000, false, 2, 2100},
+        {1234, false, 2, 1300},  {0.5, false, 2, 0.51},
+        {0.3, false, 2, 0.31},   {4200000, false, 2, 4300000},
+        {1234.3, true, 0, 1235}, {1234.005, true, 0, 1234},
+        {12.3, true, 0, 13},     {-12.6, true, 0, -12},
+        {5, true, 0, 5},         {10.2, true, 0, 11},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(RoundNice(c.x, c.whole, c.digits), c.expected) << c.x;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(RoundNice(c.x, c.whole, c.digits), c.expected) << c.x;
     // Always strictly above x with d significant digits.
-    for (double x = 0.013; x < 1e9; x *= 1.37) EXPECT_GT(RoundNice(x, false, 2), x);
+    for (double x = 0.013; x < 1e9; x *= 1.37)
+        EXPECT_GT(RoundNice(x, false, 2), x);
 }
 
 TEST(Guards, NonZeroMinMaxCopy) {

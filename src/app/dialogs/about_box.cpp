@@ -15,7 +15,9 @@
 
 namespace roz {
 
-QString ProgramVersion() { return QStringLiteral(ROZ_VERSION); }
+QString ProgramVersion() {
+    return QStringLiteral(ROZ_VERSION);
+}
 
 QPixmap AboutPicture() {
     QPixmap pixmap(200, 64);
@@ -42,7 +44,8 @@ QPixmap AboutPicture() {
     font.setPixelSize(11);
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(QRect(74, 40, 124, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Population Module"));
+    painter.drawText(QRect(74, 40, 124, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Population Module"));
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(0, 0, 199, 63);
     return pixmap;

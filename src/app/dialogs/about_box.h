@@ -17,7 +17,7 @@ QString ProgramVersion();
 QPixmap AboutPicture();
 
 class AboutBox : public QDialog {
-public:
+  public:
     // background: the colour of the main window's StatusWindow; an invalid
     // colour keeps the style's own.
     AboutBox(QWidget* parent, const QColor& background);
@@ -25,7 +25,7 @@ public:
     QLabel* Label1() const { return label1_; }
     QPushButton* AboutOk() const { return aboutOk_; }
 
-private:
+  private:
     QLabel* label1_ = nullptr;
     QPushButton* aboutOk_ = nullptr;
 };

@@ -13,7 +13,7 @@ class QScrollBar;
 namespace roz {
 
 class CalculationDlg : public QDialog {
-public:
+  public:
     CalculationDlg(QWidget* parent, const QString& workingDirectory);
 
     QLabel* CalculationText() const { return calculationText_; }
@@ -23,7 +23,7 @@ public:
     // Shows the text from line v on; returns the number of lines of the file.
     int ShowMethodsFrom(int v);
 
-private:
+  private:
     QString path_;
     QLabel* calculationText_ = nullptr;
     QScrollBar* textScroller_ = nullptr;

@@ -10,15 +10,19 @@ namespace roz {
 void MakeFixedDialog(QWidget* dialog) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setWindowModality(Qt::ApplicationModal);
-    if (QLayout* layout = dialog->layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (QLayout* layout = dialog->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void CentreDialog(QWidget* window) {
     window->adjustSize();
     QScreen* screen = nullptr;
-    if (QWidget* parent = window->parentWidget()) screen = parent->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (QWidget* parent = window->parentWidget())
+        screen = parent->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
     const QRect area = screen->geometry();
     const QSize size = window->frameSize().isValid() ? window->frameSize() : window->size();
     window->move(area.left() + area.width() / 2 - size.width() / 2,

@@ -17,7 +17,8 @@ DocumentOpener& Opener() {
 }
 
 bool OpenDocument(const QUrl& url) {
-    if (Opener()) return Opener()(url);
+    if (Opener())
+        return Opener()(url);
     return QDesktopServices::openUrl(url);
 }
 
@@ -38,9 +39,11 @@ void OpenHelpFile(QWidget* parent, const QString& workingDirectory, const QStrin
     // Without a "Helpfile" value the path is the working directory itself,
     // which is no help document: that too counts as not found.
     const bool found = QFileInfo(path).isFile();
-    if (found && OpenDocument(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()))) return;
-    CurrentPrompts().Message(parent, QString::fromLatin1(kHelpNotFoundTitle), QString::fromLatin1(kHelpNotFoundText),
-                             PromptIcon::Exclamation, PromptButtons::Ok);
+    if (found && OpenDocument(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
+        return;
+    CurrentPrompts().Message(parent, QString::fromLatin1(kHelpNotFoundTitle),
+                             QString::fromLatin1(kHelpNotFoundText), PromptIcon::Exclamation,
+                             PromptButtons::Ok);
 }
 
 }  // namespace roz

@@ -36,8 +36,10 @@ InforDlg::InforDlg(QWidget* parent, const std::string& story) : QDialog(parent) 
 bool RunStoryDialog(QWidget* parent, std::string& story) {
     InforDlg dialog(parent, story);
     CentreDialog(&dialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    if (dialog.KeptText() == story) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.KeptText() == story)
+        return false;
     story = dialog.KeptText();
     return true;
 }

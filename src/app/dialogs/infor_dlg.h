@@ -12,7 +12,7 @@ class QPushButton;
 namespace roz {
 
 class InforDlg : public QDialog {
-public:
+  public:
     InforDlg(QWidget* parent, const std::string& story);
 
     QPlainTextEdit* InforText() const { return inforText_; }
@@ -20,7 +20,7 @@ public:
     // The text kept by "&Ok", with single carriage returns between its lines.
     const std::string& KeptText() const { return kept_; }
 
-private:
+  private:
     QPlainTextEdit* inforText_ = nullptr;
     QPushButton* inforOk_ = nullptr;
     std::string kept_;

@@ -25,7 +25,8 @@ namespace roz {
 namespace {
 
 QColor ToQColor(int32_t color) {
-    return QColor(ColorComponent(color, "red"), ColorComponent(color, "green"), ColorComponent(color, "blue"));
+    return QColor(ColorComponent(color, "red"), ColorComponent(color, "green"),
+                  ColorComponent(color, "blue"));
 }
 
 QIcon Swatch(int32_t color) {
@@ -37,7 +38,9 @@ QIcon Swatch(int32_t color) {
     return QIcon(pixmap);
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 struct BoxDesign {
     NewProjectionBox box;
@@ -58,14 +61,15 @@ const BoxDesign kBoxes[] = {
 
 // EditNumber passes the focus on to the scroll bar it reports.
 class FocusForwarder : public QObject {
-public:
+  public:
     FocusForwarder(QObject* parent, QWidget* target) : QObject(parent), target_(target) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && target_->isEnabled()) target_->setFocus(Qt::OtherFocusReason);
+        if (event->type() == QEvent::FocusIn && target_->isEnabled())
+            target_->setFocus(Qt::OtherFocusReason);
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     QWidget* target_;
 };
 
@@ -179,7 +183,8 @@ void NewProjection::ShowForm() {
     for (const BoxDesign& design : kBoxes) {
         QLineEdit* edit = boxes_[int(design.box)];
         const QString text = Q(form_.Text(design.box));
-        if (edit->text() != text) edit->setText(text);
+        if (edit->text() != text)
+            edit->setText(text);
     }
     newOk_->setEnabled(form_.OkEnabled());
 
@@ -188,11 +193,13 @@ void NewProjection::ShowForm() {
     const auto& items = form_.Items();
     if (statesList_->count() != int(items.size())) {
         statesList_->clear();
-        for (std::size_t i = 0; i < items.size(); ++i) statesList_->addItem(new QListWidgetItem(statesList_));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            statesList_->addItem(new QListWidgetItem(statesList_));
     }
     for (int i = 0; i < int(items.size()); ++i) {
         QListWidgetItem* item = statesList_->item(i);
-        if (item->text() != Q(items[i].Name)) item->setText(Q(items[i].Name));
+        if (item->text() != Q(items[i].Name))
+            item->setText(Q(items[i].Name));
         if (item->data(Qt::UserRole).toInt() != items[i].Color || item->icon().isNull()) {
             item->setData(Qt::UserRole, items[i].Color);
             item->setIcon(Swatch(items[i].Color));
@@ -231,21 +238,24 @@ void NewProjection::BoxEdited(NewProjectionBox box, const QString& text) {
 }
 
 void NewProjection::StateSelected() {
-    if (listIgnore_) return;
+    if (listIgnore_)
+        return;
     const auto selected = statesList_->selectedItems();
     form_.SelectState(selected.isEmpty() ? -1 : statesList_->row(selected.first()));
     ShowForm();
 }
 
 void NewProjection::StatesTextChanged(const QString& text) {
-    if (statesTextIgnore_) return;
+    if (statesTextIgnore_)
+        return;
     form_.TypeStateName(text.toStdString());
     ShowForm();
 }
 
 void NewProjection::ColorScrolled(int position) {
     editNumber_->setText(QString::number(position));
-    if (colorScrollerIgnore_) return;
+    if (colorScrollerIgnore_)
+        return;
     form_.ScrollColor(position);
     ShowForm();
 }
@@ -255,16 +265,19 @@ void NewProjection::OkPressed() {
     Scenario& scenario = target_ ? *target_ : scratch;
     const NewProjectionOutcome outcome = form_.PressOk(scenario);
     Prompts& prompts = CurrentPrompts();
-    for (int i = 0; i < outcome.Beeps; ++i) prompts.Beep();
+    for (int i = 0; i < outcome.Beeps; ++i)
+        prompts.Beep();
     if (outcome.HasFocusBox) {
         QLineEdit* box = boxes_[int(outcome.FocusBox)];
         box->setFocus(Qt::OtherFocusReason);
-        if (outcome.SelectFocusBox) box->selectAll();
+        if (outcome.SelectFocusBox)
+            box->selectAll();
     }
     if (!outcome.Message.empty())
-        prompts.Message(this, QString::fromLatin1(kNewProjectionTitle), Q(outcome.Message), PromptIcon::Exclamation,
-                        PromptButtons::Ok);
-    if (outcome.Accepted) accept();
+        prompts.Message(this, QString::fromLatin1(kNewProjectionTitle), Q(outcome.Message),
+                        PromptIcon::Exclamation, PromptButtons::Ok);
+    if (outcome.Accepted)
+        accept();
 }
 
 bool RunNewProjection(QWidget* parent, const Scenario* current, bool copyCurrent, Scenario& result) {
@@ -275,7 +288,8 @@ bool RunNewProjection(QWidget* parent, const Scenario* current, bool copyCurrent
     NewProjection dialog(parent, current ? *current : none, copyCurrent && current);
     dialog.SetTarget(&working);
     CentreDialog(&dialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     result = std::move(working);
     return true;
 }

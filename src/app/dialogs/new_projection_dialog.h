@@ -17,7 +17,7 @@ class QScrollBar;
 namespace roz {
 
 class NewProjection : public QDialog {
-public:
+  public:
     // current must outlive the dialog; see NewProjectionForm.
     NewProjection(QWidget* parent, const Scenario& current, bool copyMode);
 
@@ -28,7 +28,7 @@ public:
     // when the dialog opens.
     void SetTarget(Scenario* scenario) { target_ = scenario; }
 
-private:
+  private:
     void BoxEdited(NewProjectionBox box, const QString& text);
     void StateSelected();
     void StatesTextChanged(const QString& text);

@@ -29,16 +29,22 @@ const char* const kDesignValues[8] = {
 };
 
 // Rounding to a whole number: the nearest, halves to even.
-double Nearest(double x) { return std::nearbyint(x); }
+double Nearest(double x) {
+    return std::nearbyint(x);
+}
 
-bool FitsShort(double whole) { return whole >= kShortMin && whole <= kShortMax; }
+bool FitsShort(double whole) {
+    return whole >= kShortMin && whole <= kShortMax;
+}
 
-std::string DefaultStateName(int i) { return "State " + FormatInteger(i); }
+std::string DefaultStateName(int i) {
+    return "State " + FormatInteger(i);
+}
 
 struct BoxNumber {
-    bool ok = false;    // the box holds a number
-    double value = 0;   // as typed
-    double whole = 0;   // rounded to a whole number
+    bool ok = false;   // the box holds a number
+    double value = 0;  // as typed
+    double whole = 0;  // rounded to a whole number
 };
 
 BoxNumber ReadBox(const std::string& text) {
@@ -52,7 +58,8 @@ BoxNumber ReadBox(const std::string& text) {
 // more states than a scenario can hold, so that a mistyped huge number cannot
 // flood the list (such a number is refused by "&Ok" anyway).
 int ListedStateCount(const BoxNumber& b) {
-    if (!b.ok || b.whole <= 0) return 0;
+    if (!b.ok || b.whole <= 0)
+        return 0;
     return static_cast<int>(std::min<double>(b.whole, kShortMax));
 }
 
@@ -65,8 +72,10 @@ std::vector<std::string> ListItems(const std::string& list) {
     std::size_t position = 0;
     for (;;) {
         const std::size_t next = list.find(';', position);
-        items.push_back(list.substr(position, next == std::string::npos ? std::string::npos : next - position));
-        if (next == std::string::npos) break;
+        items.push_back(
+            list.substr(position, next == std::string::npos ? std::string::npos : next - position));
+        if (next == std::string::npos)
+            break;
         position = next + 1;
     }
     return items;
@@ -75,12 +84,15 @@ std::vector<std::string> ListItems(const std::string& list) {
 }  // namespace
 
 bool ParseBoxNumber(const std::string& text, double& value) {
-    if (ParseNumber(text, DecimalSeparator(), value)) return true;
+    if (ParseNumber(text, DecimalSeparator(), value))
+        return true;
     return DecimalSeparator() != '.' && ParseNumber(text, '.', value);
 }
 
-NewProjectionForm::NewProjectionForm(const Scenario& current, bool copyMode) : current_(current), copyMode_(copyMode) {
-    for (int i = 0; i < 8; ++i) boxes_[i] = kDesignValues[i];
+NewProjectionForm::NewProjectionForm(const Scenario& current, bool copyMode)
+    : current_(current), copyMode_(copyMode) {
+    for (int i = 0; i < 8; ++i)
+        boxes_[i] = kDesignValues[i];
     const ScenarioHeader& h = current.Header;
     if (copyMode_) {
         boxes_[int(NewProjectionBox::Header1Text)] = h.LargeHeader;
@@ -97,14 +109,17 @@ NewProjectionForm::NewProjectionForm(const Scenario& current, bool copyMode) : c
         UpdateOkButton();
     } else {
         const int n = ListedStateCount(ReadBox(boxes_[int(NewProjectionBox::StatesNumberText)]));
-        for (int i = 1; i <= n; ++i) dialogStateNames_ += DefaultStateName(i) + ";";
+        for (int i = 1; i <= n; ++i)
+            dialogStateNames_ += DefaultStateName(i) + ";";
         dialogColors_.assign(n, kWhite);
     }
     FillStatesList();
     editedStateIndex_ = -1;
 }
 
-const std::string& NewProjectionForm::Text(NewProjectionBox box) const { return boxes_[int(box)]; }
+const std::string& NewProjectionForm::Text(NewProjectionBox box) const {
+    return boxes_[int(box)];
+}
 
 void NewProjectionForm::SetText(NewProjectionBox box, const std::string& text) {
     boxes_[int(box)] = text;
@@ -157,7 +172,8 @@ void NewProjectionForm::StatesNumberChanged() {
     // Colours: existing entries stay; states the current scenario does not
     // have are white; a new entry for a state it has starts black.
     dialogColors_.resize(n, 0);
-    for (int i = std::max(0, oldCount); i < n; ++i) dialogColors_[i] = kWhite;
+    for (int i = std::max(0, oldCount); i < n; ++i)
+        dialogColors_[i] = kWhite;
     UpdateOkButton();
     FillStatesList();
 }
@@ -204,9 +220,11 @@ void NewProjectionForm::TypeStateName(const std::string& text) {
     // every later state's name, so it is not taken.
     std::string name;
     for (char c : text)
-        if (c != ';') name.push_back(c);
+        if (c != ';')
+            name.push_back(c);
     statesText_ = name;
-    if (selectedIndex_ < 0) return;
+    if (selectedIndex_ < 0)
+        return;
     items_[selectedIndex_].Name = name.empty() ? "?" : name;
 }
 
@@ -290,10 +308,12 @@ bool NewProjectionForm::Entries(NewScenarioEntries& entries, NewProjectionOutcom
 NewProjectionOutcome NewProjectionForm::PressOk(Scenario& scenario) {
     NewScenarioEntries entries;
     NewProjectionOutcome outcome;
-    if (!Entries(entries, outcome)) return outcome;
+    if (!Entries(entries, outcome))
+        return outcome;
     // Entries that pass the checks but do not make whole periods keep "&Ok"
     // disabled; the dialog never presses it then.
-    if (!okEnabled_) return outcome;
+    if (!okEnabled_)
+        return outcome;
     CommitEditColor();
     entries.StateColors.clear();
     dialogStateNames_.clear();

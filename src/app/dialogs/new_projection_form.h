@@ -46,7 +46,7 @@ struct NewProjectionOutcome {
 inline constexpr const char* kNewProjectionTitle = "New ROZ Projection";
 
 class NewProjectionForm {
-public:
+  public:
     // Opens the dialog: with copyMode the boxes, names and colours come from
     // current, otherwise the boxes hold their design values and the states are
     // "State 1" … in white. current is the scenario the program holds (an
@@ -94,7 +94,7 @@ public:
     // The checked entries, or false (with the outcome of the refusal).
     bool Entries(NewScenarioEntries& entries, NewProjectionOutcome& outcome);
 
-private:
+  private:
     void UpdateOkButton();
     void StatesNumberChanged();
     void FillStatesList();

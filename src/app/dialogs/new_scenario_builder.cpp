@@ -9,8 +9,10 @@ namespace {
 
 // Copies one value when both positions exist; a damaged old array (too short
 // for its header) simply leaves zeros.
-void CopyCell(const std::vector<double>& from, std::size_t fromPos, std::vector<double>& to, std::size_t toPos) {
-    if (fromPos < from.size() && toPos < to.size()) to[toPos] = from[fromPos];
+void CopyCell(const std::vector<double>& from, std::size_t fromPos, std::vector<double>& to,
+              std::size_t toPos) {
+    if (fromPos < from.size() && toPos < to.size())
+        to[toPos] = from[fromPos];
 }
 
 }  // namespace
@@ -60,7 +62,8 @@ void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario
     scenario.LifeExpectancy.assign(d.LifeExpectancyCells(), 0.0);
     scenario.PopulationTotals.assign(d.TotalsCells(), 0.0);
 
-    if (!copyMode || old.P <= 0) return;
+    if (!copyMode || old.P <= 0)
+        return;
     const int states = std::min(old.S, d.S);
     const int periods = std::min(old.P, d.P);
     const int ages = std::min(old.A, d.A);

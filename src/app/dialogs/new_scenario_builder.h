@@ -22,7 +22,7 @@ struct NewScenarioEntries {
     int16_t AgeGroupSize = 0;
     int16_t AgeGroupCount = 0;
     int16_t StateCount = 0;
-    std::string StateNamesText;       // ";" after every name
+    std::string StateNamesText;        // ";" after every name
     std::vector<int32_t> StateColors;  // StateCount entries
 };
 

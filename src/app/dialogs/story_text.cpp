@@ -7,7 +7,8 @@ std::string StoryToEditorText(std::string_view story) {
     text.reserve(story.size());
     for (std::size_t i = 0; i < story.size(); ++i) {
         if (story[i] == '\r') {
-            if (i + 1 < story.size() && story[i + 1] == '\n') ++i;
+            if (i + 1 < story.size() && story[i + 1] == '\n')
+                ++i;
             text.push_back('\n');
         } else {
             text.push_back(story[i]);
@@ -34,7 +35,8 @@ std::string EditorTextToStory(std::string_view text) {
 
 bool ApplyEditedStory(std::string& story, std::string_view editorText) {
     std::string edited = EditorTextToStory(editorText);
-    if (edited == story) return false;
+    if (edited == story)
+        return false;
     story = std::move(edited);
     return true;
 }

@@ -1,11 +1,12 @@
 #include "calculation_dlg.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "methods_text.h"
 
@@ -13,7 +14,7 @@ namespace roz {
 namespace {
 
 class CalculationDlgTest : public ::testing::Test {
-protected:
+  protected:
     QString Folder() const { return dir_.path() + "/"; }
     void WriteMethods(const QByteArray& content) {
         QFile file(Folder() + "methods.txt");
@@ -22,7 +23,8 @@ protected:
     }
     static QByteArray Lines(int n, const char* ending = "\n") {
         QByteArray text;
-        for (int i = 1; i <= n; ++i) text += "line " + QByteArray::number(i) + ending;
+        for (int i = 1; i <= n; ++i)
+            text += "line " + QByteArray::number(i) + ending;
         return text;
     }
     QTemporaryDir dir_;

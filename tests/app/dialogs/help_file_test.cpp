@@ -1,9 +1,10 @@
 #include "help_file.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "dialogs.h"
 #include "recording_prompts.h"
@@ -12,7 +13,7 @@ namespace roz {
 namespace {
 
 class HelpFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous_ = InstallDocumentOpener([this](const QUrl& url) {
             opened_.push_back(url);
@@ -28,9 +29,10 @@ protected:
     void ExpectNotFoundMessage() {
         ASSERT_EQ(prompts_.messages.size(), 1u);
         EXPECT_EQ(prompts_.messages[0].title, "Help-file not found");
-        EXPECT_EQ(prompts_.messages[0].text,
-                  "The Help-file has to be copied to the ROZ-directory! After copying, please retry selecting the "
-                  "Help menu-item!");
+        EXPECT_EQ(
+            prompts_.messages[0].text,
+            "The Help-file has to be copied to the ROZ-directory! After copying, please retry selecting the "
+            "Help menu-item!");
         EXPECT_EQ(prompts_.messages[0].icon, PromptIcon::Exclamation);
     }
 

@@ -1,5 +1,7 @@
 // The dialogs reached from the main window's menus: New, Story, Calculation
 // Methods, Help and About.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "help_file.h"
 #include "main_window.h"
@@ -23,7 +24,7 @@ namespace {
 const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
 
 class MainWindowDialogsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetDecimalSeparator('.');
         previousOpener_ = InstallDocumentOpener([this](const QUrl& url) {

@@ -1,11 +1,12 @@
 // The File menu's New command with the real New dialog: the questions around
 // it, the activation and the transitions command.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "dialogs.h"
 #include "number_symbols.h"
@@ -17,7 +18,7 @@ namespace roz {
 namespace {
 
 class FakeHost : public ScenarioCommandsHost {
-public:
+  public:
     QWidget* DialogParent() override { return nullptr; }
     void SetCaption(const QString& caption) override { this->caption = caption; }
     void RepaintWindow() override {}
@@ -45,11 +46,12 @@ void ConfirmNewDialogWithStates(const QString& states) {
 }
 
 class NewCommandTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetDecimalSeparator('.');
-        commands_.SetNewScenarioDialog(
-            [](QWidget* parent, Scenario& scenario, bool copy) { return RunNewProjection(parent, &scenario, copy, scenario); });
+        commands_.SetNewScenarioDialog([](QWidget* parent, Scenario& scenario, bool copy) {
+            return RunNewProjection(parent, &scenario, copy, scenario);
+        });
     }
     RecordingPrompts prompts_;
     Scenario scenario_;

@@ -1,5 +1,7 @@
 #include "new_projection_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "dialogs.h"
 #include "number_symbols.h"
@@ -38,7 +39,7 @@ void TypeInto(QLineEdit* edit, const QString& text) {
 }
 
 class NewProjectionDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SetDecimalSeparator('.'); }
     RecordingPrompts prompts_;
     Scenario none_;
@@ -145,7 +146,8 @@ TEST_F(NewProjectionDialogTest, EditNumberPassesTheFocusOn) {
     NewProjection dialog(nullptr, none_, false);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    if (!QTest::qWaitForWindowActive(&dialog, 1000)) GTEST_SKIP() << "no active window on this platform";
+    if (!QTest::qWaitForWindowActive(&dialog, 1000))
+        GTEST_SKIP() << "no active window on this platform";
     Child<QListWidget>(dialog, "StatesList")->setCurrentRow(0);
     Child<QLineEdit>(dialog, "EditNumber")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), Child<QScrollBar>(dialog, "ColorScroller"));

@@ -14,7 +14,7 @@ using Box = NewProjectionBox;
 constexpr int32_t kWhite = 0xFFFFFF;
 
 class NewProjectionFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SetDecimalSeparator('.'); }
     Scenario none_;
     Scenario current_ = TwoStateScenario();
@@ -34,7 +34,8 @@ TEST_F(NewProjectionFormTest, DesignValuesEnableOk) {
     EXPECT_TRUE(form.OkEnabled());
     EXPECT_EQ(form.DialogStateNames(), "State 1;State 2;State 3;State 4;");
     ASSERT_EQ(form.Items().size(), 4u);
-    for (const auto& item : form.Items()) EXPECT_EQ(item.Color, kWhite);
+    for (const auto& item : form.Items())
+        EXPECT_EQ(item.Color, kWhite);
     EXPECT_EQ(form.Items()[2].Name, "State 3");
     EXPECT_EQ(form.EditedStateIndex(), -1);
     EXPECT_FALSE(form.StatesTextEnabled());
@@ -57,14 +58,14 @@ struct OkCase {
 
 TEST_F(NewProjectionFormTest, OkFollowsTheYearsAndTheSize) {
     const OkCase cases[] = {
-        {Box::EndText, "2024", false},      // 34 years are no whole number of 5-year periods
-        {Box::EndText, "1985", false},      // ends before it starts
-        {Box::EndText, "1990", false},      // no period at all
+        {Box::EndText, "2024", false},  // 34 years are no whole number of 5-year periods
+        {Box::EndText, "1985", false},  // ends before it starts
+        {Box::EndText, "1990", false},  // no period at all
         {Box::EndText, "2030", true},
         {Box::AgeSizeText, "0", false},
-        {Box::AgeSizeText, "0.5", false},   // whole part 0
-        {Box::AgeSizeText, "7", true},      // 35 = 5 × 7
-        {Box::AgeSizeText, "-5", true},     // the rule alone lets it pass; "&Ok" refuses it
+        {Box::AgeSizeText, "0.5", false},  // whole part 0
+        {Box::AgeSizeText, "7", true},     // 35 = 5 × 7
+        {Box::AgeSizeText, "-5", true},    // the rule alone lets it pass; "&Ok" refuses it
         {Box::StartText, "1991", false},
         {Box::StartText, "", false},
         {Box::StartText, "abc", false},
@@ -72,7 +73,7 @@ TEST_F(NewProjectionFormTest, OkFollowsTheYearsAndTheSize) {
         {Box::AgeSizeText, "", false},
         {Box::AgeNumberText, "", false},
         {Box::AgeNumberText, "sixteen", false},
-        {Box::AgeNumberText, "3", true},    // the count is checked by "&Ok"
+        {Box::AgeNumberText, "3", true},  // the count is checked by "&Ok"
         {Box::StatesNumberText, "", false},
         {Box::StatesNumberText, "x", false},
         {Box::StatesNumberText, "2", true},
@@ -103,10 +104,11 @@ TEST_F(NewProjectionFormTest, DecimalSeparatorOfTheSystemIsAccepted) {
 }
 
 // The outcome of "&Ok" for boxes changed from the design values.
-NewProjectionOutcome PressWith(const Scenario& current, std::initializer_list<std::pair<Box, const char*>> edits,
-                               Scenario& result) {
+NewProjectionOutcome PressWith(const Scenario& current,
+                               std::initializer_list<std::pair<Box, const char*>> edits, Scenario& result) {
     NewProjectionForm form(current, false);
-    for (const auto& [box, text] : edits) form.SetText(box, text);
+    for (const auto& [box, text] : edits)
+        form.SetText(box, text);
     return form.PressOk(result);
 }
 
@@ -131,31 +133,63 @@ struct RefusalCase {
 
 TEST_F(NewProjectionFormTest, InvalidParametersAreNamed) {
     const RefusalCase cases[] = {
-        {{{Box::AgeNumberText, "0"}}, "The parameter 'Number of Agegroups' is not valid!", 1, Box::AgeNumberText,
+        {{{Box::AgeNumberText, "0"}},
+         "The parameter 'Number of Agegroups' is not valid!",
+         1,
+         Box::AgeNumberText,
          false},
-        {{{Box::StatesNumberText, "0"}}, "The parameter 'Number of Multiple States' is not valid!", 1,
-         Box::StatesNumberText, false},
+        {{{Box::StatesNumberText, "0"}},
+         "The parameter 'Number of Multiple States' is not valid!",
+         1,
+         Box::StatesNumberText,
+         false},
         // Both zero: the later check is named and takes the focus.
-        {{{Box::StatesNumberText, "0"}, {Box::AgeSizeText, "0"}}, "The parameter 'Size of Agegroups' is not valid!",
-         2, Box::AgeSizeText, false},
-        {{{Box::EndText, "1990"}}, "The parameter 'Starting Year - Ending Year' is not valid!", 1, Box::EndText,
+        {{{Box::StatesNumberText, "0"}, {Box::AgeSizeText, "0"}},
+         "The parameter 'Size of Agegroups' is not valid!",
+         2,
+         Box::AgeSizeText,
+         false},
+        {{{Box::EndText, "1990"}},
+         "The parameter 'Starting Year - Ending Year' is not valid!",
+         1,
+         Box::EndText,
          false},
         // Refusals beyond the zero checks select the offending text as well.
-        {{{Box::StatesNumberText, "-2"}}, "The parameter 'Number of Multiple States' is not valid!", 1,
-         Box::StatesNumberText, true},
-        {{{Box::AgeSizeText, "-5"}}, "The parameter 'Size of Agegroups' is not valid!", 1, Box::AgeSizeText, true},
+        {{{Box::StatesNumberText, "-2"}},
+         "The parameter 'Number of Multiple States' is not valid!",
+         1,
+         Box::StatesNumberText,
+         true},
+        {{{Box::AgeSizeText, "-5"}},
+         "The parameter 'Size of Agegroups' is not valid!",
+         1,
+         Box::AgeSizeText,
+         true},
         {{{Box::StatesNumberText, ""}, {Box::StartText, "1990"}},
-         "The parameter 'Number of Multiple States' is not valid!", 1, Box::StatesNumberText, true},
-        {{{Box::AgeNumberText, "x"}, {Box::EndText, "2025"}}, "The parameter 'Number of Agegroups' is not valid!",
-         1, Box::AgeNumberText, true},
+         "The parameter 'Number of Multiple States' is not valid!",
+         1,
+         Box::StatesNumberText,
+         true},
+        {{{Box::AgeNumberText, "x"}, {Box::EndText, "2025"}},
+         "The parameter 'Number of Agegroups' is not valid!",
+         1,
+         Box::AgeNumberText,
+         true},
         {{{Box::StartText, "40000"}, {Box::EndText, "40005"}},
-         "The parameter 'Starting Year - Ending Year' is not valid!", 1, Box::EndText, true},
+         "The parameter 'Starting Year - Ending Year' is not valid!",
+         1,
+         Box::EndText,
+         true},
         {{{Box::AgeSizeText, "40000"}, {Box::StartText, "-30000"}, {Box::EndText, "10000"}},
-         "The parameter 'Size of Agegroups' is not valid!", 1, Box::AgeSizeText, true},
+         "The parameter 'Size of Agegroups' is not valid!",
+         1,
+         Box::AgeSizeText,
+         true},
     };
     for (const RefusalCase& c : cases) {
         NewProjectionForm form(none_, false);
-        for (const auto& [box, text] : c.edits) form.SetText(box, text);
+        for (const auto& [box, text] : c.edits)
+            form.SetText(box, text);
         Scenario result = current_;
         const auto outcome = form.PressOk(result);
         EXPECT_FALSE(outcome.Accepted) << c.message;
@@ -341,7 +375,8 @@ TEST_F(NewProjectionFormTest, CopyModeListsTheNamesAsTheNameListReadsThem) {
         cur.Header.StateNamesText = text;
         NewProjectionForm form(cur, true);
         ASSERT_EQ(form.Items().size(), 2u) << text;
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(form.Items()[i].Name, ListItemText(text, i + 1)) << text << " " << i;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(form.Items()[i].Name, ListItemText(text, i + 1)) << text << " " << i;
     }
 }
 

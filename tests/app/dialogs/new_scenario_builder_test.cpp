@@ -70,7 +70,8 @@ TEST(NewScenarioBuilderTest, CopyWithSameDimensionsKeepsEveryParameter) {
     // Only the starting population is carried over.
     const Dimensions d = sc.Dims();
     for (std::size_t i = 0; i < sc.ProjectedPopulation.size(); ++i)
-        EXPECT_EQ(sc.ProjectedPopulation[i], i < d.StartingPopulationCells() ? old.ProjectedPopulation[i] : 0.0);
+        EXPECT_EQ(sc.ProjectedPopulation[i],
+                  i < d.StartingPopulationCells() ? old.ProjectedPopulation[i] : 0.0);
     EXPECT_EQ(sc.Header.StoryText, old.Header.StoryText);
     EXPECT_EQ(sc.Header.PyramidExtent, old.Header.PyramidExtent);
 }

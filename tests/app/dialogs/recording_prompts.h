@@ -18,7 +18,7 @@ struct RecordedMessage {
 };
 
 class RecordingPrompts : public Prompts {
-public:
+  public:
     RecordingPrompts();
     ~RecordingPrompts() override;
 
@@ -32,7 +32,7 @@ public:
     std::deque<PromptAnswer> answers;  // answers to the next messages; Ok when empty
     int beeps = 0;
 
-private:
+  private:
     Prompts* previous_ = nullptr;
 };
 

@@ -46,7 +46,8 @@ inline Scenario TwoStateScenario() {
                     sc.MortalityRates[MortalityPosition(d, s, p, x, a)] = CellValue(1, s, p, x, a);
                     sc.MigrationValues[MigrationPosition(d, s, p, x, a)] = CellValue(2, s, p, x, a);
                     for (int dst = 0; dst < d.S; ++dst)
-                        sc.TransitionRates[TransitionPosition(d, p, s, dst, x, a)] = CellValue(3, s, p, x, a, dst);
+                        sc.TransitionRates[TransitionPosition(d, p, s, dst, x, a)] =
+                            CellValue(3, s, p, x, a, dst);
                 }
             }
     for (int t = 0; t < d.T(); ++t)

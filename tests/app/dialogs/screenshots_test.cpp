@@ -1,9 +1,10 @@
 // Pictures of every dialog for a person to look at: written only when
 // ROZ_SCREENSHOT_DIR names a folder.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QListWidget>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include "about_box.h"
 #include "calculation_dlg.h"
@@ -21,7 +22,8 @@ void Save(QWidget& w, const char* name) {
 }
 
 TEST(ScreenshotTest, EveryDialog) {
-    if (qEnvironmentVariableIsEmpty("ROZ_SCREENSHOT_DIR")) GTEST_SKIP() << "ROZ_SCREENSHOT_DIR not set";
+    if (qEnvironmentVariableIsEmpty("ROZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "ROZ_SCREENSHOT_DIR not set";
     const Scenario none;
     NewProjection fresh(nullptr, none, false);
     Save(fresh, "new_fresh.png");

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "atomic_file.h"
+#include "list_items.h"
+#include "number_text.h"
 #include "scenario_file.h"
-#include "text_values.h"
 
 using namespace roz;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "text_values.h"
+#include "list_items.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
 
 namespace roz {
 

@@ -4,8 +4,9 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "list_items.h"
+#include "number_text.h"
 #include "scenario_file.h"
-#include "text_values.h"
 
 namespace roz::cli {
 

@@ -14,6 +14,7 @@
 #include "chart_settings.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "number_text.h"
 #include "printer_font.h"
 #include "pyramid_chart.h"
 #include "pyramid_extent.h"
@@ -21,7 +22,6 @@
 #include "scenario_projection.h"
 #include "settings_file.h"
 #include "state_selection.h"
-#include "text_values.h"
 #include "totals_chart.h"
 
 namespace roz::cli {

@@ -8,9 +8,9 @@
 #include "cli_commands.h"
 #include "cli_output.h"
 #include "indicators.h"
+#include "number_text.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
-#include "text_values.h"
 
 namespace roz::cli {
 

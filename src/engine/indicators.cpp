@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "life_table.h"
-#include "text_values.h"
+#include "numeric_helpers.h"
 
 namespace roz {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "double_double.h"
-#include "text_values.h"
+#include "numeric_helpers.h"
 #include "wide_vectors.h"
 
 namespace roz {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "life_table.h"
-#include "text_values.h"
+#include "numeric_helpers.h"
 #include "wide_vectors.h"
 
 namespace roz {
@@ -266,7 +266,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
             if (sigma > 0) {
                 const double open = w0[a - 1];
                 for (std::size_t k = a; k <= e; ++k)
-                    w0[k - 1] = std::nearbyint(open * (L[k - 1] / divisor) / sigma);
+                    w0[k - 1] = RoundHalfEvenToDouble(open * (L[k - 1] / divisor) / sigma);
             }
         }
     }

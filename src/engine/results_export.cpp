@@ -4,7 +4,8 @@
 #include <span>
 
 #include "indicators.h"
-#include "text_values.h"
+#include "list_items.h"
+#include "number_text.h"
 
 namespace roz {
 

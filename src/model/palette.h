@@ -8,36 +8,25 @@
 // position 1 is black and 512 white. Colours are RGB integers
 // red + 256·green + 65536·blue, as stored in the scenario.
 
-#include <cstdint>
-#include <string_view>
+#include "color.h"
 
 namespace roz {
 
 inline constexpr int kPaletteSize = 512;
 inline constexpr double kPaletteStep = 255.0 / 7.0;
 
-// red + 256·green + 65536·blue.
-constexpr int32_t RgbColor(int red, int green, int blue) {
-    return red + 256 * green + 65536 * blue;
-}
-
-// The component named by word ("red", "green" or "blue"; any other word gives
-// 0) of an RGB integer. Colours outside 0 … 0xFFFFFF (from a damaged file)
-// give components clamped to 0 … 255.
-int ColorComponent(int32_t color, std::string_view word);
-
 // The palette colour of scroll-bar position v; positions outside 1 … 512 are
 // taken as the nearest end.
-int32_t PaletteColor(int v);
+RgbColor PaletteColor(int v);
 
 // The scroll-bar position of a colour: the levels of its components
 // combined as red + 8·green + 64·blue + 1, each level the one QuantiseColor
 // snaps to. Black gives 1, white 512; every palette colour gives its own
 // position, and PaletteColor(PaletteIndex(c)) == QuantiseColor(c).
-int PaletteIndex(int32_t color);
+int PaletteIndex(RgbColor color);
 
 // Snaps every component to the nearest palette level; components below
 // step − 1 become 0.
-int32_t QuantiseColor(int32_t color);
+RgbColor QuantiseColor(RgbColor color);
 
 }  // namespace roz

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "numeric_helpers.h"
+
 namespace roz {
 
 int PeriodCountOf(int startYear, int endYear, int ageGroupSize) {
     if (ageGroupSize <= 0)
         return 0;
     // Halves to even, the rounding of every decimal-to-whole conversion.
-    return static_cast<int>(std::nearbyint(double(endYear - startYear) / ageGroupSize));
+    return RoundHalfEven(double(endYear - startYear) / ageGroupSize);
 }
 
 Dimensions Scenario::Dims() const {

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "list_items.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
+#include "story_encoding.h"
 #include "text_encoding.h"
-#include "text_values.h"
 
 namespace roz {
 
@@ -110,7 +113,7 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
         double extent = 0;
         h.PyramidExtent = 0;
         if (ListItemNumber(line, d.S + 2, extent) == ItemStatus::Found && std::isfinite(extent))
-            h.PyramidExtent = std::nearbyint(extent);
+            h.PyramidExtent = RoundHalfEvenToDouble(extent);
     }
 
     if (!source.Next(line))

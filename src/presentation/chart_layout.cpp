@@ -4,19 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "numeric_helpers.h"
 #include "settings_file.h"
 
 namespace roz {
-
-int RoundHalfEven(double x) {
-    if (!std::isfinite(x))
-        return 0;
-    // Far beyond any picture or page, and small enough that sums of a few
-    // coordinates stay within int.
-    x = std::clamp(x, -1e8, 1e8);
-    // nearbyint rounds in the current rounding mode, which is to nearest, ties to even.
-    return static_cast<int>(std::nearbyint(x));
-}
 
 PrintArea ComputePrintArea(const PositionSetting& w, int pageWidth, int pageHeight) {
     const double longSide = std::max(pageWidth, pageHeight);

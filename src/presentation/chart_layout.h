@@ -12,16 +12,13 @@
 
 #include <string>
 
+#include "numeric_helpers.h"
 #include "setting_values.h"
 #include "surface.h"
 
 namespace roz {
 
 class SettingsFile;
-
-// x rounded to the nearest whole number, halves to even; non-finite values
-// give 0 and huge ones are held within ±1e8.
-int RoundHalfEven(double x);
 
 // The rectangle of the page onto which a chart is mapped.
 struct PrintArea {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "list_items.h"
+#include "numeric_helpers.h"
 #include "scenario.h"
 #include "settings_file.h"
-#include "text_values.h"
 
 namespace roz {
 

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric_helpers.h"
+
 namespace roz {
 
 namespace {
@@ -26,7 +28,7 @@ bool Finite(double v) {
 }
 
 int Pixel(double v) {
-    return static_cast<int>(std::nearbyint(std::clamp(v, -kCoordinateLimit, kCoordinateLimit)));
+    return RoundHalfEven(std::clamp(v, -kCoordinateLimit, kCoordinateLimit));
 }
 
 QColor ToQColor(RgbColor c) {

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "chart_settings.h"
+#include "list_items.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
 #include "pyramid_step.h"
 #include "scenario.h"
 #include "settings_file.h"
 #include "surface.h"
-#include "text_values.h"
 
 namespace roz {
 
@@ -120,7 +122,7 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
     for (int s = 1; s <= h.StateCount; ++s) {
         double v = Population(scenario, t, s, sex, a);
         if (!onScreen)
-            v = std::nearbyint(v);
+            v = RoundHalfEvenToDouble(v);
         if (PyramidDrawsState(input.selection, s)) {
             double len = v / E * width;
             if (onScreen) {
@@ -129,7 +131,7 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
                     drawn += len;
                 }
             } else {
-                len = std::nearbyint(width * v / E);
+                len = RoundHalfEvenToDouble(width * v / E);
                 piece(drawn, drawn + len, StateColor(scenario, s), s);
                 drawn += len;
             }
@@ -138,7 +140,7 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
     }
     double full = width * all / E;
     if (!onScreen)
-        full = std::nearbyint(full);
+        full = RoundHalfEvenToDouble(full);
     if (drawn < full - 2)
         piece(drawn, full, chart.settings.EmptyColor, 0);
 }

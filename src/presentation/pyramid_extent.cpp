@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "chart_layout.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
 #include "scenario.h"
-#include "text_values.h"
 
 namespace roz {
 
@@ -50,7 +51,7 @@ double EffectiveExtent(double pyramidExtent, double automaticExtent, bool onScre
     if (!std::isfinite(e))
         e = 1;
     if (!onScreen)
-        e = std::nearbyint(std::min(e, 1e15));
+        e = RoundHalfEvenToDouble(std::min(e, 1e15));
     return std::max(1.0, e);
 }
 

@@ -1,7 +1,7 @@
 #include "setting_values.h"
 
+#include "list_items.h"
 #include "settings_file.h"
-#include "text_values.h"
 
 namespace roz {
 

@@ -13,11 +13,9 @@
 #include <string>
 #include <string_view>
 
-namespace roz {
+#include "color.h"
 
-using RgbColor = int32_t;
-inline constexpr RgbColor kBlack = 0x000000;
-inline constexpr RgbColor kWhite = 0xFFFFFF;
+namespace roz {
 
 struct PointF {
     double x = 0;

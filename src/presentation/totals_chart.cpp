@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "chart_settings.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
 #include "scenario.h"
 #include "settings_file.h"
 #include "surface.h"
-#include "text_values.h"
 
 namespace roz {
 

@@ -15,7 +15,7 @@
 
 #include "engine_fixture.h"
 #include "indicators.h"
-#include "text_values.h"
+#include "numeric_helpers.h"
 
 namespace roz {
 namespace {

@@ -11,9 +11,10 @@
 
 #include "atomic_file.h"
 #include "engine_fixture.h"
+#include "list_items.h"
+#include "number_text.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
-#include "text_values.h"
 
 namespace roz {
 namespace {

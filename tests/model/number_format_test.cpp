@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "number_text.h"
 #include "separator_guard.h"
-#include "text_values.h"
 
 namespace roz {
 namespace {

@@ -8,18 +8,18 @@ namespace roz {
 namespace {
 
 TEST(PaletteTest, EndsAreBlackAndWhite) {
-    EXPECT_EQ(PaletteColor(1), RgbColor(0, 0, 0));
-    EXPECT_EQ(PaletteColor(512), RgbColor(255, 255, 255));
-    EXPECT_EQ(PaletteIndex(RgbColor(255, 255, 255)), 512);
+    EXPECT_EQ(PaletteColor(1), MakeRgb(0, 0, 0));
+    EXPECT_EQ(PaletteColor(512), MakeRgb(255, 255, 255));
+    EXPECT_EQ(PaletteIndex(MakeRgb(255, 255, 255)), 512);
     EXPECT_EQ(PaletteIndex(0), 1);
 }
 
 TEST(PaletteTest, LevelsOfEachComponent) {
     const int levels[8] = {0, 36, 73, 109, 146, 182, 219, 255};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(ColorComponent(PaletteColor(1 + i), "red"), levels[i]);
-        EXPECT_EQ(ColorComponent(PaletteColor(1 + 8 * i), "green"), levels[i]);
-        EXPECT_EQ(ColorComponent(PaletteColor(1 + 64 * i), "blue"), levels[i]);
+        EXPECT_EQ(Red(PaletteColor(1 + i)), levels[i]);
+        EXPECT_EQ(Green(PaletteColor(1 + 8 * i)), levels[i]);
+        EXPECT_EQ(Blue(PaletteColor(1 + 64 * i)), levels[i]);
     }
 }
 
@@ -41,22 +41,18 @@ TEST(PaletteTest, PositionsOutsideTheBarAreClamped) {
 }
 
 TEST(PaletteTest, ColorComponents) {
-    const int32_t c = RgbColor(12, 200, 99);
+    const int32_t c = MakeRgb(12, 200, 99);
     EXPECT_EQ(c, 12 + 256 * 200 + 65536 * 99);
-    EXPECT_EQ(ColorComponent(c, "red"), 12);
-    EXPECT_EQ(ColorComponent(c, "green"), 200);
-    EXPECT_EQ(ColorComponent(c, "blue"), 99);
-    EXPECT_EQ(ColorComponent(c, "Red"), 0);  // only the three lower-case words
-    EXPECT_EQ(ColorComponent(c, "alpha"), 0);
-    EXPECT_EQ(ColorComponent(c, ""), 0);
+    EXPECT_EQ(Red(c), 12);
+    EXPECT_EQ(Green(c), 200);
+    EXPECT_EQ(Blue(c), 99);
 }
 
 TEST(PaletteTest, DamagedColorsGiveComponentsInRange) {
     for (int32_t c : {-1, -65536, 0x7FFFFFFF, int32_t(0x80000000), 0x1000000}) {
-        for (const char* word : {"red", "green", "blue"}) {
-            const int v = ColorComponent(c, word);
-            EXPECT_GE(v, 0) << c << word;
-            EXPECT_LE(v, 255) << c << word;
+        for (const int v : {Red(c), Green(c), Blue(c)}) {
+            EXPECT_GE(v, 0) << c;
+            EXPECT_LE(v, 255) << c;
         }
         const int index = PaletteIndex(c);
         EXPECT_GE(index, 1);
@@ -75,18 +71,18 @@ TEST(PaletteTest, QuantiseSnapsToNearestLevel) {
                                   {55, 73},   {100, 109}, {127, 109}, {128, 146}, {200, 182},
                                   {201, 219}, {240, 255}, {255, 255}};
     for (const auto& c : cases) {
-        EXPECT_EQ(QuantiseColor(RgbColor(c.component, 0, 0)), RgbColor(c.level, 0, 0)) << c.component;
-        EXPECT_EQ(QuantiseColor(RgbColor(0, c.component, 0)), RgbColor(0, c.level, 0)) << c.component;
-        EXPECT_EQ(QuantiseColor(RgbColor(0, 0, c.component)), RgbColor(0, 0, c.level)) << c.component;
+        EXPECT_EQ(QuantiseColor(MakeRgb(c.component, 0, 0)), MakeRgb(c.level, 0, 0)) << c.component;
+        EXPECT_EQ(QuantiseColor(MakeRgb(0, c.component, 0)), MakeRgb(0, c.level, 0)) << c.component;
+        EXPECT_EQ(QuantiseColor(MakeRgb(0, 0, c.component)), MakeRgb(0, 0, c.level)) << c.component;
     }
 }
 
 TEST(PaletteTest, IndexOfAnyColorIsThatOfItsPaletteColor) {
     // 100 is nearest level 3 (109), 200 level 5 (182): 3 + 5 · 64 + 1 = 324.
-    EXPECT_EQ(PaletteIndex(RgbColor(100, 0, 200)), 324);
-    EXPECT_EQ(PaletteColor(324), RgbColor(109, 0, 182));
+    EXPECT_EQ(PaletteIndex(MakeRgb(100, 0, 200)), 324);
+    EXPECT_EQ(PaletteColor(324), MakeRgb(109, 0, 182));
     // The dark blue (0, 0, 36) is position 65, not 64 (a yellow).
-    EXPECT_EQ(PaletteIndex(RgbColor(0, 0, 36)), 65);
+    EXPECT_EQ(PaletteIndex(MakeRgb(0, 0, 36)), 65);
     for (int32_t c = 0; c < 0x1000000; c += 4099)
         EXPECT_EQ(PaletteColor(PaletteIndex(c)), QuantiseColor(c)) << c;
 }

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <vector>
 
+#include "list_items.h"
 #include "scenario_fixture.h"
 #include "separator_guard.h"
-#include "text_values.h"
 
 namespace roz {
 namespace {

@@ -25,8 +25,7 @@ namespace roz {
 namespace {
 
 QColor ToQColor(int32_t color) {
-    return QColor(ColorComponent(color, "red"), ColorComponent(color, "green"),
-                  ColorComponent(color, "blue"));
+    return QColor(Red(color), Green(color), Blue(color));
 }
 
 QIcon Swatch(int32_t color) {

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "list_items.h"
 #include "number_symbols.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
 #include "palette.h"
-#include "text_values.h"
 
 namespace roz {
 
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int kShortMax = std::numeric_limits<int16_t>::max();
 constexpr int kShortMin = std::numeric_limits<int16_t>::min();
 
@@ -28,9 +29,8 @@ const char* const kDesignValues[8] = {
     "4",
 };
 
-// Rounding to a whole number: the nearest, halves to even.
 double Nearest(double x) {
-    return std::nearbyint(x);
+    return RoundHalfEvenToDouble(x);
 }
 
 bool FitsShort(double whole) {

@@ -102,7 +102,7 @@ TEST_F(NewProjectionDialogTest, ColourEditingThroughTheControls) {
     EXPECT_EQ(dialog.Form().EditedStateIndex(), 1);
     scroller->setValue(8);
     EXPECT_EQ(number->text(), "8");
-    EXPECT_EQ(dialog.Form().EditColor(), RgbColor(255, 0, 0));
+    EXPECT_EQ(dialog.Form().EditColor(), MakeRgb(255, 0, 0));
     EXPECT_EQ(Child<QFrame>(dialog, "EditColor")->palette().color(QPalette::Disabled, QPalette::Window),
               QColor(255, 0, 0));
     // Typing a name changes the list item; the dialog's own filling of the box
@@ -112,7 +112,7 @@ TEST_F(NewProjectionDialogTest, ColourEditingThroughTheControls) {
     TypeInto(statesText, "");
     EXPECT_EQ(list->item(1)->text(), "?");
     list->setCurrentRow(2);
-    EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), RgbColor(255, 0, 0));
+    EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), MakeRgb(255, 0, 0));
     EXPECT_EQ(statesText->text(), "State 3");
 }
 

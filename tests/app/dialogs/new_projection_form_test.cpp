@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "list_items.h"
 #include "number_symbols.h"
 #include "palette.h"
 #include "scenario_fixture.h"
-#include "text_values.h"
 
 namespace roz {
 namespace {
@@ -281,12 +281,12 @@ TEST_F(NewProjectionFormTest, ColoursFollowTheCurrentStateCount) {
     // Copy mode: the current two states keep their colours, a third is white.
     NewProjectionForm copy(current_, true);
     copy.SetText(Box::StatesNumberText, "3");
-    EXPECT_EQ(copy.DialogColors(), (std::vector<int32_t>{RgbColor(255, 0, 0), RgbColor(0, 0, 255), kWhite}));
+    EXPECT_EQ(copy.DialogColors(), (std::vector<int32_t>{MakeRgb(255, 0, 0), MakeRgb(0, 0, 255), kWhite}));
     // Going down and up again: an entry that is new but lies below the
     // current scenario's count starts black.
     copy.SetText(Box::StatesNumberText, "1");
     copy.SetText(Box::StatesNumberText, "3");
-    EXPECT_EQ(copy.DialogColors(), (std::vector<int32_t>{RgbColor(255, 0, 0), 0, kWhite}));
+    EXPECT_EQ(copy.DialogColors(), (std::vector<int32_t>{MakeRgb(255, 0, 0), 0, kWhite}));
     // Without any current scenario every state is white.
     NewProjectionForm fresh(none_, false);
     fresh.SetText(Box::StatesNumberText, "6");
@@ -320,10 +320,10 @@ TEST_F(NewProjectionFormTest, EmptiedNameShowsQuestionMark) {
 
 TEST_F(NewProjectionFormTest, SelectingAStateShowsItsColourAndPosition) {
     NewProjectionForm form(current_, true);
-    EXPECT_EQ(form.Items()[0].Color, RgbColor(255, 0, 0));
+    EXPECT_EQ(form.Items()[0].Color, MakeRgb(255, 0, 0));
     form.SelectState(0);
     EXPECT_TRUE(form.ColorScrollerEnabled());
-    EXPECT_EQ(form.EditColor(), RgbColor(255, 0, 0));
+    EXPECT_EQ(form.EditColor(), MakeRgb(255, 0, 0));
     EXPECT_EQ(form.ColorPosition(), 8);
     EXPECT_EQ(form.EditNumber(), 8);
     EXPECT_EQ(form.EditedStateIndex(), 0);
@@ -335,21 +335,21 @@ TEST_F(NewProjectionFormTest, ChosenColourStaysWithItsState) {
     NewProjectionForm form(none_, false);
     form.SelectState(0);
     form.ScrollColor(8);  // red
-    EXPECT_EQ(form.EditColor(), RgbColor(255, 0, 0));
+    EXPECT_EQ(form.EditColor(), MakeRgb(255, 0, 0));
     EXPECT_EQ(form.Items()[0].Color, kWhite);  // not yet committed
     form.SelectState(2);
-    EXPECT_EQ(form.Items()[0].Color, RgbColor(255, 0, 0));
+    EXPECT_EQ(form.Items()[0].Color, MakeRgb(255, 0, 0));
     EXPECT_EQ(form.EditColor(), kWhite);
     form.ScrollColor(57);  // 56 = 7 · 8: green at full
     Scenario result;
     ASSERT_TRUE(form.PressOk(result).Accepted);  // without selecting another state
     EXPECT_EQ(result.StateColors,
-              (std::vector<int32_t>{RgbColor(255, 0, 0), kWhite, RgbColor(0, 255, 0), kWhite}));
+              (std::vector<int32_t>{MakeRgb(255, 0, 0), kWhite, MakeRgb(0, 255, 0), kWhite}));
 }
 
 TEST_F(NewProjectionFormTest, CopyModeOpensWithTheCurrentScenario) {
     Scenario cur = current_;
-    cur.StateColors = {RgbColor(250, 10, 10), RgbColor(0, 0, 200)};
+    cur.StateColors = {MakeRgb(250, 10, 10), MakeRgb(0, 0, 200)};
     NewProjectionForm form(cur, true);
     EXPECT_TRUE(form.CopyMode());
     EXPECT_EQ(form.Text(Box::Header1Text), "Two regions");
@@ -362,8 +362,8 @@ TEST_F(NewProjectionFormTest, CopyModeOpensWithTheCurrentScenario) {
     EXPECT_EQ(form.Text(Box::StatesNumberText), "2");
     EXPECT_TRUE(form.OkEnabled());
     // The list shows the colours snapped to the palette.
-    EXPECT_EQ(form.Items()[0], (StateListItem{"North", RgbColor(255, 0, 0)}));
-    EXPECT_EQ(form.Items()[1], (StateListItem{"South", RgbColor(0, 0, 182)}));
+    EXPECT_EQ(form.Items()[0], (StateListItem{"North", MakeRgb(255, 0, 0)}));
+    EXPECT_EQ(form.Items()[1], (StateListItem{"South", MakeRgb(0, 0, 182)}));
 }
 
 TEST_F(NewProjectionFormTest, CopyModeListsTheNamesAsTheNameListReadsThem) {

@@ -139,7 +139,7 @@ TEST(NewScenarioBuilderTest, OneStateLeavesTheTransitionsAsTheyWere) {
     NewScenarioEntries e = EntriesLike(old);
     e.StateCount = 1;
     e.StateNamesText = "North;";
-    e.StateColors = {RgbColor(255, 0, 0)};
+    e.StateColors = {MakeRgb(255, 0, 0)};
     BuildNewScenario(e, false, sc);
     EXPECT_EQ(sc.TransitionRates, old.TransitionRates);
     EXPECT_EQ(sc.FertilityRates.size(), 2u * 4);

@@ -29,7 +29,7 @@ inline Scenario TwoStateScenario() {
     h.LegendColumns = 0;
     h.StoryText = "Line one\rLine two";
     h.PyramidExtent = 12000;
-    sc.StateColors = {RgbColor(255, 0, 0), RgbColor(0, 0, 255)};
+    sc.StateColors = {MakeRgb(255, 0, 0), MakeRgb(0, 0, 255)};
     const Dimensions d = sc.Dims();
     sc.FertilityRates.resize(d.FertilityCells());
     sc.MortalityRates.resize(d.MortalityCells());

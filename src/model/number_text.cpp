@@ -1,9 +1,7 @@
-#include "text_values.h"
+#include "number_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "number_symbols.h"
 
@@ -16,24 +14,6 @@ bool IsBlank(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-template <typename Int>
-ItemStatus WholeItem(std::string_view list, int k, Int& value) {
-    value = 0;
-    std::string item;
-    if (!ListItem(list, k, item))
-        return ItemStatus::Missing;
-    double number = 0;
-    if (!ParseNumber(item, DecimalSeparator(), number))
-        return ItemStatus::Invalid;
-    // Halves to even, like every decimal-to-whole conversion of the program.
-    const double rounded = std::nearbyint(number);
-    if (rounded < double(std::numeric_limits<Int>::min()) ||
-        rounded > double(std::numeric_limits<Int>::max()))
-        return ItemStatus::Invalid;
-    value = static_cast<Int>(rounded);
-    return ItemStatus::Found;
 }
 
 // Adds one unit in the last place of a string of decimal digits.
@@ -51,46 +31,6 @@ void IncrementDigits(std::string& digits) {
 
 }  // namespace
 
-bool ListItem(std::string_view list, int k, std::string& item) {
-    item.clear();
-    std::string extended(list);
-    extended.push_back(';');
-    std::size_t position = 0;
-    bool valid = true;
-    for (int counter = 1; counter < k && valid; ++counter) {
-        const std::size_t next = extended.find(';', position);
-        if (next == std::string::npos)
-            valid = false;
-        else
-            position = next + 1;
-    }
-    if (!valid || position >= extended.size())
-        return false;
-    item = extended.substr(position, extended.find(';', position) - position);
-    return true;
-}
-
-std::string ListItemText(std::string_view list, int k) {
-    std::string item;
-    ListItem(list, k, item);
-    return item;
-}
-
-ItemStatus ListItemInteger(std::string_view list, int k, int16_t& value) {
-    return WholeItem(list, k, value);
-}
-ItemStatus ListItemLong(std::string_view list, int k, int32_t& value) {
-    return WholeItem(list, k, value);
-}
-
-ItemStatus ListItemNumber(std::string_view list, int k, double& value) {
-    value = 0;
-    std::string item;
-    if (!ListItem(list, k, item))
-        return ItemStatus::Missing;
-    return ParseNumberItem(item, value) ? ItemStatus::Found : ItemStatus::Invalid;
-}
-
 bool ParseNumberItem(std::string_view item, double& value) {
     value = 0;
     const char separator = DecimalSeparator();
@@ -106,20 +46,6 @@ bool ParseNumberItem(std::string_view item, double& value) {
     if (!ok)
         value = 0;
     return ok;
-}
-
-std::vector<std::string_view> SplitList(std::string_view list) {
-    std::vector<std::string_view> items;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t next = list.find(';', start);
-        if (next == std::string_view::npos) {
-            items.push_back(list.substr(start));
-            return items;
-        }
-        items.push_back(list.substr(start, next - start));
-        start = next + 1;
-    }
 }
 
 std::optional<char> FirstNonDigitChar(std::string_view text) {
@@ -242,62 +168,6 @@ std::string FormatInteger(long long value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-std::string EncodeStory(std::string_view story) {
-    std::string line;
-    line.reserve(story.size());
-    for (std::size_t i = 0; i < story.size(); ++i) {
-        const char c = story[i];
-        if (c == '\r') {
-            line.push_back('#');
-            if (i + 1 < story.size() && story[i + 1] == '\n')
-                ++i;  // CR LF is one line break
-        } else if (c == '\n') {
-            // A bare line feed would end the line in the file and shift
-            // every following line; it is a line break like CR.
-            line.push_back('#');
-        } else {
-            line.push_back(c);
-        }
-    }
-    return line;
-}
-
-std::string DecodeStory(std::string_view line) {
-    std::string story(line);
-    for (char& c : story)
-        if (c == '#')
-            c = '\r';
-    return story;
-}
-
-double RoundNice(double x, bool whole, int significantDigits) {
-    if (!std::isfinite(x))
-        return 0;
-    if (whole)
-        return std::round(x + 0.49);
-    if (x <= 0)
-        return 0;
-    const int d = significantDigits < 1 ? 1 : significantDigits;
-    const int e = static_cast<int>(std::floor(std::log10(x)));
-    const int shift = (d - 1) - e;  // scale so that d significant digits lie before the point
-    const double scale = std::pow(10.0, std::abs(shift));
-    const double scaled = shift >= 0 ? x * scale : x / scale;
-    double step = std::floor(scaled) + 1;
-    double result = shift >= 0 ? step / scale : step * scale;
-    // Guard against a scaled value that fell just below a whole number.
-    while (result <= x) {
-        step += 1;
-        result = shift >= 0 ? step / scale : step * scale;
-    }
-    return result;
-}
-
-void CopyCells(std::span<double> destination, std::span<const double> source, std::size_t count) {
-    count = std::min({count, destination.size(), source.size()});
-    for (std::size_t i = 0; i < count; ++i)
-        destination[i] = source[i];
 }
 
 }  // namespace roz

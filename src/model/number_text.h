@@ -1,0 +1,35 @@
+#pragma once
+// Numbers as text: the one strict grammar the program reads, and the display
+// patterns it writes.
+//
+// Reading: optional blanks, an optional "-", digits, an optional decimal
+// separator followed by digits, optional blanks. No exponents, hex, NaN or
+// infinity.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace roz {
+
+// Converts one list item: the first character that is not a digit, "-" or a
+// blank is taken for the decimal separator.
+bool ParseNumberItem(std::string_view item, double& value);
+
+// The first character that is not "-", a digit or a blank.
+std::optional<char> FirstNonDigitChar(std::string_view text);
+
+// Parses text by the strict number grammar with the given decimal separator.
+bool ParseNumber(std::string_view text, char decimalSeparator, double& value);
+
+// Formats a number with one of the program's patterns, e.g.
+// "###########0.0######", "###0.0#", "###,###,###,##0". Decimals round half
+// away from zero; "," in the whole part groups by three with
+// GroupingSeparator(); "." is written as DecimalSeparator(). A non-finite
+// value is written as 0.
+std::string FormatNumber(double value, std::string_view pattern);
+
+// Whole-number text without grouping (dimensions, years, colours).
+std::string FormatInteger(long long value);
+
+}  // namespace roz

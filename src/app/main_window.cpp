@@ -100,7 +100,7 @@ QFont WindowFont() {
 
 }  // namespace
 
-DOZOrarection::DOZOrarection(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), view_(*this), commands_(scenario_, flags_, *this) {
     setObjectName("DOZOrarection");
     setWindowTitle(QLatin1String(kProgramCaption));
@@ -118,18 +118,18 @@ DOZOrarection::DOZOrarection(QWidget* parent)
     InstallHintFilters();
 #ifdef ROZ_HAVE_DIALOGS
     // The New dialog rewrites the scenario in place on "&Ok".
-    SetNewScenarioDialog([](QWidget* dialogParent, Scenario& scenario, bool copyParameters) {
-        return RunNewProjection(dialogParent, &scenario, copyParameters, scenario);
+    SetNewScenarioRunner([](QWidget* dialogParent, Scenario& scenario, bool copyParameters) {
+        return RunNewScenarioDialog(dialogParent, &scenario, copyParameters, scenario);
     });
 #endif
 }
 
-DOZOrarection::~DOZOrarection() = default;
+MainWindow::~MainWindow() = default;
 
 // ----- Construction -----
 
-void DOZOrarection::BuildMenus() {
-    auto item = [this](QMenu* menu, const char* name, const char* caption, void (DOZOrarection::*handler)(),
+void MainWindow::BuildMenus() {
+    auto item = [this](QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
                        bool enabled) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(QLatin1String(name));
@@ -139,43 +139,42 @@ void DOZOrarection::BuildMenus() {
     };
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu_->setObjectName("ZZFile");
-    fileNew_ = item(fileMenu_, "FileNew", "&New...", &DOZOrarection::OnFileNew, true);
-    fileOpen_ = item(fileMenu_, "FileOpen", "&Open...", &DOZOrarection::OnFileOpen, true);
+    fileNew_ = item(fileMenu_, "FileNew", "&New...", &MainWindow::OnFileNew, true);
+    fileOpen_ = item(fileMenu_, "FileOpen", "&Open...", &MainWindow::OnFileOpen, true);
     fileMenu_->addSeparator();
-    fileSave_ = item(fileMenu_, "FileSave", "&Save Scenario", &DOZOrarection::OnFileSave, false);
-    fileSaveAs_ = item(fileMenu_, "FileSaveAs", "Save Scenario &As...", &DOZOrarection::OnFileSaveAs, false);
+    fileSave_ = item(fileMenu_, "FileSave", "&Save Scenario", &MainWindow::OnFileSave, false);
+    fileSaveAs_ = item(fileMenu_, "FileSaveAs", "Save Scenario &As...", &MainWindow::OnFileSaveAs, false);
     fileMenu_->addSeparator();
     fileSaveResults_ =
-        item(fileMenu_, "FileSaveResults", "Save &Results...", &DOZOrarection::OnFileSaveResults, false);
+        item(fileMenu_, "FileSaveResults", "Save &Results...", &MainWindow::OnFileSaveResults, false);
     fileMenu_->addSeparator();
-    filePrint_ = item(fileMenu_, "FilePrint", "&Print", &DOZOrarection::OnFilePrint, false);
-    fileSetup_ = item(fileMenu_, "FileSetup", "Prin&ter Setup...", &DOZOrarection::OnFileSetup, true);
+    filePrint_ = item(fileMenu_, "FilePrint", "&Print", &MainWindow::OnFilePrint, false);
+    fileSetup_ = item(fileMenu_, "FileSetup", "Prin&ter Setup...", &MainWindow::OnFileSetup, true);
     fileMenu_->addSeparator();
-    fileExit_ = item(fileMenu_, "FileExit", "&Exit", &DOZOrarection::OnFileExit, true);
+    fileExit_ = item(fileMenu_, "FileExit", "&Exit", &MainWindow::OnFileExit, true);
 
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName("ZZEditMenu");
     editMenu_->menuAction()->setEnabled(false);
-    editGraph_ = item(editMenu_, "EditGraph", "&Graph", &DOZOrarection::OnEditGraph, true);
-    editStory_ = item(editMenu_, "EditStory", "&Story", &DOZOrarection::OnEditStory, true);
+    editGraph_ = item(editMenu_, "EditGraph", "&Graph", &MainWindow::OnEditGraph, true);
+    editStory_ = item(editMenu_, "EditStory", "&Story", &MainWindow::OnEditStory, true);
     editMenu_->addSeparator();
-    menuPopulat_ =
-        item(editMenu_, "MenuPopulat", "Starting &Population", &DOZOrarection::OnEditInitial, true);
-    menuFertility_ = item(editMenu_, "MenuFertility", "&Fertility", &DOZOrarection::OnEditFertility, false);
-    menuMortality_ = item(editMenu_, "MenuMortality", "&Mortality", &DOZOrarection::OnEditMortality, false);
-    menuMigration_ = item(editMenu_, "MenuMigration", "M&igration", &DOZOrarection::OnEditMigration, false);
-    menuTransit_ = item(editMenu_, "MenuTransit", "&Transitions", &DOZOrarection::OnEditTransit, false);
+    menuPopulat_ = item(editMenu_, "MenuPopulat", "Starting &Population", &MainWindow::OnEditInitial, true);
+    menuFertility_ = item(editMenu_, "MenuFertility", "&Fertility", &MainWindow::OnEditFertility, false);
+    menuMortality_ = item(editMenu_, "MenuMortality", "&Mortality", &MainWindow::OnEditMortality, false);
+    menuMigration_ = item(editMenu_, "MenuMigration", "M&igration", &MainWindow::OnEditMigration, false);
+    menuTransit_ = item(editMenu_, "MenuTransit", "&Transitions", &MainWindow::OnEditTransit, false);
 
     infoMenu_ = menuBar()->addMenu(QStringLiteral("&Information"));
     infoMenu_->setObjectName("MenuInfo");
-    helpFile_ = item(infoMenu_, "HelpFile", "&Help...", &DOZOrarection::OnHelpFile, true);
+    helpFile_ = item(infoMenu_, "HelpFile", "&Help...", &MainWindow::OnHelpFile, true);
     infoMenu_->addSeparator();
-    menuCalc_ = item(infoMenu_, "MenuCalc", "&Calculation Methods...", &DOZOrarection::OnMenuCalc, true);
+    menuCalc_ = item(infoMenu_, "MenuCalc", "&Calculation Methods...", &MainWindow::OnMenuCalc, true);
     infoMenu_->addSeparator();
-    about_ = item(infoMenu_, "About", "&About...", &DOZOrarection::OnAbout, true);
+    about_ = item(infoMenu_, "About", "&About...", &MainWindow::OnAbout, true);
 }
 
-QToolButton* DOZOrarection::MakeToolButton(const char* name, int left, int top) {
+QToolButton* MainWindow::MakeToolButton(const char* name, int left, int top) {
     auto* button = new QToolButton(client_);
     button->setObjectName(QLatin1String(name));
     const WindowRect r = TwipsRect(left, top, kToolButtonSize, kToolButtonSize, dpi_);
@@ -189,7 +188,7 @@ QToolButton* DOZOrarection::MakeToolButton(const char* name, int left, int top) 
     return button;
 }
 
-QPushButton* DOZOrarection::MakeParameterButton(const char* name, const QString& caption, int top) {
+QPushButton* MainWindow::MakeParameterButton(const char* name, const QString& caption, int top) {
     auto* button = new QPushButton(caption, frameParameters_);
     button->setObjectName(QLatin1String(name));
     const int width = TwipsToPixels(kParameterButton[0], dpi_);
@@ -201,18 +200,18 @@ QPushButton* DOZOrarection::MakeParameterButton(const char* name, const QString&
     return button;
 }
 
-void DOZOrarection::BuildControls() {
+void MainWindow::BuildControls() {
     const QStyle* st = style();
     buttonOpen_ = MakeToolButton("ButtonOpen", kToolColumns[0], kUpperRowTop);
     buttonSave_ = MakeToolButton("ButtonSave", kToolColumns[1], kUpperRowTop);
     buttonGraph_ = MakeToolButton("ButtonGraph", kToolColumns[2], kUpperRowTop);
     buttonPrint_ = MakeToolButton("ButtonPrint", kToolColumns[3], kUpperRowTop);
-    buttonE1_ = MakeToolButton("ButtonE1", kToolColumns[4], kUpperRowTop);
+    firstViewButton_ = MakeToolButton("ButtonE1", kToolColumns[4], kUpperRowTop);
     buttonStep_ = MakeToolButton("ButtonStep", kToolColumns[0], kLowerRowTop);
     buttonShow_ = MakeToolButton("ButtonShow", kToolColumns[1], kLowerRowTop);
     buttonBack_ = MakeToolButton("ButtonBack", kToolColumns[2], kLowerRowTop);
     buttonStop_ = MakeToolButton("ButtonStop", kToolColumns[3], kLowerRowTop);
-    buttonE2_ = MakeToolButton("ButtonE2", kToolColumns[4], kLowerRowTop);
+    secondViewButton_ = MakeToolButton("ButtonE2", kToolColumns[4], kLowerRowTop);
     buttonOpen_->setEnabled(true);
     buttonOpen_->setIcon(ToolIcon(st, "document-open", QStyle::SP_DialogOpenButton));
     buttonSave_->setIcon(ToolIcon(st, "document-save", QStyle::SP_DialogSaveButton));
@@ -222,15 +221,15 @@ void DOZOrarection::BuildControls() {
     buttonShow_->setIcon(ToolIcon(st, "media-playback-start", QStyle::SP_MediaPlay));
     buttonBack_->setIcon(ToolIcon(st, "media-skip-backward", QStyle::SP_MediaSkipBackward));
     buttonStop_->setIcon(ToolIcon(st, "media-playback-stop", QStyle::SP_MediaStop));
-    buttonE1_->setProperty("tag", QStringLiteral("LINES"));
-    buttonE2_->setProperty("tag", QStringLiteral("RESULTS"));
+    firstViewButton_->setProperty("tag", QStringLiteral("LINES"));
+    secondViewButton_->setProperty("tag", QStringLiteral("RESULTS"));
 
-    connect(buttonOpen_, &QToolButton::clicked, this, &DOZOrarection::OnFileOpen);
-    connect(buttonSave_, &QToolButton::clicked, this, &DOZOrarection::OnFileSave);
-    connect(buttonGraph_, &QToolButton::clicked, this, &DOZOrarection::OnEditGraph);
-    connect(buttonPrint_, &QToolButton::clicked, this, &DOZOrarection::OnFilePrint);
-    connect(buttonE1_, &QToolButton::clicked, this, [this] { view_.ClickButtonE1(); });
-    connect(buttonE2_, &QToolButton::clicked, this, [this] { view_.ClickButtonE2(); });
+    connect(buttonOpen_, &QToolButton::clicked, this, &MainWindow::OnFileOpen);
+    connect(buttonSave_, &QToolButton::clicked, this, &MainWindow::OnFileSave);
+    connect(buttonGraph_, &QToolButton::clicked, this, &MainWindow::OnEditGraph);
+    connect(buttonPrint_, &QToolButton::clicked, this, &MainWindow::OnFilePrint);
+    connect(firstViewButton_, &QToolButton::clicked, this, [this] { view_.ClickFirstViewButton(); });
+    connect(secondViewButton_, &QToolButton::clicked, this, [this] { view_.ClickSecondViewButton(); });
     connect(buttonStep_, &QToolButton::clicked, this, [this] { view_.ClickStep(); });
     connect(buttonBack_, &QToolButton::clicked, this, [this] { view_.ClickBack(); });
     connect(buttonShow_, &QToolButton::clicked, this, [this] { view_.ClickShow(); });
@@ -278,36 +277,36 @@ void DOZOrarection::BuildControls() {
     // the keys to the menus (Qt would otherwise alternate between both).
     editFertility_->setShortcut(QKeySequence());
     editMigration_->setShortcut(QKeySequence());
-    connect(editInitial_, &QPushButton::clicked, this, &DOZOrarection::OnEditInitial);
-    connect(editFertility_, &QPushButton::clicked, this, &DOZOrarection::OnEditFertility);
-    connect(editMortality_, &QPushButton::clicked, this, &DOZOrarection::OnEditMortality);
-    connect(editMigration_, &QPushButton::clicked, this, &DOZOrarection::OnEditMigration);
-    connect(editTransit_, &QPushButton::clicked, this, &DOZOrarection::OnEditTransit);
+    connect(editInitial_, &QPushButton::clicked, this, &MainWindow::OnEditInitial);
+    connect(editFertility_, &QPushButton::clicked, this, &MainWindow::OnEditFertility);
+    connect(editMortality_, &QPushButton::clicked, this, &MainWindow::OnEditMortality);
+    connect(editMigration_, &QPushButton::clicked, this, &MainWindow::OnEditMigration);
+    connect(editTransit_, &QPushButton::clicked, this, &MainWindow::OnEditTransit);
 
     dizevLogo_ = new QLabel(client_);
     dizevLogo_->setObjectName("DIZEVLogo");
-    starterBitmap_ = new QLabel(client_);
-    starterBitmap_->setObjectName("StarterBitmap");
-    starterBitmap_->setScaledContents(true);
-    starterBitmap_->setMouseTracking(true);
+    startPicture_ = new QLabel(client_);
+    startPicture_->setObjectName("StarterBitmap");
+    startPicture_->setScaledContents(true);
+    startPicture_->setMouseTracking(true);
 
-    rozPicture_ = new ChartPicture(client_);
-    rozPicture_->setObjectName("ROZPicture");
-    rozPicture_->hide();
-    rozPicture2_ = new ChartPicture(client_);
-    rozPicture2_->setObjectName("ROZPicture2");
-    rozPicture2_->hide();
+    pyramidPicture_ = new ChartPicture(client_);
+    pyramidPicture_->setObjectName("ROZPicture");
+    pyramidPicture_->hide();
+    totalsPicture_ = new ChartPicture(client_);
+    totalsPicture_->setObjectName("ROZPicture2");
+    totalsPicture_->hide();
     resultsGrid_ = new ResultsGrid(client_);
     resultsGrid_->setObjectName("ResultsGrid");
     resultsGrid_->SetDotsPerInch(dpi_);
     resultsGrid_->SetCompact(false);
     resultsGrid_->hide();
 
-    statusWindow_ = new QPushButton(client_);
-    statusWindow_->setObjectName("StatusWindow");
-    statusWindow_->setFocusPolicy(Qt::NoFocus);
-    statusWindow_->resize(TwipsToPixels(kStatusWindow[0], dpi_), TwipsToPixels(kStatusWindow[1], dpi_));
-    statusWindow_->hide();
+    progressPanel_ = new QPushButton(client_);
+    progressPanel_->setObjectName("StatusWindow");
+    progressPanel_->setFocusPolicy(Qt::NoFocus);
+    progressPanel_->resize(TwipsToPixels(kStatusWindow[0], dpi_), TwipsToPixels(kStatusWindow[1], dpi_));
+    progressPanel_->hide();
 
     stepTimer_ = new QTimer(this);
     stepTimer_->setObjectName("StepTimer");
@@ -315,7 +314,7 @@ void DOZOrarection::BuildControls() {
     connect(stepTimer_, &QTimer::timeout, this, [this] { view_.TimerTick(); });
 }
 
-void DOZOrarection::PlaceDesignControls() {
+void MainWindow::PlaceDesignControls() {
     auto place = [this](QWidget* w, const int(&r)[4], QPoint origin = {}) {
         const WindowRect p = TwipsRect(r[0], r[1], r[2], r[3], dpi_);
         w->setGeometry(p.left - origin.x(), p.top - origin.y(), p.width, p.height);
@@ -346,26 +345,26 @@ void DOZOrarection::PlaceDesignControls() {
                               std::max(lineHeight, listBottom - listTop + 1));
 }
 
-void DOZOrarection::InstallHintFilters() {
+void MainWindow::InstallHintFilters() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{buttonOpen_,
                                          buttonSave_,
                                          buttonGraph_,
                                          buttonPrint_,
-                                         buttonE1_,
+                                         firstViewButton_,
                                          buttonStep_,
                                          buttonShow_,
                                          buttonBack_,
                                          buttonStop_,
-                                         buttonE2_,
+                                         secondViewButton_,
                                          client_,
-                                         rozPicture_,
-                                         rozPicture2_,
+                                         pyramidPicture_,
+                                         totalsPicture_,
                                          resultsGrid_->viewport(),
                                          resultsGrid_->FrozenView()->viewport(),
                                          resultsGrid_->horizontalHeader()->viewport(),
                                          resultsGrid_->FrozenView()->horizontalHeader()->viewport(),
-                                         starterBitmap_,
+                                         startPicture_,
                                          textStarting_,
                                          textEnding_,
                                          framePresent_,
@@ -377,7 +376,7 @@ void DOZOrarection::InstallHintFilters() {
 
 // ----- Start-up -----
 
-void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
+void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     std::optional<WaitCursor> wait(std::in_place);
     // The decimal separator and digit grouping of the user's locale.
     InitNumberSymbolsFromLocale();
@@ -406,20 +405,20 @@ void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
     if (!showLogo)
         dizevLogo_->hide();
 
-    statusWindow_->move(screen_.width / 2 - statusWindow_->width() / 2,
-                        usable / 2 - statusWindow_->height() / 2);
+    progressPanel_->move(screen_.width / 2 - progressPanel_->width() / 2,
+                         usable / 2 - progressPanel_->height() / 2);
 
     const WindowRect chart =
         ChartAreaRect(p, screen_, framePresent_->x() + framePresent_->width(), buttonOpen_->y());
-    rozPicture_->setGeometry(chart.left, chart.top, chart.width, chart.height);
-    const int innerWidth = rozPicture_->contentsRect().width();
-    const int innerHeight = rozPicture_->contentsRect().height();
+    pyramidPicture_->setGeometry(chart.left, chart.top, chart.width, chart.height);
+    const int innerWidth = pyramidPicture_->contentsRect().width();
+    const int innerHeight = pyramidPicture_->contentsRect().height();
 
     p = ReadPositionSetting(settings, "ROZLogoWindowPosition");
-    const WindowRect start = StarterBitmapRect(p, innerWidth, innerHeight);
-    starterBitmap_->setGeometry(start.left, start.top, start.width, start.height);
-    starterBitmap_->setPixmap(QPixmap::fromImage(StartPicture(start.width, start.height)));
-    starterBitmap_->show();
+    const WindowRect start = StartPictureRect(p, innerWidth, innerHeight);
+    startPicture_->setGeometry(start.left, start.top, start.width, start.height);
+    startPicture_->setPixmap(QPixmap::fromImage(StartPicture(start.width, start.height)));
+    startPicture_->show();
 
     // Opened maximised: without a window manager the window takes the
     // screen's available area itself.
@@ -428,16 +427,16 @@ void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
     showMaximized();
 
     flags_.ScenarioChanged = false;
-    rozPicture2_->setGeometry(rozPicture_->geometry());
-    resultsGrid_->setGeometry(rozPicture_->geometry());
+    totalsPicture_->setGeometry(pyramidPicture_->geometry());
+    resultsGrid_->setGeometry(pyramidPicture_->geometry());
 
     for (QWidget* w : std::initializer_list<QWidget*>{
-             buttonOpen_, buttonSave_, buttonGraph_, buttonPrint_, buttonE1_, buttonStep_, buttonShow_,
-             buttonBack_, buttonStop_, buttonE2_, fromText_, toText_, textStarting_, textEnding_,
+             buttonOpen_, buttonSave_, buttonGraph_, buttonPrint_, firstViewButton_, buttonStep_, buttonShow_,
+             buttonBack_, buttonStop_, secondViewButton_, fromText_, toText_, textStarting_, textEnding_,
              framePresent_, frameParameters_, presentList_, infoLabel_})
         w->show();
-    SetViewButtonPicture(buttonE1_, ViewKind::Lines, false);
-    SetViewButtonPicture(buttonE2_, ViewKind::Results, false);
+    SetViewButtonPicture(firstViewButton_, ViewKind::Lines, false);
+    SetViewButtonPicture(secondViewButton_, ViewKind::Results, false);
     update();
 
     // Printer font, EmptyColor and the legend layout of the chart picture.
@@ -445,9 +444,9 @@ void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
     wait.reset();
 
     p = ReadPositionSetting(settings, "StarterWindowPosition");
-    starterForm_ = new StarterForm(this);
+    startDialog_ = new StartDialog(this);
     const WindowPoint starter = PlaceByChartArea(p, innerWidth, innerHeight);
-    starterForm_->move(screenRect.left() + starter.x, screenRect.top() + starter.y);
+    startDialog_->move(screenRect.left() + starter.x, screenRect.top() + starter.y);
 
     const QPixmap logo(workingDirectory_ + QStringLiteral("Dizev.bmp"));
     if (!logo.isNull()) {
@@ -465,42 +464,42 @@ void DOZOrarection::StartUp(const std::optional<QString>& workingDirectory) {
     dizevLogo_->raise();
 }
 
-StarterChoice DOZOrarection::RunStartDialog() {
-    if (!starterForm_)
-        starterForm_ = new StarterForm(this);
-    starterForm_->exec();
-    const StarterChoice choice = starterForm_->Choice();
-    starterForm_->deleteLater();
-    starterForm_ = nullptr;
+StartChoice MainWindow::RunStartDialog() {
+    if (!startDialog_)
+        startDialog_ = new StartDialog(this);
+    startDialog_->exec();
+    const StartChoice choice = startDialog_->Choice();
+    startDialog_->deleteLater();
+    startDialog_ = nullptr;
     return choice;
 }
 
-void DOZOrarection::RunStarterChoice(StarterChoice choice) {
-    if (choice == StarterChoice::Open)
+void MainWindow::RunStartChoice(StartChoice choice) {
+    if (choice == StartChoice::Open)
         OnFileOpen();
-    if (choice == StarterChoice::New)
+    if (choice == StartChoice::New)
         OnFileNew();
 }
 
 // ----- File menu -----
 
-void DOZOrarection::OnFileNew() {
+void MainWindow::OnFileNew() {
     commands_.New();
 }
-void DOZOrarection::OnFileOpen() {
+void MainWindow::OnFileOpen() {
     commands_.Open();
 }
-void DOZOrarection::OnFileSave() {
+void MainWindow::OnFileSave() {
     commands_.Save();
 }
-void DOZOrarection::OnFileSaveAs() {
+void MainWindow::OnFileSaveAs() {
     commands_.SaveAs();
 }
-void DOZOrarection::OnFileExit() {
+void MainWindow::OnFileExit() {
     close();
 }
 
-void DOZOrarection::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!commands_.MayClose()) {
         event->ignore();
         return;
@@ -514,65 +513,65 @@ void DOZOrarection::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void DOZOrarection::OnFileSaveResults() {
+void MainWindow::OnFileSaveResults() {
     commands_.SaveResults();
 }
 
 // Printing and the parameter editors come with their own windows; the
 // commands exist with their captions and enabled states.
-void DOZOrarection::OnFilePrint() {}
-void DOZOrarection::OnFileSetup() {}
-void DOZOrarection::OnEditGraph() {}
-void DOZOrarection::OnEditInitial() {}
-void DOZOrarection::OnEditFertility() {}
-void DOZOrarection::OnEditMortality() {}
-void DOZOrarection::OnEditMigration() {}
-void DOZOrarection::OnEditTransit() {}
+void MainWindow::OnFilePrint() {}
+void MainWindow::OnFileSetup() {}
+void MainWindow::OnEditGraph() {}
+void MainWindow::OnEditInitial() {}
+void MainWindow::OnEditFertility() {}
+void MainWindow::OnEditMortality() {}
+void MainWindow::OnEditMigration() {}
+void MainWindow::OnEditTransit() {}
 
 // ----- Edit and Information menus: the small dialogs -----
-// (the New dialog is plugged in with SetNewScenarioDialog in the constructor)
+// (the New dialog is plugged in with SetNewScenarioRunner in the constructor)
 
 #ifdef ROZ_HAVE_DIALOGS
-void DOZOrarection::OnEditStory() {
+void MainWindow::OnEditStory() {
     if (RunStoryDialog(this, scenario_.Header.StoryText))
         flags_.ScenarioChanged = true;
 }
-void DOZOrarection::OnHelpFile() {
+void MainWindow::OnHelpFile() {
     // "Helpfile" is read at every use, so a changed settings file counts at once.
     const std::string helpFile =
         ReadSetting(kSettingsSection, "Helpfile", SettingsPathIn(workingDirectory_.toStdString()));
     OpenHelpFile(this, workingDirectory_, QString::fromStdString(helpFile));
 }
-void DOZOrarection::OnMenuCalc() {
+void MainWindow::OnMenuCalc() {
     ShowCalculationMethods(this, workingDirectory_);
 }
-void DOZOrarection::OnAbout() {
+void MainWindow::OnAbout() {
     ShowAboutBox(this);
 }
 #else
-void DOZOrarection::OnEditStory() {}
-void DOZOrarection::OnHelpFile() {}
-void DOZOrarection::OnMenuCalc() {}
-void DOZOrarection::OnAbout() {}
+void MainWindow::OnEditStory() {}
+void MainWindow::OnHelpFile() {}
+void MainWindow::OnMenuCalc() {}
+void MainWindow::OnAbout() {}
 #endif
 
 // ----- Activation (Recalculate's window steps) -----
 
-void DOZOrarection::PrepareActivation() {
-    starterBitmap_->hide();
+void MainWindow::PrepareActivation() {
+    startPicture_->hide();
     // A scenario whose starting and ending years are equal never draws its
     // pyramid; the picture must not go on showing the scenario before it.
-    rozPicture_->Clear();
+    pyramidPicture_->Clear();
     view_.Attach(&scenario_.Header);
     view_.StopAnimation();
     editMenu_->menuAction()->setEnabled(true);
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, menuFertility_, menuMortality_,
                        menuMigration_, menuTransit_})
         a->setEnabled(true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{editInitial_, editFertility_, editMortality_, editMigration_,
-                                         editTransit_, buttonPrint_, buttonSave_, buttonGraph_, buttonE1_,
-                                         buttonE2_, buttonStep_, buttonShow_, buttonBack_, buttonStop_})
+    for (QWidget* w : std::initializer_list<QWidget*>{editInitial_, editFertility_, editMortality_,
+                                                      editMigration_, editTransit_, buttonPrint_, buttonSave_,
+                                                      buttonGraph_, firstViewButton_, secondViewButton_,
+                                                      buttonStep_, buttonShow_, buttonBack_, buttonStop_})
         w->setEnabled(true);
 
     const ScenarioHeader& h = scenario_.Header;
@@ -595,17 +594,17 @@ void DOZOrarection::PrepareActivation() {
         presentList_->addItem(QString::fromStdString(ListItemText(h.StateNamesText, s)));
 }
 
-void DOZOrarection::PresentActivation() {
+void MainWindow::PresentActivation() {
     scale_.AutomaticExtent = ComputeAutomaticExtent(scenario_);
     view_.ShowActivatedScenario();
 }
 
-void DOZOrarection::SetTransitionsEnabled(bool enabled) {
+void MainWindow::SetTransitionsEnabled(bool enabled) {
     editTransit_->setEnabled(enabled);
     menuTransit_->setEnabled(enabled);
 }
 
-void DOZOrarection::RedrawAfterChange(bool reproject) {
+void MainWindow::RedrawAfterChange(bool reproject) {
     if (!view_.Active())
         return;
     if (reproject) {
@@ -618,24 +617,24 @@ void DOZOrarection::RedrawAfterChange(bool reproject) {
         FillResults();
 }
 
-void DOZOrarection::RepaintWindow() {
+void MainWindow::RepaintWindow() {
     repaint();
 }
 
-void DOZOrarection::ShowProgress(std::string_view text) {
+void MainWindow::ShowProgress(std::string_view text) {
     if (text.empty()) {
-        statusWindow_->hide();
+        progressPanel_->hide();
         return;
     }
-    statusWindow_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    statusWindow_->show();
-    statusWindow_->raise();
-    statusWindow_->repaint();
+    progressPanel_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    progressPanel_->show();
+    progressPanel_->raise();
+    progressPanel_->repaint();
 }
 
 // ----- The display (ViewDisplay) -----
 
-StateSelection DOZOrarection::Selection() const {
+StateSelection MainWindow::Selection() const {
     StateSelection selection;
     const int count = presentList_->count();
     selection.AllStates = count > 0 && presentList_->item(0)->isSelected();
@@ -645,7 +644,7 @@ StateSelection DOZOrarection::Selection() const {
     return selection;
 }
 
-void DOZOrarection::SetViewButtonPicture(QToolButton* button, ViewKind tag, bool withPicture) {
+void MainWindow::SetViewButtonPicture(QToolButton* button, ViewKind tag, bool withPicture) {
     button->setProperty("tag", QLatin1String(ViewKindTag(tag)));
     if (!withPicture) {
         button->setIcon({});
@@ -664,67 +663,67 @@ void DOZOrarection::SetViewButtonPicture(QToolButton* button, ViewKind tag, bool
     }
 }
 
-void DOZOrarection::SetViewButton(int button, ViewKind tag) {
-    SetViewButtonPicture(button == 1 ? buttonE1_ : buttonE2_, tag, true);
+void MainWindow::SetViewButton(int button, ViewKind tag) {
+    SetViewButtonPicture(button == 1 ? firstViewButton_ : secondViewButton_, tag, true);
 }
 
-void DOZOrarection::SetViewVisible(ViewKind view, bool visible) {
-    QWidget* w = view == ViewKind::Pyramid ? static_cast<QWidget*>(rozPicture_)
-                 : view == ViewKind::Lines ? static_cast<QWidget*>(rozPicture2_)
+void MainWindow::SetViewVisible(ViewKind view, bool visible) {
+    QWidget* w = view == ViewKind::Pyramid ? static_cast<QWidget*>(pyramidPicture_)
+                 : view == ViewKind::Lines ? static_cast<QWidget*>(totalsPicture_)
                                            : static_cast<QWidget*>(resultsGrid_);
     w->setVisible(visible);
 }
 
-void DOZOrarection::SetPrintEnabled(bool enabled) {
+void MainWindow::SetPrintEnabled(bool enabled) {
     filePrint_->setEnabled(enabled);
 }
 
-void DOZOrarection::SetAnimationRunning(bool running) {
+void MainWindow::SetAnimationRunning(bool running) {
     if (running)
         stepTimer_->start();
     else
         stepTimer_->stop();
 }
 
-void DOZOrarection::DrawPyramidChart() {
+void MainWindow::DrawPyramidChart() {
     WaitCursor wait;
     const StateSelection selection = Selection();
-    QImage& image = rozPicture_->BeginDrawing();
+    QImage& image = pyramidPicture_->BeginDrawing();
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
         roz::DrawPyramidChart(surface, scenario_, selection, scenario_.Header.CurrentYear, scale_, settings_);
     }
-    rozPicture_->EndDrawing();
+    pyramidPicture_->EndDrawing();
 }
 
-void DOZOrarection::DrawTotalsChart() {
+void MainWindow::DrawTotalsChart() {
     WaitCursor wait;
     const StateSelection selection = Selection();
-    QImage& image = rozPicture2_->BeginDrawing();
+    QImage& image = totalsPicture_->BeginDrawing();
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
         roz::DrawTotalsChart(surface, scenario_, selection, settings_);
     }
-    rozPicture2_->EndDrawing();
+    totalsPicture_->EndDrawing();
 }
 
-void DOZOrarection::FillResults() {
+void MainWindow::FillResults() {
     resultsGrid_->FillResultsGrid(scenario_);
 }
 
-void DOZOrarection::UpdateExtentLabel() {
+void MainWindow::UpdateExtentLabel() {
     roz::UpdateExtentLabel(scale_, scenario_.Header);
 }
 
-void DOZOrarection::FocusStepButton() {
+void MainWindow::FocusStepButton() {
     buttonStep_->setFocus(Qt::OtherFocusReason);
 }
 
 // ----- Hints -----
 
-bool DOZOrarection::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         const QString name = watched->objectName();
         if (qobject_cast<QToolButton*>(watched)) {

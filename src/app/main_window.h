@@ -1,5 +1,5 @@
 #pragma once
-// The main window DOZOrarection: the program's only top-level window and the
+// The main window MainWindow: the program's only top-level window and the
 // owner of the one open scenario. It carries the menus, the ten tool buttons,
 // the presentation controls (years, state list), the parameter buttons, the
 // hint line and the chart area in which the pyramid, the total population
@@ -15,11 +15,11 @@
 #include <optional>
 
 #include "chart_settings.h"
-#include "new_scenario_dialog.h"
+#include "new_scenario_runner.h"
 #include "pyramid_extent.h"
 #include "scenario.h"
 #include "scenario_commands.h"
-#include "starter_form.h"
+#include "start_dialog.h"
 #include "state_selection.h"
 #include "view_controller.h"
 #include "window_layout.h"
@@ -38,19 +38,19 @@ namespace roz {
 class ChartPicture;
 class ResultsGrid;
 
-class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
+class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
     Q_OBJECT
   public:
-    explicit DOZOrarection(QWidget* parent = nullptr);
-    ~DOZOrarection() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The start-up up to the start dialog: working directory, settings,
     // layout fitted to the screen, the window shown. The directory is the
     // current one unless given.
     void StartUp(const std::optional<QString>& workingDirectory = std::nullopt);
     // The start dialog, shown modally; its choice is then run.
-    StarterChoice RunStartDialog();
-    void RunStarterChoice(StarterChoice choice);
+    StartChoice RunStartDialog();
+    void RunStartChoice(StartChoice choice);
 
     Scenario& CurrentScenario() { return scenario_; }
     ScenarioFlags& Flags() { return flags_; }
@@ -63,7 +63,7 @@ class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioC
     StateSelection Selection() const;
 
     // The New dialog behind "&New..." (see new_scenario_dialog.h).
-    void SetNewScenarioDialog(NewScenarioDialog dialog) { commands_.SetNewScenarioDialog(std::move(dialog)); }
+    void SetNewScenarioRunner(NewScenarioRunner dialog) { commands_.SetNewScenarioRunner(std::move(dialog)); }
 
     // Redraws both charts (and the table when it is shown) after a confirmed
     // change of the scenario: for the parameter editors and graph settings.
@@ -161,12 +161,12 @@ class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioC
     QToolButton* buttonSave_ = nullptr;
     QToolButton* buttonGraph_ = nullptr;
     QToolButton* buttonPrint_ = nullptr;
-    QToolButton* buttonE1_ = nullptr;
+    QToolButton* firstViewButton_ = nullptr;
     QToolButton* buttonStep_ = nullptr;
     QToolButton* buttonShow_ = nullptr;
     QToolButton* buttonBack_ = nullptr;
     QToolButton* buttonStop_ = nullptr;
-    QToolButton* buttonE2_ = nullptr;
+    QToolButton* secondViewButton_ = nullptr;
     // Presentation and parameter controls.
     QLabel* infoLabel_ = nullptr;
     QGroupBox* framePresent_ = nullptr;
@@ -182,13 +182,13 @@ class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioC
     QPushButton* editMigration_ = nullptr;
     QPushButton* editTransit_ = nullptr;
     QLabel* dizevLogo_ = nullptr;
-    QLabel* starterBitmap_ = nullptr;
-    ChartPicture* rozPicture_ = nullptr;
-    ChartPicture* rozPicture2_ = nullptr;
+    QLabel* startPicture_ = nullptr;
+    ChartPicture* pyramidPicture_ = nullptr;
+    ChartPicture* totalsPicture_ = nullptr;
     ResultsGrid* resultsGrid_ = nullptr;
-    QPushButton* statusWindow_ = nullptr;
+    QPushButton* progressPanel_ = nullptr;
     QTimer* stepTimer_ = nullptr;
-    StarterForm* starterForm_ = nullptr;
+    StartDialog* startDialog_ = nullptr;
 };
 
 }  // namespace roz

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "new_scenario_dialog.h"
+#include "new_scenario_runner.h"
 #include "scenario.h"
 
 class QWidget;
@@ -44,8 +44,8 @@ class ScenarioCommands {
     ScenarioCommands(Scenario& scenario, ScenarioFlags& flags, ScenarioCommandsHost& host)
         : scenario_(scenario), flags_(flags), host_(host) {}
 
-    void SetNewScenarioDialog(NewScenarioDialog dialog) { newDialog_ = std::move(dialog); }
-    bool HasNewScenarioDialog() const { return static_cast<bool>(newDialog_); }
+    void SetNewScenarioRunner(NewScenarioRunner dialog) { newDialog_ = std::move(dialog); }
+    bool HasNewScenarioRunner() const { return static_cast<bool>(newDialog_); }
 
     bool HasScenario() const { return !scenario_.Header.FileName.empty(); }
     bool SaveQuestionDue() const { return flags_.ScenarioChanged || flags_.ScenarioUntitled; }
@@ -75,7 +75,7 @@ class ScenarioCommands {
     Scenario& scenario_;
     ScenarioFlags& flags_;
     ScenarioCommandsHost& host_;
-    NewScenarioDialog newDialog_;
+    NewScenarioRunner newDialog_;
     QString dialogFolder_;
     bool lastWriteFailed_ = false;  // the last save tried to write and could not
 };

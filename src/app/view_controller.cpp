@@ -26,7 +26,7 @@ void ViewController::StopAnimation() {
     display_.SetAnimationRunning(false);
 }
 
-void ViewController::ClickButtonE1() {
+void ViewController::ClickFirstViewButton() {
     if (!Active())
         return;
     if (button1_ == ViewKind::Pyramid) {
@@ -50,7 +50,7 @@ void ViewController::ClickButtonE1() {
     display_.SetPrintEnabled(true);
 }
 
-void ViewController::ClickButtonE2() {
+void ViewController::ClickSecondViewButton() {
     if (!Active())
         return;
     if (button2_ == ViewKind::Results) {
@@ -79,7 +79,7 @@ void ViewController::ClickButtonE2() {
 
 void ViewController::SwitchToPyramidIfAway() {
     if (button1_ == ViewKind::Pyramid)
-        ClickButtonE1();
+        ClickFirstViewButton();
 }
 
 void ViewController::ClickStep() {

@@ -58,8 +58,8 @@ class ViewController {
     const std::string& ListTag() const { return listTag_; }
 
     // Handlers of the controls.
-    void ClickButtonE1();
-    void ClickButtonE2();
+    void ClickFirstViewButton();
+    void ClickSecondViewButton();
     void ClickStep();
     void ClickBack();
     void ClickShow();

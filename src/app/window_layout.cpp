@@ -34,7 +34,7 @@ WindowRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, 
     return r;
 }
 
-WindowRect StarterBitmapRect(const PositionSetting& p, int innerWidth, int innerHeight) {
+WindowRect StartPictureRect(const PositionSetting& p, int innerWidth, int innerHeight) {
     WindowRect r;
     r.width = std::max(0, Pixels(p.Right * innerWidth / 100.0));
     r.height = std::max(0, Pixels(p.Bottom * innerWidth / 100.0));

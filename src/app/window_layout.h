@@ -42,7 +42,7 @@ WindowRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, 
 
 // The start picture: width and height both in percent of the chart area's
 // inner width; left and top in percent of its width and height.
-WindowRect StarterBitmapRect(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
+WindowRect StartPictureRect(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
 
 // The start dialog and the logo: Left % of the inner width, Top % of the
 // inner height.

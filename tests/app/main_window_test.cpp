@@ -72,7 +72,7 @@ class MainWindowTest : public ::testing::Test {
     ResultsGrid* Grid() { return Child<ResultsGrid>("ResultsGrid"); }
 
     ScriptedPrompts prompts;
-    DOZOrarection window;
+    MainWindow window;
 };
 
 TEST_F(MainWindowTest, MenusBeforeAScenario) {
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, ExitAfterOpenAsksNothing) {
 }
 
 TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
-    window.SetNewScenarioDialog([](QWidget*, Scenario& s, bool) {
+    window.SetNewScenarioRunner([](QWidget*, Scenario& s, bool) {
         Scenario fresh;
         if (!ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), fresh).ok)
             return false;
@@ -358,7 +358,7 @@ TEST(MainWindowElsewhere, MissingInstallationFilesNeverStopTheProgram) {
     ScriptedPrompts prompts;
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    DOZOrarection window;
+    MainWindow window;
     window.StartUp(empty.path());
     EXPECT_EQ(window.WorkingDirectory(), empty.path() + "/");
     prompts.ChooseFile(kExamples + "four-regions.roz");
@@ -390,7 +390,7 @@ TEST(MainWindowElsewhere, WorkingDirectoryIsTheCurrentOne) {
     ScriptedPrompts prompts;
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(kData));
-    DOZOrarection window;
+    MainWindow window;
     window.StartUp();
     QDir::setCurrent(before);
     EXPECT_EQ(QDir(window.WorkingDirectory()).canonicalPath(), QDir(kData).canonicalPath());
@@ -410,15 +410,14 @@ TEST(CentreWindow, PlacesADialogInTheMiddleOfTheScreen) {
               screen.top() + screen.height() / 2 - dialog.frameGeometry().height() / 2);
 }
 
-TEST(StarterForm, ButtonsAndTexts) {
+TEST(StartDialog, ButtonsAndTexts) {
     const struct {
         const char* button;
-        StarterChoice choice;
-    } cases[] = {{"StartOpen", StarterChoice::Open},
-                 {"StartNew", StarterChoice::New},
-                 {"StartCancel", StarterChoice::None}};
+        StartChoice choice;
+    } cases[] = {
+        {"StartOpen", StartChoice::Open}, {"StartNew", StartChoice::New}, {"StartCancel", StartChoice::None}};
     for (const auto& c : cases) {
-        StarterForm form;
+        StartDialog form;
         EXPECT_EQ(form.windowTitle(), "ROZ Population Module");
         EXPECT_EQ(form.findChild<QLabel*>("StartLabel")->text(),
                   "Please load an existing *.roz scenario file\n\nor make a new *.roz scenario file!");
@@ -426,23 +425,23 @@ TEST(StarterForm, ButtonsAndTexts) {
         form.exec();
         EXPECT_EQ(form.Choice(), c.choice) << c.button;
     }
-    StarterForm form;
+    StartDialog form;
     EXPECT_EQ(form.OpenButton()->text(), "&Open Scenario");
     EXPECT_EQ(form.NewButton()->text(), "&New Scenario");
     EXPECT_EQ(form.CancelButton()->text(), "&Cancel");
 }
 
-TEST(StarterForm, CancelLeavesTheWindowWithoutAScenario) {
+TEST(StartDialog, CancelLeavesTheWindowWithoutAScenario) {
     ScriptedPrompts prompts;
-    DOZOrarection window;
+    MainWindow window;
     window.StartUp(kData);
-    window.RunStarterChoice(StarterChoice::None);
+    window.RunStartChoice(StartChoice::None);
     EXPECT_TRUE(window.findChild<QAction*>("FileNew")->isEnabled());
     EXPECT_TRUE(window.findChild<QAction*>("FileOpen")->isEnabled());
     EXPECT_FALSE(window.View().Active());
     // "Open Scenario" runs the Open command (here cancelled in its dialog).
     prompts.ChooseFile(std::nullopt);
-    window.RunStarterChoice(StarterChoice::Open);
+    window.RunStartChoice(StartChoice::Open);
     EXPECT_EQ(prompts.openRequests.size(), 1u);
     window.close();
 }

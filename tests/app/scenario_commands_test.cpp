@@ -68,7 +68,7 @@ class ScenarioCommandsTest : public ::testing::Test {
     QString Temp(const char* name) const { return dir.filePath(QLatin1String(name)); }
     // A New dialog that makes a one-state scenario from the example.
     void InstallNewDialog(bool confirm) {
-        commands.SetNewScenarioDialog([this, confirm](QWidget*, Scenario& s, bool copy) {
+        commands.SetNewScenarioRunner([this, confirm](QWidget*, Scenario& s, bool copy) {
             dialogCopyChoices.push_back(copy);
             if (!confirm)
                 return false;

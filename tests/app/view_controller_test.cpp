@@ -138,9 +138,10 @@ TEST_F(ViewControllerTest, ViewButtonTagTableAndPrint) {
         {ViewKind::Results, ViewKind::Pyramid, ViewKind::Lines, false},
         {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, true},
     };
-    void (ViewController::*clicks[])() = {&ViewController::ClickButtonE1, &ViewController::ClickButtonE2,
-                                          &ViewController::ClickButtonE2, &ViewController::ClickButtonE1,
-                                          &ViewController::ClickButtonE2, &ViewController::ClickButtonE1};
+    void (ViewController::*clicks[])() = {
+        &ViewController::ClickFirstViewButton,  &ViewController::ClickSecondViewButton,
+        &ViewController::ClickSecondViewButton, &ViewController::ClickFirstViewButton,
+        &ViewController::ClickSecondViewButton, &ViewController::ClickFirstViewButton};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
         (view.*clicks[i])();
@@ -157,17 +158,17 @@ TEST_F(ViewControllerTest, ViewButtonTagTableAndPrint) {
 
 TEST_F(ViewControllerTest, ResultsAreFilledOnEveryEntryOnly) {
     ClearCounts();
-    view.ClickButtonE2();
-    view.ClickButtonE1();
-    view.ClickButtonE2();
+    view.ClickSecondViewButton();
+    view.ClickFirstViewButton();
+    view.ClickSecondViewButton();
     EXPECT_EQ(display.resultsFilled, 2);
 }
 
 TEST_F(ViewControllerTest, LeavingThePyramidStopsTheAnimation) {
-    for (auto click : {&ViewController::ClickButtonE1, &ViewController::ClickButtonE2}) {
-        view.ClickButtonE1();
+    for (auto click : {&ViewController::ClickFirstViewButton, &ViewController::ClickSecondViewButton}) {
+        view.ClickFirstViewButton();
         if (view.CurrentView() != ViewKind::Pyramid)
-            view.ClickButtonE1();
+            view.ClickFirstViewButton();
         ASSERT_EQ(view.CurrentView(), ViewKind::Pyramid);
         view.ClickShow();
         (view.*click)();
@@ -177,7 +178,7 @@ TEST_F(ViewControllerTest, LeavingThePyramidStopsTheAnimation) {
 
 TEST_F(ViewControllerTest, StepFromTheResultsViewSwitchesToThePyramidAndSteps) {
     header.CurrentYear = 2000;
-    view.ClickButtonE2();
+    view.ClickSecondViewButton();
     ClearCounts();
     view.ClickStep();
     ExpectView(ViewKind::Pyramid);
@@ -188,11 +189,11 @@ TEST_F(ViewControllerTest, StepFromTheResultsViewSwitchesToThePyramidAndSteps) {
 
 TEST_F(ViewControllerTest, BackAndShowFromTheGraphSwitchToThePyramid) {
     header.CurrentYear = 2000;
-    view.ClickButtonE1();
+    view.ClickFirstViewButton();
     view.ClickBack();
     ExpectView(ViewKind::Pyramid);
     EXPECT_EQ(header.CurrentYear, 1995);
-    view.ClickButtonE1();
+    view.ClickFirstViewButton();
     view.ClickShow();
     ExpectView(ViewKind::Pyramid);
     EXPECT_TRUE(view.AnimationRunning());
@@ -208,7 +209,7 @@ TEST_F(ViewControllerTest, ListGuardSkipsTheProgramsOwnSelectionOnce) {
     EXPECT_EQ(display.totalsDrawn, 0);
     // A user's click redraws both charts, without a step and without the table.
     header.CurrentYear = 2010;
-    view.ClickButtonE2();
+    view.ClickSecondViewButton();
     ClearCounts();
     view.ListSelectionChanged();
     EXPECT_EQ(display.pyramidYears, std::vector<int>{2010});
@@ -231,8 +232,8 @@ TEST_F(ViewControllerTest, SingleTimePointNeitherStepsNorDraws) {
 TEST(ViewControllerInactive, ButtonsDoNothingBeforeAScenario) {
     RecordingDisplay display;
     ViewController view(display);
-    view.ClickButtonE1();
-    view.ClickButtonE2();
+    view.ClickFirstViewButton();
+    view.ClickSecondViewButton();
     view.ClickStep();
     view.ClickShow();
     view.TimerTick();

@@ -37,9 +37,9 @@ TEST(WindowLayout, ChartAreaNeverNegative) {
 }
 
 TEST(WindowLayout, StartPictureHeightFollowsTheWidth) {
-    const WindowRect a = StarterBitmapRect({10, 10, 50, 30}, 1000, 500);
+    const WindowRect a = StartPictureRect({10, 10, 50, 30}, 1000, 500);
     EXPECT_EQ(a, (WindowRect{100, 50, 500, 300}));
-    const WindowRect taller = StarterBitmapRect({10, 10, 50, 30}, 1000, 900);
+    const WindowRect taller = StartPictureRect({10, 10, 50, 30}, 1000, 900);
     EXPECT_EQ(taller.height, 300);
 }
 

@@ -138,8 +138,8 @@ TEST(ReadChartSettings, StartUpKeysAndPrinterFont) {
     EXPECT_EQ(s.EmptyColor, 13816530);
     EXPECT_EQ(s.PrinterFontName, "DejaVu Sans");
     EXPECT_EQ(s.AxisTextFont, (FontSetting{"Arial", 1.5, 0}));
-    EXPECT_EQ(s.LTotalPosition, (PositionSetting{10, 20, 80, 90}));
-    EXPECT_EQ(s.LStartLeftFont, FontSetting{});
+    EXPECT_EQ(s.TotalsValuePosition, (PositionSetting{10, 20, 80, 90}));
+    EXPECT_EQ(s.TotalsStartLeftFont, FontSetting{});
     EXPECT_EQ(s.Legend, (LegendLayout{800, 100, 1000, 300, 0, 0, 20, 20}));
 }
 

@@ -18,7 +18,7 @@ struct Scenario;
 // parameters over. On "&Ok" result receives the new scenario (it starts as a
 // copy of current) and the function returns true; on "&Cancel" result is left
 // untouched. result may be the same object as *current.
-bool RunNewProjection(QWidget* parent, const Scenario* current, bool copyCurrent, Scenario& result);
+bool RunNewScenarioDialog(QWidget* parent, const Scenario* current, bool copyCurrent, Scenario& result);
 
 // The story dialog "Projection Information". Returns true when the story was
 // changed (the caller then sets ScenarioChanged).

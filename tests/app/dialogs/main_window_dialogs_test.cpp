@@ -61,7 +61,7 @@ class MainWindowDialogsTest : public ::testing::Test {
     }
 
     RecordingPrompts prompts_;
-    DOZOrarection window_;
+    MainWindow window_;
     DocumentOpener previousOpener_;
     std::vector<QUrl> opened_;
 };

@@ -49,8 +49,8 @@ class NewCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SetDecimalSeparator('.');
-        commands_.SetNewScenarioDialog([](QWidget* parent, Scenario& scenario, bool copy) {
-            return RunNewProjection(parent, &scenario, copy, scenario);
+        commands_.SetNewScenarioRunner([](QWidget* parent, Scenario& scenario, bool copy) {
+            return RunNewScenarioDialog(parent, &scenario, copy, scenario);
         });
     }
     RecordingPrompts prompts_;

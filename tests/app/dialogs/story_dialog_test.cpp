@@ -1,3 +1,5 @@
+#include "story_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <functional>
 
 #include "dialogs.h"
-#include "infor_dlg.h"
 #include "story_text.h"
 
 namespace roz {
@@ -63,11 +64,11 @@ TEST(StoryDialogTest, AddedLineChangesTheStory) {
 }
 
 TEST(StoryDialogTest, DialogHasOnlyOk) {
-    InforDlg dialog(nullptr, "x");
+    StoryDialog dialog(nullptr, "x");
     EXPECT_EQ(dialog.objectName(), "InforDlg");
-    EXPECT_EQ(dialog.InforOk()->text(), "&Ok");
+    EXPECT_EQ(dialog.OkButton()->text(), "&Ok");
     EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 1);
-    EXPECT_EQ(dialog.InforText()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(dialog.StoryText()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 }  // namespace

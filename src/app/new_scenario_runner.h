@@ -12,6 +12,6 @@ class QWidget;
 
 namespace roz {
 
-using NewScenarioDialog = std::function<bool(QWidget* parent, Scenario& scenario, bool copyParameters)>;
+using NewScenarioRunner = std::function<bool(QWidget* parent, Scenario& scenario, bool copyParameters)>;
 
 }  // namespace roz

@@ -1,11 +1,11 @@
 #pragma once
 // The New dialog "New Population Projection". The widget only shows a
-// NewProjectionForm and forwards the user's edits to it; the behaviour lives
+// NewScenarioForm and forwards the user's edits to it; the behaviour lives
 // in the form.
 
 #include <QDialog>
 
-#include "new_projection_form.h"
+#include "new_scenario_form.h"
 
 class QFrame;
 class QGroupBox;
@@ -16,20 +16,20 @@ class QScrollBar;
 
 namespace roz {
 
-class NewProjection : public QDialog {
+class NewScenarioDialog : public QDialog {
   public:
-    // current must outlive the dialog; see NewProjectionForm.
-    NewProjection(QWidget* parent, const Scenario& current, bool copyMode);
+    // current must outlive the dialog; see NewScenarioForm.
+    NewScenarioDialog(QWidget* parent, const Scenario& current, bool copyMode);
 
-    NewProjectionForm& Form() { return form_; }
-    QLineEdit* Box(NewProjectionBox box) const { return boxes_[int(box)]; }
+    NewScenarioForm& Form() { return form_; }
+    QLineEdit* Box(NewScenarioBox box) const { return boxes_[int(box)]; }
 
     // The scenario that a confirmed "&Ok" rewrites; it holds the current one
     // when the dialog opens.
     void SetTarget(Scenario* scenario) { target_ = scenario; }
 
   private:
-    void BoxEdited(NewProjectionBox box, const QString& text);
+    void BoxEdited(NewScenarioBox box, const QString& text);
     void StateSelected();
     void StatesTextChanged(const QString& text);
     void ColorScrolled(int position);
@@ -37,7 +37,7 @@ class NewProjection : public QDialog {
     // Shows the form's state in the controls.
     void ShowForm();
 
-    NewProjectionForm form_;
+    NewScenarioForm form_;
     Scenario* target_ = nullptr;
     QLineEdit* boxes_[8] = {};
     QGroupBox* frame_ = nullptr;

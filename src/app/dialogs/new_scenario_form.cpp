@@ -1,4 +1,4 @@
-#include "new_projection_form.h"
+#include "new_scenario_form.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ namespace {
 constexpr int kShortMax = std::numeric_limits<int16_t>::max();
 constexpr int kShortMin = std::numeric_limits<int16_t>::min();
 
-// The design values of the boxes, in the order of NewProjectionBox.
+// The design values of the boxes, in the order of NewScenarioBox.
 const char* const kDesignValues[8] = {
     "Population Projection of",
     "Variant No X",
@@ -89,26 +89,26 @@ bool ParseBoxNumber(const std::string& text, double& value) {
     return DecimalSeparator() != '.' && ParseNumber(text, '.', value);
 }
 
-NewProjectionForm::NewProjectionForm(const Scenario& current, bool copyMode)
+NewScenarioForm::NewScenarioForm(const Scenario& current, bool copyMode)
     : current_(current), copyMode_(copyMode) {
     for (int i = 0; i < 8; ++i)
         boxes_[i] = kDesignValues[i];
     const ScenarioHeader& h = current.Header;
     if (copyMode_) {
-        boxes_[int(NewProjectionBox::Header1Text)] = h.LargeHeader;
-        boxes_[int(NewProjectionBox::Header2Text)] = h.SmallHeader;
-        boxes_[int(NewProjectionBox::AxisText)] = h.AxisText;
-        boxes_[int(NewProjectionBox::StartText)] = FormatInteger(h.StartYear);
-        boxes_[int(NewProjectionBox::EndText)] = FormatInteger(h.EndYear);
-        boxes_[int(NewProjectionBox::StatesNumberText)] = FormatInteger(h.StateCount);
-        boxes_[int(NewProjectionBox::AgeSizeText)] = FormatInteger(h.AgeGroupSize);
-        boxes_[int(NewProjectionBox::AgeNumberText)] = FormatInteger(h.AgeGroupCount);
+        boxes_[int(NewScenarioBox::Header1Text)] = h.LargeHeader;
+        boxes_[int(NewScenarioBox::Header2Text)] = h.SmallHeader;
+        boxes_[int(NewScenarioBox::AxisText)] = h.AxisText;
+        boxes_[int(NewScenarioBox::StartText)] = FormatInteger(h.StartYear);
+        boxes_[int(NewScenarioBox::EndText)] = FormatInteger(h.EndYear);
+        boxes_[int(NewScenarioBox::StatesNumberText)] = FormatInteger(h.StateCount);
+        boxes_[int(NewScenarioBox::AgeSizeText)] = FormatInteger(h.AgeGroupSize);
+        boxes_[int(NewScenarioBox::AgeNumberText)] = FormatInteger(h.AgeGroupCount);
         dialogStateNames_ = h.StateNamesText;
         dialogColors_ = current.StateColors;
         dialogColors_.resize(std::max(0, int(h.StateCount)), kWhite);
         UpdateOkButton();
     } else {
-        const int n = ListedStateCount(ReadBox(boxes_[int(NewProjectionBox::StatesNumberText)]));
+        const int n = ListedStateCount(ReadBox(boxes_[int(NewScenarioBox::StatesNumberText)]));
         for (int i = 1; i <= n; ++i)
             dialogStateNames_ += DefaultStateName(i) + ";";
         dialogColors_.assign(n, kWhite);
@@ -117,23 +117,23 @@ NewProjectionForm::NewProjectionForm(const Scenario& current, bool copyMode)
     editedStateIndex_ = -1;
 }
 
-const std::string& NewProjectionForm::Text(NewProjectionBox box) const {
+const std::string& NewScenarioForm::Text(NewScenarioBox box) const {
     return boxes_[int(box)];
 }
 
-void NewProjectionForm::SetText(NewProjectionBox box, const std::string& text) {
+void NewScenarioForm::SetText(NewScenarioBox box, const std::string& text) {
     boxes_[int(box)] = text;
     switch (box) {
-        case NewProjectionBox::StartText:
-        case NewProjectionBox::EndText:
-        case NewProjectionBox::AgeSizeText:
-        case NewProjectionBox::AgeNumberText:
+        case NewScenarioBox::StartText:
+        case NewScenarioBox::EndText:
+        case NewScenarioBox::AgeSizeText:
+        case NewScenarioBox::AgeNumberText:
             if (!ReadBox(text).ok)
                 okEnabled_ = false;
             else
                 UpdateOkButton();
             break;
-        case NewProjectionBox::StatesNumberText:
+        case NewScenarioBox::StatesNumberText:
             StatesNumberChanged();
             break;
         default:
@@ -143,16 +143,16 @@ void NewProjectionForm::SetText(NewProjectionBox box, const std::string& text) {
 
 // "&Ok" is usable when the size is at least one year (whole part not 0), the
 // projection runs forward and its length is a whole number of periods.
-void NewProjectionForm::UpdateOkButton() {
-    const BoxNumber start = ReadBox(Text(NewProjectionBox::StartText));
-    const BoxNumber end = ReadBox(Text(NewProjectionBox::EndText));
-    const BoxNumber size = ReadBox(Text(NewProjectionBox::AgeSizeText));
+void NewScenarioForm::UpdateOkButton() {
+    const BoxNumber start = ReadBox(Text(NewScenarioBox::StartText));
+    const BoxNumber end = ReadBox(Text(NewScenarioBox::EndText));
+    const BoxNumber size = ReadBox(Text(NewScenarioBox::AgeSizeText));
     okEnabled_ = start.ok && end.ok && size.ok && std::trunc(size.value) != 0 && start.value < end.value &&
                  std::fmod(end.whole - start.whole, size.whole) == 0;
 }
 
-void NewProjectionForm::StatesNumberChanged() {
-    const BoxNumber number = ReadBox(Text(NewProjectionBox::StatesNumberText));
+void NewScenarioForm::StatesNumberChanged() {
+    const BoxNumber number = ReadBox(Text(NewScenarioBox::StatesNumberText));
     if (!number.ok) {
         okEnabled_ = false;
         return;
@@ -178,11 +178,11 @@ void NewProjectionForm::StatesNumberChanged() {
     FillStatesList();
 }
 
-void NewProjectionForm::FillStatesList() {
+void NewScenarioForm::FillStatesList() {
     editedStateIndex_ = -1;
     items_.clear();
     selectedIndex_ = -1;
-    const int n = ListedStateCount(ReadBox(Text(NewProjectionBox::StatesNumberText)));
+    const int n = ListedStateCount(ReadBox(Text(NewScenarioBox::StatesNumberText)));
     items_.reserve(n);
     const std::vector<std::string> names = ListItems(dialogStateNames_);
     for (int i = 1; i <= n; ++i) {
@@ -193,13 +193,13 @@ void NewProjectionForm::FillStatesList() {
 }
 
 // The colour chosen for the state last edited stays with it.
-void NewProjectionForm::CommitEditColor() {
+void NewScenarioForm::CommitEditColor() {
     if (editedStateIndex_ >= 0 && editedStateIndex_ < int(items_.size()) &&
         items_[editedStateIndex_].Color != editColor_)
         items_[editedStateIndex_].Color = editColor_;
 }
 
-void NewProjectionForm::SelectState(int index) {
+void NewScenarioForm::SelectState(int index) {
     if (index < 0 || index >= int(items_.size())) {
         selectedIndex_ = -1;
         colorScrollerEnabled_ = false;
@@ -215,7 +215,7 @@ void NewProjectionForm::SelectState(int index) {
     editedStateIndex_ = index;
 }
 
-void NewProjectionForm::TypeStateName(const std::string& text) {
+void NewScenarioForm::TypeStateName(const std::string& text) {
     // A ";" would split the name into two items of the name list and shift
     // every later state's name, so it is not taken.
     std::string name;
@@ -228,25 +228,25 @@ void NewProjectionForm::TypeStateName(const std::string& text) {
     items_[selectedIndex_].Name = name.empty() ? "?" : name;
 }
 
-void NewProjectionForm::ScrollColor(int position) {
+void NewScenarioForm::ScrollColor(int position) {
     colorPosition_ = std::clamp(position, 1, kPaletteSize);
     editColor_ = PaletteColor(colorPosition_);
 }
 
-bool NewProjectionForm::Entries(NewScenarioEntries& entries, NewProjectionOutcome& outcome) {
+bool NewScenarioForm::Entries(NewScenarioEntries& entries, NewScenarioOutcome& outcome) {
     outcome = {};
-    const BoxNumber start = ReadBox(Text(NewProjectionBox::StartText));
-    const BoxNumber end = ReadBox(Text(NewProjectionBox::EndText));
-    const BoxNumber size = ReadBox(Text(NewProjectionBox::AgeSizeText));
-    const BoxNumber ages = ReadBox(Text(NewProjectionBox::AgeNumberText));
-    const BoxNumber states = ReadBox(Text(NewProjectionBox::StatesNumberText));
+    const BoxNumber start = ReadBox(Text(NewScenarioBox::StartText));
+    const BoxNumber end = ReadBox(Text(NewScenarioBox::EndText));
+    const BoxNumber size = ReadBox(Text(NewScenarioBox::AgeSizeText));
+    const BoxNumber ages = ReadBox(Text(NewScenarioBox::AgeNumberText));
+    const BoxNumber states = ReadBox(Text(NewScenarioBox::StatesNumberText));
 
     // The four checks in order; each failing one beeps and takes the focus,
     // the last failing one is named. Besides the zero values the checks refuse
     // boxes without a number, negative counts and sizes and values that do not
     // fit the scenario's 16-bit fields; these also select the box's text.
     std::string named;
-    const auto fail = [&](const char* name, NewProjectionBox box, bool select) {
+    const auto fail = [&](const char* name, NewScenarioBox box, bool select) {
         ++outcome.Beeps;
         named = name;
         outcome.HasFocusBox = true;
@@ -254,21 +254,21 @@ bool NewProjectionForm::Entries(NewScenarioEntries& entries, NewProjectionOutcom
         outcome.SelectFocusBox = select;
     };
     if (!start.ok || !end.ok || !FitsShort(start.whole) || !FitsShort(end.whole))
-        fail("'Starting Year - Ending Year'", NewProjectionBox::EndText, true);
+        fail("'Starting Year - Ending Year'", NewScenarioBox::EndText, true);
     else if (start.whole >= end.whole)
-        fail("'Starting Year - Ending Year'", NewProjectionBox::EndText, false);
+        fail("'Starting Year - Ending Year'", NewScenarioBox::EndText, false);
     if (!states.ok || states.whole < 0 || !FitsShort(states.whole))
-        fail("'Number of Multiple States'", NewProjectionBox::StatesNumberText, true);
+        fail("'Number of Multiple States'", NewScenarioBox::StatesNumberText, true);
     else if (states.whole == 0)
-        fail("'Number of Multiple States'", NewProjectionBox::StatesNumberText, false);
+        fail("'Number of Multiple States'", NewScenarioBox::StatesNumberText, false);
     if (!size.ok || size.whole < 0 || !FitsShort(size.whole))
-        fail("'Size of Agegroups'", NewProjectionBox::AgeSizeText, true);
+        fail("'Size of Agegroups'", NewScenarioBox::AgeSizeText, true);
     else if (size.whole == 0)
-        fail("'Size of Agegroups'", NewProjectionBox::AgeSizeText, false);
+        fail("'Size of Agegroups'", NewScenarioBox::AgeSizeText, false);
     if (!ages.ok)
-        fail("'Number of Agegroups'", NewProjectionBox::AgeNumberText, true);
+        fail("'Number of Agegroups'", NewScenarioBox::AgeNumberText, true);
     else if (ages.whole == 0)
-        fail("'Number of Agegroups'", NewProjectionBox::AgeNumberText, false);
+        fail("'Number of Agegroups'", NewScenarioBox::AgeNumberText, false);
     if (!named.empty()) {
         outcome.Message = "The parameter " + named + " is not valid!";
         return false;
@@ -277,7 +277,7 @@ bool NewProjectionForm::Entries(NewScenarioEntries& entries, NewProjectionOutcom
         outcome.Beeps = 1;
         outcome.Message = "The number of agegroups should exceed 3!";
         outcome.HasFocusBox = true;
-        outcome.FocusBox = NewProjectionBox::AgeNumberText;
+        outcome.FocusBox = NewScenarioBox::AgeNumberText;
         return false;
     }
     // The transition array S·S·P·2·A is the largest one, except with a single
@@ -294,9 +294,9 @@ bool NewProjectionForm::Entries(NewScenarioEntries& entries, NewProjectionOutcom
         return false;
     }
 
-    entries.LargeHeader = Text(NewProjectionBox::Header1Text);
-    entries.SmallHeader = Text(NewProjectionBox::Header2Text);
-    entries.AxisText = Text(NewProjectionBox::AxisText);
+    entries.LargeHeader = Text(NewScenarioBox::Header1Text);
+    entries.SmallHeader = Text(NewScenarioBox::Header2Text);
+    entries.AxisText = Text(NewScenarioBox::AxisText);
     entries.StartYear = static_cast<int16_t>(start.whole);
     entries.EndYear = static_cast<int16_t>(end.whole);
     entries.AgeGroupSize = static_cast<int16_t>(size.whole);
@@ -305,9 +305,9 @@ bool NewProjectionForm::Entries(NewScenarioEntries& entries, NewProjectionOutcom
     return true;
 }
 
-NewProjectionOutcome NewProjectionForm::PressOk(Scenario& scenario) {
+NewScenarioOutcome NewScenarioForm::PressOk(Scenario& scenario) {
     NewScenarioEntries entries;
-    NewProjectionOutcome outcome;
+    NewScenarioOutcome outcome;
     if (!Entries(entries, outcome))
         return outcome;
     // Entries that pass the checks but do not make whole periods keep "&Ok"

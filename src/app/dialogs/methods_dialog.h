@@ -12,11 +12,11 @@ class QScrollBar;
 
 namespace roz {
 
-class CalculationDlg : public QDialog {
+class MethodsDialog : public QDialog {
   public:
-    CalculationDlg(QWidget* parent, const QString& workingDirectory);
+    MethodsDialog(QWidget* parent, const QString& workingDirectory);
 
-    QLabel* CalculationText() const { return calculationText_; }
+    QLabel* MethodsText() const { return methodsText_; }
     QScrollBar* TextScroller() const { return textScroller_; }
     QPushButton* CalcOk() const { return calcOk_; }
 
@@ -25,7 +25,7 @@ class CalculationDlg : public QDialog {
 
   private:
     QString path_;
-    QLabel* calculationText_ = nullptr;
+    QLabel* methodsText_ = nullptr;
     QScrollBar* textScroller_ = nullptr;
     QPushButton* calcOk_ = nullptr;
 };

@@ -11,18 +11,18 @@ class QPushButton;
 
 namespace roz {
 
-class InforDlg : public QDialog {
+class StoryDialog : public QDialog {
   public:
-    InforDlg(QWidget* parent, const std::string& story);
+    StoryDialog(QWidget* parent, const std::string& story);
 
-    QPlainTextEdit* InforText() const { return inforText_; }
-    QPushButton* InforOk() const { return inforOk_; }
+    QPlainTextEdit* StoryText() const { return storyText_; }
+    QPushButton* OkButton() const { return okButton_; }
     // The text kept by "&Ok", with single carriage returns between its lines.
     const std::string& KeptText() const { return kept_; }
 
   private:
-    QPlainTextEdit* inforText_ = nullptr;
-    QPushButton* inforOk_ = nullptr;
+    QPlainTextEdit* storyText_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     std::string kept_;
 };
 

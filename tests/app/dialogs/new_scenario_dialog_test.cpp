@@ -1,4 +1,4 @@
-#include "new_projection_dialog.h"
+#include "new_scenario_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace roz {
 namespace {
 
-using Box = NewProjectionBox;
+using Box = NewScenarioBox;
 
 template <typename T>
 T* Child(QWidget& w, const char* name) {
@@ -38,15 +38,15 @@ void TypeInto(QLineEdit* edit, const QString& text) {
         QTest::keyClicks(edit, text);
 }
 
-class NewProjectionDialogTest : public ::testing::Test {
+class NewScenarioDialogTest : public ::testing::Test {
   protected:
     void SetUp() override { SetDecimalSeparator('.'); }
     RecordingPrompts prompts_;
     Scenario none_;
 };
 
-TEST_F(NewProjectionDialogTest, ControlsAndDesign) {
-    NewProjection dialog(nullptr, none_, false);
+TEST_F(NewScenarioDialogTest, ControlsAndDesign) {
+    NewScenarioDialog dialog(nullptr, none_, false);
     EXPECT_EQ(dialog.objectName(), "NewProjection");
     EXPECT_EQ(dialog.windowTitle(), "New Population Projection");
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());  // fixed size
@@ -70,8 +70,8 @@ TEST_F(NewProjectionDialogTest, ControlsAndDesign) {
     EXPECT_NE(Child<QWidget>(dialog, "EditNumber"), nullptr);
 }
 
-TEST_F(NewProjectionDialogTest, LettersDisableOkAtOnce) {
-    NewProjection dialog(nullptr, none_, false);
+TEST_F(NewScenarioDialogTest, LettersDisableOkAtOnce) {
+    NewScenarioDialog dialog(nullptr, none_, false);
     auto* ok = Child<QPushButton>(dialog, "NewOk");
     auto* start = Child<QLineEdit>(dialog, "StartText");
     TypeInto(start, "19a");
@@ -84,8 +84,8 @@ TEST_F(NewProjectionDialogTest, LettersDisableOkAtOnce) {
     EXPECT_FALSE(ok->isEnabled());
 }
 
-TEST_F(NewProjectionDialogTest, ColourEditingThroughTheControls) {
-    NewProjection dialog(nullptr, none_, false);
+TEST_F(NewScenarioDialogTest, ColourEditingThroughTheControls) {
+    NewScenarioDialog dialog(nullptr, none_, false);
     auto* list = Child<QListWidget>(dialog, "StatesList");
     auto* scroller = Child<QScrollBar>(dialog, "ColorScroller");
     auto* statesText = Child<QLineEdit>(dialog, "StatesText");
@@ -116,8 +116,8 @@ TEST_F(NewProjectionDialogTest, ColourEditingThroughTheControls) {
     EXPECT_EQ(statesText->text(), "State 3");
 }
 
-TEST_F(NewProjectionDialogTest, RefusedOkBeepsAndFocusesTheBox) {
-    NewProjection dialog(nullptr, none_, false);
+TEST_F(NewScenarioDialogTest, RefusedOkBeepsAndFocusesTheBox) {
+    NewScenarioDialog dialog(nullptr, none_, false);
     dialog.show();
     auto* ages = Child<QLineEdit>(dialog, "AgeNumberText");
     TypeInto(ages, "3");
@@ -142,8 +142,8 @@ TEST_F(NewProjectionDialogTest, RefusedOkBeepsAndFocusesTheBox) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(NewProjectionDialogTest, EditNumberPassesTheFocusOn) {
-    NewProjection dialog(nullptr, none_, false);
+TEST_F(NewScenarioDialogTest, EditNumberPassesTheFocusOn) {
+    NewScenarioDialog dialog(nullptr, none_, false);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     if (!QTest::qWaitForWindowActive(&dialog, 1000))
@@ -153,7 +153,7 @@ TEST_F(NewProjectionDialogTest, EditNumberPassesTheFocusOn) {
     EXPECT_EQ(QApplication::focusWidget(), Child<QScrollBar>(dialog, "ColorScroller"));
 }
 
-TEST_F(NewProjectionDialogTest, RunNewProjectionConfirmedAndCancelled) {
+TEST_F(NewScenarioDialogTest, RunNewScenarioDialogConfirmedAndCancelled) {
     const Scenario current = TwoStateScenario();
     Scenario result = current;
     QTimer::singleShot(0, [] {
@@ -163,7 +163,7 @@ TEST_F(NewProjectionDialogTest, RunNewProjectionConfirmedAndCancelled) {
         TypeInto(states, "3");
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("NewOk")), Qt::LeftButton);
     });
-    ASSERT_TRUE(RunNewProjection(nullptr, &current, true, result));
+    ASSERT_TRUE(RunNewScenarioDialog(nullptr, &current, true, result));
     EXPECT_EQ(result.Header.StateCount, 3);
     EXPECT_EQ(result.Header.StateNamesText, "North;South;State 3;");
     EXPECT_EQ(result.StateColors[2], 0xFFFFFF);
@@ -176,12 +176,12 @@ TEST_F(NewProjectionDialogTest, RunNewProjectionConfirmedAndCancelled) {
         ASSERT_NE(dialog, nullptr);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("NewCl")), Qt::LeftButton);
     });
-    EXPECT_FALSE(RunNewProjection(nullptr, &current, true, untouched));
+    EXPECT_FALSE(RunNewScenarioDialog(nullptr, &current, true, untouched));
     EXPECT_EQ(untouched.Header.FileName, current.Header.FileName);
     EXPECT_EQ(untouched.FertilityRates, current.FertilityRates);
 }
 
-TEST_F(NewProjectionDialogTest, RunNewProjectionIntoTheCurrentScenarioItself) {
+TEST_F(NewScenarioDialogTest, RunNewScenarioDialogIntoTheCurrentScenarioItself) {
     Scenario scenario = TwoStateScenario();
     const std::vector<double> fertility = scenario.FertilityRates;
     QTimer::singleShot(0, [] {
@@ -189,12 +189,12 @@ TEST_F(NewProjectionDialogTest, RunNewProjectionIntoTheCurrentScenarioItself) {
         ASSERT_NE(dialog, nullptr);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("NewOk")), Qt::LeftButton);
     });
-    ASSERT_TRUE(RunNewProjection(nullptr, &scenario, true, scenario));
+    ASSERT_TRUE(RunNewScenarioDialog(nullptr, &scenario, true, scenario));
     EXPECT_EQ(scenario.FertilityRates, fertility);
     EXPECT_EQ(scenario.Header.FileName, "noname.roz");
 }
 
-TEST_F(NewProjectionDialogTest, WithoutScenarioNothingIsCopied) {
+TEST_F(NewScenarioDialogTest, WithoutScenarioNothingIsCopied) {
     Scenario result;
     QTimer::singleShot(0, [] {
         auto* dialog = QApplication::activeModalWidget();
@@ -202,7 +202,7 @@ TEST_F(NewProjectionDialogTest, WithoutScenarioNothingIsCopied) {
         EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("EndText"))->text(), "2025");
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("NewOk")), Qt::LeftButton);
     });
-    ASSERT_TRUE(RunNewProjection(nullptr, nullptr, true, result));
+    ASSERT_TRUE(RunNewScenarioDialog(nullptr, nullptr, true, result));
     EXPECT_EQ(result.Header.StateCount, 4);
     EXPECT_EQ(result.Header.StoryText, "?");
 }

@@ -1,4 +1,4 @@
-#include "calculation_dlg.h"
+#include "methods_dialog.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -12,26 +12,26 @@
 
 namespace roz {
 
-CalculationDlg::CalculationDlg(QWidget* parent, const QString& workingDirectory)
+MethodsDialog::MethodsDialog(QWidget* parent, const QString& workingDirectory)
     : QDialog(parent), path_(workingDirectory + QString::fromLatin1(kMethodsFileName)) {
     setObjectName(QStringLiteral("CalculationDlg"));
     setWindowTitle(QStringLiteral("Calculation Methods"));
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(0);
-    calculationText_ = new QLabel(this);
-    calculationText_->setObjectName(QStringLiteral("CalculationText"));
-    calculationText_->setFont(SansSerifFont(9.6));
-    calculationText_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    calculationText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    calculationText_->setWordWrap(true);
-    calculationText_->setTextFormat(Qt::PlainText);
-    calculationText_->setMargin(4);
-    calculationText_->setAutoFillBackground(true);
-    calculationText_->setBackgroundRole(QPalette::Base);
-    calculationText_->setCursor(Qt::ArrowCursor);
+    methodsText_ = new QLabel(this);
+    methodsText_->setObjectName(QStringLiteral("CalculationText"));
+    methodsText_->setFont(SansSerifFont(9.6));
+    methodsText_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    methodsText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    methodsText_->setWordWrap(true);
+    methodsText_->setTextFormat(Qt::PlainText);
+    methodsText_->setMargin(4);
+    methodsText_->setAutoFillBackground(true);
+    methodsText_->setBackgroundRole(QPalette::Base);
+    methodsText_->setCursor(Qt::ArrowCursor);
     // The label is fixed: text below its lower edge is cut off.
-    calculationText_->setFixedSize(620, 420);
-    layout->addWidget(calculationText_, 0, 0);
+    methodsText_->setFixedSize(620, 420);
+    layout->addWidget(methodsText_, 0, 0);
     textScroller_ = new QScrollBar(Qt::Vertical, this);
     textScroller_->setObjectName(QStringLiteral("TextScroller"));
     textScroller_->setFixedHeight(420);
@@ -51,15 +51,15 @@ CalculationDlg::CalculationDlg(QWidget* parent, const QString& workingDirectory)
     MakeFixedDialog(this);
 }
 
-int CalculationDlg::ShowMethodsFrom(int v) {
+int MethodsDialog::ShowMethodsFrom(int v) {
     std::string text;
     const int count = roz::ShowMethodsFrom(QFile::encodeName(path_).toStdString(), v, text);
-    calculationText_->setText(QString::fromStdString(text));
+    methodsText_->setText(QString::fromStdString(text));
     return count;
 }
 
 void ShowCalculationMethods(QWidget* parent, const QString& workingDirectory) {
-    CalculationDlg dialog(parent, workingDirectory);
+    MethodsDialog dialog(parent, workingDirectory);
     CentreDialog(&dialog);
     dialog.exec();
 }

@@ -1,4 +1,4 @@
-#include "starter_form.h"
+#include "start_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,7 +7,7 @@
 
 namespace roz {
 
-StarterForm::StarterForm(QWidget* parent)
+StartDialog::StartDialog(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       label_(new QLabel(this)),
@@ -39,14 +39,14 @@ StarterForm::StarterForm(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     open_->setDefault(true);
 
-    connect(open_, &QPushButton::clicked, this, [this] { Choose(StarterChoice::Open); });
-    connect(new_, &QPushButton::clicked, this, [this] { Choose(StarterChoice::New); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { Choose(StarterChoice::None); });
+    connect(open_, &QPushButton::clicked, this, [this] { Choose(StartChoice::Open); });
+    connect(new_, &QPushButton::clicked, this, [this] { Choose(StartChoice::New); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Choose(StartChoice::None); });
 }
 
-void StarterForm::Choose(StarterChoice choice) {
+void StartDialog::Choose(StartChoice choice) {
     choice_ = choice;
-    if (choice == StarterChoice::None)
+    if (choice == StartChoice::None)
         reject();
     else
         accept();

@@ -1,4 +1,4 @@
-#include "calculation_dlg.h"
+#include "methods_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace roz {
 namespace {
 
-class CalculationDlgTest : public ::testing::Test {
+class MethodsDialogTest : public ::testing::Test {
   protected:
     QString Folder() const { return dir_.path() + "/"; }
     void WriteMethods(const QByteArray& content) {
@@ -30,32 +30,32 @@ class CalculationDlgTest : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
-TEST_F(CalculationDlgTest, FortyLinesScrollFromOneToForty) {
+TEST_F(MethodsDialogTest, FortyLinesScrollFromOneToForty) {
     WriteMethods(Lines(40));
-    CalculationDlg dialog(nullptr, Folder());
+    MethodsDialog dialog(nullptr, Folder());
     EXPECT_EQ(dialog.windowTitle(), "Calculation Methods");
     EXPECT_EQ(dialog.TextScroller()->minimum(), 1);
     EXPECT_EQ(dialog.TextScroller()->maximum(), 40);
-    EXPECT_TRUE(dialog.CalculationText()->text().startsWith("line 1\nline 2\n"));
+    EXPECT_TRUE(dialog.MethodsText()->text().startsWith("line 1\nline 2\n"));
     dialog.TextScroller()->setValue(40);
-    EXPECT_EQ(dialog.CalculationText()->text(), "line 40\n");
+    EXPECT_EQ(dialog.MethodsText()->text(), "line 40\n");
     dialog.TextScroller()->setValue(39);
-    EXPECT_EQ(dialog.CalculationText()->text(), "line 39\nline 40\n");
+    EXPECT_EQ(dialog.MethodsText()->text(), "line 39\nline 40\n");
 }
 
-TEST_F(CalculationDlgTest, MissingOrEmptyFile) {
+TEST_F(MethodsDialogTest, MissingOrEmptyFile) {
     {
-        CalculationDlg dialog(nullptr, Folder());
-        EXPECT_EQ(dialog.CalculationText()->text(), "File 'methods.txt' not found!");
+        MethodsDialog dialog(nullptr, Folder());
+        EXPECT_EQ(dialog.MethodsText()->text(), "File 'methods.txt' not found!");
         EXPECT_EQ(dialog.TextScroller()->maximum(), 0);
     }
     WriteMethods("");
-    CalculationDlg dialog(nullptr, Folder());
-    EXPECT_EQ(dialog.CalculationText()->text(), "File 'methods.txt' not found!");
+    MethodsDialog dialog(nullptr, Folder());
+    EXPECT_EQ(dialog.MethodsText()->text(), "File 'methods.txt' not found!");
     EXPECT_EQ(dialog.TextScroller()->maximum(), 0);
 }
 
-TEST_F(CalculationDlgTest, ShowFromLine) {
+TEST_F(MethodsDialogTest, ShowFromLine) {
     WriteMethods(Lines(3, "\r\n") + "last without line end");
     std::string text;
     const std::string path = (Folder() + "methods.txt").toStdString();
@@ -67,7 +67,7 @@ TEST_F(CalculationDlgTest, ShowFromLine) {
     EXPECT_EQ(text, "File 'methods.txt' not found!");
 }
 
-TEST_F(CalculationDlgTest, InstalledMethodsTextReads) {
+TEST_F(MethodsDialogTest, InstalledMethodsTextReads) {
     std::string text;
     const int count = ShowMethodsFrom(ROZ_DATA_DIR "/methods.txt", 1, text);
     EXPECT_GT(count, 40);

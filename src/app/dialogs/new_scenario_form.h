@@ -15,7 +15,7 @@
 namespace roz {
 
 // The text boxes of the dialog.
-enum class NewProjectionBox {
+enum class NewScenarioBox {
     Header1Text,
     Header2Text,
     AxisText,
@@ -34,32 +34,32 @@ struct StateListItem {
 };
 
 // What pressing "&Ok" led to.
-struct NewProjectionOutcome {
+struct NewScenarioOutcome {
     bool Accepted = false;
     int Beeps = 0;             // one per failing check
     std::string Message;       // empty when no message is shown; lines joined by '\r'
     bool HasFocusBox = false;  // whether the focus moves to FocusBox
-    NewProjectionBox FocusBox = NewProjectionBox::Header1Text;
+    NewScenarioBox FocusBox = NewScenarioBox::Header1Text;
     bool SelectFocusBox = false;  // the whole text of FocusBox is selected as well
 };
 
-inline constexpr const char* kNewProjectionTitle = "New ROZ Projection";
+inline constexpr const char* kNewScenarioTitle = "New ROZ Projection";
 
-class NewProjectionForm {
+class NewScenarioForm {
   public:
     // Opens the dialog: with copyMode the boxes, names and colours come from
     // current, otherwise the boxes hold their design values and the states are
     // "State 1" … in white. current is the scenario the program holds (an
     // empty one when there is none); it is kept by reference and must outlive
     // the form.
-    NewProjectionForm(const Scenario& current, bool copyMode);
+    NewScenarioForm(const Scenario& current, bool copyMode);
 
     bool CopyMode() const { return copyMode_; }
 
     // The text boxes. SetText is a change of the box (typed by the user) and
     // runs the box's change handling.
-    const std::string& Text(NewProjectionBox box) const;
-    void SetText(NewProjectionBox box, const std::string& text);
+    const std::string& Text(NewScenarioBox box) const;
+    void SetText(NewScenarioBox box, const std::string& text);
 
     bool OkEnabled() const { return okEnabled_; }
 
@@ -89,10 +89,10 @@ class NewProjectionForm {
     // "&Ok": runs the checks; when they pass and "&Ok" is enabled, writes the
     // new scenario into scenario (which holds the current one on entry) and
     // reports Accepted. A refused "&Ok" leaves scenario untouched.
-    NewProjectionOutcome PressOk(Scenario& scenario);
+    NewScenarioOutcome PressOk(Scenario& scenario);
 
     // The checked entries, or false (with the outcome of the refusal).
-    bool Entries(NewScenarioEntries& entries, NewProjectionOutcome& outcome);
+    bool Entries(NewScenarioEntries& entries, NewScenarioOutcome& outcome);
 
   private:
     void UpdateOkButton();

@@ -1,4 +1,4 @@
-#include "new_projection_dialog.h"
+#include "new_scenario_dialog.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -42,20 +42,20 @@ QString Q(const std::string& text) {
 }
 
 struct BoxDesign {
-    NewProjectionBox box;
+    NewScenarioBox box;
     const char* objectName;
     const char* label;
 };
 
 const BoxDesign kBoxes[] = {
-    {NewProjectionBox::Header1Text, "Header1Text", "Large Header:"},
-    {NewProjectionBox::Header2Text, "Header2Text", "Small Header:"},
-    {NewProjectionBox::AxisText, "AxisText", "Axis Text:"},
-    {NewProjectionBox::StartText, "StartText", "Starting Year:"},
-    {NewProjectionBox::EndText, "EndText", "Ending Year:"},
-    {NewProjectionBox::AgeSizeText, "AgeSizeText", "Size of Agegroup in Years:"},
-    {NewProjectionBox::AgeNumberText, "AgeNumberText", "Number of Agegroups:"},
-    {NewProjectionBox::StatesNumberText, "StatesNumberText", "Number of Multiple States:"},
+    {NewScenarioBox::Header1Text, "Header1Text", "Large Header:"},
+    {NewScenarioBox::Header2Text, "Header2Text", "Small Header:"},
+    {NewScenarioBox::AxisText, "AxisText", "Axis Text:"},
+    {NewScenarioBox::StartText, "StartText", "Starting Year:"},
+    {NewScenarioBox::EndText, "EndText", "Ending Year:"},
+    {NewScenarioBox::AgeSizeText, "AgeSizeText", "Size of Agegroup in Years:"},
+    {NewScenarioBox::AgeNumberText, "AgeNumberText", "Number of Agegroups:"},
+    {NewScenarioBox::StatesNumberText, "StatesNumberText", "Number of Multiple States:"},
 };
 
 // EditNumber passes the focus on to the scroll bar it reports.
@@ -74,7 +74,7 @@ class FocusForwarder : public QObject {
 
 }  // namespace
 
-NewProjection::NewProjection(QWidget* parent, const Scenario& current, bool copyMode)
+NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, bool copyMode)
     : QDialog(parent), form_(current, copyMode) {
     setObjectName(QStringLiteral("NewProjection"));
     setWindowTitle(QStringLiteral("New Population Projection"));
@@ -91,10 +91,10 @@ NewProjection::NewProjection(QWidget* parent, const Scenario& current, bool copy
         edit->setObjectName(QString::fromLatin1(design.objectName));
         boxes_[int(design.box)] = edit;
         label->setBuddy(edit);
-        const bool number = design.box >= NewProjectionBox::StartText;
+        const bool number = design.box >= NewScenarioBox::StartText;
         if (number) {
             // The number boxes sit in two columns below the three texts.
-            const int index = int(design.box) - int(NewProjectionBox::StartText);
+            const int index = int(design.box) - int(NewScenarioBox::StartText);
             const int r = 3 + index % 3, c = (index / 3) * 2;
             edit->setFixedWidth(70);
             boxGrid->addWidget(label, r, c);
@@ -178,7 +178,7 @@ NewProjection::NewProjection(QWidget* parent, const Scenario& current, bool copy
     setFixedSize(sizeHint());
 }
 
-void NewProjection::ShowForm() {
+void NewScenarioDialog::ShowForm() {
     for (const BoxDesign& design : kBoxes) {
         QLineEdit* edit = boxes_[int(design.box)];
         const QString text = Q(form_.Text(design.box));
@@ -231,12 +231,12 @@ void NewProjection::ShowForm() {
     editColor_->setPalette(palette);
 }
 
-void NewProjection::BoxEdited(NewProjectionBox box, const QString& text) {
+void NewScenarioDialog::BoxEdited(NewScenarioBox box, const QString& text) {
     form_.SetText(box, text.toStdString());
     ShowForm();
 }
 
-void NewProjection::StateSelected() {
+void NewScenarioDialog::StateSelected() {
     if (listIgnore_)
         return;
     const auto selected = statesList_->selectedItems();
@@ -244,14 +244,14 @@ void NewProjection::StateSelected() {
     ShowForm();
 }
 
-void NewProjection::StatesTextChanged(const QString& text) {
+void NewScenarioDialog::StatesTextChanged(const QString& text) {
     if (statesTextIgnore_)
         return;
     form_.TypeStateName(text.toStdString());
     ShowForm();
 }
 
-void NewProjection::ColorScrolled(int position) {
+void NewScenarioDialog::ColorScrolled(int position) {
     editNumber_->setText(QString::number(position));
     if (colorScrollerIgnore_)
         return;
@@ -259,10 +259,10 @@ void NewProjection::ColorScrolled(int position) {
     ShowForm();
 }
 
-void NewProjection::OkPressed() {
+void NewScenarioDialog::OkPressed() {
     Scenario scratch;
     Scenario& scenario = target_ ? *target_ : scratch;
-    const NewProjectionOutcome outcome = form_.PressOk(scenario);
+    const NewScenarioOutcome outcome = form_.PressOk(scenario);
     Prompts& prompts = CurrentPrompts();
     for (int i = 0; i < outcome.Beeps; ++i)
         prompts.Beep();
@@ -273,18 +273,18 @@ void NewProjection::OkPressed() {
             box->selectAll();
     }
     if (!outcome.Message.empty())
-        prompts.Message(this, QString::fromLatin1(kNewProjectionTitle), Q(outcome.Message),
+        prompts.Message(this, QString::fromLatin1(kNewScenarioTitle), Q(outcome.Message),
                         PromptIcon::Exclamation, PromptButtons::Ok);
     if (outcome.Accepted)
         accept();
 }
 
-bool RunNewProjection(QWidget* parent, const Scenario* current, bool copyCurrent, Scenario& result) {
+bool RunNewScenarioDialog(QWidget* parent, const Scenario* current, bool copyCurrent, Scenario& result) {
     const Scenario none;
     // The dialog reads the current scenario until it closes; the new one is
     // built in a copy so that result may be the current scenario itself.
     Scenario working = current ? *current : none;
-    NewProjection dialog(parent, current ? *current : none, copyCurrent && current);
+    NewScenarioDialog dialog(parent, current ? *current : none, copyCurrent && current);
     dialog.SetTarget(&working);
     CentreDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)

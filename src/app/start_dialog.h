@@ -10,22 +10,22 @@ class QPushButton;
 
 namespace roz {
 
-enum class StarterChoice { None, Open, New };
+enum class StartChoice { None, Open, New };
 
-class StarterForm : public QDialog {
+class StartDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit StarterForm(QWidget* parent = nullptr);
-    StarterChoice Choice() const { return choice_; }
+    explicit StartDialog(QWidget* parent = nullptr);
+    StartChoice Choice() const { return choice_; }
 
     QPushButton* OpenButton() const { return open_; }
     QPushButton* NewButton() const { return new_; }
     QPushButton* CancelButton() const { return cancel_; }
 
   private:
-    void Choose(StarterChoice choice);
+    void Choose(StartChoice choice);
 
-    StarterChoice choice_ = StarterChoice::None;
+    StartChoice choice_ = StartChoice::None;
     QLabel* label_;
     QPushButton* open_;
     QPushButton* new_;

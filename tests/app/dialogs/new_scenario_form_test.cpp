@@ -1,4 +1,4 @@
-#include "new_projection_form.h"
+#include "new_scenario_form.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,18 @@
 namespace roz {
 namespace {
 
-using Box = NewProjectionBox;
+using Box = NewScenarioBox;
 constexpr int32_t kWhite = 0xFFFFFF;
 
-class NewProjectionFormTest : public ::testing::Test {
+class NewScenarioFormTest : public ::testing::Test {
   protected:
     void SetUp() override { SetDecimalSeparator('.'); }
     Scenario none_;
     Scenario current_ = TwoStateScenario();
 };
 
-TEST_F(NewProjectionFormTest, DesignValuesEnableOk) {
-    NewProjectionForm form(none_, false);
+TEST_F(NewScenarioFormTest, DesignValuesEnableOk) {
+    NewScenarioForm form(none_, false);
     EXPECT_EQ(form.Text(Box::Header1Text), "Population Projection of");
     EXPECT_EQ(form.Text(Box::Header2Text), "Variant No X");
     EXPECT_EQ(form.Text(Box::AxisText),
@@ -43,7 +43,7 @@ TEST_F(NewProjectionFormTest, DesignValuesEnableOk) {
 
     // The product 4 × 4 × 35 / 5 × 16 × 2 = 3584 is the size of the transitions.
     Scenario result;
-    const NewProjectionOutcome outcome = form.PressOk(result);
+    const NewScenarioOutcome outcome = form.PressOk(result);
     EXPECT_TRUE(outcome.Accepted);
     EXPECT_TRUE(outcome.Message.empty());
     EXPECT_EQ(outcome.Beeps, 0);
@@ -56,7 +56,7 @@ struct OkCase {
     bool enabled;
 };
 
-TEST_F(NewProjectionFormTest, OkFollowsTheYearsAndTheSize) {
+TEST_F(NewScenarioFormTest, OkFollowsTheYearsAndTheSize) {
     const OkCase cases[] = {
         {Box::EndText, "2024", false},  // 34 years are no whole number of 5-year periods
         {Box::EndText, "1985", false},  // ends before it starts
@@ -79,23 +79,23 @@ TEST_F(NewProjectionFormTest, OkFollowsTheYearsAndTheSize) {
         {Box::StatesNumberText, "2", true},
     };
     for (const OkCase& c : cases) {
-        NewProjectionForm form(none_, false);
+        NewScenarioForm form(none_, false);
         form.SetText(c.box, c.text);
         EXPECT_EQ(form.OkEnabled(), c.enabled) << int(c.box) << " '" << c.text << "'";
     }
 }
 
-TEST_F(NewProjectionFormTest, RepairedBoxEnablesOkAgain) {
-    NewProjectionForm form(none_, false);
+TEST_F(NewScenarioFormTest, RepairedBoxEnablesOkAgain) {
+    NewScenarioForm form(none_, false);
     form.SetText(Box::EndText, "20");
     EXPECT_FALSE(form.OkEnabled());
     form.SetText(Box::EndText, "2025");
     EXPECT_TRUE(form.OkEnabled());
 }
 
-TEST_F(NewProjectionFormTest, DecimalSeparatorOfTheSystemIsAccepted) {
+TEST_F(NewScenarioFormTest, DecimalSeparatorOfTheSystemIsAccepted) {
     SetDecimalSeparator(',');
-    NewProjectionForm form(none_, false);
+    NewScenarioForm form(none_, false);
     form.SetText(Box::AgeSizeText, "5,0");
     EXPECT_TRUE(form.OkEnabled());
     form.SetText(Box::AgeSizeText, "5.0");
@@ -104,15 +104,15 @@ TEST_F(NewProjectionFormTest, DecimalSeparatorOfTheSystemIsAccepted) {
 }
 
 // The outcome of "&Ok" for boxes changed from the design values.
-NewProjectionOutcome PressWith(const Scenario& current,
-                               std::initializer_list<std::pair<Box, const char*>> edits, Scenario& result) {
-    NewProjectionForm form(current, false);
+NewScenarioOutcome PressWith(const Scenario& current,
+                             std::initializer_list<std::pair<Box, const char*>> edits, Scenario& result) {
+    NewScenarioForm form(current, false);
     for (const auto& [box, text] : edits)
         form.SetText(box, text);
     return form.PressOk(result);
 }
 
-TEST_F(NewProjectionFormTest, ThreeAgeGroupsAreTooFew) {
+TEST_F(NewScenarioFormTest, ThreeAgeGroupsAreTooFew) {
     Scenario result = current_;
     const auto outcome = PressWith(none_, {{Box::AgeNumberText, "3"}}, result);
     EXPECT_FALSE(outcome.Accepted);
@@ -131,7 +131,7 @@ struct RefusalCase {
     bool select;
 };
 
-TEST_F(NewProjectionFormTest, InvalidParametersAreNamed) {
+TEST_F(NewScenarioFormTest, InvalidParametersAreNamed) {
     const RefusalCase cases[] = {
         {{{Box::AgeNumberText, "0"}},
          "The parameter 'Number of Agegroups' is not valid!",
@@ -187,7 +187,7 @@ TEST_F(NewProjectionFormTest, InvalidParametersAreNamed) {
          true},
     };
     for (const RefusalCase& c : cases) {
-        NewProjectionForm form(none_, false);
+        NewScenarioForm form(none_, false);
         for (const auto& [box, text] : c.edits)
             form.SetText(box, text);
         Scenario result = current_;
@@ -203,8 +203,8 @@ TEST_F(NewProjectionFormTest, InvalidParametersAreNamed) {
     }
 }
 
-TEST_F(NewProjectionFormTest, OkMayBeEnabledWhileTheStatesBoxHoldsNoNumber) {
-    NewProjectionForm form(none_, false);
+TEST_F(NewScenarioFormTest, OkMayBeEnabledWhileTheStatesBoxHoldsNoNumber) {
+    NewScenarioForm form(none_, false);
     form.SetText(Box::StatesNumberText, "");
     EXPECT_FALSE(form.OkEnabled());
     form.SetText(Box::EndText, "2030");  // only the years and the size decide the button
@@ -218,7 +218,7 @@ constexpr const char* kTooLarge =
     "The dimensions of your projection are too large,\rso you should decrease the number of states\r"
     "or the number of agegroups or the ending year!";
 
-TEST_F(NewProjectionFormTest, DimensionLimit) {
+TEST_F(NewScenarioFormTest, DimensionLimit) {
     Scenario result;
     // 12 × 12 × 7 × 16 × 2 = 32256 cells of transitions: accepted.
     auto outcome = PressWith(none_, {{Box::StatesNumberText, "12"}}, result);
@@ -233,7 +233,7 @@ TEST_F(NewProjectionFormTest, DimensionLimit) {
     EXPECT_EQ(untouched.Header.FileName, current_.Header.FileName);
 }
 
-TEST_F(NewProjectionFormTest, OneStateKeepsThePopulationBelowTheLimit) {
+TEST_F(NewScenarioFormTest, OneStateKeepsThePopulationBelowTheLimit) {
     // One state, 4 age groups, 4095 periods of one year: the mortality has
     // 32760 cells, but the population one time point more, 32768, which the
     // file reader would refuse.
@@ -258,8 +258,8 @@ TEST_F(NewProjectionFormTest, OneStateKeepsThePopulationBelowTheLimit) {
     EXPECT_EQ(result.ProjectedPopulation.size(), 32760u);
 }
 
-TEST_F(NewProjectionFormTest, ChangingTheNumberOfStatesReplacesTypedNames) {
-    NewProjectionForm fresh(current_, false);
+TEST_F(NewScenarioFormTest, ChangingTheNumberOfStatesReplacesTypedNames) {
+    NewScenarioForm fresh(current_, false);
     fresh.SelectState(0);
     fresh.TypeStateName("Helsinki");
     EXPECT_EQ(fresh.Items()[0].Name, "Helsinki");
@@ -269,7 +269,7 @@ TEST_F(NewProjectionFormTest, ChangingTheNumberOfStatesReplacesTypedNames) {
     EXPECT_EQ(fresh.StatesText(), "");
     EXPECT_EQ(fresh.SelectedIndex(), -1);
 
-    NewProjectionForm copy(current_, true);
+    NewScenarioForm copy(current_, true);
     EXPECT_EQ(copy.Items()[1].Name, "South");
     copy.SelectState(1);
     copy.TypeStateName("Lapland");
@@ -277,9 +277,9 @@ TEST_F(NewProjectionFormTest, ChangingTheNumberOfStatesReplacesTypedNames) {
     EXPECT_EQ(copy.DialogStateNames(), "North;South;State 3;");
 }
 
-TEST_F(NewProjectionFormTest, ColoursFollowTheCurrentStateCount) {
+TEST_F(NewScenarioFormTest, ColoursFollowTheCurrentStateCount) {
     // Copy mode: the current two states keep their colours, a third is white.
-    NewProjectionForm copy(current_, true);
+    NewScenarioForm copy(current_, true);
     copy.SetText(Box::StatesNumberText, "3");
     EXPECT_EQ(copy.DialogColors(), (std::vector<int32_t>{MakeRgb(255, 0, 0), MakeRgb(0, 0, 255), kWhite}));
     // Going down and up again: an entry that is new but lies below the
@@ -288,13 +288,13 @@ TEST_F(NewProjectionFormTest, ColoursFollowTheCurrentStateCount) {
     copy.SetText(Box::StatesNumberText, "3");
     EXPECT_EQ(copy.DialogColors(), (std::vector<int32_t>{MakeRgb(255, 0, 0), 0, kWhite}));
     // Without any current scenario every state is white.
-    NewProjectionForm fresh(none_, false);
+    NewScenarioForm fresh(none_, false);
     fresh.SetText(Box::StatesNumberText, "6");
     EXPECT_EQ(fresh.DialogColors(), std::vector<int32_t>(6, kWhite));
 }
 
-TEST_F(NewProjectionFormTest, NegativeOrHugeStateNumbersListNothingOrALimitedList) {
-    NewProjectionForm form(none_, false);
+TEST_F(NewScenarioFormTest, NegativeOrHugeStateNumbersListNothingOrALimitedList) {
+    NewScenarioForm form(none_, false);
     form.SetText(Box::StatesNumberText, "-3");
     EXPECT_TRUE(form.Items().empty());
     form.SetText(Box::StatesNumberText, "99999999999");
@@ -303,8 +303,8 @@ TEST_F(NewProjectionFormTest, NegativeOrHugeStateNumbersListNothingOrALimitedLis
     EXPECT_FALSE(form.PressOk(result).Accepted);
 }
 
-TEST_F(NewProjectionFormTest, EmptiedNameShowsQuestionMark) {
-    NewProjectionForm form(none_, false);
+TEST_F(NewScenarioFormTest, EmptiedNameShowsQuestionMark) {
+    NewScenarioForm form(none_, false);
     form.SelectState(1);
     EXPECT_EQ(form.StatesText(), "State 2");
     EXPECT_TRUE(form.StatesTextEnabled());
@@ -318,8 +318,8 @@ TEST_F(NewProjectionFormTest, EmptiedNameShowsQuestionMark) {
     EXPECT_EQ(form.Items()[1].Name, "Midland");
 }
 
-TEST_F(NewProjectionFormTest, SelectingAStateShowsItsColourAndPosition) {
-    NewProjectionForm form(current_, true);
+TEST_F(NewScenarioFormTest, SelectingAStateShowsItsColourAndPosition) {
+    NewScenarioForm form(current_, true);
     EXPECT_EQ(form.Items()[0].Color, MakeRgb(255, 0, 0));
     form.SelectState(0);
     EXPECT_TRUE(form.ColorScrollerEnabled());
@@ -331,8 +331,8 @@ TEST_F(NewProjectionFormTest, SelectingAStateShowsItsColourAndPosition) {
     EXPECT_FALSE(form.ColorScrollerEnabled());
 }
 
-TEST_F(NewProjectionFormTest, ChosenColourStaysWithItsState) {
-    NewProjectionForm form(none_, false);
+TEST_F(NewScenarioFormTest, ChosenColourStaysWithItsState) {
+    NewScenarioForm form(none_, false);
     form.SelectState(0);
     form.ScrollColor(8);  // red
     EXPECT_EQ(form.EditColor(), MakeRgb(255, 0, 0));
@@ -347,10 +347,10 @@ TEST_F(NewProjectionFormTest, ChosenColourStaysWithItsState) {
               (std::vector<int32_t>{MakeRgb(255, 0, 0), kWhite, MakeRgb(0, 255, 0), kWhite}));
 }
 
-TEST_F(NewProjectionFormTest, CopyModeOpensWithTheCurrentScenario) {
+TEST_F(NewScenarioFormTest, CopyModeOpensWithTheCurrentScenario) {
     Scenario cur = current_;
     cur.StateColors = {MakeRgb(250, 10, 10), MakeRgb(0, 0, 200)};
-    NewProjectionForm form(cur, true);
+    NewScenarioForm form(cur, true);
     EXPECT_TRUE(form.CopyMode());
     EXPECT_EQ(form.Text(Box::Header1Text), "Two regions");
     EXPECT_EQ(form.Text(Box::Header2Text), "Base");
@@ -366,22 +366,22 @@ TEST_F(NewProjectionFormTest, CopyModeOpensWithTheCurrentScenario) {
     EXPECT_EQ(form.Items()[1], (StateListItem{"South", MakeRgb(0, 0, 182)}));
 }
 
-TEST_F(NewProjectionFormTest, CopyModeListsTheNamesAsTheNameListReadsThem) {
+TEST_F(NewScenarioFormTest, CopyModeListsTheNamesAsTheNameListReadsThem) {
     // The list takes item i of the scenario's names: a list without its last
     // ";", with an empty item or with too few names reads as ListItemText does.
     const char* const names[] = {"North;South", "North;;", "North;", "", ";South;"};
     for (const char* text : names) {
         Scenario cur = current_;
         cur.Header.StateNamesText = text;
-        NewProjectionForm form(cur, true);
+        NewScenarioForm form(cur, true);
         ASSERT_EQ(form.Items().size(), 2u) << text;
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(form.Items()[i].Name, ListItemText(text, i + 1)) << text << " " << i;
     }
 }
 
-TEST_F(NewProjectionFormTest, OkWritesTheHeaderFromTheBoxes) {
-    NewProjectionForm form(current_, false);
+TEST_F(NewScenarioFormTest, OkWritesTheHeaderFromTheBoxes) {
+    NewScenarioForm form(current_, false);
     form.SetText(Box::Header1Text, "Finland");
     form.SetText(Box::Header2Text, "Low fertility");
     form.SetText(Box::AxisText, "0-9;10-19;20-29;30+");

@@ -20,6 +20,7 @@
 
 #include "chart_files.h"
 #include "chart_picture.h"
+#include "dialogs.h"
 #include "hints.h"
 #include "list_items.h"
 #include "number_symbols.h"
@@ -34,9 +35,6 @@
 #include "tool_icons.h"
 #include "totals_chart.h"
 #include "wait_cursor.h"
-#ifdef ROZ_HAVE_DIALOGS
-#include "dialogs.h"
-#endif
 
 namespace roz {
 
@@ -116,12 +114,10 @@ MainWindow::MainWindow(QWidget* parent)
     BuildControls();
     PlaceDesignControls();
     InstallHintFilters();
-#ifdef ROZ_HAVE_DIALOGS
     // The New dialog rewrites the scenario in place on "&Ok".
     SetNewScenarioRunner([](QWidget* dialogParent, Scenario& scenario, bool copyParameters) {
         return RunNewScenarioDialog(dialogParent, &scenario, copyParameters, scenario);
     });
-#endif
 }
 
 MainWindow::~MainWindow() = default;
@@ -531,7 +527,6 @@ void MainWindow::OnEditTransit() {}
 // ----- Edit and Information menus: the small dialogs -----
 // (the New dialog is plugged in with SetNewScenarioRunner in the constructor)
 
-#ifdef ROZ_HAVE_DIALOGS
 void MainWindow::OnEditStory() {
     if (RunStoryDialog(this, scenario_.Header.StoryText))
         flags_.ScenarioChanged = true;
@@ -548,12 +543,6 @@ void MainWindow::OnMenuCalc() {
 void MainWindow::OnAbout() {
     ShowAboutBox(this);
 }
-#else
-void MainWindow::OnEditStory() {}
-void MainWindow::OnHelpFile() {}
-void MainWindow::OnMenuCalc() {}
-void MainWindow::OnAbout() {}
-#endif
 
 // ----- Activation (Recalculate's window steps) -----
 

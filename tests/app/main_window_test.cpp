@@ -22,8 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "centre_window.h"
 #include "chart_picture.h"
+#include "dialog_style.h"
 #include "results_grid.h"
 #include "scenario_file.h"
 #include "scripted_prompts.h"
@@ -397,17 +397,6 @@ TEST(MainWindowElsewhere, WorkingDirectoryIsTheCurrentOne) {
     EXPECT_TRUE(window.WorkingDirectory().endsWith('/'));
     EXPECT_FALSE(window.Settings().SettingsPath.empty());
     window.close();
-}
-
-TEST(CentreWindow, PlacesADialogInTheMiddleOfTheScreen) {
-    QWidget dialog;
-    dialog.resize(300, 200);
-    CentreWindow(&dialog);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(dialog.frameGeometry().left(),
-              screen.left() + screen.width() / 2 - dialog.frameGeometry().width() / 2);
-    EXPECT_EQ(dialog.frameGeometry().top(),
-              screen.top() + screen.height() / 2 - dialog.frameGeometry().height() / 2);
 }
 
 TEST(StartDialog, ButtonsAndTexts) {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "../model/separator_guard.h"
 #include "chart_fixture.h"
 #include "recording_surface.h"
+#include "separator_guard.h"
 
 namespace roz {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/separator_guard.h"
 #include "chart_fixture.h"
 #include "pyramid_extent.h"
 #include "scenario.h"
+#include "separator_guard.h"
 
 namespace roz {
 namespace {

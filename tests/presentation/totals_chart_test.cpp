@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "../model/separator_guard.h"
 #include "chart_fixture.h"
 #include "pyramid_chart.h"
 #include "recording_surface.h"
+#include "separator_guard.h"
 
 namespace roz {
 namespace {

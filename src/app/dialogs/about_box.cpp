@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_placement.h"
+#include "dialog_style.h"
 #include "dialogs.h"
 
 #ifndef ROZ_VERSION
@@ -102,7 +102,7 @@ void ShowAboutBox(QWidget* parent) {
             background = status->palette().color(QPalette::Button);  // a push button's face
     }
     AboutBox box(parent, background);
-    CentreDialog(&box);
+    CentreWindow(&box);
     box.exec();
 }
 

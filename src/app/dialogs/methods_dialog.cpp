@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "dialog_placement.h"
+#include "dialog_style.h"
 #include "dialogs.h"
 #include "methods_text.h"
 
@@ -60,7 +60,7 @@ int MethodsDialog::ShowMethodsFrom(int v) {
 
 void ShowCalculationMethods(QWidget* parent, const QString& workingDirectory) {
     MethodsDialog dialog(parent, workingDirectory);
-    CentreDialog(&dialog);
+    CentreWindow(&dialog);
     dialog.exec();
 }
 

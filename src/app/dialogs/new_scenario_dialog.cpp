@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "dialog_placement.h"
+#include "dialog_style.h"
 #include "dialogs.h"
 #include "palette.h"
 #include "prompts.h"
@@ -286,7 +286,7 @@ bool RunNewScenarioDialog(QWidget* parent, const Scenario* current, bool copyCur
     Scenario working = current ? *current : none;
     NewScenarioDialog dialog(parent, current ? *current : none, copyCurrent && current);
     dialog.SetTarget(&working);
-    CentreDialog(&dialog);
+    CentreWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     result = std::move(working);

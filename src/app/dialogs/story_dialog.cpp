@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_placement.h"
+#include "dialog_style.h"
 #include "dialogs.h"
 #include "story_text.h"
 
@@ -35,7 +35,7 @@ StoryDialog::StoryDialog(QWidget* parent, const std::string& story) : QDialog(pa
 
 bool RunStoryDialog(QWidget* parent, std::string& story) {
     StoryDialog dialog(parent, story);
-    CentreDialog(&dialog);
+    CentreWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (dialog.KeptText() == story)

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "dialogs.h"
-#include "recording_prompts.h"
+#include "scripted_prompts.h"
 
 namespace roz {
 namespace {
@@ -37,7 +37,7 @@ class HelpFileTest : public ::testing::Test {
     }
 
     QTemporaryDir dir_;
-    RecordingPrompts prompts_;
+    test::ScriptedPrompts prompts_;
     DocumentOpener previous_;
     std::vector<QUrl> opened_;
     bool openResult_ = true;

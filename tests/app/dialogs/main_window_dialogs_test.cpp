@@ -16,7 +16,7 @@
 #include "help_file.h"
 #include "main_window.h"
 #include "number_symbols.h"
-#include "recording_prompts.h"
+#include "scripted_prompts.h"
 
 namespace roz {
 namespace {
@@ -60,7 +60,7 @@ class MainWindowDialogsTest : public ::testing::Test {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
     }
 
-    RecordingPrompts prompts_;
+    test::ScriptedPrompts prompts_;
     MainWindow window_;
     DocumentOpener previousOpener_;
     std::vector<QUrl> opened_;
@@ -75,7 +75,8 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     EXPECT_TRUE(Action("MenuTransit")->isEnabled());
 
     // A second New offers to copy; with one state the transitions are off.
-    prompts_.answers = {PromptAnswer::No, PromptAnswer::Yes};  // no save, but copy
+    prompts_.Answer(PromptAnswer::No);   // no save
+    prompts_.Answer(PromptAnswer::Yes);  // but copy
     Trigger("FileNew", "NewProjection", [](QWidget* dialog) {
         auto* states = dialog->findChild<QLineEdit*>(QStringLiteral("StatesNumberText"));
         states->selectAll();
@@ -88,7 +89,7 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     EXPECT_EQ(window_.CurrentScenario().Header.StateCount, 1);
     EXPECT_FALSE(Action("MenuTransit")->isEnabled());
 
-    prompts_.answers = {PromptAnswer::Cancel};
+    prompts_.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window_.close());  // Exit right after New asks, and Cancel keeps the window
     ASSERT_EQ(prompts_.messages.size(), 3u);
     EXPECT_EQ(prompts_.messages[2].title, "Open ROZ Projection");

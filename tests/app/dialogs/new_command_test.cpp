@@ -10,9 +10,9 @@
 
 #include "dialogs.h"
 #include "number_symbols.h"
-#include "recording_prompts.h"
+#include "scenario_builder.h"
 #include "scenario_commands.h"
-#include "scenario_fixture.h"
+#include "scripted_prompts.h"
 
 namespace roz {
 namespace {
@@ -53,7 +53,7 @@ class NewCommandTest : public ::testing::Test {
             return RunNewScenarioDialog(parent, &scenario, copy, scenario);
         });
     }
-    RecordingPrompts prompts_;
+    test::ScriptedPrompts prompts_;
     Scenario scenario_;
     ScenarioFlags flags_;
     FakeHost host_;
@@ -72,7 +72,7 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
     EXPECT_EQ(scenario_.ProjectedPopulation.size(), 8u * 4 * 2 * 16);  // projected
 
     // Exit right after New: the save question, and Cancel keeps the window.
-    prompts_.answers.push_back(PromptAnswer::Cancel);
+    prompts_.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(commands_.MayClose());
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages[0].title, "Open ROZ Projection");
@@ -80,8 +80,8 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
 }
 
 TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
-    scenario_ = TwoStateScenario();
-    prompts_.answers.push_back(PromptAnswer::Yes);  // copy the parameters
+    scenario_ = test::PositionCodedScenario();
+    prompts_.Answer(PromptAnswer::Yes);  // copy the parameters
     ConfirmNewDialogWithStates("1");
     commands_.New();
     ASSERT_EQ(prompts_.messages.size(), 1u);
@@ -95,8 +95,8 @@ TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
 }
 
 TEST_F(NewCommandTest, CancelledCopyQuestionKeepsTheScenario) {
-    scenario_ = TwoStateScenario();
-    prompts_.answers.push_back(PromptAnswer::Cancel);
+    scenario_ = test::PositionCodedScenario();
+    prompts_.Answer(PromptAnswer::Cancel);
     commands_.New();
     EXPECT_EQ(scenario_.Header.FileName, "/data/two.roz");
     EXPECT_EQ(host_.activations, 0);

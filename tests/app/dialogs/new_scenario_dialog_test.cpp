@@ -14,8 +14,8 @@
 #include "dialogs.h"
 #include "number_symbols.h"
 #include "palette.h"
-#include "recording_prompts.h"
-#include "scenario_fixture.h"
+#include "scenario_builder.h"
+#include "scripted_prompts.h"
 
 namespace roz {
 namespace {
@@ -41,7 +41,7 @@ void TypeInto(QLineEdit* edit, const QString& text) {
 class NewScenarioDialogTest : public ::testing::Test {
   protected:
     void SetUp() override { SetDecimalSeparator('.'); }
-    RecordingPrompts prompts_;
+    test::ScriptedPrompts prompts_;
     Scenario none_;
 };
 
@@ -154,7 +154,7 @@ TEST_F(NewScenarioDialogTest, EditNumberPassesTheFocusOn) {
 }
 
 TEST_F(NewScenarioDialogTest, RunNewScenarioDialogConfirmedAndCancelled) {
-    const Scenario current = TwoStateScenario();
+    const Scenario current = test::PositionCodedScenario();
     Scenario result = current;
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -182,7 +182,7 @@ TEST_F(NewScenarioDialogTest, RunNewScenarioDialogConfirmedAndCancelled) {
 }
 
 TEST_F(NewScenarioDialogTest, RunNewScenarioDialogIntoTheCurrentScenarioItself) {
-    Scenario scenario = TwoStateScenario();
+    Scenario scenario = test::PositionCodedScenario();
     const std::vector<double> fertility = scenario.FertilityRates;
     QTimer::singleShot(0, [] {
         auto* dialog = QApplication::activeModalWidget();

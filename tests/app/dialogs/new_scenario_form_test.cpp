@@ -5,7 +5,7 @@
 #include "list_items.h"
 #include "number_symbols.h"
 #include "palette.h"
-#include "scenario_fixture.h"
+#include "scenario_builder.h"
 
 namespace roz {
 namespace {
@@ -17,7 +17,7 @@ class NewScenarioFormTest : public ::testing::Test {
   protected:
     void SetUp() override { SetDecimalSeparator('.'); }
     Scenario none_;
-    Scenario current_ = TwoStateScenario();
+    Scenario current_ = test::PositionCodedScenario();
 };
 
 TEST_F(NewScenarioFormTest, DesignValuesEnableOk) {

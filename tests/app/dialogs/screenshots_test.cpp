@@ -10,7 +10,7 @@
 #include "main_window.h"
 #include "methods_dialog.h"
 #include "new_scenario_dialog.h"
-#include "scenario_fixture.h"
+#include "scenario_builder.h"
 #include "story_dialog.h"
 
 namespace roz {
@@ -27,7 +27,7 @@ TEST(ScreenshotTest, EveryDialog) {
     const Scenario none;
     NewScenarioDialog fresh(nullptr, none, false);
     Save(fresh, "new_fresh.png");
-    const Scenario current = TwoStateScenario();
+    const Scenario current = test::PositionCodedScenario();
     NewScenarioDialog copy(nullptr, current, true);
     copy.findChild<QListWidget*>(QStringLiteral("StatesList"))->setCurrentRow(1);
     copy.findChild<QScrollBar*>(QStringLiteral("ColorScroller"))->setValue(200);

@@ -1,4 +1,6 @@
-// The dialog tests need a QApplication; they run on the offscreen platform.
+// The main of every Qt test program: one QApplication on the offscreen
+// platform (unless the environment names another), then the tests.
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

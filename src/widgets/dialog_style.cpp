@@ -1,9 +1,10 @@
-#include "dialog_placement.h"
+#include "dialog_style.h"
 
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace roz {
 
@@ -14,7 +15,9 @@ void MakeFixedDialog(QWidget* dialog) {
         layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void CentreDialog(QWidget* window) {
+void CentreWindow(QWidget* window) {
+    if (!window)
+        return;
     window->adjustSize();
     QScreen* screen = nullptr;
     if (QWidget* parent = window->parentWidget())
@@ -25,8 +28,8 @@ void CentreDialog(QWidget* window) {
         return;
     const QRect area = screen->geometry();
     const QSize size = window->frameSize().isValid() ? window->frameSize() : window->size();
-    window->move(area.left() + area.width() / 2 - size.width() / 2,
-                 area.top() + area.height() / 2 - size.height() / 2);
+    window->move(std::max(area.left(), area.left() + area.width() / 2 - size.width() / 2),
+                 std::max(area.top(), area.top() + area.height() / 2 - size.height() / 2));
 }
 
 QFont SansSerifFont(double pointSize, bool bold) {

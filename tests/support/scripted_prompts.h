@@ -1,7 +1,9 @@
 #pragma once
 // Prompts for tests: answers and chosen files are queued in advance; every
-// question asked is recorded, and one asked without a queued answer fails
-// the test (and is answered Cancel) instead of blocking.
+// message, question and beep is recorded. A plain message (an Ok button only)
+// takes a queued answer when there is one and is acknowledged otherwise; a
+// question or file dialog without a queued answer fails the test (and is
+// cancelled) instead of blocking.
 
 #include <deque>
 #include <optional>

@@ -11,9 +11,12 @@ namespace roz {
 // A fixed-size modal dialog without minimise, maximise or close buttons.
 void MakeFixedDialog(QWidget* dialog);
 
-// Places the window in the middle of its screen: left = screen width / 2 −
-// window width / 2, top = screen height / 2 − window height / 2.
-void CentreDialog(QWidget* window);
+// CentreWindow: places a window in the middle of its screen — the screen of
+// its parent, or the primary screen — left = screen width / 2 − window width
+// / 2, top = screen height / 2 − window height / 2. Every modal dialog of the
+// program except the start dialog is centred with it before it is shown. A
+// window larger than the screen keeps its top left corner on the screen.
+void CentreWindow(QWidget* window);
 
 // "MS Sans Serif" in points, with the desktop's sans-serif face standing in
 // where that face is not installed.

@@ -7,6 +7,9 @@ namespace roz::test {
 PromptAnswer ScriptedPrompts::Message(QWidget*, const QString& title, const QString& text, PromptIcon icon,
                                       PromptButtons buttons) {
     messages.push_back({title, text, icon, buttons});
+    // A plain message needs no script: it can only be acknowledged.
+    if (answers_.empty() && buttons == PromptButtons::Ok)
+        return PromptAnswer::Ok;
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected message: " << title.toStdString() << " / " << text.toStdString();
         return PromptAnswer::Cancel;

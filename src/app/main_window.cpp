@@ -29,7 +29,6 @@
 #include "printer_font.h"
 #include "pyramid_chart.h"
 #include "results_grid.h"
-#include "scenario_projection.h"
 #include "settings_file.h"
 #include "start_picture.h"
 #include "tool_icons.h"
@@ -98,8 +97,17 @@ QFont WindowFont() {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), view_(*this), commands_(scenario_, flags_, *this) {
+namespace {
+// The New dialog rewrites the scenario in place on "&Ok".
+bool RunNewDialogInPlace(QWidget* dialogParent, Scenario& scenario, bool copyParameters) {
+    return RunNewScenarioDialog(dialogParent, &scenario, copyParameters, scenario);
+}
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
+    : QMainWindow(parent),
+      view_(*this),
+      commands_(document_, *this, runNewScenario ? std::move(runNewScenario) : RunNewDialogInPlace) {
     setObjectName("DOZOrarection");
     setWindowTitle(QLatin1String(kProgramCaption));
     setWindowIcon(WindowIcon());
@@ -114,10 +122,7 @@ MainWindow::MainWindow(QWidget* parent)
     BuildControls();
     PlaceDesignControls();
     InstallHintFilters();
-    // The New dialog rewrites the scenario in place on "&Ok".
-    SetNewScenarioRunner([](QWidget* dialogParent, Scenario& scenario, bool copyParameters) {
-        return RunNewScenarioDialog(dialogParent, &scenario, copyParameters, scenario);
-    });
+    document_.Subscribe([this](DocumentChange change) { DocumentChanged(change); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -422,7 +427,6 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
         setGeometry(screen->availableGeometry());
     showMaximized();
 
-    flags_.ScenarioChanged = false;
     totalsPicture_->setGeometry(pyramidPicture_->geometry());
     resultsGrid_->setGeometry(pyramidPicture_->geometry());
 
@@ -504,8 +508,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // draw from them any more.
     view_.StopAnimation();
     view_.Attach(nullptr);
-    scenario_ = Scenario{};
-    flags_ = ScenarioFlags{};
+    document_.Clear();
     event->accept();
 }
 
@@ -528,8 +531,8 @@ void MainWindow::OnEditTransit() {}
 // (the New dialog is plugged in with SetNewScenarioRunner in the constructor)
 
 void MainWindow::OnEditStory() {
-    if (RunStoryDialog(this, scenario_.Header.StoryText))
-        flags_.ScenarioChanged = true;
+    if (RunStoryDialog(this, document_.Data().Header.StoryText))
+        document_.MarkChanged();
 }
 void MainWindow::OnHelpFile() {
     // "Helpfile" is read at every use, so a changed settings file counts at once.
@@ -541,7 +544,7 @@ void MainWindow::OnMenuCalc() {
     ShowCalculationMethods(this, workingDirectory_);
 }
 void MainWindow::OnAbout() {
-    ShowAboutBox(this);
+    ShowAboutBox(this, progressPanel_->palette().color(QPalette::Button));  // a push button's face
 }
 
 // ----- Activation (Recalculate's window steps) -----
@@ -551,7 +554,7 @@ void MainWindow::PrepareActivation() {
     // A scenario whose starting and ending years are equal never draws its
     // pyramid; the picture must not go on showing the scenario before it.
     pyramidPicture_->Clear();
-    view_.Attach(&scenario_.Header);
+    view_.Attach(&document_.Data().Header);
     view_.StopAnimation();
     editMenu_->menuAction()->setEnabled(true);
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, menuFertility_, menuMortality_,
@@ -563,7 +566,7 @@ void MainWindow::PrepareActivation() {
                                                       buttonStep_, buttonShow_, buttonBack_, buttonStop_})
         w->setEnabled(true);
 
-    const ScenarioHeader& h = scenario_.Header;
+    const ScenarioHeader& h = document_.Data().Header;
     for (QLabel* l : {fromText_, toText_, textStarting_, textEnding_})
         l->show();
     textStarting_->setText(QString::fromStdString(FormatInteger(h.StartYear)));
@@ -584,7 +587,6 @@ void MainWindow::PrepareActivation() {
 }
 
 void MainWindow::PresentActivation() {
-    scale_.AutomaticExtent = ComputeAutomaticExtent(scenario_);
     view_.ShowActivatedScenario();
 }
 
@@ -593,14 +595,10 @@ void MainWindow::SetTransitionsEnabled(bool enabled) {
     menuTransit_->setEnabled(enabled);
 }
 
-void MainWindow::RedrawAfterChange(bool reproject) {
-    if (!view_.Active())
+void MainWindow::DocumentChanged(DocumentChange change) {
+    // Activation draws through its own sequence (PresentActivation).
+    if (change == DocumentChange::Replaced || !view_.Active())
         return;
-    if (reproject) {
-        WaitCursor wait;
-        ProjectScenario(scenario_);
-        scale_.AutomaticExtent = ComputeAutomaticExtent(scenario_);
-    }
     view_.RedrawCharts();
     if (resultsGrid_->isVisible())
         FillResults();
@@ -681,7 +679,8 @@ void MainWindow::DrawPyramidChart() {
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
-        roz::DrawPyramidChart(surface, scenario_, selection, scenario_.Header.CurrentYear, scale_, settings_);
+        roz::DrawPyramidChart(surface, document_.Data(), selection, view_.DisplayedYear(), document_.Scale(),
+                              settings_);
     }
     pyramidPicture_->EndDrawing();
 }
@@ -693,17 +692,17 @@ void MainWindow::DrawTotalsChart() {
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
-        roz::DrawTotalsChart(surface, scenario_, selection, settings_);
+        roz::DrawTotalsChart(surface, document_.Data(), selection, settings_);
     }
     totalsPicture_->EndDrawing();
 }
 
 void MainWindow::FillResults() {
-    resultsGrid_->FillResultsGrid(scenario_);
+    resultsGrid_->FillResultsGrid(document_.Data());
 }
 
 void MainWindow::UpdateExtentLabel() {
-    roz::UpdateExtentLabel(scale_, scenario_.Header);
+    roz::UpdateExtentLabel(document_.Scale(), document_.Data().Header);
 }
 
 void MainWindow::FocusStepButton() {

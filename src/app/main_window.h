@@ -17,8 +17,8 @@
 #include "chart_settings.h"
 #include "new_scenario_runner.h"
 #include "pyramid_extent.h"
-#include "scenario.h"
 #include "scenario_commands.h"
+#include "scenario_document.h"
 #include "start_dialog.h"
 #include "state_selection.h"
 #include "view_controller.h"
@@ -41,7 +41,8 @@ class ResultsGrid;
 class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
     Q_OBJECT
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // runNewScenario shows the New dialog; tests may pass their own.
+    explicit MainWindow(QWidget* parent = nullptr, NewScenarioRunner runNewScenario = {});
     ~MainWindow() override;
 
     // The start-up up to the start dialog: working directory, settings,
@@ -52,22 +53,14 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     StartChoice RunStartDialog();
     void RunStartChoice(StartChoice choice);
 
-    Scenario& CurrentScenario() { return scenario_; }
-    ScenarioFlags& Flags() { return flags_; }
+    ScenarioDocument& Document() { return document_; }
     ScenarioCommands& Commands() { return commands_; }
     ViewController& View() { return view_; }
     const QString& WorkingDirectory() const { return workingDirectory_; }
     const ChartSettings& Settings() const { return settings_; }
     // The pyramid's automatic extent and extent label (graph settings, printing).
-    const PyramidScale& Scale() const { return scale_; }
+    const PyramidScale& Scale() const { return document_.Scale(); }
     StateSelection Selection() const;
-
-    // The New dialog behind "&New..." (see new_scenario_dialog.h).
-    void SetNewScenarioRunner(NewScenarioRunner dialog) { commands_.SetNewScenarioRunner(std::move(dialog)); }
-
-    // Redraws both charts (and the table when it is shown) after a confirmed
-    // change of the scenario: for the parameter editors and graph settings.
-    void RedrawAfterChange(bool reproject);
 
     // ----- Command handlers (menus and buttons run these) -----
     void OnFileNew();
@@ -123,12 +116,14 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void PresentActivation() override;
     void SetTransitionsEnabled(bool enabled) override;
 
-    Scenario scenario_;
-    ScenarioFlags flags_;
+    // Redraws both charts (and the table when it is shown) after a confirmed
+    // change of the document.
+    void DocumentChanged(DocumentChange change);
+
+    ScenarioDocument document_;
     ViewController view_;
     ScenarioCommands commands_;
     ChartSettings settings_;
-    PyramidScale scale_;
     QString workingDirectory_;
     double dpi_ = 96;
     ScreenMetrics screen_;

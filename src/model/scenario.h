@@ -16,7 +16,6 @@ struct ScenarioHeader {
     std::string SmallHeader;  // drawn below the large one
     int16_t StartYear = 0;    // time point 0
     int16_t EndYear = 0;      // time point P
-    int16_t CurrentYear = 0;  // time point shown by the views; not stored in the file
     int16_t AgeGroupCount = 0;
     int16_t AgeGroupSize = 0;
     int16_t StateCount = 0;

@@ -5,13 +5,15 @@
 // hint line and the chart area in which the pyramid, the total population
 // graph and the result table take turns.
 //
-// The window only places and wires controls: the scenario commands live in
-// ScenarioCommands, the display logic in ViewController, the drawing in the
-// chart routines.
+// The window only wires menus and buttons to commands: the scenario commands
+// live in ScenarioCommands, the display logic in ViewController, the charts
+// and the table in ChartArea, the hint line in HintFilter. The controls are
+// built and placed in main_window_layout.cpp.
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "chart_settings.h"
@@ -35,8 +37,8 @@ class QToolButton;
 
 namespace roz {
 
-class ChartPicture;
-class ResultsGrid;
+class ChartArea;
+class HintFilter;
 
 class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
     Q_OBJECT
@@ -85,9 +87,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BuildWindow();
     void BuildMenus();
     void BuildControls();
     void PlaceDesignControls();
@@ -178,9 +180,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QPushButton* editTransit_ = nullptr;
     QLabel* dizevLogo_ = nullptr;
     QLabel* startPicture_ = nullptr;
-    ChartPicture* pyramidPicture_ = nullptr;
-    ChartPicture* totalsPicture_ = nullptr;
-    ResultsGrid* resultsGrid_ = nullptr;
+    std::unique_ptr<ChartArea> chartArea_;
+    HintFilter* hints_ = nullptr;
     QPushButton* progressPanel_ = nullptr;
     QTimer* stepTimer_ = nullptr;
     StartDialog* startDialog_ = nullptr;

@@ -124,8 +124,8 @@ TEST_F(MainWindowTest, MenusBeforeAScenario) {
     EXPECT_EQ(Child<QPushButton>("EditMigration")->text(), "M&igration");
     EXPECT_TRUE(Child<QPushButton>("EditMigration")->shortcut().isEmpty());
     EXPECT_EQ(Child<QPushButton>("EditMortality")->shortcut(), QKeySequence(QStringLiteral("Alt+M")));
-    EXPECT_EQ(Child<QToolButton>("ButtonE1")->property("tag").toString(), "LINES");
-    EXPECT_EQ(Child<QToolButton>("ButtonE2")->property("tag").toString(), "RESULTS");
+    EXPECT_EQ(window.View().Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(window.View().Button2Tag(), ViewKind::Results);
     EXPECT_TRUE(Child<QLabel>("StarterBitmap")->isVisible());
     EXPECT_FALSE(Pyramid()->isVisible());
     EXPECT_FALSE(Graph()->isVisible());
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, OpenEnablesTheCommandsAndShowsTheFirstPyramid) {
     EXPECT_FALSE(Grid()->isVisible());
     EXPECT_FALSE(Pyramid()->Image().isNull());
     EXPECT_FALSE(Graph()->Image().isNull());
-    EXPECT_EQ(Child<QToolButton>("ButtonE1")->property("tag").toString(), "LINES");
+    EXPECT_EQ(window.View().Button1Tag(), ViewKind::Lines);
     EXPECT_FALSE(Child<QToolButton>("ButtonE1")->icon().isNull());  // lines.bmp
     EXPECT_EQ(window.focusWidget(), Child<QToolButton>("ButtonStep"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -106,9 +106,9 @@ void MainWindow::BuildWindow() {
 QToolButton* MainWindow::MakeToolButton(const char* name, int left, int top) {
     auto* button = new QToolButton(client_);
     button->setObjectName(QLatin1String(name));
-    const WindowRect r = TwipsRect(left, top, kToolButtonSize, kToolButtonSize, dpi_);
-    button->setGeometry(r.left, r.top, r.width, r.height);
-    button->setIconSize(QSize(std::max(8, r.width - 8), std::max(8, r.height - 8)));
+    const PixelRect r = TwipsRect(left, top, kToolButtonSize, kToolButtonSize, dpi_);
+    button->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    button->setIconSize(QSize(std::max(8, r.Width() - 8), std::max(8, r.Height() - 8)));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(false);
     button->setMouseTracking(true);
@@ -233,8 +233,8 @@ void MainWindow::BuildControls() {
 
 void MainWindow::PlaceDesignControls() {
     auto place = [this](QWidget* w, const int(&r)[4], QPoint origin = {}) {
-        const WindowRect p = TwipsRect(r[0], r[1], r[2], r[3], dpi_);
-        w->setGeometry(p.left - origin.x(), p.top - origin.y(), p.width, p.height);
+        const PixelRect p = TwipsRect(r[0], r[1], r[2], r[3], dpi_);
+        w->setGeometry(p.Left - origin.x(), p.Top - origin.y(), p.Width(), p.Height());
     };
     place(infoLabel_, kInfoLabel);
     place(framePresent_, kFramePresent);
@@ -343,16 +343,16 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     progressPanel_->move(screen_.width / 2 - progressPanel_->width() / 2,
                          usable / 2 - progressPanel_->height() / 2);
 
-    const WindowRect chart =
+    const PixelRect chart =
         ChartAreaRect(p, screen_, framePresent_->x() + framePresent_->width(), buttonOpen_->y());
-    chartArea_->SetGeometry(QRect(chart.left, chart.top, chart.width, chart.height));
+    chartArea_->SetGeometry(QRect(chart.Left, chart.Top, chart.Width(), chart.Height()));
     const int innerWidth = chartArea_->InnerSize().width();
     const int innerHeight = chartArea_->InnerSize().height();
 
     p = ReadPositionSetting(settings, "ROZLogoWindowPosition");
-    const WindowRect start = StartPictureRect(p, innerWidth, innerHeight);
-    startPicture_->setGeometry(start.left, start.top, start.width, start.height);
-    startPicture_->setPixmap(QPixmap::fromImage(StartPicture(start.width, start.height)));
+    const PixelRect start = StartPictureRect(p, innerWidth, innerHeight);
+    startPicture_->setGeometry(start.Left, start.Top, start.Width(), start.Height());
+    startPicture_->setPixmap(QPixmap::fromImage(StartPicture(start.Width(), start.Height())));
     startPicture_->show();
 
     // Opened maximised: without a window manager the window takes the

@@ -49,17 +49,17 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
     if (chart.mapping.OnScreen()) {
         l = chart.settings.Legend;
     } else {
-        const PrintArea& a = chart.mapping.Area();
+        const PixelRect& a = chart.mapping.Area();
         const PixelRect r = chart.mapping.Map(chart.settings.LegendPosition);
         const PositionSetting& c = chart.settings.ColorPosition;
         l = {r.Left,
              r.Top,
              r.Right,
              r.Bottom,
-             RoundHalfEven(c.Left * a.Width / 100),
-             RoundHalfEven(c.Top * a.Height / 100),
-             RoundHalfEven(c.Right * a.Width / 100),
-             RoundHalfEven(c.Bottom * a.Height / 100)};
+             RoundHalfEven(c.Left * a.Width() / 100),
+             RoundHalfEven(c.Top * a.Height() / 100),
+             RoundHalfEven(c.Right * a.Width() / 100),
+             RoundHalfEven(c.Bottom * a.Height() / 100)};
     }
     const int columns = std::max<int>(1, h.LegendColumns);
     const int columnWidth = RoundHalfEven(double(l.Right - l.Left) / columns);

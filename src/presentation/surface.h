@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "color.h"
+#include "pixel_rect.h"
 
 namespace roz {
 
@@ -21,17 +22,6 @@ struct PointF {
     double x = 0;
     double y = 0;
     bool operator==(const PointF&) const = default;
-};
-
-// A rectangle in whole pixels; Right and Bottom are the far edges.
-struct PixelRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    bool operator==(const PixelRect&) const = default;
 };
 
 // How an area is filled: solid in `color`, or (hatch 2 to 7, the numbers of

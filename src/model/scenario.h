@@ -46,6 +46,11 @@ struct Scenario {
     int ExtendedAgeCount() const { return Dims().E(); }
 };
 
+// Sizes the parameter arrays, the starting population and the life
+// expectancies to the dimensions of the scenario's header, every cell 0: the
+// shape of a scenario before its values are filled in.
+void SizeArraysToHeader(Scenario& scenario);
+
 // Flags kept beside the scenario by its owner.
 struct ScenarioFlags {
     bool ScenarioChanged = false;

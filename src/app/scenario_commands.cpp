@@ -19,12 +19,13 @@ constexpr const char* kCopyQuestionText =
     "Do you want to copy all parameters from the\rcurrent projection into the new one?";
 constexpr const char* kOpenDialogTitle = "Open ROZ Projection";
 constexpr const char* kSaveAsDialogTitle = "Save ROZ Scenario As...";
-// The extension is matched whatever its case: files made on other systems
+// Plain patterns that the dialog shows as they are and, when saving, takes
+// the proposed extension from. Both cases match: files made on other systems
 // are often called "*.ROZ".
-constexpr const char* kOpenFilter = "ROZ Project Files (*.[rR][oO][zZ]);;All Files (*)";
-constexpr const char* kSaveAsFilter = "ROZ Project Files (*.[rR][oO][zZ]);;All Files (*)";
+constexpr const char* kOpenFilter = "ROZ Project Files (*.roz *.ROZ);;All Files (*)";
+constexpr const char* kSaveAsFilter = "ROZ Project Files (*.roz *.ROZ);;All Files (*)";
 constexpr const char* kResultsDialogTitle = "Save ROZ Projection Results";
-constexpr const char* kResultsFilter = "CSV (*.[cC][sS][vV]);;All Files (*)";
+constexpr const char* kResultsFilter = "CSV files (*.csv *.CSV);;All Files (*)";
 
 QString FromUtf8(const std::string& s) {
     return QString::fromStdString(s);
@@ -59,13 +60,11 @@ bool ScenarioCommands::AskSaveBeforeReplacing() {
     if (answer == PromptAnswer::Cancel)
         return false;
     if (answer == PromptAnswer::Yes) {
-        lastWriteFailed_ = false;
         Save();
-        // A save the user abandoned in its dialog lets New and Open go on;
-        // one that could not write the file stops them, so that the changes
-        // the user asked to keep are not replaced unsaved (the writer has
-        // shown its message).
-        if (lastWriteFailed_)
+        // The user asked to keep the changes: a save abandoned in its dialog,
+        // or one that could not write the file (the writer has shown its
+        // message), stops New and Open, so that nothing unsaved is replaced.
+        if (saveCancelled_)
             return false;
     }
     return true;
@@ -134,7 +133,6 @@ bool ScenarioCommands::WriteTo(const std::string& path) {
     }
     if (!written.ok)
         ReportFailure(written.title, written.message);
-    lastWriteFailed_ = !written.ok;
     return written.ok;
 }
 

@@ -82,7 +82,6 @@ class ScenarioCommands {
     NewScenarioRunner newDialog_;
     QString dialogFolder_;
     bool saveCancelled_ = false;
-    bool lastWriteFailed_ = false;  // the last save tried to write and could not
 };
 
 }  // namespace roz

@@ -100,8 +100,7 @@ TEST_F(ScenarioCommandsTest, OpenReadsActivatesAndSetsTheCaption) {
     EXPECT_TRUE(prompts.messages.empty());
     ASSERT_EQ(prompts.openRequests.size(), 1u);
     EXPECT_EQ(prompts.openRequests[0].title, "Open ROZ Projection");
-    EXPECT_TRUE(prompts.openRequests[0].filter.startsWith("ROZ Project Files ("));
-    EXPECT_TRUE(prompts.openRequests[0].filter.contains("*.[rR][oO][zZ]"));
+    EXPECT_TRUE(prompts.openRequests[0].filter.startsWith("ROZ Project Files (*.roz *.ROZ)"));
     EXPECT_EQ(host.caption,
               QString::fromStdString("ROZ Population Module [" + kExamples + "four-regions.roz]"));
     // Caption and flags first, the projection between the two window halves.
@@ -123,7 +122,7 @@ TEST_F(ScenarioCommandsTest, FilterMatchesTheExtensionInAnyCase) {
         QFile f(Temp(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const QStringList matched = QDir(dir.path()).entryList({pattern}, QDir::Files, QDir::Name);
+    const QStringList matched = QDir(dir.path()).entryList(pattern.split(' '), QDir::Files, QDir::Name);
     EXPECT_EQ(matched, (QStringList{"a.roz", "b.ROZ", "c.Roz"}));
 }
 
@@ -240,12 +239,19 @@ TEST_F(ScenarioCommandsTest, YesOnAnUntitledScenarioLeadsToSaveAs) {
     EXPECT_TRUE(prompts.saveRequests[0].confirmOverwrite);
     EXPECT_TRUE(commands.SaveCancelled());
     EXPECT_TRUE(document.Untitled());
-    // During Open the command goes on and the unsaved scenario is replaced.
+    // During Open and New a cancelled Save As cancels the whole command: the
+    // unsaved scenario stays as it was.
+    const int states = scenario.Header.StateCount;
     prompts.Answer(PromptAnswer::Yes);
     prompts.ChooseFile(std::nullopt);
-    OpenExample("four-regions.roz");
-    EXPECT_EQ(scenario.Header.StateCount, 4);
-    EXPECT_FALSE(document.Untitled());
+    commands.Open();
+    prompts.Answer(PromptAnswer::Yes);
+    prompts.ChooseFile(std::nullopt);
+    commands.New();
+    EXPECT_TRUE(prompts.openRequests.empty());
+    EXPECT_EQ(dialogCopyChoices.size(), 1u);  // only the first New reached the dialog
+    EXPECT_EQ(scenario.Header.StateCount, states);
+    EXPECT_TRUE(document.Untitled());
     EXPECT_TRUE(prompts.AllUsed());
 }
 

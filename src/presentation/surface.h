@@ -38,6 +38,7 @@ struct TextLayout {
     TextAlign align = TextAlign::Left;
     bool wordWrap = false;        // several lines from the top; else one line
     bool verticalCentre = false;  // one line centred vertically (else at the top)
+    bool elide = false;           // one line cut with "…" to the rectangle's width
     bool operator==(const TextLayout&) const = default;
 };
 
@@ -70,6 +71,9 @@ class Surface {
     // UTF-8 text in black inside `rect`, clipped to it.
     virtual void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
                       TextLayout layout) = 0;
+    // The height of one line of text in `font` (ascent and descent), in
+    // pixels of the surface.
+    virtual double LineHeight(const ChartFont& font) const = 0;
 };
 
 }  // namespace roz

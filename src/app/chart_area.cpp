@@ -81,8 +81,9 @@ bool ChartArea::ResultsShown() const {
     return resultsGrid_->isVisible();
 }
 
-void ChartArea::ClearPyramid() {
+void ChartArea::ResetForNewScenario() {
     pyramidPicture_->Clear();
+    resultsGrid_->ResetPosition();
 }
 
 }  // namespace roz

@@ -40,8 +40,9 @@ class ChartArea {
                     const ChartSettings& settings);
     void FillResults(const ScenarioDocument& document);
     bool ResultsShown() const;
-    // Forgets the pyramid's drawing (a new scenario may never draw one).
-    void ClearPyramid();
+    // Forgets the pyramid's drawing (a new scenario may never draw one) and
+    // the table's position.
+    void ResetForNewScenario();
 
   private:
     ChartPicture* pyramidPicture_;

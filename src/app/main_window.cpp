@@ -178,7 +178,7 @@ void MainWindow::PrepareActivation() {
     startPicture_->hide();
     // A scenario whose starting and ending years are equal never draws its
     // pyramid; the picture must not go on showing the scenario before it.
-    chartArea_->ClearPyramid();
+    chartArea_->ResetForNewScenario();
     view_.Attach(&document_.Data().Header);
     view_.StopAnimation();
     editMenu_->menuAction()->setEnabled(true);

@@ -251,6 +251,13 @@ TEST_F(MainWindowTest, ResultTableOfTheExample) {
     EXPECT_GT(Grid()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(frozen->verticalScrollBar()->value(), Grid()->verticalScrollBar()->value());
     EXPECT_EQ(Grid()->horizontalScrollBar()->value(), 0);
+    // A new scenario's table starts at the top left.
+    Grid()->horizontalScrollBar()->setValue(Grid()->horizontalScrollBar()->maximum());
+    ASSERT_GT(Grid()->horizontalScrollBar()->value(), 0);
+    Open("four-regions.roz");
+    Child<QToolButton>("ButtonE2")->click();
+    EXPECT_EQ(Grid()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Grid()->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(MainWindowTest, HintsAndWhatEmptiesThem) {

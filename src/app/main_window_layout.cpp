@@ -377,7 +377,13 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     p = ReadPositionSetting(settings, "StarterWindowPosition");
     startDialog_ = new StartDialog(this);
     const WindowPoint starter = PlaceByChartArea(p, innerWidth, innerHeight);
-    startDialog_->move(screenRect.left() + starter.x, screenRect.top() + starter.y);
+    startDialog_->adjustSize();
+    const QRect available = screen ? screen->availableGeometry() : screenRect;
+    const PixelRect startAt = KeepInside(
+        PixelRect::OfSize(screenRect.left() + starter.x, screenRect.top() + starter.y,
+                          startDialog_->frameGeometry().width(), startDialog_->frameGeometry().height()),
+        PixelRect::OfSize(available.left(), available.top(), available.width(), available.height()));
+    startDialog_->move(startAt.Left, startAt.Top);
 
     const QPixmap logo(workingDirectory_ + QStringLiteral("Dizev.bmp"));
     if (!logo.isNull()) {
@@ -390,7 +396,18 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     }
     p = ReadPositionSetting(settings, "DIZEVWindowPosition");
     const WindowPoint logoAt = PlaceByChartArea(p, innerWidth, innerHeight);
-    dizevLogo_->move(logoAt.x, logoAt.y);
+    std::vector<PixelRect> controls;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             buttonOpen_, buttonSave_, buttonGraph_, buttonPrint_, firstViewButton_, buttonStep_, buttonShow_,
+             buttonBack_, buttonStop_, secondViewButton_, infoLabel_, framePresent_, frameParameters_})
+        controls.push_back(PixelRect::OfSize(w->x(), w->y(), w->width(), w->height()));
+    const QRect client = client_->rect();
+    const PixelRect logoRect =
+        PlaceLogo(PixelRect::OfSize(logoAt.x, logoAt.y, dizevLogo_->width(), dizevLogo_->height()), controls,
+                  PixelRect::OfSize(framePresent_->x(), frameParameters_->geometry().bottom() + 12, 0, 0),
+                  PixelRect::OfSize(0, 0, std::max(client.width(), screen_.width),
+                                    std::max(client.height(), screen_.UsableHeight())));
+    dizevLogo_->move(logoRect.Left, logoRect.Top);
     dizevLogo_->setVisible(showLogo);
     dizevLogo_->raise();
 }

@@ -42,4 +42,30 @@ WindowPoint PlaceByChartArea(const PositionSetting& p, int innerWidth, int inner
     return {Pixels(p.Left * innerWidth / 100.0), Pixels(p.Top * innerHeight / 100.0)};
 }
 
+PixelRect KeepInside(const PixelRect& r, const PixelRect& bounds) {
+    int left = r.Left, top = r.Top;
+    if (r.Right > bounds.Right)
+        left -= r.Right - bounds.Right;
+    if (r.Bottom > bounds.Bottom)
+        top -= r.Bottom - bounds.Bottom;
+    left = std::max(left, bounds.Left);
+    top = std::max(top, bounds.Top);
+    return PixelRect::OfSize(left, top, r.Width(), r.Height());
+}
+
+namespace {
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+}  // namespace
+
+PixelRect PlaceLogo(const PixelRect& wanted, const std::vector<PixelRect>& controls, const PixelRect& clear,
+                    const PixelRect& bounds) {
+    for (const PixelRect& c : controls)
+        if (Overlap(wanted, c))
+            return KeepInside(PixelRect::OfSize(clear.Left, clear.Top, wanted.Width(), wanted.Height()),
+                              bounds);
+    return KeepInside(wanted, bounds);
+}
+
 }  // namespace roz

@@ -4,6 +4,8 @@
 // "PyramidWindowPosition" percentages, and the start picture, the start
 // dialog and the maker's logo placed relative to the chart area.
 
+#include <vector>
+
 #include "pixel_rect.h"
 #include "setting_values.h"
 
@@ -40,6 +42,19 @@ PixelRect StartPictureRect(const PositionSetting& p, int chartInnerWidth, int ch
 // The start dialog and the logo: Left % of the inner width, Top % of the
 // inner height.
 WindowPoint PlaceByChartArea(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
+
+// r moved (not resized) so that it lies inside bounds: its left and top
+// edges never before those of bounds, and its right and bottom edges not
+// past them where r fits. Settings that place a dialog partly off the
+// screen, or a picture off the window, are held back by it.
+PixelRect KeepInside(const PixelRect& r, const PixelRect& bounds);
+
+// Where the maker's logo goes: at `wanted` unless it would lie over one of
+// the controls (a settings file that is missing or all zero puts it over the
+// tool buttons); then at `clear`, the place below the controls. Held inside
+// bounds either way.
+PixelRect PlaceLogo(const PixelRect& wanted, const std::vector<PixelRect>& controls, const PixelRect& clear,
+                    const PixelRect& bounds);
 
 // The maker's logo is hidden on screens narrower than 800 pixels, and the
 // result table gets its compact form on screens narrower than 1024.

@@ -54,5 +54,36 @@ TEST(WindowLayout, ScreenWidthThresholds) {
     EXPECT_TRUE(CompactResultsGrid(1023));
 }
 
+TEST(WindowLayout, KeptInsideTheScreenOrWindow) {
+    const PixelRect screen = PixelRect::OfSize(0, 0, 1366, 768);
+    const struct {
+        PixelRect r, expected;
+    } cases[] = {
+        {PixelRect::OfSize(-50, -20, 300, 200), PixelRect::OfSize(0, 0, 300, 200)},  // negative position
+        {PixelRect::OfSize(1200, 700, 300, 200),
+         PixelRect::OfSize(1066, 568, 300, 200)},                                        // past the far edges
+        {PixelRect::OfSize(100, 100, 300, 200), PixelRect::OfSize(100, 100, 300, 200)},  // already inside
+        {PixelRect::OfSize(100, 100, 2000, 900), PixelRect::OfSize(0, 0, 2000, 900)},  // larger: corner kept
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepInside(c.r, screen), c.expected);
+}
+
+TEST(WindowLayout, TheLogoKeepsClearOfTheControls) {
+    const std::vector<PixelRect> controls = {PixelRect::OfSize(10, 8, 30, 30),
+                                             PixelRect::OfSize(10, 120, 144, 300)};
+    const PixelRect clear = PixelRect::OfSize(10, 432, 0, 0);
+    const PixelRect window = PixelRect::OfSize(0, 0, 1366, 700);
+    // All-zero settings put it at the top left, over the tool buttons.
+    EXPECT_EQ(PlaceLogo(PixelRect::OfSize(0, 0, 150, 50), controls, clear, window),
+              PixelRect::OfSize(10, 432, 150, 50));
+    // Where the settings place it clear of them it stays.
+    EXPECT_EQ(PlaceLogo(PixelRect::OfSize(10, 600, 150, 50), controls, clear, window),
+              PixelRect::OfSize(10, 600, 150, 50));
+    // Never off the window.
+    EXPECT_EQ(PlaceLogo(PixelRect::OfSize(10, 690, 150, 50), controls, clear, window),
+              PixelRect::OfSize(10, 650, 150, 50));
+}
+
 }  // namespace
 }  // namespace roz

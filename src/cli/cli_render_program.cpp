@@ -22,13 +22,16 @@ namespace roz::cli {
 
 namespace {
 
-// The folder of the running executable, or empty when it cannot be read.
-std::string ExecutableFolder() {
+// The folder of the running executable, or empty (with `error` set) when it
+// cannot be read.
+std::string ExecutableFolder(int& error) {
     std::vector<char> path(4096);
     while (true) {
         const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
-        if (n < 0)
+        if (n < 0) {
+            error = errno;
             return {};
+        }
         if (static_cast<std::size_t>(n) < path.size()) {
             const std::string exe(path.data(), static_cast<std::size_t>(n));
             const std::size_t slash = exe.find_last_of('/');
@@ -41,10 +44,11 @@ std::string ExecutableFolder() {
 }  // namespace
 
 int RunRenderProgram(int argc, char** argv) {
-    const std::string folder = ExecutableFolder();
+    int error = 0;
+    const std::string folder = ExecutableFolder(error);
     if (folder.empty()) {
         PrintError(std::string("roz-cli: render is not available: the folder of roz-cli is unknown (") +
-                   std::strerror(errno) + ")\n");
+                   std::strerror(error) + ")\n");
         return kExitFileError;
     }
     const std::string program = folder + "/" + ROZ_RENDER_PROGRAM;
@@ -58,7 +62,7 @@ int RunRenderProgram(int argc, char** argv) {
 
     execv(program.c_str(), arguments.data());
     // Only reached when the program could not be started.
-    const int error = errno;
+    error = errno;
     if (error == ENOENT)
         PrintError("roz-cli: render is not available: the chart program " + program + " is not installed\n");
     else

@@ -50,6 +50,12 @@ expect_status 1 "missing scenario" "$cli" render "$work/none.roz" --chart pyrami
 expect_status 1 "unwritable output" "$cli" render "$four" --chart pyramid --workdir "$data" --out "$work/no/x.png"
 
 grep -q "^Render: " "$work/err" || fail "unwritable output: no message"
+# A write that fails half way (a full disk): the PNG encoder gives up, exit 1.
+if [ -w /dev/full ]; then
+  ln -s /dev/full "$work/full.png"
+  expect_status 1 "full disk" "$cli" render "$four" --chart pyramid --workdir "$data" --out "$work/full.png"
+  grep -q "^Render: " "$work/err" || fail "full disk: no message"
+fi
 
 # The chart program gets the arguments as they stand: no shell reads them.
 odd="it's a \$(touch ran) & ; name.roz"

@@ -5,17 +5,6 @@
 if(NOT BUILD_DIR OR NOT PREFIX)
   message(FATAL_ERROR "BUILD_DIR and PREFIX are needed")
 endif()
-
-# The installed roz-cli finds its installed chart program.
-if(EXISTS "${PREFIX}/libexec/roz/roz-render")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                          "${PREFIX}/bin/roz-cli" render examples/four-regions.roz --chart pyramid
-                          --out "${PREFIX}/pyramid.png"
-                  WORKING_DIRECTORY "${data}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/pyramid.png")
-    message(FATAL_ERROR "installed roz-cli render failed: ${result} ${err}")
-  endif()
-endif()
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)

@@ -277,7 +277,8 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].title, "Save ROZ Population Projection");
-    EXPECT_EQ(prompts.messages[1].text, "Cannot write to file!\rDisk may be full!");
+    EXPECT_EQ(prompts.messages[1].text,
+              "Cannot write to file!\rDisk may be full!\rNo such file or directory");
     EXPECT_TRUE(flags.ScenarioChanged);
     EXPECT_TRUE(flags.SaveCancelled);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -154,24 +155,19 @@ std::string Head(const std::string& path, std::size_t n) {
 }
 
 TEST_F(ChartFilesTest, WritesPngSvgAndPdf) {
-    std::string error;
     bool sawPage = false;
     int pageWidth = 0, pageHeight = 0;
     const ChartDrawing box = [](Surface& s) { s.Box(10, 10, 50, 50, Fill{kRed, 0}, kBlack); };
     const std::string png = Path(".png"), svg = Path(".svg"), pdf = Path(".pdf");
-    ASSERT_TRUE(WriteChartPng(png, 120, 80, box, error)) << error;
+    ASSERT_TRUE(WriteChartPng(png, 120, 80, box).ok);
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(120, 80));
-    ASSERT_TRUE(WriteChartSvg(svg, 120, 80, box, error)) << error;
+    ASSERT_TRUE(WriteChartSvg(svg, 120, 80, box).ok);
     EXPECT_NE(Head(svg, 400).find("<svg"), std::string::npos);
-    ASSERT_TRUE(WriteChartPdfPage(
-        pdf, true,
-        [&](Surface& s) {
-            sawPage = !s.OnScreen() && s.Monochrome();
-            pageWidth = s.Width();
-            pageHeight = s.Height();
-        },
-        error))
-        << error;
+    ASSERT_TRUE(WriteChartPdfPage(pdf, true, [&](Surface& s) {
+                    sawPage = !s.OnScreen() && s.Monochrome();
+                    pageWidth = s.Width();
+                    pageHeight = s.Height();
+                }).ok);
     EXPECT_EQ(Head(pdf, 5), "%PDF-");
     EXPECT_TRUE(sawPage);
     // A4 landscape at 300 dpi.
@@ -197,10 +193,10 @@ TEST(ChartFiles, PageOntoAnyDeviceAndMonochromeDevices) {
 }
 
 TEST_F(ChartFilesTest, UnwritablePathIsReported) {
-    std::string error;
-    EXPECT_FALSE(WriteChartPng(
-        "/nonexistent-dir/x.png", 10, 10, [](Surface&) {}, error));
-    EXPECT_FALSE(error.empty());
+    const FileResult r = WriteChartPng("/nonexistent-dir/x.png", 10, 10, [](Surface&) {});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, FileError::WriteFailed);
+    EXPECT_EQ(r.reason, SystemReason(ENOENT));
 }
 
 }  // namespace

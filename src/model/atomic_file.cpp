@@ -118,6 +118,8 @@ struct Target {
 // Returns 0 or the errno that makes the path unwritable.
 int ResolveTarget(const std::string& path, Target& target) {
     namespace fs = std::filesystem;
+    if (path.empty())
+        return ENOENT;
     std::string current = path;
     for (int hops = 0;; ++hops) {
         if (hops > 40)
@@ -399,7 +401,9 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
         if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
             return Failed(errno);
         if (::faccessat(AT_FDCWD, target.folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-            if (errno != EACCES)
+            // A folder that is locked or on a read-only mount (with the file
+            // bound into it from a writable one).
+            if (errno != EACCES && errno != EPERM && errno != EROFS)
                 return Failed(errno);
             return WriteInPlace(target, content, hooks);
         }

@@ -193,6 +193,7 @@ TEST_F(AtomicFile, ReportsTheReasonOfPathsThatCannotBeWritten) {
         {File("folder"), EISDIR},
         {File("folder/"), EISDIR},
         {File("plain/x.txt"), ENOTDIR},
+        {"", ENOENT},
     };
     for (const Case& c : cases) {
         const FileResult r = WriteFileAtomically(c.path, "content");

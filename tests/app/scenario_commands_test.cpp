@@ -308,6 +308,19 @@ TEST_F(ScenarioCommandsTest, AFailedWriteOnTheSaveQuestionStopsOpenAndNew) {
     EXPECT_TRUE(prompts.AllUsed());
 }
 
+TEST_F(ScenarioCommandsTest, FailedResultsExportShowsTheReason) {
+    OpenExample("four-regions.roz");
+    prompts.ChooseFile(Temp("no-such-folder/results.csv"));
+    prompts.Answer(PromptAnswer::Ok);  // the writer's message
+    commands.SaveResults();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "Save ROZ Projection Results");
+    EXPECT_EQ(prompts.messages[0].text,
+              "Cannot write to file!\rDisk may be full!\rNo such file or directory");
+    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Exclamation);
+    EXPECT_TRUE(prompts.AllUsed());
+}
+
 TEST_F(ScenarioCommandsTest, SaveResultsProposesTheScenariosNameAndWrites) {
     OpenExample("four-regions.roz");
     const QString target = Temp("results.csv");

@@ -74,7 +74,7 @@ struct Fixture {
 void BM_StartUpToShownWindow(benchmark::State& state) {
     Fixture f;
     for (auto _ : state) {
-        DOZOrarection window;
+        MainWindow window;
         window.StartUp(kData);
         QApplication::processEvents();
         benchmark::DoNotOptimize(window.isVisible());
@@ -89,14 +89,14 @@ BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 void OpenShape(benchmark::State& state, int n, int A, int S, int P) {
     Fixture f;
     const std::string path = WriteShape(f.dir, "largest.roz", n, A, S, P);
-    DOZOrarection window;
+    MainWindow window;
     window.StartUp(kData);
     for (auto _ : state) {
         if (!window.Commands().OpenPath(path))
             state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(window.CurrentScenario().PopulationTotals.data());
+        benchmark::DoNotOptimize(window.Document().Data().PopulationTotals.data());
     }
-    state.counters["cells"] = double(window.CurrentScenario().ProjectedPopulation.size());
+    state.counters["cells"] = double(window.Document().Data().ProjectedPopulation.size());
     window.close();
 }
 
@@ -114,13 +114,13 @@ BENCHMARK(BM_OpenLargestTable)->Unit(benchmark::kMillisecond);
 
 void BM_AnimationStep(benchmark::State& state) {
     Fixture f;
-    DOZOrarection window;
+    MainWindow window;
     window.StartUp(kData);
     if (!window.Commands().OpenPath((kData + "examples/four-regions.roz").toStdString()))
         state.SkipWithError("open failed");
     for (auto _ : state) {
         window.View().TimerTick();
-        benchmark::DoNotOptimize(window.CurrentScenario().Header.CurrentYear);
+        benchmark::DoNotOptimize(window.View().DisplayedYear());
     }
     window.close();
 }
@@ -130,14 +130,14 @@ BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMillisecond);
 void FillTable(benchmark::State& state, bool paint) {
     Fixture f;
     const std::string path = WriteShape(f.dir, "table.roz", 1, 101, 1, 161);
-    DOZOrarection window;
+    MainWindow window;
     window.StartUp(kData);
     if (!window.Commands().OpenPath(path))
         state.SkipWithError("open failed");
     auto* grid = window.findChild<ResultsGrid*>(QStringLiteral("ResultsGrid"));
     grid->show();
     for (auto _ : state) {
-        grid->FillResultsGrid(window.CurrentScenario());
+        grid->FillResultsGrid(window.Document().Data());
         if (paint)
             benchmark::DoNotOptimize(grid->grab().cacheKey());
     }

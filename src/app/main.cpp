@@ -18,12 +18,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("ROZ Population Module"));
     const QStringList args = QApplication::arguments();
 
-    roz::DOZOrarection window;
+    roz::MainWindow window;
     window.StartUp();
     if (args.size() > 1)
         // The caption names the scenario by its full path.
         window.Commands().OpenPath(QFileInfo(args.at(1)).absoluteFilePath().toStdString());
     else
-        window.RunStarterChoice(window.RunStartDialog());
+        window.RunStartChoice(window.RunStartDialog());
     return QApplication::exec();
 }

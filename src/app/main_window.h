@@ -1,25 +1,27 @@
 #pragma once
-// The main window DOZOrarection: the program's only top-level window and the
+// The main window MainWindow: the program's only top-level window and the
 // owner of the one open scenario. It carries the menus, the ten tool buttons,
 // the presentation controls (years, state list), the parameter buttons, the
 // hint line and the chart area in which the pyramid, the total population
 // graph and the result table take turns.
 //
-// The window only places and wires controls: the scenario commands live in
-// ScenarioCommands, the display logic in ViewController, the drawing in the
-// chart routines.
+// The window only wires menus and buttons to commands: the scenario commands
+// live in ScenarioCommands, the display logic in ViewController, the charts
+// and the table in ChartArea, the hint line in HintFilter. The controls are
+// built and placed in main_window_layout.cpp.
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "chart_settings.h"
-#include "new_scenario_dialog.h"
+#include "new_scenario_runner.h"
 #include "pyramid_extent.h"
-#include "scenario.h"
 #include "scenario_commands.h"
-#include "starter_form.h"
+#include "scenario_document.h"
+#include "start_dialog.h"
 #include "state_selection.h"
 #include "view_controller.h"
 #include "window_layout.h"
@@ -35,39 +37,32 @@ class QToolButton;
 
 namespace roz {
 
-class ChartPicture;
-class ResultsGrid;
+class ChartArea;
+class HintFilter;
 
-class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
+class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
     Q_OBJECT
   public:
-    explicit DOZOrarection(QWidget* parent = nullptr);
-    ~DOZOrarection() override;
+    // runNewScenario shows the New dialog; tests may pass their own.
+    explicit MainWindow(QWidget* parent = nullptr, NewScenarioRunner runNewScenario = {});
+    ~MainWindow() override;
 
     // The start-up up to the start dialog: working directory, settings,
     // layout fitted to the screen, the window shown. The directory is the
     // current one unless given.
     void StartUp(const std::optional<QString>& workingDirectory = std::nullopt);
     // The start dialog, shown modally; its choice is then run.
-    StarterChoice RunStartDialog();
-    void RunStarterChoice(StarterChoice choice);
+    StartChoice RunStartDialog();
+    void RunStartChoice(StartChoice choice);
 
-    Scenario& CurrentScenario() { return scenario_; }
-    ScenarioFlags& Flags() { return flags_; }
+    ScenarioDocument& Document() { return document_; }
     ScenarioCommands& Commands() { return commands_; }
     ViewController& View() { return view_; }
     const QString& WorkingDirectory() const { return workingDirectory_; }
     const ChartSettings& Settings() const { return settings_; }
     // The pyramid's automatic extent and extent label (graph settings, printing).
-    const PyramidScale& Scale() const { return scale_; }
+    const PyramidScale& Scale() const { return document_.Scale(); }
     StateSelection Selection() const;
-
-    // The New dialog behind "&New..." (see new_scenario_dialog.h).
-    void SetNewScenarioDialog(NewScenarioDialog dialog) { commands_.SetNewScenarioDialog(std::move(dialog)); }
-
-    // Redraws both charts (and the table when it is shown) after a confirmed
-    // change of the scenario: for the parameter editors and graph settings.
-    void RedrawAfterChange(bool reproject);
 
     // ----- Command handlers (menus and buttons run these) -----
     void OnFileNew();
@@ -92,9 +87,9 @@ class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioC
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BuildWindow();
     void BuildMenus();
     void BuildControls();
     void PlaceDesignControls();
@@ -123,12 +118,14 @@ class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioC
     void PresentActivation() override;
     void SetTransitionsEnabled(bool enabled) override;
 
-    Scenario scenario_;
-    ScenarioFlags flags_;
+    // Redraws both charts (and the table when it is shown) after a confirmed
+    // change of the document.
+    void DocumentChanged(DocumentChange change);
+
+    ScenarioDocument document_;
     ViewController view_;
     ScenarioCommands commands_;
     ChartSettings settings_;
-    PyramidScale scale_;
     QString workingDirectory_;
     double dpi_ = 96;
     ScreenMetrics screen_;
@@ -161,12 +158,12 @@ class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioC
     QToolButton* buttonSave_ = nullptr;
     QToolButton* buttonGraph_ = nullptr;
     QToolButton* buttonPrint_ = nullptr;
-    QToolButton* buttonE1_ = nullptr;
+    QToolButton* firstViewButton_ = nullptr;
     QToolButton* buttonStep_ = nullptr;
     QToolButton* buttonShow_ = nullptr;
     QToolButton* buttonBack_ = nullptr;
     QToolButton* buttonStop_ = nullptr;
-    QToolButton* buttonE2_ = nullptr;
+    QToolButton* secondViewButton_ = nullptr;
     // Presentation and parameter controls.
     QLabel* infoLabel_ = nullptr;
     QGroupBox* framePresent_ = nullptr;
@@ -182,13 +179,12 @@ class DOZOrarection : public QMainWindow, private ViewDisplay, private ScenarioC
     QPushButton* editMigration_ = nullptr;
     QPushButton* editTransit_ = nullptr;
     QLabel* dizevLogo_ = nullptr;
-    QLabel* starterBitmap_ = nullptr;
-    ChartPicture* rozPicture_ = nullptr;
-    ChartPicture* rozPicture2_ = nullptr;
-    ResultsGrid* resultsGrid_ = nullptr;
-    QPushButton* statusWindow_ = nullptr;
+    QLabel* startPicture_ = nullptr;
+    std::unique_ptr<ChartArea> chartArea_;
+    HintFilter* hints_ = nullptr;
+    QPushButton* progressPanel_ = nullptr;
     QTimer* stepTimer_ = nullptr;
-    StarterForm* starterForm_ = nullptr;
+    StartDialog* startDialog_ = nullptr;
 };
 
 }  // namespace roz

@@ -1,12 +1,11 @@
 #pragma once
 // The result table on screen: a read-only grid over a ResultsTable whose
 // header row and first three columns (state, sex, year) stay in view while
-// the value columns scroll. The frozen columns are a second view laid over
-// the first, sharing its model and scrolling with it vertically.
+// the value columns scroll.
 
 #include <QAbstractTableModel>
-#include <QTableView>
 
+#include "frozen_column_table_view.h"
 #include "results_table.h"
 
 namespace roz {
@@ -27,7 +26,7 @@ class ResultsTableModel : public QAbstractTableModel {
     ResultsTable table_;
 };
 
-class ResultsGrid : public QTableView {
+class ResultsGrid : public FrozenColumnTableView {
     Q_OBJECT
   public:
     explicit ResultsGrid(QWidget* parent = nullptr);
@@ -35,24 +34,18 @@ class ResultsGrid : public QTableView {
     // FillResultsGrid: rebuilds the whole grid from the scenario.
     void FillResultsGrid(const Scenario& scenario);
     const ResultsTable& Table() const { return model_->Table(); }
+    // Back to the top left with no cell current: a new scenario's table does
+    // not start where the previous one was left.
+    void ResetPosition();
     // Smaller rows for narrow screens.
     void SetCompact(bool compact);
     // Widths follow the screen's logical resolution.
     void SetDotsPerInch(double dpi) { dpi_ = dpi; }
-    QTableView* FrozenView() const { return frozen_; }
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
   private:
     void ApplyColumnWidths();
-    void UpdateFrozenGeometry();
-    int FrozenWidth() const;
 
     ResultsTableModel* model_;
-    QTableView* frozen_;
     double dpi_ = 96;
     bool compact_ = false;
 };

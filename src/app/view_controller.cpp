@@ -26,7 +26,7 @@ void ViewController::StopAnimation() {
     display_.SetAnimationRunning(false);
 }
 
-void ViewController::ClickButtonE1() {
+void ViewController::ClickFirstViewButton() {
     if (!Active())
         return;
     if (button1_ == ViewKind::Pyramid) {
@@ -50,7 +50,7 @@ void ViewController::ClickButtonE1() {
     display_.SetPrintEnabled(true);
 }
 
-void ViewController::ClickButtonE2() {
+void ViewController::ClickSecondViewButton() {
     if (!Active())
         return;
     if (button2_ == ViewKind::Results) {
@@ -79,7 +79,7 @@ void ViewController::ClickButtonE2() {
 
 void ViewController::SwitchToPyramidIfAway() {
     if (button1_ == ViewKind::Pyramid)
-        ClickButtonE1();
+        ClickFirstViewButton();
 }
 
 void ViewController::ClickStep() {
@@ -107,7 +107,7 @@ void ViewController::ClickShow() {
 void ViewController::DrawPyramid(StepDirection direction) {
     if (!Active())
         return;
-    const PyramidStepResult step = StepPyramidYear(*header_, direction);
+    const PyramidStepResult step = StepPyramidYear(*header_, displayedYear_, direction);
     if (!step.draw)
         return;
     if (step.stopAnimation)
@@ -124,8 +124,8 @@ void ViewController::RedrawCharts() {
 }
 
 void ViewController::ListSelectionChanged() {
-    if (listTag_ == kListBlocker) {
-        listTag_.clear();
+    if (skipNextListChange_) {
+        skipNextListChange_ = false;
         return;
     }
     RedrawCharts();
@@ -134,7 +134,7 @@ void ViewController::ListSelectionChanged() {
 void ViewController::ResetPresentation() {
     StopAnimation();
     if (header_)
-        header_->CurrentYear = header_->EndYear;
+        displayedYear_ = header_->EndYear;
 }
 
 void ViewController::ShowActivatedScenario() {

@@ -4,17 +4,10 @@
 // "PyramidWindowPosition" percentages, and the start picture, the start
 // dialog and the maker's logo placed relative to the chart area.
 
+#include "pixel_rect.h"
 #include "setting_values.h"
 
 namespace roz {
-
-struct WindowRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const WindowRect&) const = default;
-};
 
 struct WindowPoint {
     int x = 0;
@@ -33,16 +26,16 @@ struct ScreenMetrics {
 // Twips (1/1440 inch) to pixels at a logical resolution; 15 twips per pixel
 // at 96 dots per inch.
 int TwipsToPixels(int twips, double dotsPerInch);
-WindowRect TwipsRect(int left, int top, int width, int height, double dotsPerInch);
+PixelRect TwipsRect(int left, int top, int width, int height, double dotsPerInch);
 
 // The chart area: from the right edge of the "Presentation:" frame plus
 // Left % of W, not above the tool buttons, never of negative size.
-WindowRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, int presentFrameRight,
-                         int toolButtonTop);
+PixelRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, int presentFrameRight,
+                        int toolButtonTop);
 
 // The start picture: width and height both in percent of the chart area's
 // inner width; left and top in percent of its width and height.
-WindowRect StarterBitmapRect(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
+PixelRect StartPictureRect(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
 
 // The start dialog and the logo: Left % of the inner width, Top % of the
 // inner height.

@@ -174,7 +174,6 @@ int RunRender(const Arguments& args) {
 
     const auto app = MakeOffscreenApplication();
     ProjectScenario(scenario);
-    h.CurrentYear = static_cast<int16_t>(year);
     const PyramidScale scale = ComputePyramidScale(scenario);
 
     const std::string settingsPath = SettingsPathIn(o.workdir);

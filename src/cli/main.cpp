@@ -81,7 +81,7 @@ int Main(int argc, char** argv) {
                     "the decimal separator must be one character other than a digit, \"-\", \";\" or a "
                     "blank");
             SetDecimalSeparator(value[0]);
-            if (GroupingSeparator() == value[0])
+            if (GroupingSeparator() == value)
                 SetGroupingSeparator(DefaultGroupingFor(value[0]));
             continue;
         }

@@ -177,7 +177,6 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const P
         progress("");
     if (!ok)
         return FileResult::Failure(FileError::InvalidFormat);
-    fresh.Header.CurrentYear = fresh.Header.StartYear;
     scenario = std::move(fresh);
     return FileResult::Success();
 }

@@ -35,10 +35,10 @@ ChartSettings ReadChartSettings(const std::string& settingsPath, const std::vect
     s.AxisTextPosition = ReadPositionSetting(file, "AxisTextPosition");
     s.AxisTextFont = ReadFontSetting(file, "AxisTextFont");
     s.PopMalesPosition = ReadPositionSetting(file, "PopMalesPosition");
-    s.LAxisTextPosition = ReadPositionSetting(file, "LAxisTextPosition");
-    s.LAxisTextFont = ReadFontSetting(file, "LAxisTextFont");
-    s.LTotalPosition = ReadPositionSetting(file, "LTotalPosition");
-    s.LStartLeftFont = ReadFontSetting(file, "LStartLeftFont");
+    s.TotalsAxisTextPosition = ReadPositionSetting(file, "LAxisTextPosition");
+    s.TotalsAxisTextFont = ReadFontSetting(file, "LAxisTextFont");
+    s.TotalsValuePosition = ReadPositionSetting(file, "LTotalPosition");
+    s.TotalsStartLeftFont = ReadFontSetting(file, "LStartLeftFont");
     s.Legend = ComputeLegendLayout(s.LegendPosition, s.ColorPosition, pictureWidth, pictureHeight);
     return s;
 }

@@ -39,10 +39,10 @@ struct ChartSettings {
     PositionSetting AxisTextPosition;
     FontSetting AxisTextFont;
     PositionSetting PopMalesPosition;  // as at start-up: the slot height of the age labels
-    PositionSetting LAxisTextPosition;
-    FontSetting LAxisTextFont;
-    PositionSetting LTotalPosition;  // as at start-up: the rows of the value labels
-    FontSetting LStartLeftFont;
+    PositionSetting TotalsAxisTextPosition;
+    FontSetting TotalsAxisTextFont;
+    PositionSetting TotalsValuePosition;  // as at start-up: the rows of the value labels
+    FontSetting TotalsStartLeftFont;
     int32_t EmptyColor = 0;
     std::string PrinterFontName;
 

@@ -133,7 +133,7 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
     surface.Box(L, T, R, B, Fill{kWhite, 0}, kBlack);
     const int M = RoundHalfEven(0.02 * (R - L));
     const double U = R - L - 2 * M;
-    const ChartFont font = chart.mapping.Font(chart.settings.LStartLeftFont, false);
+    const ChartFont font = chart.mapping.Font(chart.settings.TotalsStartLeftFont, false);
     for (int i = 0; i <= 2; ++i) {
         const int k = i * (N - 1) / 2;
         const int x = RoundHalfEven(L + M + k * U / (N - 1));
@@ -162,13 +162,13 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
 
 void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i) {
     const double V = TotalsScaleMaximum(scenario);
-    const PixelRect column = chart.mapping.Map(chart.settings.LAxisTextPosition);
-    const PixelRect frame = chart.mapping.Map(chart.settings.LTotalPosition);
+    const PixelRect column = chart.mapping.Map(chart.settings.TotalsAxisTextPosition);
+    const PixelRect frame = chart.mapping.Map(chart.settings.TotalsValuePosition);
     const int g = static_cast<int>(std::floor((frame.Bottom - frame.Top) / 5.0));
     const int top = RoundHalfEven(frame.Bottom - g / 2.0 - double(g) * i);
     const PixelRect r{column.Left, top, column.Right, top + g};
-    chart.surface.Text(r, TotalsValueLabelText(V, i), chart.mapping.Font(chart.settings.LAxisTextFont, true),
-                       kValueLabel);
+    chart.surface.Text(r, TotalsValueLabelText(V, i),
+                       chart.mapping.Font(chart.settings.TotalsAxisTextFont, true), kValueLabel);
 }
 
 void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,

@@ -45,12 +45,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString prefix = QString::fromLocal8Bit(argv[1]);
-    roz::DOZOrarection window;
+    roz::MainWindow window;
     window.StartUp();
     Save(window, prefix + "-start.png");
     {
         // The start dialog where the start-up places it, shown without blocking.
-        roz::StarterForm* form = window.findChild<roz::StarterForm*>();
+        roz::StartDialog* form = window.findChild<roz::StartDialog*>();
         if (form) {
             form->show();
             Save(window, prefix + "-starter.png");
@@ -75,6 +75,6 @@ int main(int argc, char* argv[]) {
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
         Save(window, prefix + "-results-scrolled.png");
     }
-    window.Flags() = {};
+    window.Document().MarkSaved();
     return 0;
 }

@@ -16,31 +16,31 @@ TEST(WindowLayout, TwipsAreFifteenPerPixelAt96Dpi) {
 
 TEST(WindowLayout, ChartAreaFromThePercentages) {
     const ScreenMetrics screen{1000, 800, 20, 20};  // usable height 760
-    const WindowRect r = ChartAreaRect({10, 50, 90, 100}, screen, 150, 8);
-    EXPECT_EQ(r.left, 250);
-    EXPECT_EQ(r.top, 380);
-    EXPECT_EQ(r.width, 900 - 250);
-    EXPECT_EQ(r.height, 760 - 380);
+    const PixelRect r = ChartAreaRect({10, 50, 90, 100}, screen, 150, 8);
+    EXPECT_EQ(r.Left, 250);
+    EXPECT_EQ(r.Top, 380);
+    EXPECT_EQ(r.Width(), 900 - 250);
+    EXPECT_EQ(r.Height(), 760 - 380);
 }
 
 TEST(WindowLayout, ChartAreaTopNotAboveTheToolButtons) {
     const ScreenMetrics screen{1366, 768, 20, 20};
-    EXPECT_EQ(ChartAreaRect({1, 0.5, 99, 97}, screen, 150, 8).top, 8);
+    EXPECT_EQ(ChartAreaRect({1, 0.5, 99, 97}, screen, 150, 8).Top, 8);
 }
 
 TEST(WindowLayout, ChartAreaNeverNegative) {
     const ScreenMetrics screen{1366, 768, 20, 20};
-    const WindowRect r = ChartAreaRect({0, 50, 5, 10}, screen, 150, 8);
-    EXPECT_EQ(r.width, 0);
-    EXPECT_EQ(r.height, 0);
-    EXPECT_EQ(ChartAreaRect({}, screen, 150, 8), (WindowRect{150, 8, 0, 0}));
+    const PixelRect r = ChartAreaRect({0, 50, 5, 10}, screen, 150, 8);
+    EXPECT_EQ(r.Width(), 0);
+    EXPECT_EQ(r.Height(), 0);
+    EXPECT_EQ(ChartAreaRect({}, screen, 150, 8), (PixelRect::OfSize(150, 8, 0, 0)));
 }
 
 TEST(WindowLayout, StartPictureHeightFollowsTheWidth) {
-    const WindowRect a = StarterBitmapRect({10, 10, 50, 30}, 1000, 500);
-    EXPECT_EQ(a, (WindowRect{100, 50, 500, 300}));
-    const WindowRect taller = StarterBitmapRect({10, 10, 50, 30}, 1000, 900);
-    EXPECT_EQ(taller.height, 300);
+    const PixelRect a = StartPictureRect({10, 10, 50, 30}, 1000, 500);
+    EXPECT_EQ(a, (PixelRect::OfSize(100, 50, 500, 300)));
+    const PixelRect taller = StartPictureRect({10, 10, 50, 30}, 1000, 900);
+    EXPECT_EQ(taller.Height(), 300);
 }
 
 TEST(WindowLayout, PlacedByTheChartArea) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "list_items.h"
-#include "scenario_fixture.h"
+#include "scenario_builder.h"
 #include "separator_guard.h"
 #include "unprivileged.h"
 

@@ -88,9 +88,11 @@ TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
         EXPECT_EQ(boxes[s].fill, (Fill{sc.StateColors[s], 0}));
         EXPECT_EQ(boxes[s].color, kBlack);
         EXPECT_EQ(names[s].text, "State" + std::to_string(s + 1));
-        // Two box widths right of the column's left edge, level with the row's top.
-        EXPECT_EQ(names[s].rect,
-                  (PixelRect{int(expected[s][0]) - 2 + 20, int(expected[s][1]) - 3, 900, 400}));
+        // Two box widths right of the column's left edge, level with the row's
+        // top, to half a box width before the column's right edge; cut with "…".
+        const int columnLeft = int(expected[s][0]) - 2;
+        EXPECT_EQ(names[s].rect, (PixelRect{columnLeft + 20, int(expected[s][1]) - 3, columnLeft + 95, 400}));
+        EXPECT_EQ(names[s].layout, (TextLayout{TextAlign::Left, false, false, true}));
     }
 }
 
@@ -138,8 +140,8 @@ TEST(ReadChartSettings, StartUpKeysAndPrinterFont) {
     EXPECT_EQ(s.EmptyColor, 13816530);
     EXPECT_EQ(s.PrinterFontName, "DejaVu Sans");
     EXPECT_EQ(s.AxisTextFont, (FontSetting{"Arial", 1.5, 0}));
-    EXPECT_EQ(s.LTotalPosition, (PositionSetting{10, 20, 80, 90}));
-    EXPECT_EQ(s.LStartLeftFont, FontSetting{});
+    EXPECT_EQ(s.TotalsValuePosition, (PositionSetting{10, 20, 80, 90}));
+    EXPECT_EQ(s.TotalsStartLeftFont, FontSetting{});
     EXPECT_EQ(s.Legend, (LegendLayout{800, 100, 1000, 300, 0, 0, 20, 20}));
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/separator_guard.h"
+#include "separator_guard.h"
 #include "settings_file.h"
 
 namespace roz {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "../model/separator_guard.h"
 #include "chart_fixture.h"
 #include "pyramid_chart.h"
 #include "recording_surface.h"
+#include "separator_guard.h"
 
 namespace roz {
 namespace {
@@ -57,10 +57,10 @@ struct TotalsFixture : ::testing::Test {
 
     TotalsFixture() {
         settings.EmptyColor = kGrey;
-        settings.LAxisTextPosition = {0, 20, 9, 80};
-        settings.LTotalPosition = {10, 20, 90, 80};
-        settings.LAxisTextFont = {"Arial", 3, 0};
-        settings.LStartLeftFont = {"Arial", 2, 0};
+        settings.TotalsAxisTextPosition = {0, 20, 9, 80};
+        settings.TotalsValuePosition = {10, 20, 90, 80};
+        settings.TotalsAxisTextFont = {"Arial", 3, 0};
+        settings.TotalsStartLeftFont = {"Arial", 2, 0};
     }
 
     RecordingSurface Frame(const Scenario& sc, const StateSelection& selection, bool onScreen = true,
@@ -260,8 +260,8 @@ TEST(ChartsOfBadData, NonFiniteOrMissingValuesNeverReachTheSurface) {
         "LTotalPosition=10,20,90,80\nTotalValuePosition=0,90,100,100\nStackLeftPosition=0,85,10,90\n");
     ChartSettings settings;
     settings.SettingsPath = file.Path();
-    settings.LTotalPosition = {10, 20, 90, 80};
-    settings.LAxisTextPosition = {0, 20, 9, 80};
+    settings.TotalsValuePosition = {10, 20, 90, 80};
+    settings.TotalsAxisTextPosition = {0, 20, 9, 80};
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     Scenario poisoned = test::MakeScenario(2, 3, 5, 1990, 2000, [&](int t, int s, int x, int a) {

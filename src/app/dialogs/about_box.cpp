@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_placement.h"
+#include "dialog_style.h"
 #include "dialogs.h"
 
 #ifndef ROZ_VERSION
@@ -95,14 +95,9 @@ AboutBox::AboutBox(QWidget* parent, const QColor& background) : QDialog(parent) 
     MakeFixedDialog(this);
 }
 
-void ShowAboutBox(QWidget* parent) {
-    QColor background;
-    if (parent) {
-        if (auto* status = parent->findChild<QWidget*>(QStringLiteral("StatusWindow")))
-            background = status->palette().color(QPalette::Button);  // a push button's face
-    }
+void ShowAboutBox(QWidget* parent, const QColor& background) {
     AboutBox box(parent, background);
-    CentreDialog(&box);
+    CentreWindow(&box);
     box.exec();
 }
 

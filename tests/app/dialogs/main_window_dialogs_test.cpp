@@ -16,7 +16,7 @@
 #include "help_file.h"
 #include "main_window.h"
 #include "number_symbols.h"
-#include "recording_prompts.h"
+#include "scripted_prompts.h"
 
 namespace roz {
 namespace {
@@ -34,7 +34,7 @@ class MainWindowDialogsTest : public ::testing::Test {
         window_.StartUp(kData);
     }
     void TearDown() override {
-        window_.Flags() = {};
+        window_.Document().MarkSaved();
         window_.close();
         InstallDocumentOpener(previousOpener_);
     }
@@ -60,22 +60,23 @@ class MainWindowDialogsTest : public ::testing::Test {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
     }
 
-    RecordingPrompts prompts_;
-    DOZOrarection window_;
+    test::ScriptedPrompts prompts_;
+    MainWindow window_;
     DocumentOpener previousOpener_;
     std::vector<QUrl> opened_;
 };
 
 TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     Trigger("FileNew", "NewProjection", [](QWidget* dialog) { Click(dialog, "NewOk"); });
-    EXPECT_EQ(window_.CurrentScenario().Header.FileName, "noname.roz");
-    EXPECT_EQ(window_.CurrentScenario().Header.StateCount, 4);
-    EXPECT_TRUE(window_.Flags().ScenarioUntitled);
+    EXPECT_EQ(window_.Document().Data().Header.FileName, "noname.roz");
+    EXPECT_EQ(window_.Document().Data().Header.StateCount, 4);
+    EXPECT_TRUE(window_.Document().Untitled());
     EXPECT_EQ(window_.windowTitle(), "ROZ Population Module [noname.roz]");
     EXPECT_TRUE(Action("MenuTransit")->isEnabled());
 
     // A second New offers to copy; with one state the transitions are off.
-    prompts_.answers = {PromptAnswer::No, PromptAnswer::Yes};  // no save, but copy
+    prompts_.Answer(PromptAnswer::No);   // no save
+    prompts_.Answer(PromptAnswer::Yes);  // but copy
     Trigger("FileNew", "NewProjection", [](QWidget* dialog) {
         auto* states = dialog->findChild<QLineEdit*>(QStringLiteral("StatesNumberText"));
         states->selectAll();
@@ -85,10 +86,10 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     ASSERT_EQ(prompts_.messages.size(), 2u);
     EXPECT_EQ(prompts_.messages[0].title, "Open ROZ Projection");
     EXPECT_EQ(prompts_.messages[1].title, "New ROZ Projection");
-    EXPECT_EQ(window_.CurrentScenario().Header.StateCount, 1);
+    EXPECT_EQ(window_.Document().Data().Header.StateCount, 1);
     EXPECT_FALSE(Action("MenuTransit")->isEnabled());
 
-    prompts_.answers = {PromptAnswer::Cancel};
+    prompts_.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window_.close());  // Exit right after New asks, and Cancel keeps the window
     ASSERT_EQ(prompts_.messages.size(), 3u);
     EXPECT_EQ(prompts_.messages[2].title, "Open ROZ Projection");
@@ -96,17 +97,17 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
 
 TEST_F(MainWindowDialogsTest, StoryMarksTheScenarioChangedOnlyWhenEdited) {
     Trigger("FileNew", "NewProjection", [](QWidget* dialog) { Click(dialog, "NewOk"); });
-    window_.Flags().ScenarioChanged = false;
+    window_.Document().MarkSaved();
     Trigger("EditStory", "InforDlg", [](QWidget* dialog) { Click(dialog, "InforOk"); });
-    EXPECT_FALSE(window_.Flags().ScenarioChanged);
-    EXPECT_EQ(window_.CurrentScenario().Header.StoryText, "?");
+    EXPECT_FALSE(window_.Document().Changed());
+    EXPECT_EQ(window_.Document().Data().Header.StoryText, "?");
     Trigger("EditStory", "InforDlg", [](QWidget* dialog) {
         auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("InforText"));
         text->setPlainText(QStringLiteral("Base variant\nFertility of 2020"));
         Click(dialog, "InforOk");
     });
-    EXPECT_TRUE(window_.Flags().ScenarioChanged);
-    EXPECT_EQ(window_.CurrentScenario().Header.StoryText, "Base variant\rFertility of 2020");
+    EXPECT_TRUE(window_.Document().Changed());
+    EXPECT_EQ(window_.Document().Data().Header.StoryText, "Base variant\rFertility of 2020");
 }
 
 TEST_F(MainWindowDialogsTest, CalculationMethodsFromTheWorkingDirectory) {

@@ -10,9 +10,9 @@
 
 #include "dialogs.h"
 #include "number_symbols.h"
-#include "recording_prompts.h"
+#include "scenario_builder.h"
 #include "scenario_commands.h"
-#include "scenario_fixture.h"
+#include "scripted_prompts.h"
 
 namespace roz {
 namespace {
@@ -47,17 +47,14 @@ void ConfirmNewDialogWithStates(const QString& states) {
 
 class NewCommandTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetDecimalSeparator('.');
-        commands_.SetNewScenarioDialog([](QWidget* parent, Scenario& scenario, bool copy) {
-            return RunNewProjection(parent, &scenario, copy, scenario);
-        });
-    }
-    RecordingPrompts prompts_;
-    Scenario scenario_;
-    ScenarioFlags flags_;
+    void SetUp() override { SetDecimalSeparator('.'); }
+    test::ScriptedPrompts prompts_;
+    ScenarioDocument document_;
+    Scenario& scenario_ = document_.Data();
     FakeHost host_;
-    ScenarioCommands commands_{scenario_, flags_, host_};
+    ScenarioCommands commands_{document_, host_, [](QWidget* parent, Scenario& scenario, bool copy) {
+                                   return RunNewScenarioDialog(parent, &scenario, copy, scenario);
+                               }};
 };
 
 TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) {
@@ -67,12 +64,12 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
     EXPECT_EQ(host_.activations, 1);
     EXPECT_EQ(scenario_.Header.FileName, "noname.roz");
     EXPECT_EQ(host_.caption, "ROZ Population Module [noname.roz]");
-    EXPECT_TRUE(flags_.ScenarioUntitled);
+    EXPECT_TRUE(document_.Untitled());
     EXPECT_TRUE(host_.transitions);
     EXPECT_EQ(scenario_.ProjectedPopulation.size(), 8u * 4 * 2 * 16);  // projected
 
     // Exit right after New: the save question, and Cancel keeps the window.
-    prompts_.answers.push_back(PromptAnswer::Cancel);
+    prompts_.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(commands_.MayClose());
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages[0].title, "Open ROZ Projection");
@@ -80,8 +77,8 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
 }
 
 TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
-    scenario_ = TwoStateScenario();
-    prompts_.answers.push_back(PromptAnswer::Yes);  // copy the parameters
+    scenario_ = test::PositionCodedScenario();
+    prompts_.Answer(PromptAnswer::Yes);  // copy the parameters
     ConfirmNewDialogWithStates("1");
     commands_.New();
     ASSERT_EQ(prompts_.messages.size(), 1u);
@@ -91,12 +88,12 @@ TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
     EXPECT_EQ(scenario_.Header.StateCount, 1);
     EXPECT_EQ(scenario_.Header.StateNamesText, "North;");
     EXPECT_FALSE(host_.transitions);
-    EXPECT_TRUE(flags_.ScenarioUntitled);
+    EXPECT_TRUE(document_.Untitled());
 }
 
 TEST_F(NewCommandTest, CancelledCopyQuestionKeepsTheScenario) {
-    scenario_ = TwoStateScenario();
-    prompts_.answers.push_back(PromptAnswer::Cancel);
+    scenario_ = test::PositionCodedScenario();
+    prompts_.Answer(PromptAnswer::Cancel);
     commands_.New();
     EXPECT_EQ(scenario_.Header.FileName, "/data/two.roz");
     EXPECT_EQ(host_.activations, 0);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "palette.h"
-#include "scenario_fixture.h"
+#include "scenario_builder.h"
 
 namespace roz {
 namespace {
@@ -30,7 +30,7 @@ bool AllZero(const std::vector<double>& v) {
 }
 
 TEST(NewScenarioBuilderTest, FreshScenarioHasEmptyArraysOfTheNewSize) {
-    Scenario sc = TwoStateScenario();
+    Scenario sc = test::PositionCodedScenario();
     NewScenarioEntries e = EntriesLike(sc);
     e.StartYear = 2000;
     e.EndYear = 2030;  // P = 6
@@ -59,7 +59,7 @@ TEST(NewScenarioBuilderTest, FreshScenarioHasEmptyArraysOfTheNewSize) {
 }
 
 TEST(NewScenarioBuilderTest, CopyWithSameDimensionsKeepsEveryParameter) {
-    const Scenario old = TwoStateScenario();
+    const Scenario old = test::PositionCodedScenario();
     Scenario sc = old;
     BuildNewScenario(EntriesLike(old), true, sc);
     EXPECT_EQ(sc.FertilityRates, old.FertilityRates);
@@ -77,7 +77,7 @@ TEST(NewScenarioBuilderTest, CopyWithSameDimensionsKeepsEveryParameter) {
 }
 
 TEST(NewScenarioBuilderTest, CopyWithOneMoreStateGivesZerosForIt) {
-    const Scenario old = TwoStateScenario();
+    const Scenario old = test::PositionCodedScenario();
     Scenario sc = old;
     NewScenarioEntries e = EntriesLike(old);
     e.StateCount = 3;
@@ -91,19 +91,19 @@ TEST(NewScenarioBuilderTest, CopyWithOneMoreStateGivesZerosForIt) {
                     EXPECT_EQ(sc.FertilityRates[FertilityPosition(d, s, p, a)],
                               kept ? old.FertilityRates[FertilityPosition(od, s, p, a)] : 0.0);
                     EXPECT_EQ(sc.MortalityRates[MortalityPosition(d, s, p, x, a)],
-                              kept ? CellValue(1, s, p, x, a) : 0.0);
+                              kept ? test::CellValue(1, s, p, x, a) : 0.0);
                     EXPECT_EQ(sc.MigrationValues[MigrationPosition(d, s, p, x, a)],
-                              kept ? CellValue(2, s, p, x, a) : 0.0);
+                              kept ? test::CellValue(2, s, p, x, a) : 0.0);
                     EXPECT_EQ(sc.ProjectedPopulation[PopulationPosition(d, 0, s, x, a)],
-                              kept ? CellValue(4, s, 0, x, a) : 0.0);
+                              kept ? test::CellValue(4, s, 0, x, a) : 0.0);
                     for (int dst = 0; dst < 3; ++dst)
                         EXPECT_EQ(sc.TransitionRates[TransitionPosition(d, p, s, dst, x, a)],
-                                  kept && dst < 2 ? CellValue(3, s, p, x, a, dst) : 0.0);
+                                  kept && dst < 2 ? test::CellValue(3, s, p, x, a, dst) : 0.0);
                 }
 }
 
 TEST(NewScenarioBuilderTest, FewerAgeGroupsAndLongerProjectionCutAndPad) {
-    const Scenario old = TwoStateScenario();
+    const Scenario old = test::PositionCodedScenario();
     Scenario sc = old;
     NewScenarioEntries e = EntriesLike(old);
     e.AgeGroupCount = 3;  // the curves are cut at the last age group
@@ -116,25 +116,25 @@ TEST(NewScenarioBuilderTest, FewerAgeGroupsAndLongerProjectionCutAndPad) {
             for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < 3; ++a) {
                     EXPECT_EQ(sc.MortalityRates[MortalityPosition(d, s, p, x, a)],
-                              p < 2 ? CellValue(1, s, p, x, a) : 0.0);
+                              p < 2 ? test::CellValue(1, s, p, x, a) : 0.0);
                     EXPECT_EQ(sc.FertilityRates[FertilityPosition(d, s, p, a)],
-                              p < 2 ? CellValue(0, s, p, 0, a) : 0.0);
+                              p < 2 ? test::CellValue(0, s, p, 0, a) : 0.0);
                 }
 }
 
 TEST(NewScenarioBuilderTest, PeriodsAreMatchedByNumberNotByYear) {
-    const Scenario old = TwoStateScenario();
+    const Scenario old = test::PositionCodedScenario();
     Scenario sc = old;
     NewScenarioEntries e = EntriesLike(old);
     e.StartYear = 1995;
     e.EndYear = 2005;
     BuildNewScenario(e, true, sc);
     const Dimensions d = sc.Dims();
-    EXPECT_EQ(sc.FertilityRates[FertilityPosition(d, 1, 0, 2)], CellValue(0, 1, 0, 0, 2));
+    EXPECT_EQ(sc.FertilityRates[FertilityPosition(d, 1, 0, 2)], test::CellValue(0, 1, 0, 0, 2));
 }
 
 TEST(NewScenarioBuilderTest, OneStateLeavesTheTransitionsAsTheyWere) {
-    const Scenario old = TwoStateScenario();
+    const Scenario old = test::PositionCodedScenario();
     Scenario sc = old;
     NewScenarioEntries e = EntriesLike(old);
     e.StateCount = 1;
@@ -154,19 +154,19 @@ TEST(NewScenarioBuilderTest, OneStateLeavesTheTransitionsAsTheyWere) {
 
 TEST(NewScenarioBuilderTest, NoCopyWithoutOldPeriods) {
     Scenario sc;  // no current scenario
-    NewScenarioEntries e = EntriesLike(TwoStateScenario());
+    NewScenarioEntries e = EntriesLike(test::PositionCodedScenario());
     BuildNewScenario(e, true, sc);
     EXPECT_TRUE(AllZero(sc.FertilityRates));
     EXPECT_EQ(sc.FertilityRates.size(), 2u * 2 * 4);
 }
 
 TEST(NewScenarioBuilderTest, ShortOldArraysLeaveZeros) {
-    Scenario sc = TwoStateScenario();
+    Scenario sc = test::PositionCodedScenario();
     sc.MortalityRates.resize(5);  // damaged: shorter than its header says
     BuildNewScenario(EntriesLike(sc), true, sc);
     const Dimensions d = sc.Dims();
     EXPECT_EQ(sc.MortalityRates.size(), d.MortalityCells());
-    EXPECT_EQ(sc.MortalityRates[4], CellValue(1, 0, 0, 1, 0));
+    EXPECT_EQ(sc.MortalityRates[4], test::CellValue(1, 0, 0, 1, 0));
     EXPECT_EQ(sc.MortalityRates[5], 0.0);
 }
 

@@ -7,11 +7,12 @@
 #include <QScrollBar>
 
 #include "about_box.h"
-#include "calculation_dlg.h"
-#include "infor_dlg.h"
+#include "help_window.h"
 #include "main_window.h"
-#include "new_projection_dialog.h"
-#include "scenario_fixture.h"
+#include "methods_dialog.h"
+#include "new_scenario_dialog.h"
+#include "scenario_builder.h"
+#include "story_dialog.h"
 
 namespace roz {
 namespace {
@@ -25,21 +26,23 @@ TEST(ScreenshotTest, EveryDialog) {
     if (qEnvironmentVariableIsEmpty("ROZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "ROZ_SCREENSHOT_DIR not set";
     const Scenario none;
-    NewProjection fresh(nullptr, none, false);
+    NewScenarioDialog fresh(nullptr, none, false);
     Save(fresh, "new_fresh.png");
-    const Scenario current = TwoStateScenario();
-    NewProjection copy(nullptr, current, true);
+    const Scenario current = test::PositionCodedScenario();
+    NewScenarioDialog copy(nullptr, current, true);
     copy.findChild<QListWidget*>(QStringLiteral("StatesList"))->setCurrentRow(1);
     copy.findChild<QScrollBar*>(QStringLiteral("ColorScroller"))->setValue(200);
     Save(copy, "new_copy.png");
-    InforDlg story(nullptr, "Four regions of Finland\rMedium variant\r\rFertility as in 1990.");
+    StoryDialog story(nullptr, "Four regions of Finland\rMedium variant\r\rFertility as in 1990.");
     Save(story, "story.png");
-    CalculationDlg methods(nullptr, QStringLiteral(ROZ_DATA_DIR "/"));
+    MethodsDialog methods(nullptr, QStringLiteral(ROZ_DATA_DIR "/"));
     Save(methods, "methods.png");
     methods.TextScroller()->setValue(30);
     Save(methods, "methods_30.png");
+    HelpWindow help(nullptr, QStringLiteral(ROZ_DATA_DIR "/help/index.html"));
+    Save(help, "help.png");
     // The about box as the main window shows it, on its StatusWindow's colour.
-    DOZOrarection window;
+    MainWindow window;
     window.StartUp(QStringLiteral(ROZ_DATA_DIR "/"));
     const QColor status =
         window.findChild<QWidget*>(QStringLiteral("StatusWindow"))->palette().color(QPalette::Button);

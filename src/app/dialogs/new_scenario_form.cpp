@@ -1,0 +1,330 @@
+#include "new_scenario_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "list_items.h"
+#include "number_symbols.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
+#include "palette.h"
+
+namespace roz {
+
+namespace {
+
+constexpr int kShortMax = std::numeric_limits<int16_t>::max();
+constexpr int kShortMin = std::numeric_limits<int16_t>::min();
+
+// The design values of the boxes, in the order of NewScenarioBox.
+const char* const kDesignValues[8] = {
+    "Population Projection of",
+    "Variant No X",
+    "0-4;5-9;10-14;15-19;20-24;25-29;30-34;35-39;40-44;45-49;50-54;55-59;60-64;65-69;70-74;75+",
+    "1990",
+    "2025",
+    "5",
+    "16",
+    "4",
+};
+
+double Nearest(double x) {
+    return RoundHalfEvenToDouble(x);
+}
+
+bool FitsShort(double whole) {
+    return whole >= kShortMin && whole <= kShortMax;
+}
+
+std::string DefaultStateName(int i) {
+    return "State " + FormatInteger(i);
+}
+
+struct BoxNumber {
+    bool ok = false;   // the box holds a number
+    double value = 0;  // as typed
+    double whole = 0;  // rounded to a whole number
+};
+
+BoxNumber ReadBox(const std::string& text) {
+    BoxNumber b;
+    b.ok = ParseBoxNumber(text, b.value);
+    b.whole = b.ok ? Nearest(b.value) : 0;
+    return b;
+}
+
+// The number of list entries a states box asks for: never negative and never
+// more states than a scenario can hold, so that a mistyped huge number cannot
+// flood the list (such a number is refused by "&Ok" anyway).
+int ListedStateCount(const BoxNumber& b) {
+    if (!b.ok || b.whole <= 0)
+        return 0;
+    return static_cast<int>(std::min<double>(b.whole, kShortMax));
+}
+
+// The items of a ";"-list, read once: item i (from 1) is what ListItemText
+// gives for i, the empty text beyond the last one. Reading the list item by
+// item would rescan it for every state, which a mistyped number of states
+// in the thousands makes slow enough to stall the dialog.
+std::vector<std::string> ListItems(const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t position = 0;
+    for (;;) {
+        const std::size_t next = list.find(';', position);
+        items.push_back(
+            list.substr(position, next == std::string::npos ? std::string::npos : next - position));
+        if (next == std::string::npos)
+            break;
+        position = next + 1;
+    }
+    return items;
+}
+
+}  // namespace
+
+bool ParseBoxNumber(const std::string& text, double& value) {
+    if (ParseNumber(text, DecimalSeparator(), value))
+        return true;
+    return DecimalSeparator() != '.' && ParseNumber(text, '.', value);
+}
+
+NewScenarioForm::NewScenarioForm(const Scenario& current, bool copyMode)
+    : current_(current), copyMode_(copyMode) {
+    for (int i = 0; i < 8; ++i)
+        boxes_[i] = kDesignValues[i];
+    const ScenarioHeader& h = current.Header;
+    if (copyMode_) {
+        boxes_[int(NewScenarioBox::Header1Text)] = h.LargeHeader;
+        boxes_[int(NewScenarioBox::Header2Text)] = h.SmallHeader;
+        boxes_[int(NewScenarioBox::AxisText)] = h.AxisText;
+        boxes_[int(NewScenarioBox::StartText)] = FormatInteger(h.StartYear);
+        boxes_[int(NewScenarioBox::EndText)] = FormatInteger(h.EndYear);
+        boxes_[int(NewScenarioBox::StatesNumberText)] = FormatInteger(h.StateCount);
+        boxes_[int(NewScenarioBox::AgeSizeText)] = FormatInteger(h.AgeGroupSize);
+        boxes_[int(NewScenarioBox::AgeNumberText)] = FormatInteger(h.AgeGroupCount);
+        dialogStateNames_ = h.StateNamesText;
+        dialogColors_ = current.StateColors;
+        dialogColors_.resize(std::max(0, int(h.StateCount)), kWhite);
+        UpdateOkButton();
+    } else {
+        const int n = ListedStateCount(ReadBox(boxes_[int(NewScenarioBox::StatesNumberText)]));
+        for (int i = 1; i <= n; ++i)
+            dialogStateNames_ += DefaultStateName(i) + ";";
+        dialogColors_.assign(n, kWhite);
+    }
+    FillStatesList();
+    editedStateIndex_ = -1;
+}
+
+const std::string& NewScenarioForm::Text(NewScenarioBox box) const {
+    return boxes_[int(box)];
+}
+
+void NewScenarioForm::SetText(NewScenarioBox box, const std::string& text) {
+    boxes_[int(box)] = text;
+    switch (box) {
+        case NewScenarioBox::StartText:
+        case NewScenarioBox::EndText:
+        case NewScenarioBox::AgeSizeText:
+        case NewScenarioBox::AgeNumberText:
+            if (!ReadBox(text).ok)
+                okEnabled_ = false;
+            else
+                UpdateOkButton();
+            break;
+        case NewScenarioBox::StatesNumberText:
+            StatesNumberChanged();
+            break;
+        default:
+            break;
+    }
+}
+
+// "&Ok" is usable when the size is at least one year (whole part not 0), the
+// projection runs forward and its length is a whole number of periods.
+void NewScenarioForm::UpdateOkButton() {
+    const BoxNumber start = ReadBox(Text(NewScenarioBox::StartText));
+    const BoxNumber end = ReadBox(Text(NewScenarioBox::EndText));
+    const BoxNumber size = ReadBox(Text(NewScenarioBox::AgeSizeText));
+    okEnabled_ = start.ok && end.ok && size.ok && std::trunc(size.value) != 0 && start.value < end.value &&
+                 std::fmod(end.whole - start.whole, size.whole) == 0;
+}
+
+void NewScenarioForm::StatesNumberChanged() {
+    const BoxNumber number = ReadBox(Text(NewScenarioBox::StatesNumberText));
+    if (!number.ok) {
+        okEnabled_ = false;
+        return;
+    }
+    statesText_.clear();
+    const int n = ListedStateCount(number);
+    const int oldCount = current_.Header.StateCount;
+    // Names typed in the dialog are given up for the numbered defaults, or in
+    // copy mode for the current scenario's names as far as it has states.
+    dialogStateNames_.clear();
+    for (int i = 1; i <= n; ++i) {
+        if (copyMode_ && i <= oldCount)
+            dialogStateNames_ += ListItemText(current_.Header.StateNamesText, i) + ";";
+        else
+            dialogStateNames_ += DefaultStateName(i) + ";";
+    }
+    // Colours: existing entries stay; states the current scenario does not
+    // have are white; a new entry for a state it has starts black.
+    dialogColors_.resize(n, 0);
+    for (int i = std::max(0, oldCount); i < n; ++i)
+        dialogColors_[i] = kWhite;
+    UpdateOkButton();
+    FillStatesList();
+}
+
+void NewScenarioForm::FillStatesList() {
+    editedStateIndex_ = -1;
+    items_.clear();
+    selectedIndex_ = -1;
+    const int n = ListedStateCount(ReadBox(Text(NewScenarioBox::StatesNumberText)));
+    items_.reserve(n);
+    const std::vector<std::string> names = ListItems(dialogStateNames_);
+    for (int i = 1; i <= n; ++i) {
+        const int32_t color = i <= int(dialogColors_.size()) ? dialogColors_[i - 1] : kWhite;
+        items_.push_back({i <= int(names.size()) ? names[i - 1] : std::string(), QuantiseColor(color)});
+    }
+    editColor_ = kWhite;
+}
+
+// The colour chosen for the state last edited stays with it.
+void NewScenarioForm::CommitEditColor() {
+    if (editedStateIndex_ >= 0 && editedStateIndex_ < int(items_.size()) &&
+        items_[editedStateIndex_].Color != editColor_)
+        items_[editedStateIndex_].Color = editColor_;
+}
+
+void NewScenarioForm::SelectState(int index) {
+    if (index < 0 || index >= int(items_.size())) {
+        selectedIndex_ = -1;
+        colorScrollerEnabled_ = false;
+        return;
+    }
+    selectedIndex_ = index;
+    CommitEditColor();
+    statesText_ = items_[index].Name;
+    editColor_ = items_[index].Color;
+    colorScrollerEnabled_ = true;
+    statesTextEnabled_ = true;
+    colorPosition_ = PaletteIndex(editColor_);
+    editedStateIndex_ = index;
+}
+
+void NewScenarioForm::TypeStateName(const std::string& text) {
+    // A ";" would split the name into two items of the name list and shift
+    // every later state's name, so it is not taken.
+    std::string name;
+    for (char c : text)
+        if (c != ';')
+            name.push_back(c);
+    statesText_ = name;
+    if (selectedIndex_ < 0)
+        return;
+    items_[selectedIndex_].Name = name.empty() ? "?" : name;
+}
+
+void NewScenarioForm::ScrollColor(int position) {
+    colorPosition_ = std::clamp(position, 1, kPaletteSize);
+    editColor_ = PaletteColor(colorPosition_);
+}
+
+bool NewScenarioForm::Entries(NewScenarioEntries& entries, NewScenarioOutcome& outcome) {
+    outcome = {};
+    const BoxNumber start = ReadBox(Text(NewScenarioBox::StartText));
+    const BoxNumber end = ReadBox(Text(NewScenarioBox::EndText));
+    const BoxNumber size = ReadBox(Text(NewScenarioBox::AgeSizeText));
+    const BoxNumber ages = ReadBox(Text(NewScenarioBox::AgeNumberText));
+    const BoxNumber states = ReadBox(Text(NewScenarioBox::StatesNumberText));
+
+    // The four checks in order; each failing one beeps and takes the focus,
+    // the last failing one is named. Besides the zero values the checks refuse
+    // boxes without a number, negative counts and sizes and values that do not
+    // fit the scenario's 16-bit fields; these also select the box's text.
+    std::string named;
+    const auto fail = [&](const char* name, NewScenarioBox box, bool select) {
+        ++outcome.Beeps;
+        named = name;
+        outcome.HasFocusBox = true;
+        outcome.FocusBox = box;
+        outcome.SelectFocusBox = select;
+    };
+    if (!start.ok || !end.ok || !FitsShort(start.whole) || !FitsShort(end.whole))
+        fail("'Starting Year - Ending Year'", NewScenarioBox::EndText, true);
+    else if (start.whole >= end.whole)
+        fail("'Starting Year - Ending Year'", NewScenarioBox::EndText, false);
+    if (!states.ok || states.whole < 0 || !FitsShort(states.whole))
+        fail("'Number of Multiple States'", NewScenarioBox::StatesNumberText, true);
+    else if (states.whole == 0)
+        fail("'Number of Multiple States'", NewScenarioBox::StatesNumberText, false);
+    if (!size.ok || size.whole < 0 || !FitsShort(size.whole))
+        fail("'Size of Agegroups'", NewScenarioBox::AgeSizeText, true);
+    else if (size.whole == 0)
+        fail("'Size of Agegroups'", NewScenarioBox::AgeSizeText, false);
+    if (!ages.ok)
+        fail("'Number of Agegroups'", NewScenarioBox::AgeNumberText, true);
+    else if (ages.whole == 0)
+        fail("'Number of Agegroups'", NewScenarioBox::AgeNumberText, false);
+    if (!named.empty()) {
+        outcome.Message = "The parameter " + named + " is not valid!";
+        return false;
+    }
+    if (ages.value < 4) {
+        outcome.Beeps = 1;
+        outcome.Message = "The number of agegroups should exceed 3!";
+        outcome.HasFocusBox = true;
+        outcome.FocusBox = NewScenarioBox::AgeNumberText;
+        return false;
+    }
+    // The transition array S·S·P·2·A is the largest one, except with a single
+    // state, where the population (P + 1)·S·2·A is one time point larger than
+    // the mortality; both must stay below the limit that the file reader
+    // enforces, or the saved scenario could not be opened again.
+    const double periods = (end.whole - start.whole) / size.whole;
+    const double transitionCells = Nearest(states.whole * states.whole * periods * ages.whole * 2);
+    const double populationCells = Nearest((periods + 1) * states.whole * 2 * ages.whole);
+    if (transitionCells >= double(kMaxArrayCells) || populationCells >= double(kMaxArrayCells)) {
+        outcome.Message =
+            "The dimensions of your projection are too large,\rso you should decrease the number of states\r"
+            "or the number of agegroups or the ending year!";
+        return false;
+    }
+
+    entries.LargeHeader = Text(NewScenarioBox::Header1Text);
+    entries.SmallHeader = Text(NewScenarioBox::Header2Text);
+    entries.AxisText = Text(NewScenarioBox::AxisText);
+    entries.StartYear = static_cast<int16_t>(start.whole);
+    entries.EndYear = static_cast<int16_t>(end.whole);
+    entries.AgeGroupSize = static_cast<int16_t>(size.whole);
+    entries.AgeGroupCount = static_cast<int16_t>(ages.whole);
+    entries.StateCount = static_cast<int16_t>(states.whole);
+    return true;
+}
+
+NewScenarioOutcome NewScenarioForm::PressOk(Scenario& scenario) {
+    NewScenarioEntries entries;
+    NewScenarioOutcome outcome;
+    if (!Entries(entries, outcome))
+        return outcome;
+    // Entries that pass the checks but do not make whole periods keep "&Ok"
+    // disabled; the dialog never presses it then.
+    if (!okEnabled_)
+        return outcome;
+    CommitEditColor();
+    entries.StateColors.clear();
+    dialogStateNames_.clear();
+    for (const StateListItem& item : items_) {
+        entries.StateColors.push_back(item.Color);
+        dialogStateNames_ += item.Name + ";";
+    }
+    entries.StateNamesText = dialogStateNames_;
+    BuildNewScenario(entries, copyMode_, scenario);
+    outcome.Accepted = true;
+    return outcome;
+}
+
+}  // namespace roz

@@ -1,0 +1,49 @@
+#include "story_dialog.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialog_style.h"
+#include "dialogs.h"
+#include "story_text.h"
+
+namespace roz {
+
+StoryDialog::StoryDialog(QWidget* parent, const std::string& story) : QDialog(parent) {
+    setObjectName(QStringLiteral("InforDlg"));
+    setWindowTitle(QStringLiteral("Projection Information"));
+    auto* layout = new QVBoxLayout(this);
+    storyText_ = new QPlainTextEdit(this);
+    storyText_->setObjectName(QStringLiteral("InforText"));
+    storyText_->setFont(SansSerifFont(7.8));
+    storyText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    storyText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    storyText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    storyText_->setFixedSize(460, 260);
+    storyText_->setPlainText(QString::fromStdString(StoryToEditorText(story)));
+    layout->addWidget(storyText_);
+    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton_->setObjectName(QStringLiteral("InforOk"));
+    layout->addWidget(okButton_, 0, Qt::AlignHCenter);
+    connect(okButton_, &QPushButton::clicked, this, &StoryDialog::KeepAndClose);
+    MakeFixedDialog(this);
+}
+
+void StoryDialog::KeepAndClose() {
+    kept_ = EditorTextToStory(storyText_->toPlainText().toStdString());
+    accept();
+}
+
+bool RunStoryDialog(QWidget* parent, std::string& story) {
+    StoryDialog dialog(parent, story);
+    CentreWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.KeptText() == story)
+        return false;
+    story = dialog.KeptText();
+    return true;
+}
+
+}  // namespace roz

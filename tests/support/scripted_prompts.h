@@ -1,0 +1,57 @@
+#pragma once
+// Prompts for tests: answers and chosen files are queued in advance; every
+// message, question and beep is recorded. A plain message (an Ok button only)
+// takes a queued answer when there is one and is acknowledged otherwise; a
+// question or file dialog without a queued answer fails the test (and is
+// cancelled) instead of blocking.
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "prompts.h"
+
+namespace roz::test {
+
+struct AskedMessage {
+    QString title;
+    QString text;
+    PromptIcon icon;
+    PromptButtons buttons;
+};
+
+class ScriptedPrompts final : public Prompts {
+  public:
+    ScriptedPrompts() { previous_ = InstallPrompts(this); }
+    ~ScriptedPrompts() override { InstallPrompts(previous_); }
+
+    void Answer(PromptAnswer answer) { answers_.push_back(answer); }
+    void ChooseFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    // The answer to the next print or printer setup dialog.
+    void ConfirmPrint(bool confirm) { prints_.push_back(confirm); }
+
+    PromptAnswer Message(QWidget*, const QString& title, const QString& text, PromptIcon icon,
+                         PromptButtons buttons) override;
+    std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& request) override;
+    void Beep() override { ++beeps; }
+    bool PrintDialog(QWidget*, QPrinter&) override { return NextPrint("print"); }
+    bool PrinterSetup(QWidget*, QPrinter&) override { return NextPrint("printer setup"); }
+
+    std::vector<AskedMessage> messages;
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    int beeps = 0;
+    int printDialogs = 0;
+    bool AllUsed() const { return answers_.empty() && files_.empty() && prints_.empty(); }
+
+  private:
+    std::optional<QString> NextFile();
+    bool NextPrint(const char* what);
+    Prompts* previous_ = nullptr;
+    std::deque<PromptAnswer> answers_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<bool> prints_;
+};
+
+}  // namespace roz::test

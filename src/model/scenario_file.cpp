@@ -176,7 +176,7 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const P
     if (progress)
         progress("");
     if (!ok)
-        return FileResult::Failure(kOpenTitle, kOpenFailure);
+        return FileResult::Failure(FileError::InvalidFormat);
     scenario = std::move(fresh);
     return FileResult::Success();
 }
@@ -184,7 +184,7 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const P
 FileResult ReadScenarioFile(const std::string& path, Scenario& scenario, const ProgressCallback& progress) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes))
-        return FileResult::Failure(kOpenTitle, kOpenFailure);
+        return FileResult::Failure(FileError::Unreadable);
     Scenario fresh;
     FileResult result = ParseScenarioText(bytes, fresh, progress);
     if (!result.ok)
@@ -263,9 +263,7 @@ std::string ScenarioFileText(const Scenario& s) {
 }
 
 FileResult WriteScenarioFile(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks) {
-    if (!WriteFileAtomically(path, ScenarioFileText(scenario), hooks))
-        return FileResult::Failure(kSaveTitle, kWriteFailure);
-    return FileResult::Success();
+    return WriteFileAtomically(path, ScenarioFileText(scenario), hooks);
 }
 
 }  // namespace roz

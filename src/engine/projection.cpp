@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "finite_values.h"
 #include "life_table.h"
 #include "numeric_helpers.h"
 #include "state_sums.h"
@@ -17,6 +18,14 @@ namespace {
 // max(0, v); also turns −0 into 0 so that no "-0" reaches a file.
 ROZ_INLINE double NotNegative(double v) {
     return v > 0 ? v : 0.0;
+}
+
+// A number of persons: max(0, v), held at the largest finite value where v
+// overflowed; NaN gives 0. Every cell of the work population that has a
+// lower bound is written through this, so each period starts from finite
+// values (see finite_values.h).
+ROZ_INLINE double Persons(double v) {
+    return MinOf(NotNegative(v), kLargestFinite);
 }
 
 // The array itself when it has its full size, otherwise a zero-padded copy.
@@ -91,6 +100,7 @@ ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<cons
     for (std::size_t i = 0; i < termCount && n > 0; ++i)
         for (int s = 0; s < S; ++s)
             births[s] += terms[std::size_t(s) * termCount + i];
+    CapToFinite(births, std::size_t(S));
 }
 
 // The newborns of one sex at the end of the period: half of the births,
@@ -98,7 +108,7 @@ ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<cons
 // plus the migrants of the first group.
 ROZ_INLINE double Newborns(double births, const double* L, double g0, std::size_t e) {
     const double L2 = e >= 2 ? L[1] : 0.0;
-    return NotNegative(births / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g0);
+    return Persons(births / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g0);
 }
 
 // Groups k = 2 … E (1-based; index k − 1) of one state and sex: the cohort of
@@ -108,9 +118,9 @@ ROZ_INLINE double Newborns(double births, const double* L, double g0, std::size_
 ROZ_INLINE void Survive(const double* __restrict before, const double* __restrict SR,
                         const double* __restrict g, double* __restrict after, std::size_t a, std::size_t e) {
     for (std::size_t i = 1; i < a; ++i)
-        after[i] = NotNegative(before[i - 1] * SR[i - 1] + g[i]);
+        after[i] = Persons(before[i - 1] * SR[i - 1] + g[i]);
     for (std::size_t i = a; i < e; ++i)
-        after[i] = NotNegative(before[i - 1] * SR[i - 1]);
+        after[i] = Persons(before[i - 1] * SR[i - 1]);
 }
 
 // The share of one state's cohort of one sex that stays, by the group it
@@ -150,18 +160,19 @@ ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __
                                std::size_t e) {
     for (std::size_t i = 1; i < a; ++i) {
         const double phi = SR[i - 1];
-        after[i] = NotNegative(before[i - 1] * stay[i] * phi + g[i] + in[i] * phi);
+        after[i] = Persons(before[i - 1] * stay[i] * phi + g[i] + in[i] * phi);
     }
     const double stayOpen = stay[a - 1];
     for (std::size_t i = a; i < e; ++i) {
         const double phi = SR[i - 1];
-        after[i] = NotNegative(before[i - 1] * stayOpen * phi + in[i] * phi);
+        after[i] = Persons(before[i - 1] * stayOpen * phi + in[i] * phi);
     }
 }
 
 // The transitions of the newborns at the end of period p, once every state
 // has its newborns: they leave by the stay share of group 1 and arrive by the
-// in-rates of group 1, without survival and without a lower bound.
+// in-rates of group 1, without survival and without a lower bound (but
+// within the range of doubles).
 ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::span<const double> R, int p,
                              ProjectionWorkspace& ws) {
     const int S = d.S;
@@ -181,7 +192,7 @@ ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::spa
     for (int s = 0; s < S; ++s)
         for (int x = 0; x < 2; ++x)
             run.Work(p + 1, s, x)[0] =
-                born[s * 2 + x] * ws.newbornStay[std::size_t(s) * 2 + x] + in[s * 2 + x];
+                CappedToFinite(born[s * 2 + x] * ws.newbornStay[std::size_t(s) * 2 + x] + in[s * 2 + x]);
 }
 
 // One period: W(p) is the population at the beginning, W(p+1) at its end.
@@ -216,13 +227,14 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
 }
 
 // The result of time point t: groups 1 … A−1 as they are, the extended groups
-// A … E folded back into the open group A.
+// A … E folded back into the open group A (their sum held within the range
+// of doubles).
 ROZ_INLINE void FoldExtendedAges(const double* w, double* out, std::size_t a, std::size_t e) {
     std::copy_n(w, a - 1, out);
     double open = 0;
     for (std::size_t k = a; k <= e; ++k)
         open += w[k - 1];
-    out[a - 1] = open;
+    out[a - 1] = CappedToFinite(open);
 }
 
 }  // namespace
@@ -296,10 +308,10 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                 lifeExpectancyOut.begin());
     const RunArrays run{S, P, e, ws.personYears.data(), ws.survivalRatios.data(), ws.population.data()};
 
-    // The starting population, negative values raised to 0. It is read in
-    // full before populationOut changes, which may be the same array.
+    // The starting population, negative values (and NaN) raised to 0. It is
+    // read in full before populationOut changes, which may be the same array.
     for (std::size_t i = 0; i < startCells; ++i)
-        ws.start[i] = NotNegative(i < populationIn.size() ? populationIn[i] : 0.0);
+        ws.start[i] = Persons(i < populationIn.size() ? populationIn[i] : 0.0);
     for (int s = 0; s < S; ++s) {
         for (int x = 0; x < 2; ++x) {
             double* w0 = run.Work(0, s, x);

@@ -19,7 +19,7 @@ namespace roz {
 inline constexpr double kLargestFinite = std::numeric_limits<double>::max();
 
 // v itself when finite; ±kLargestFinite for ±∞; 0 for NaN. Written as
-// selects, so that a loop over it vectorises.
+// selects without branches, so that a loop over it vectorises.
 ROZ_INLINE double CappedToFinite(double v) {
     const double held = v > kLargestFinite ? kLargestFinite : v < -kLargestFinite ? -kLargestFinite : v;
     return held == held ? held : 0.0;

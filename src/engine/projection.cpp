@@ -1,9 +1,19 @@
+// The projection, period by period: the births of every state, then for
+// every state and sex the newborns and the survivors with their migrants and
+// movers, then the transitions of the newborns; at the end the extended ages
+// are folded back into the open group. Each step is an inline function of its
+// own, so that all of them become part of both builds of RunProjection (see
+// wide_vectors.h); the sums over states are in state_sums.h.
+
 #include "projection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "finite_values.h"
 #include "life_table.h"
@@ -23,9 +33,17 @@ ROZ_INLINE double NotNegative(double v) {
 // A number of persons: max(0, v), held at the largest finite value where v
 // overflowed; NaN gives 0. Every cell of the work population that has a
 // lower bound is written through this, so each period starts from finite
-// values (see finite_values.h).
+// values (see finite_values.h). Once max(0, v) has removed NaN and the
+// negative values, the only value left beyond the largest finite one is +∞,
+// whose bit pattern is the largest finite value's plus one; subtracting the
+// comparison from the bits is two vector instructions (two selects in a row
+// would take nine).
 ROZ_INLINE double Persons(double v) {
-    return MinOf(NotNegative(v), kLargestFinite);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(NotNegative(v));
+    constexpr std::uint64_t kInfinityBits =
+        std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+    static_assert(std::bit_cast<double>(kInfinityBits - 1) == kLargestFinite);
+    return std::bit_cast<double>(bits - std::uint64_t(bits == kInfinityBits));
 }
 
 // The array itself when it has its full size, otherwise a zero-padded copy.
@@ -89,15 +107,17 @@ ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<cons
     const int n = d.n, S = d.S;
     const std::size_t a = std::size_t(d.A);
     double* births = ws.births.data();
+    std::fill_n(births, S, 0.0);
+    if (n <= 0)
+        return;
     double* terms = ws.birthTerms.data();  // S rows of A − 1 terms
     const std::size_t termCount = a - 1;
-    for (int s = 0; s < S && n > 0; ++s) {
+    for (int s = 0; s < S; ++s) {
         const double exposure = run.Years(s, p, 1)[0] / n + 1;
         BirthTerms(F.data() + FertilityPosition(d, s, p, 0), run.Ratios(s, p, 1), run.Work(p, s, 1), exposure,
                    n, terms + std::size_t(s) * termCount, a);
     }
-    std::fill_n(births, S, 0.0);
-    for (std::size_t i = 0; i < termCount && n > 0; ++i)
+    for (std::size_t i = 0; i < termCount; ++i)
         for (int s = 0; s < S; ++s)
             births[s] += terms[std::size_t(s) * termCount + i];
     CapToFinite(births, std::size_t(S));

@@ -31,19 +31,26 @@ ROZ_INLINE double NotNegative(double v) {
 }
 
 // A number of persons: max(0, v), held at the largest finite value where v
-// overflowed; NaN gives 0. Every cell of the work population that has a
-// lower bound is written through this, so each period starts from finite
-// values (see finite_values.h). Once max(0, v) has removed NaN and the
-// negative values, the only value left beyond the largest finite one is +∞,
-// whose bit pattern is the largest finite value's plus one; subtracting the
-// comparison from the bits is two vector instructions (two selects in a row
-// would take nine).
+// overflowed (rates or populations near the range of doubles); NaN gives 0.
+// Every cell of the work population that has a lower bound is written
+// through this, so each period starts from finite values (see
+// finite_values.h).
+//
+// After max(0, v) the only value left above the largest finite one is +∞,
+// the largest bit pattern left (0x7FF0…0), whose bits less one are those of
+// the largest finite value. Adding 2^52 to the bits carries into the sign bit
+// for +∞ alone, so the cap is three integer operations without a comparison,
+// which vectorise in both builds (a second comparison next to that of
+// max(0, v) costs several times as much, and a 64-bit integer comparison does
+// not vectorise in the baseline build).
 ROZ_INLINE double Persons(double v) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(NotNegative(v));
     constexpr std::uint64_t kInfinityBits =
         std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+    constexpr std::uint64_t kExponentUnit = std::uint64_t(1) << 52;
+    static_assert(kInfinityBits + kExponentUnit == std::uint64_t(1) << 63);
     static_assert(std::bit_cast<double>(kInfinityBits - 1) == kLargestFinite);
-    return std::bit_cast<double>(bits - std::uint64_t(bits == kInfinityBits));
+    return std::bit_cast<double>(bits - ((bits + kExponentUnit) >> 63));
 }
 
 // The array itself when it has its full size, otherwise a zero-padded copy.

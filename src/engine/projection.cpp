@@ -108,7 +108,8 @@ ROZ_INLINE void BirthTerms(const double* __restrict f, const double* __restrict 
 }
 
 // The births of every state in period p. Each state's sum runs through the
-// women's groups in order; the sums of the states advance side by side.
+// women's groups in order; the sums of the states advance side by side. A sum
+// that overflowed is held within the range of doubles.
 ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<const double> F, int p,
                        ProjectionWorkspace& ws) {
     const int n = d.n, S = d.S;

@@ -150,8 +150,8 @@ void ParameterEditorDialog::BuildControls() {
     MakeLabel(this, "ZZLabel1", QStringLiteral("States:"), 5055, 3675, 1500, kLabelHeight);
     statesList_ = list(this, "StatesList", 5070, 3915, 4155, 300);
     sexFrame_ = frame("SexFrame", QStringLiteral("Sex"), 5076, 4344, 1032, 852);
-    males_ = option(sexFrame_, "Males", QStringLiteral("male"), 120, 240, 860);
-    females_ = option(sexFrame_, "Females", QStringLiteral("female"), 120, 510, 860);
+    males_ = option(sexFrame_, "Males", QStringLiteral("male"), 120, 240, 900);
+    females_ = option(sexFrame_, "Females", QStringLiteral("female"), 120, 510, 900);
     males_->setChecked(true);
     // The indicators' values keep the design's right edge and reach further
     // left than it, so that a long number (a migration sum) is not cut off.
@@ -162,13 +162,15 @@ void ParameterEditorDialog::BuildControls() {
     totalValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     stateValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    interpolationFrame_ = frame("ZZInterpol", QStringLiteral("Interpolation"), 5076, 5304, 4152, 792);
-    MakeLabel(interpolationFrame_, "ZZLabel6", QStringLiteral("from"), 120, 360, 400, kLabelHeight);
-    interFrom_ = list(interpolationFrame_, "Interfrom", 500, 330, 1220, 300);
-    MakeLabel(interpolationFrame_, "ZZLabel7", QStringLiteral("to"), 1800, 360, 240, kLabelHeight);
-    interTo_ = list(interpolationFrame_, "Interto", 2040, 330, 1220, 300);
+    // The interpolation frame reaches further left than the design's so that
+    // both period lists and the button show their whole texts.
+    interpolationFrame_ = frame("ZZInterpol", QStringLiteral("Interpolation"), 4860, 5304, 4368, 792);
+    MakeLabel(interpolationFrame_, "ZZLabel6", QStringLiteral("from"), 90, 360, 380, kLabelHeight);
+    interFrom_ = list(interpolationFrame_, "Interfrom", 470, 330, 1290, 300);
+    MakeLabel(interpolationFrame_, "ZZLabel7", QStringLiteral("to"), 1800, 360, 200, kLabelHeight);
+    interTo_ = list(interpolationFrame_, "Interto", 2010, 330, 1290, 300);
     interpolate_ =
-        button(interpolationFrame_, "Interpolate", QStringLiteral("Interpolate"), 3330, 310, 750, 345);
+        button(interpolationFrame_, "Interpolate", QStringLiteral("Interpolate"), 3345, 310, 960, 345);
 
     QGroupBox* copyFrame = frame("ZZFrame3D1", QStringLiteral("Copy"), 240, 3660, 4212, 648);
     copyCurrent_ = option(copyFrame, "CopyCurrent", QStringLiteral("current shape"), 120, 300, 1800);
@@ -179,19 +181,19 @@ void ParameterEditorDialog::BuildControls() {
         frame("ZZFrame3D2", QStringLiteral("into subsequent time periods of the"), 240, 4356, 4212, 1404);
     intoState_ = option(intoFrame, "IntoState", QStringLiteral("current state"), 120, 320, 2400);
     intoSelected_ = option(intoFrame, "IntoSelected", QStringLiteral("selected states:"), 120, 640, 2400);
-    intoState_->setChecked(true);
     selectedStates_ = list(intoFrame, "SelectedStates", 150, 1008, 3876, 288);
     selectedStates_->setEnabled(false);
     // The target sex is a group of its own inside the frame.
     targetMale_ = option(intoFrame, "CMale", QStringLiteral("male"), 3435 - 240, 4680 - 4356, 900);
     targetFemale_ = option(intoFrame, "CFemale", QStringLiteral("female"), 3435 - 240, 4980 - 4356, 900);
-    targetMale_->setChecked(true);
     auto* into = new QButtonGroup(this);
     into->addButton(intoState_);
     into->addButton(intoSelected_);
     auto* targetSex = new QButtonGroup(this);
     targetSex->addButton(targetMale_);
     targetSex->addButton(targetFemale_);
+    intoState_->setChecked(true);
+    targetMale_->setChecked(true);
 
     QGroupBox* withFrame = frame("ZZFrame3D3", QStringLiteral("with"), 240, 5796, 4212, 948);
     const QString zero = Q(ParameterEditor::InitialPercentageText());
@@ -245,14 +247,25 @@ void ParameterEditorDialog::ConnectControls() {
     });
 
     connect(copyCurrent_, &QRadioButton::toggled, this, [this] { ApplyCopyOptions(); });
-    connect(intoState_, &QRadioButton::toggled, this, [this] { FillTargetList(); });
+    connect(intoState_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            FillTargetList();
+    });
+    connect(intoSelected_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            FillTargetList();
+    });
     connect(selectedStates_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (editor_)
             editor_->SelectTargetItem(index);
     });
     connect(targetMale_, &QRadioButton::toggled, this, [this](bool on) {
-        if (editor_)
-            editor_->SelectTargetSex(on ? 0 : 1);
+        if (editor_ && on)
+            editor_->SelectTargetSex(0);
+    });
+    connect(targetFemale_, &QRadioButton::toggled, this, [this](bool on) {
+        if (editor_ && on)
+            editor_->SelectTargetSex(1);
     });
     connect(changesA_, &QPushButton::clicked, this,
             [this] { ApplyCommand(CopyCommand::ChangeAllYears, changesText_); });

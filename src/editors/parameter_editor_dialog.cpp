@@ -31,7 +31,9 @@ namespace {
 constexpr int kWindow[2] = {9480, 6816};
 constexpr int kCurveArea[4] = {960, 300, 7995, 3000};
 constexpr int kLabelHeight = 252;
-constexpr int kAxisLabelWidth = 804;
+// The axis labels are wider than the design's 804 twips, up to the curve
+// area, so that six-digit migration figures show whole.
+constexpr int kAxisLabelWidth = 945;
 constexpr double kFontPoints = 7.8;
 
 QString Q(const std::string& text) {
@@ -135,12 +137,14 @@ void ParameterEditorDialog::BuildControls() {
     periodsScroller_ = new QScrollBar(Qt::Vertical, this);
     periodsScroller_->setObjectName(QStringLiteral("PeriodsScroller"));
     Place(periodsScroller_, 8940, 300, 255, 3000);
+    // The current period, on one line below the period scroll bar and the
+    // age labels' row (below the scroll bar alone it would run into the last
+    // age label), ending at the window's right edge.
     years_ = new QLabel(this);
     years_->setObjectName(QStringLiteral("Years"));
-    years_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    years_->setWordWrap(true);
+    years_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetLabelColor(years_, Qt::red);
-    Place(years_, 8715, 3330, 750, 420);
+    Place(years_, 7905, kCurveArea[1] + kCurveArea[3] + kLabelHeight, 1500, 300);
     for (int i = 0; i < 6; ++i) {
         yLabels_[std::size_t(i)] = MakeLabel(this, "YLabel", QString(), 0, 0, kAxisLabelWidth, kLabelHeight);
         yLabels_[std::size_t(i)]->setProperty("index", i);
@@ -329,8 +333,7 @@ void ParameterEditorDialog::Activate() {
     totalName_->setText(QLatin1String(e.TotalIndicatorName()));
     stateName_->setText(QLatin1String(e.StateIndicatorName()));
 
-    // The years just below the period scroll bar; the scroll bars.
-    years_->move(years_->x(), periodsScroller_->geometry().bottom() + 1);
+    // The scroll bars.
     {
         const QSignalBlocker blockAges(valuesScroller_);
         valuesScroller_->setRange(0, std::max(0, e.AgeScrollMaximum()));
@@ -348,10 +351,11 @@ void ParameterEditorDialog::Activate() {
     // One age label per visible point, side by side under the curve area;
     // on a narrow screen in a smaller face.
     QFont ageFont = font;
-    if (const QScreen* s = screen(); s && s->geometry().width() < 1000) {
+    if (const QScreen* s = screen(); s && s->geometry().width() * s->devicePixelRatio() < 1000) {
         ageFont = QFont(QStringLiteral("Small Fonts"));
         ageFont.setStyleHint(QFont::SansSerif);
         ageFont.setPointSizeF(7);
+        ageFont.setBold(false);  // not the window's bold
     }
     const QRect area = picture_->geometry();
     const int points = std::max(1, e.VisiblePoints());

@@ -302,7 +302,11 @@ TEST_F(EditorWindowTest, PeriodScrollSnapsAndShowsTheYears) {
     EXPECT_EQ(periods->maximum(), 2006);
     EXPECT_EQ(periods->singleStep(), 4);
     EXPECT_EQ(years->text(), "1990 - 1994");
-    EXPECT_EQ(years->y(), periods->geometry().bottom() + 1);
+    // Below the scroll bar and the age labels' row.
+    const QLabel* ageLabel = dialog.findChild<QLabel*>(QStringLiteral("YearLabel"));
+    EXPECT_GT(years->y(), periods->geometry().bottom());
+    EXPECT_GT(years->y(), ageLabel->geometry().bottom());
+    EXPECT_LT(years->geometry().bottom(), Child<QComboBox>(&dialog, "StatesList")->y());
     periods->setValue(1992);  // halfway: the later period
     EXPECT_EQ(periods->value(), 1994);
     EXPECT_EQ(dialog.Editor().CurrentPeriod(), 1);
@@ -425,7 +429,8 @@ TEST_F(EditorWindowTest, TheValueGridSeam) {
 TEST_F(EditorWindowTest, NothingIsCutOff) {
     Scenario sc = test::EmptyScenario(5, 16, 4, 7);
     sc.Header.StateNamesText = "Capital;Coast;Lakes;North;";
-    std::fill(sc.MigrationValues.begin(), sc.MigrationValues.end(), -12345.0);
+    std::fill(sc.MigrationValues.begin(), sc.MigrationValues.end(), -123456.0);
+    sc.MigrationValues[0] = 0;
     for (const KindCase& k : kKinds) {
         ParameterEditorDialog dialog(nullptr, sc, k.kind);
         dialog.show();

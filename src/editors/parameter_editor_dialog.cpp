@@ -137,6 +137,9 @@ void ParameterEditorDialog::BuildControls() {
     periodsScroller_ = new QScrollBar(Qt::Vertical, this);
     periodsScroller_->setObjectName(QStringLiteral("PeriodsScroller"));
     Place(periodsScroller_, 8940, 300, 255, 3000);
+    // A dragged thumb reports its year when it is let go; the editor then
+    // moves it to the nearest period start.
+    periodsScroller_->setTracking(false);
     // The current period, on one line below the period scroll bar and the
     // age labels' row (below the scroll bar alone it would run into the last
     // age label), ending at the window's right edge.

@@ -11,9 +11,14 @@ CurvePicture::CurvePicture(QWidget* parent) : QWidget(parent) {
 }
 
 QImage& CurvePicture::Image() {
-    const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (image_.size() != size)
+    // On a scaled screen the image has the screen's pixels, and a painter on
+    // it draws in the widget's coordinates.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(this->size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (image_.size() != size || image_.devicePixelRatio() != ratio) {
         image_ = QImage(size, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+    }
     return image_;
 }
 

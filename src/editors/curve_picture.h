@@ -15,7 +15,8 @@ class CurvePicture : public QWidget {
   public:
     explicit CurvePicture(QWidget* parent = nullptr);
 
-    // The image to draw into, sized to the widget (not cleared).
+    // The image to draw into, sized to the widget in the screen's pixels
+    // (not cleared); a painter on it works in the widget's coordinates.
     QImage& Image();
     const QImage& Image() const { return image_; }
     // Shows what was drawn.

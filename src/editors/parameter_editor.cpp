@@ -12,7 +12,10 @@
 
 namespace roz {
 
-std::vector<double>& ParameterArrayOf(Scenario& scenario, ParameterKind kind) {
+namespace {
+
+template <typename S>
+auto& KindArray(S& scenario, ParameterKind kind) {
     switch (kind) {
         case ParameterKind::FERTILITY:
             return scenario.FertilityRates;
@@ -26,8 +29,14 @@ std::vector<double>& ParameterArrayOf(Scenario& scenario, ParameterKind kind) {
     return scenario.TransitionRates;
 }
 
+}  // namespace
+
+std::vector<double>& ParameterArrayOf(Scenario& scenario, ParameterKind kind) {
+    return KindArray(scenario, kind);
+}
+
 const std::vector<double>& ParameterArrayOf(const Scenario& scenario, ParameterKind kind) {
-    return ParameterArrayOf(const_cast<Scenario&>(scenario), kind);
+    return KindArray(scenario, kind);
 }
 
 const char* ParameterCaption(ParameterKind kind) {

@@ -421,7 +421,7 @@ void ParameterEditorDialog::RedrawCurves() {
     QImage& image = picture_->Image();
     {
         QPainter painter(&image);
-        PainterSurface surface(painter, image.width(), image.height(), true, false);
+        PainterSurface surface(painter, picture_->width(), picture_->height(), true, false);
         DrawEditorCurves(*editor_, surface, ToRgb(palette().color(QPalette::Base)));
     }
     drawn_ = editor_->RedrawCount();

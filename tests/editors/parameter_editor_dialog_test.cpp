@@ -181,6 +181,24 @@ TEST_F(EditorFromMainWindowTest, EachKindDragUndoAndOkWritesBackAndReruns) {
     EXPECT_EQ(prompts_.beeps, 0);
 }
 
+TEST_F(EditorFromMainWindowTest, TheButtonsOpenTheSameEditors) {
+    for (const auto& [button, caption] : {std::pair{"EditFertility", "Fertility"},
+                                          {"EditMortality", "Mortality"},
+                                          {"EditMigration", "Migration"},
+                                          {"EditTransit", "Transitions"}}) {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            Click(dialog, "ChangesCl");
+        });
+        Click(&window_, button);
+        EXPECT_EQ(title, caption);
+    }
+    EXPECT_FALSE(window_.Document().Changed());
+}
+
 TEST_F(EditorFromMainWindowTest, OkRedrawsTheCharts) {
     window_.View().ClickFirstViewButton();  // back to the pyramid and graph
     window_.View().ClickFirstViewButton();

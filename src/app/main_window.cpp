@@ -15,8 +15,11 @@
 #include "dialogs.h"
 #include "list_items.h"
 #include "number_text.h"
+#include "parameter_editor.h"
+#include "parameter_editor_dialog.h"
 #include "settings_file.h"
 #include "tool_icons.h"
+#include "wait_cursor.h"
 
 namespace roz {
 
@@ -141,16 +144,42 @@ void MainWindow::OnFileSaveResults() {
     commands_.SaveResults();
 }
 
-// Printing and the parameter editors come with their own windows; the
+// Printing and the starting population come with their own windows; the
 // commands exist with their captions and enabled states.
 void MainWindow::OnFilePrint() {}
 void MainWindow::OnFileSetup() {}
 void MainWindow::OnEditGraph() {}
 void MainWindow::OnEditInitial() {}
-void MainWindow::OnEditFertility() {}
-void MainWindow::OnEditMortality() {}
-void MainWindow::OnEditMigration() {}
-void MainWindow::OnEditTransit() {}
+
+// ----- The parameter editors -----
+
+void MainWindow::OnEditFertility() {
+    EditParameters(ParameterKind::FERTILITY);
+}
+void MainWindow::OnEditMortality() {
+    EditParameters(ParameterKind::MORTALITY);
+}
+void MainWindow::OnEditMigration() {
+    EditParameters(ParameterKind::MIGRATION);
+}
+void MainWindow::OnEditTransit() {
+    EditParameters(ParameterKind::TRANSIT);
+}
+
+void MainWindow::EditParameters(ParameterKind kind) {
+    if (!document_.HasScenario())
+        return;
+    // Transitions need two states (the command is disabled with one).
+    if (kind == ParameterKind::TRANSIT && document_.Data().Header.StateCount < 2)
+        return;
+    std::optional<std::vector<double>> values =
+        RunParameterEditor(this, document_.Data(), kind, runValueGrid_);
+    if (!values)
+        return;
+    WaitCursor wait;
+    ParameterArrayOf(document_.Data(), kind) = std::move(*values);
+    document_.CommitEdit(true);
+}
 
 // ----- Edit and Information menus: the small dialogs -----
 // (the New dialog is plugged in with SetNewScenarioRunner in the constructor)

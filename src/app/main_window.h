@@ -18,11 +18,13 @@
 
 #include "chart_settings.h"
 #include "new_scenario_runner.h"
+#include "parameter_kind.h"
 #include "pyramid_extent.h"
 #include "scenario_commands.h"
 #include "scenario_document.h"
 #include "start_dialog.h"
 #include "state_selection.h"
+#include "value_grid_seam.h"
 #include "view_controller.h"
 #include "window_layout.h"
 
@@ -63,6 +65,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The pyramid's automatic extent and extent label (graph settings, printing).
     const PyramidScale& Scale() const { return document_.Scale(); }
     StateSelection Selection() const;
+    // The value grid that the parameter editors open for typing a curve's
+    // values; without one, their "&Edit values" does nothing.
+    void SetValueGridRunner(ValueGridRunner runner) { runValueGrid_ = std::move(runner); }
 
     // ----- Command handlers (menus and buttons run these) -----
     void OnFileNew();
@@ -97,6 +102,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QPushButton* MakeParameterButton(const char* name, const QString& caption, int top);
     void SetViewButtonPicture(QToolButton* button, ViewKind tag, bool withPicture);
     void InstallHintFilters();
+    // Opens the parameter editor of one kind; on "&Ok" its values replace the
+    // scenario's array and the document reprojects and redraws.
+    void EditParameters(ParameterKind kind);
 
     // ViewDisplay
     void SetViewButton(int button, ViewKind tag) override;
@@ -125,6 +133,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ScenarioDocument document_;
     ViewController view_;
     ScenarioCommands commands_;
+    ValueGridRunner runValueGrid_;
     ChartSettings settings_;
     QString workingDirectory_;
     double dpi_ = 96;

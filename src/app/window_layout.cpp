@@ -11,12 +11,6 @@ int Pixels(double v) {
 }
 }  // namespace
 
-int TwipsToPixels(int twips, double dotsPerInch) {
-    if (!(dotsPerInch > 0))
-        dotsPerInch = 96;
-    return Pixels(twips * dotsPerInch / 1440.0);
-}
-
 PixelRect TwipsRect(int left, int top, int width, int height, double dpi) {
     return PixelRect::OfSize(TwipsToPixels(left, dpi), TwipsToPixels(top, dpi), TwipsToPixels(width, dpi),
                              TwipsToPixels(height, dpi));

@@ -8,6 +8,7 @@
 
 #include "pixel_rect.h"
 #include "setting_values.h"
+#include "twips.h"
 
 namespace roz {
 
@@ -25,9 +26,7 @@ struct ScreenMetrics {
     int UsableHeight() const { return height - caption - menuBar; }  // U
 };
 
-// Twips (1/1440 inch) to pixels at a logical resolution; 15 twips per pixel
-// at 96 dots per inch.
-int TwipsToPixels(int twips, double dotsPerInch);
+// Twips to pixels: TwipsToPixels (twips.h), and a whole rectangle of them.
 PixelRect TwipsRect(int left, int top, int width, int height, double dotsPerInch);
 
 // The chart area: from the right edge of the "Presentation:" frame plus

@@ -1,0 +1,152 @@
+// Speed of the parameter editor: one drag move (the new value, the value
+// axis and the curves drawn into the curve area's image), one release of a
+// fertility or mortality drag (the editor's projection and indicators), and
+// opening the window to its first drawn curve. On the largest five-year
+// scenario and on a one-year scenario, offscreen by default.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "benchmark_scenarios.h"
+#include "curve_geometry.h"
+#include "curve_picture.h"
+#include "parameter_editor_dialog.h"
+#include "scenario_projection.h"
+
+namespace roz {
+namespace {
+
+Scenario MakeScenario(int n, int A, int S, int P) {
+    const bench::ProjectionInputs in = bench::MakeInputs(n, A, S, P);
+    Scenario s;
+    ScenarioHeader& h = s.Header;
+    h.FileName = "benchmark.roz";
+    h.StartYear = 1990;
+    h.EndYear = int16_t(1990 + P * n);
+    h.AgeGroupCount = int16_t(A);
+    h.AgeGroupSize = int16_t(n);
+    h.StateCount = int16_t(S);
+    for (int i = 0; i < S; ++i) {
+        h.StateNamesText += "State" + std::to_string(i + 1) + ";";
+        s.StateColors.push_back(0);
+    }
+    for (int a = 0; a < A; ++a)
+        h.AxisText += std::to_string(a * n) + ";";
+    s.FertilityRates = in.fertility;
+    s.MortalityRates = in.mortality;
+    s.MigrationValues = in.migration;
+    s.TransitionRates = in.transitions;
+    s.ProjectedPopulation = in.population;
+    s.ProjectedPopulation.resize(s.Dims().PopulationCells());
+    ProjectScenario(s);
+    return s;
+}
+
+// (a) the largest five-year scenario: 32,256 transition cells; (b) one-year
+// age groups and periods, two states.
+const Scenario& Shape(int shape) {
+    static const Scenario largest = MakeScenario(5, 16, 12, 7);
+    static const Scenario oneYear = MakeScenario(1, 101, 2, 40);
+    return shape == 0 ? largest : oneYear;
+}
+
+void SetShapeLabel(benchmark::State& state) {
+    state.SetLabel(state.range(0) == 0 ? "S=12 P=7 A=16" : "S=2 P=40 A=101");
+}
+
+// The pixel height of visible point i of the current curve.
+int PointY(const ParameterEditor& e, int i) {
+    return e.AreaHeight() - 10 -
+           ValueToPixel(e.Value(e.CurrentPeriod(), e.FirstVisibleAge() + i), e.AreaHeight() - 20,
+                        e.ScaleMinimum(), e.ScaleMaximum());
+}
+
+void BM_DragMove(benchmark::State& state, ParameterKind kind) {
+    SetShapeLabel(state);
+    ParameterEditorDialog dialog(nullptr, Shape(int(state.range(0))), kind);
+    dialog.show();
+    ParameterEditor& e = dialog.Editor();
+    const int i = e.VisiblePoints() / 2;
+    e.Press(PointColumnX(i, e.AreaWidth(), e.VisiblePoints()), PointY(e, i));
+    if (e.SelectedPoint() < 0)
+        state.SkipWithError("no point grabbed");
+    int y = 20;
+    for (auto _ : state) {
+        y = y == 20 ? 120 : 20;
+        e.Move(y);
+        dialog.ShowEditor();  // axis labels and the curves drawn into the image
+        benchmark::DoNotOptimize(dialog.Curves()->Image().constBits());
+    }
+    e.Release();
+}
+
+void BM_Release(benchmark::State& state, ParameterKind kind) {
+    SetShapeLabel(state);
+    ParameterEditor e(Shape(int(state.range(0))), kind);
+    e.SetAreaSize(533, 200);
+    const int i = e.VisiblePoints() / 2;
+    int y = 20;
+    for (auto _ : state) {
+        // A drag before each release, so that every rerun has new values
+        // (and the mortality editor new life tables).
+        state.PauseTiming();
+        e.Press(PointColumnX(i, e.AreaWidth(), e.VisiblePoints()), PointY(e, i));
+        y = y == 20 ? 120 : 20;
+        e.Move(y);
+        state.ResumeTiming();
+        e.Release();  // RerunEditorProjection and UpdateIndicators
+        benchmark::DoNotOptimize(e.StateIndicator().shown.data());
+    }
+}
+
+void BM_OpenEditor(benchmark::State& state, ParameterKind kind) {
+    SetShapeLabel(state);
+    const Scenario& scenario = Shape(int(state.range(0)));
+    for (auto _ : state) {
+        auto dialog = std::make_unique<ParameterEditorDialog>(nullptr, scenario, kind);
+        dialog->show();  // the first activation draws the first curve
+        benchmark::DoNotOptimize(dialog->Curves()->Image().constBits());
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(BM_DragMove, fertility, ParameterKind::FERTILITY)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragMove, mortality, ParameterKind::MORTALITY)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragMove, transitions, ParameterKind::TRANSIT)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Release, fertility, ParameterKind::FERTILITY)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Release, mortality, ParameterKind::MORTALITY)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenEditor, fertility, ParameterKind::FERTILITY)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenEditor, mortality, ParameterKind::MORTALITY)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenEditor, transitions, ParameterKind::TRANSIT)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,500 @@
+#include "parameter_editor.h"
+
+#include <cmath>
+
+#include "curve_geometry.h"
+#include "indicators.h"
+#include "list_items.h"
+#include "number_symbols.h"
+#include "number_text.h"
+#include "population_totals.h"
+#include "value_grid_seam.h"
+
+namespace roz {
+
+namespace {
+
+template <typename S>
+auto& KindArray(S& scenario, ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::FERTILITY:
+            return scenario.FertilityRates;
+        case ParameterKind::MORTALITY:
+            return scenario.MortalityRates;
+        case ParameterKind::MIGRATION:
+            return scenario.MigrationValues;
+        case ParameterKind::TRANSIT:
+            break;
+    }
+    return scenario.TransitionRates;
+}
+
+}  // namespace
+
+std::vector<double>& ParameterArrayOf(Scenario& scenario, ParameterKind kind) {
+    return KindArray(scenario, kind);
+}
+
+const std::vector<double>& ParameterArrayOf(const Scenario& scenario, ParameterKind kind) {
+    return KindArray(scenario, kind);
+}
+
+const char* ParameterCaption(ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::FERTILITY:
+            return "Fertility";
+        case ParameterKind::MORTALITY:
+            return "Mortality";
+        case ParameterKind::MIGRATION:
+            return "Migration";
+        case ParameterKind::TRANSIT:
+            break;
+    }
+    return "Transitions";
+}
+
+namespace {
+
+std::size_t CellCount(const Dimensions& d, ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::FERTILITY:
+            return d.FertilityCells();
+        case ParameterKind::MORTALITY:
+            return d.MortalityCells();
+        case ParameterKind::MIGRATION:
+            return d.MigrationCells();
+        case ParameterKind::TRANSIT:
+            break;
+    }
+    return d.TransitionCells();
+}
+
+std::string PeriodText(int year, int n) {
+    return FormatInteger(year) + "-" + FormatInteger(year + n);
+}
+
+}  // namespace
+
+ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
+    : scenario_(scenario), kind_(kind), d_(scenario.Dims()), startYear_(scenario.Header.StartYear) {
+    // The state list, or the ordered pairs of states.
+    const std::vector<std::string_view> names = SplitList(scenario.Header.StateNamesText);
+    auto name = [&](int s) { return std::size_t(s) < names.size() ? std::string(names[s]) : std::string(); };
+    if (kind_ == ParameterKind::TRANSIT) {
+        if (d_.S > 1)
+            for (int i = 0; i < d_.S; ++i)
+                for (int j = 0; j < d_.S; ++j)
+                    if (j != i)
+                        items_.push_back({name(i) + " -> " + name(j), i * d_.S + j});
+    } else {
+        for (int s = 0; s < d_.S; ++s)
+            items_.push_back({name(s), s});
+    }
+
+    visiblePoints_ = std::min(kMaxVisiblePoints, std::max(0, d_.A));
+
+    // The private copy, at the array's full size whatever the scenario holds.
+    const std::vector<double>& source = ParameterArrayOf(scenario, kind_);
+    working_.assign(CellCount(d_, kind_), 0.0);
+    std::copy_n(source.begin(), std::min(source.size(), working_.size()), working_.begin());
+    undo_.assign(working_.size(), 0.0);
+    if (kind_ == ParameterKind::MORTALITY)
+        lifeExpectancy_.assign(d_.LifeExpectancyCells(), 0.0);
+    RerunEditorProjection();
+
+    if (!items_.empty())
+        SelectItem(0);
+    else {
+        UpdateValueScale();
+        RedrawCurves();
+        UpdateIndicators();
+    }
+}
+
+const char* ParameterEditor::TotalIndicatorName() const {
+    switch (kind_) {
+        case ParameterKind::FERTILITY:
+            return "Total Population TFR";
+        case ParameterKind::MORTALITY:
+            return "Total Population LE";
+        case ParameterKind::MIGRATION:
+            return "Total Net Migration";
+        case ParameterKind::TRANSIT:
+            break;
+    }
+    return "";
+}
+
+const char* ParameterEditor::StateIndicatorName() const {
+    switch (kind_) {
+        case ParameterKind::FERTILITY:
+            return "Current State TFR";
+        case ParameterKind::MORTALITY:
+            return "Current State LE";
+        case ParameterKind::MIGRATION:
+            return "State Net Migration";
+        case ParameterKind::TRANSIT:
+            break;
+    }
+    return "";
+}
+
+void ParameterEditor::WriteBack(Scenario& scenario) const {
+    ParameterArrayOf(scenario, kind_) = working_;
+}
+
+// ----- Selection -----
+
+int ParameterEditor::ItemNumber(int index) const {
+    return index >= 0 && std::size_t(index) < items_.size() ? items_[std::size_t(index)].number : -1;
+}
+
+void ParameterEditor::SelectItem(int index) {
+    selected_ = index >= 0 && std::size_t(index) < items_.size() ? index : -1;
+    UpdateValueScale();
+    RedrawCurves();
+    UpdateIndicators();
+}
+
+void ParameterEditor::SelectSex(int sex) {
+    if (!HasSex())
+        return;
+    sex_ = sex == 1 ? 1 : 0;
+    targetSex_ = sex_;
+    UpdateValueScale();
+    RedrawCurves();
+    UpdateIndicators();
+}
+
+int ParameterEditor::SnapPeriodValue(int value) const {
+    const int n = PeriodStep();
+    const int k = static_cast<int>(std::floor((value - startYear_ + n / 2.0) / n));
+    return startYear_ + std::clamp(k, 0, std::max(0, d_.P - 1)) * n;
+}
+
+void ParameterEditor::ScrollPeriod(int value) {
+    if (value != SnapPeriodValue(value))
+        return;
+    period_ = (value - startYear_) / PeriodStep();
+    RedrawCurves();
+    UpdateIndicators();
+}
+
+std::string ParameterEditor::YearsText() const {
+    return FormatInteger(PeriodValue()) + " - " + FormatInteger(PeriodValue() + d_.n);
+}
+
+void ParameterEditor::ScrollAges(int first) {
+    firstAge_ = std::clamp(first, 0, std::max(0, AgeScrollMaximum()));
+    RedrawCurves();
+}
+
+std::vector<std::string> ParameterEditor::VisibleAgeLabels() const {
+    std::vector<std::string> labels;
+    for (int i = 0; i < visiblePoints_; ++i)
+        labels.push_back(ListItemText(scenario_.Header.AxisText, firstAge_ + i + 1));
+    return labels;
+}
+
+std::vector<std::string> ParameterEditor::AllAgeLabels() const {
+    std::vector<std::string> labels;
+    for (int a = 0; a < d_.A; ++a)
+        labels.push_back(ListItemText(scenario_.Header.AxisText, a + 1));
+    return labels;
+}
+
+// ----- Curves -----
+
+std::size_t ParameterEditor::PositionOf(int item, int sex, int p, int a) const {
+    const int number = ItemNumber(item);
+    if (number < 0)
+        return working_.size();
+    switch (kind_) {
+        case ParameterKind::FERTILITY:
+            return FertilityPosition(d_, number, p, a);
+        case ParameterKind::MORTALITY:
+        case ParameterKind::MIGRATION:
+            return MortalityPosition(d_, number, p, sex, a);
+        case ParameterKind::TRANSIT:
+            break;
+    }
+    return TransitionPosition(d_, p, number / d_.S, number % d_.S, sex, a);
+}
+
+double ParameterEditor::Value(int p, int a) const {
+    const std::size_t k = Position(p, a);
+    return k < working_.size() ? working_[k] : 0.0;
+}
+
+std::vector<double> ParameterEditor::CurrentCurve() const {
+    std::vector<double> curve;
+    for (int a = 0; a < d_.A; ++a)
+        curve.push_back(Value(period_, a));
+    return curve;
+}
+
+void ParameterEditor::UpdateValueScale() {
+    if (kind_ == ParameterKind::TRANSIT) {
+        scaleMax_ = 1;
+        scaleMin_ = 0;
+    } else if (selected_ >= 0) {
+        // Every period of the selected state and sex: the axis stays put
+        // while the user moves between periods.
+        const std::size_t base = Position(0, 0);
+        const std::size_t stride = std::size_t(kind_ == ParameterKind::FERTILITY ? 1 : 2) * d_.A;
+        scaleMax_ = BlockMaximum(working_, base, 0, stride, d_.P, d_.A);
+        if (kind_ == ParameterKind::MIGRATION) {
+            scaleMin_ = BlockMinimum(working_, base, 0, stride, d_.P, d_.A);
+            if (scaleMin_ == scaleMax_)
+                scaleMax_ += 1;
+        } else if (scaleMax_ == 0) {
+            scaleMax_ = 1;
+        }
+    }
+    for (int i = 0; i < 6; ++i)
+        axisLabels_[std::size_t(i)] =
+            FormatNumber(scaleMin_ + i * (scaleMax_ - scaleMin_) / 5, "###,###,###,##0.00");
+}
+
+void ParameterEditor::SetAreaSize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+}
+
+// ----- Mouse -----
+
+int ParameterEditor::HitTestPoint(int x, int y) const {
+    if (selected_ < 0)
+        return -1;
+    for (int i = 0; i < visiblePoints_; ++i) {
+        const int a = firstAge_ + i;
+        const int px = PointColumnX(i, width_, visiblePoints_);
+        const int py = height_ - 10 - ValueToPixel(Value(period_, a), height_ - 20, scaleMin_, scaleMax_);
+        const double dx = px - x, dy = py - y;
+        if (std::sqrt(dx * dx + dy * dy) <= 10) {
+            const std::size_t k = Position(period_, a);
+            return k < working_.size() ? int(k) : -1;
+        }
+    }
+    return -1;
+}
+
+double ParameterEditor::PixelToValue(int y) const {
+    return roz::PixelToValue(y, height_, scaleMin_, scaleMax_);
+}
+
+void ParameterEditor::Press(int x, int y) {
+    const int hit = HitTestPoint(x, y);
+    if (hit >= 0)
+        selectedPoint_ = hit;
+}
+
+void ParameterEditor::Move(int y) {
+    if (selectedPoint_ < 0 || std::size_t(selectedPoint_) >= working_.size())
+        return;
+    const double value = PixelToValue(y);
+    if (!dragging_) {
+        dragging_ = true;
+        TakeUndoSnapshot();
+    }
+    working_[std::size_t(selectedPoint_)] = value;
+    UpdateValueScale();
+    RedrawCurves();
+}
+
+void ParameterEditor::Release() {
+    dragging_ = false;
+    selectedPoint_ = -1;
+    RerunEditorProjection();
+    UpdateIndicators();
+}
+
+// ----- Undo, projection, indicators -----
+
+void ParameterEditor::TakeUndoSnapshot() {
+    undoEnabled_ = true;
+    undo_ = working_;
+}
+
+void ParameterEditor::RestoreUndoSnapshot() {
+    working_ = undo_;
+    RedrawCurves();
+    UpdateIndicators();
+    undoEnabled_ = false;
+}
+
+void ParameterEditor::RerunEditorProjection() {
+    const Scenario& s = scenario_;
+    if (kind_ == ParameterKind::FERTILITY) {
+        unusedLifeExpectancy_.resize(d_.LifeExpectancyCells());
+        RunProjection(d_, s.ProjectedPopulation, working_, s.MortalityRates, s.MigrationValues,
+                      s.TransitionRates, population_, unusedLifeExpectancy_, workspace_);
+    } else if (kind_ == ParameterKind::MORTALITY) {
+        lifeExpectancy_.resize(d_.LifeExpectancyCells());
+        RunProjection(d_, s.ProjectedPopulation, s.FertilityRates, working_, s.MigrationValues,
+                      s.TransitionRates, population_, lifeExpectancy_, workspace_);
+    } else {
+        return;
+    }
+    ComputePopulationTotals(d_, population_, totals_);
+}
+
+double ParameterEditor::SexPopulation(int p, int x) const {
+    double sum = 0;
+    for (int s = 0; s < d_.S; ++s) {
+        const std::size_t k = SexTotalPosition(d_, p, s, x);
+        if (k < totals_.size())
+            sum += totals_[k];
+    }
+    return sum;
+}
+
+void ParameterEditor::UpdateIndicators() {
+    const int s = ItemNumber(selected_);
+    const int p = period_;
+    double state = 0, total = 0;
+    switch (kind_) {
+        case ParameterKind::FERTILITY:
+            state = StateTFR(d_, working_, s, p);
+            total = TotalTFR(d_, working_, population_, p);
+            break;
+        case ParameterKind::MORTALITY:
+            if (s < 0) {
+                totalIndicator_ = stateIndicator_ = {};
+                return;
+            }
+            // Without anyone of the shown sex there is nothing to weight
+            // with, and the state's value is shown as 0 like the total.
+            state = SexPopulation(p, sex_) == 0 ? 0 : StateLifeExpectancy(d_, lifeExpectancy_, s, p, sex_);
+            total = TotalLifeExpectancy(d_, lifeExpectancy_, totals_, p, sex_);
+            break;
+        case ParameterKind::MIGRATION:
+            state = StateNetMigration(d_, working_, s, p, sex_);
+            total = TotalNetMigration(d_, working_, p, sex_);
+            break;
+        case ParameterKind::TRANSIT:
+            break;
+    }
+    stateIndicator_ = FormatIndicator(kind_, state);
+    totalIndicator_ = FormatIndicator(kind_, total);
+}
+
+// ----- Copies and changes -----
+
+void ParameterEditor::SelectIntoSelected(bool selectedStates) {
+    intoSelected_ = selectedStates;
+    targetItem_ = selectedStates ? selected_ : -1;
+}
+
+void ParameterEditor::SelectTargetItem(int index) {
+    targetItem_ = intoSelected_ && index >= 0 && std::size_t(index) < items_.size() ? index : -1;
+}
+
+void ParameterEditor::SelectTargetSex(int sex) {
+    targetSex_ = sex == 1 ? 1 : 0;
+}
+
+std::optional<double> ParameterEditor::ReadPercentage(std::string_view text) {
+    double value = 0;
+    if (!ParseNumber(text, DecimalSeparator(), value) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string ParameterEditor::InitialPercentageText() {
+    return std::string("0") + DecimalSeparator() + "0";
+}
+
+bool ParameterEditor::ApplyCopyOrChange(CopyCommand command, double r) {
+    if (selected_ < 0 || !std::isfinite(r))
+        return false;
+    const int target = intoSelected_ ? targetItem_ : selected_;
+    const int targetSex = HasSex() ? targetSex_ : 0;
+    const double factor = 1 + r / 100;
+
+    // The new cells, period by period and age by age, each source cell read
+    // before the target cell of its period is written.
+    std::vector<std::pair<std::size_t, double>> cells;
+    if (target >= 0) {
+        const int firstPeriod = command == CopyCommand::CopyCurrentShape ? period_ : 0;
+        for (int p = firstPeriod; p < d_.P; ++p)
+            for (int a = 0; a < d_.A; ++a) {
+                const std::size_t k = PositionOf(target, targetSex, p, a);
+                if (k >= working_.size())
+                    continue;
+                const double value = command == CopyCommand::CopyCurrentShape
+                                         ? Value(period_, a) * std::pow(factor, p - period_)
+                                         : Value(p, a) * factor;
+                if (!std::isfinite(value))
+                    return false;
+                cells.emplace_back(k, value);
+            }
+    }
+
+    TakeUndoSnapshot();
+    for (const auto& [k, value] : cells)
+        working_[k] = value;
+    UpdateValueScale();
+    RedrawCurves();
+    RerunEditorProjection();
+    UpdateIndicators();
+    return true;
+}
+
+// ----- Interpolation -----
+
+std::vector<EditorItem> ParameterEditor::InterpolationFromItems() const {
+    std::vector<EditorItem> items;
+    for (int p = 0; p + 2 < d_.P; ++p) {
+        const int year = startYear_ + p * d_.n;
+        items.push_back({PeriodText(year, d_.n), year});
+    }
+    return items;
+}
+
+std::vector<EditorItem> ParameterEditor::InterpolationToItems(int fromYear) const {
+    std::vector<EditorItem> items;
+    const int from = (fromYear - startYear_) / PeriodStep();
+    for (int p = std::max(0, from + 2); p < d_.P; ++p) {
+        const int year = startYear_ + p * d_.n;
+        items.push_back({PeriodText(year, d_.n), year});
+    }
+    return items;
+}
+
+void ParameterEditor::Interpolate(int fromYear, int toYear) {
+    const int d = (fromYear - startYear_) / PeriodStep();
+    const int e = (toYear - startYear_) / PeriodStep();
+    if (selected_ < 0 || d < 0 || e >= d_.P || e - d < 2)
+        return;
+    TakeUndoSnapshot();
+    for (int i = d + 1; i < e; ++i)
+        for (int a = 0; a < d_.A; ++a) {
+            const std::size_t k = Position(i, a);
+            if (k < working_.size())
+                working_[k] = Value(d, a) + (Value(e, a) - Value(d, a)) * (i - d) / (e - d);
+        }
+    RedrawCurves();
+    UpdateIndicators();
+}
+
+// ----- Value grid -----
+
+CurveForGrid ParameterEditor::CurveForValueGrid() const {
+    return {kind_, Caption(), CurrentCurve(), AllAgeLabels(), stateIndicator_.target, d_.n};
+}
+
+void ParameterEditor::ApplyGridValues(const std::vector<double>& values) {
+    TakeUndoSnapshot();
+    for (int a = 0; a < d_.A && std::size_t(a) < values.size(); ++a) {
+        const std::size_t k = Position(period_, a);
+        if (k < working_.size() && std::isfinite(values[std::size_t(a)]))
+            working_[k] = values[std::size_t(a)];
+    }
+    RerunEditorProjection();
+    UpdateValueScale();
+    RedrawCurves();
+    UpdateIndicators();
+}
+
+}  // namespace roz

@@ -1,0 +1,123 @@
+#pragma once
+// The parameter editor's window: the curve area with its scroll bars and
+// axis labels, the state list and sex options, the two indicators, the copy
+// and change sentence, the interpolation frame and the buttons, at their
+// design positions in twips. Every command is the ParameterEditor's; the
+// window passes its controls' events on and shows the editor's state.
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "parameter_editor.h"
+#include "value_grid_seam.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace roz {
+
+class CurvePicture;
+
+class ParameterEditorDialog : public QDialog {
+  public:
+    // `scenario` must outlive the dialog; it is only read. An empty
+    // runValueGrid leaves "&Edit values" and the double click without effect.
+    ParameterEditorDialog(QWidget* parent, const Scenario& scenario, ParameterKind kind,
+                          ValueGridRunner runValueGrid = {});
+    ~ParameterEditorDialog() override;
+
+    // The first activation: the editor's data, lists, captions, scroll bars,
+    // age labels and the first drawing. Runs when the window is first shown;
+    // later calls do nothing.
+    void Activate();
+    // Valid after Activate().
+    ParameterEditor& Editor() { return *editor_; }
+    // "&Ok" was chosen.
+    bool Accepted() const { return accepted_; }
+
+    // Shows the editor's state: axis labels, indicators, "&Undo", and the
+    // curves when the editor asked for a redrawing since the last one.
+    void ShowEditor();
+    // Draws the curves into the curve area's persistent image now.
+    void RedrawCurves();
+    CurvePicture* Curves() const { return picture_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h);
+    void Place(QWidget* w, int l, int t, int width, int height) const;
+    int Px(int twips) const;
+    void BuildControls();
+    void ConnectControls();
+    void ShowAgeLabels();
+    void ApplyCopyOptions();
+    void FillTargetList();
+    void FillInterpolationTo();
+    void ApplyCommand(CopyCommand command, QLineEdit* box);
+    void OpenValueGrid();
+    void PeriodScrolled(int value);
+
+    const Scenario& scenario_;
+    ParameterKind kind_;
+    ValueGridRunner runValueGrid_;
+    std::unique_ptr<ParameterEditor> editor_;
+    bool ready_ = false;  // the curve area is ready: the controls' events count
+    bool accepted_ = false;
+    unsigned drawn_ = ~0u;
+    double dpi_ = 96;
+
+    QScrollBar* valuesScroller_ = nullptr;
+    CurvePicture* picture_ = nullptr;
+    QScrollBar* periodsScroller_ = nullptr;
+    QLabel* years_ = nullptr;
+    std::array<QLabel*, 6> yLabels_{};
+    std::vector<QLabel*> yearLabels_;
+    QComboBox* statesList_ = nullptr;
+    QGroupBox* sexFrame_ = nullptr;
+    QRadioButton* males_ = nullptr;
+    QRadioButton* females_ = nullptr;
+    QLabel* totalName_ = nullptr;
+    QLabel* totalValue_ = nullptr;
+    QLabel* stateName_ = nullptr;
+    QLabel* stateValue_ = nullptr;
+    QGroupBox* interpolationFrame_ = nullptr;
+    QComboBox* interFrom_ = nullptr;
+    QComboBox* interTo_ = nullptr;
+    QPushButton* interpolate_ = nullptr;
+    QRadioButton* copyCurrent_ = nullptr;
+    QRadioButton* copyAll_ = nullptr;
+    QRadioButton* intoState_ = nullptr;
+    QRadioButton* intoSelected_ = nullptr;
+    QComboBox* selectedStates_ = nullptr;
+    QRadioButton* targetMale_ = nullptr;
+    QRadioButton* targetFemale_ = nullptr;
+    QPushButton* changesA_ = nullptr;
+    QLabel* changesLabel_ = nullptr;
+    QLineEdit* changesText_ = nullptr;
+    QPushButton* changesB_ = nullptr;
+    QLabel* increasesLabel_ = nullptr;
+    QLineEdit* increasesText_ = nullptr;
+    QPushButton* editValues_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+// Loads the editor for one use, centres it, shows it modally and returns the
+// whole edited array on "&Ok", nothing on "&Cancel".
+std::optional<std::vector<double>> RunParameterEditor(QWidget* parent, const Scenario& scenario,
+                                                      ParameterKind kind,
+                                                      const ValueGridRunner& runValueGrid);
+
+}  // namespace roz

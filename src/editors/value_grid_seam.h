@@ -1,0 +1,28 @@
+#pragma once
+// What the parameter editor hands to the value grid and takes back: the
+// current curve with its labels and the state indicator's target text, and
+// the call that shows the grid modally and returns the typed values (or
+// nothing when the grid was cancelled).
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "parameter_kind.h"
+
+namespace roz {
+
+struct CurveForGrid {                    // what the grid shows and fits
+    ParameterKind kind;                  // FERTILITY, MORTALITY, MIGRATION, TRANSIT
+    std::string caption;                 // "Fertility", "Mortality", "Migration" or "Transitions"
+    std::vector<double> values;          // the A values of the current curve, age group 0 first
+    std::vector<std::string> ageLabels;  // the A age-group labels (AxisText items)
+    std::string targetText;              // the state indicator's target text for the fitting box
+    int ageGroupSize = 0;                // n
+};
+using ValueGridRunner =
+    std::function<std::optional<std::vector<double>>(QWidget* parent, const CurveForGrid&)>;
+
+}  // namespace roz

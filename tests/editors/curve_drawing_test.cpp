@@ -1,0 +1,85 @@
+// The curve area's drawing, recorded: the grey reference curve of the first
+// period under the black current one, squares on top of the lines.
+#include "curve_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include "parameter_editor.h"
+#include "recording_surface.h"
+#include "scenario_builder.h"
+#include "separator_guard.h"
+
+namespace roz {
+namespace {
+
+using Kind = RecordedOp::Kind;
+
+Scenario Rising() {
+    Scenario sc = test::EmptyScenario(5, 4, 1, 3);
+    const Dimensions d = sc.Dims();
+    for (int p = 0; p < d.P; ++p)
+        for (int a = 0; a < d.A; ++a)
+            sc.FertilityRates[FertilityPosition(d, 0, p, a)] = 0.01 * (a + 1) * (p + 1);
+    return sc;
+}
+
+TEST(CurveDrawingTest, ReferenceThenCurrentCurveWithSquaresOnTop) {
+    const test::SeparatorGuard guard('.', ',');
+    const Scenario sc = Rising();
+    ParameterEditor e(sc, ParameterKind::FERTILITY);
+    e.ScrollPeriod(2000);  // period 2: the axis runs to its 0.12
+    RecordingSurface surface(400, 104);
+    DrawEditorCurves(e, surface, MakeRgb(250, 250, 250));
+    const std::vector<RecordedOp>& ops = surface.Ops();
+    ASSERT_EQ(ops.size(), 1u + 3 + 3 + 4);
+    EXPECT_EQ(ops[0].kind, Kind::Clear);
+    EXPECT_EQ(ops[0].fill.color, MakeRgb(250, 250, 250));
+    // Points at x = 50, 150, 250, 350; y = H − 2 − value / 0.12 · (H − 4).
+    const double referenceY[] = {94, 85, 77, 69};  // 0.01 … 0.04: 8.3, 16.7, 25, 33.3 pixels up
+    const double currentY[] = {77, 52, 27, 2};     // 0.03 … 0.12
+    for (int i = 0; i < 3; ++i) {
+        const RecordedOp& grey = ops[std::size_t(1 + i)];
+        EXPECT_EQ(grey.kind, Kind::Line);
+        EXPECT_EQ(grey.color, kReferenceCurveColor);
+        EXPECT_EQ(grey.lineWidth, 2);
+        EXPECT_EQ(grey.x1, 50 + 100 * i);
+        EXPECT_EQ(grey.y1, referenceY[i]);
+        EXPECT_EQ(grey.x2, 150 + 100 * i);
+        EXPECT_EQ(grey.y2, referenceY[i + 1]);
+        const RecordedOp& black = ops[std::size_t(4 + i)];
+        EXPECT_EQ(black.kind, Kind::Line);
+        EXPECT_EQ(black.color, kCurrentCurveColor);
+        EXPECT_EQ(black.y1, currentY[i]);
+        EXPECT_EQ(black.y2, currentY[i + 1]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const RecordedOp& square = ops[std::size_t(7 + i)];
+        EXPECT_EQ(square.kind, Kind::Box);
+        EXPECT_EQ(square.fill, (Fill{kWhite, 0}));
+        EXPECT_EQ(square.color, kCurrentCurveColor);
+        EXPECT_EQ(square.x1, 50 + 100 * i - 2);
+        EXPECT_EQ(square.x2, 50 + 100 * i + 2);
+        EXPECT_EQ(square.y1, currentY[i] - 2);
+        EXPECT_EQ(square.y2, currentY[i] + 2);
+    }
+}
+
+TEST(CurveDrawingTest, TheVisibleAgeGroupsOnly) {
+    Scenario sc = test::EmptyScenario(5, 25, 1, 2);
+    const Dimensions d = sc.Dims();
+    for (int a = 0; a < d.A; ++a)
+        sc.MigrationValues[MigrationPosition(d, 0, 0, 0, a)] = a;
+    ParameterEditor e(sc, ParameterKind::MIGRATION);
+    e.ScrollAges(5);
+    RecordingSurface surface(200, 102);  // axis 0 … 24 over 98 pixels
+    DrawEditorCurves(e, surface, kWhite);
+    const std::vector<RecordedOp> squares = surface.OfKind(Kind::Box);
+    ASSERT_EQ(squares.size(), 20u);
+    EXPECT_EQ(squares.front().x1 + 2, 5);         // column of 10 pixels
+    EXPECT_EQ(squares.front().y1 + 2, 100 - 20);  // age group 5: 5 / 24 · 98 = 20.4
+    EXPECT_EQ(squares.back().y1 + 2, 2);          // age group 24 at the top
+    EXPECT_EQ(surface.OfKind(Kind::Line).size(), 38u);
+}
+
+}  // namespace
+}  // namespace roz

@@ -9,6 +9,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace roz {
 
@@ -89,15 +90,31 @@ class QtPrompts final : public Prompts {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-        if (!request.defaultSuffix.isEmpty())
+        if (!request.defaultSuffix.isEmpty()) {
             dialog.setDefaultSuffix(request.defaultSuffix);
+            // A name typed without an extension gets that of the file type
+            // chosen in the dialog ("All Files (*)" keeps the default).
+            QObject::connect(
+                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& f) {
+                    const qsizetype star = f.indexOf(QStringLiteral("(*."));
+                    const qsizetype end =
+                        star < 0 ? -1 : f.indexOf(QRegularExpression(QStringLiteral("[ )]")), star + 3);
+                    dialog.setDefaultSuffix(end > star + 3 ? f.mid(star + 3, end - star - 3)
+                                                           : request.defaultSuffix);
+                });
+        }
         return Run(dialog);
     }
 
     void Beep() override { QApplication::beep(); }
 
     bool PrintDialog(QWidget* parent, QPrinter& printer) override {
+        // One chart on one page: no selection and no page range; printing to
+        // a file stays (on a machine without printers it is the only way),
+        // and the copies are left to the printer driver.
         QPrintDialog dialog(&printer, parent);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        printer.setPrintRange(QPrinter::AllPages);
         return RunModal(dialog);
     }
 

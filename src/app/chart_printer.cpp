@@ -11,6 +11,9 @@ namespace roz {
 
 ChartPrinter::ChartPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setResolution(kPaperDotsPerInch);
+    // The charts are laid out landscape; the setup dialog may choose
+    // portrait, which centres the landscape-shaped chart on the page.
+    printer_->setPageOrientation(QPageLayout::Landscape);
     printer_->setDocName(QStringLiteral("ROZ Population Module chart"));
     printer_->setCreator(QStringLiteral("ROZ Population Module"));
 }

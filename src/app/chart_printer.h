@@ -2,7 +2,9 @@
 // Printing a chart: the print command and the printer setup command on the
 // one printer the program keeps for its whole run, so that the printer,
 // paper and orientation chosen in the setup dialog hold for every later
-// print and the print dialog starts from them.
+// print and the print dialog starts from them. The printer starts in
+// landscape, the charts' own shape; on a portrait page the landscape-shaped
+// print area is centred and reaches beyond the page's left and right edges.
 //
 // A page is drawn in printer pixels at 300 dots per inch, the resolution the
 // paper layout assumes. A printer in grey-scale mode, like one of two

@@ -96,6 +96,9 @@ TEST_F(ChartExportTest, EachTypeWrittenAndReadBack) {
               QFileInfo(kData + "examples").absoluteFilePath());
     const QImage picture(png);
     ASSERT_FALSE(picture.isNull());
+    if (!qEnvironmentVariableIsEmpty("ROZ_SCREENSHOT_DIR"))
+        picture.save(
+            QDir(qEnvironmentVariable("ROZ_SCREENSHOT_DIR")).filePath(QStringLiteral("export_pyramid.png")));
     const QSize screen = window_.findChild<QWidget*>(QStringLiteral("ROZPicture"))->contentsRect().size();
     EXPECT_EQ(picture.size(), screen * 2);
     EXPECT_TRUE(prompts_.messages.empty());

@@ -251,7 +251,6 @@ void MainWindow::OnFileExportChart() {
 void MainWindow::OnEditGraph() {
     if (!view_.Active())
         return;
-    view_.StopAnimation();
     const bool confirmed = RunGraphSettingsDialog(this, document_.Data(), document_.Scale().AutomaticExtent,
                                                   [this] { document_.MarkChanged(); });
     RepaintWindow();

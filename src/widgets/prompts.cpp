@@ -22,6 +22,20 @@ QString DisplayText(QString text) {
     return text;
 }
 
+// The extension of the first "*.ext" pattern of the file type `shown` (its
+// name with or without the patterns) in a Qt filter "Name (*.a *.b);;...";
+// `fallback` for a type without one, such as "All Files (*)".
+QString SuffixOfFileType(const QString& filter, const QString& shown, const QString& fallback) {
+    for (const QString& type : filter.split(QStringLiteral(";;"))) {
+        const qsizetype open = type.indexOf(QStringLiteral(" ("));
+        if (type != shown && type.left(open).trimmed() != shown.trimmed())
+            continue;
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(type);
+        return m.hasMatch() ? m.captured(1) : fallback;
+    }
+    return fallback;
+}
+
 QMessageBox::Icon BoxIcon(PromptIcon icon) {
     switch (icon) {
         case PromptIcon::Information:
@@ -94,13 +108,11 @@ class QtPrompts final : public Prompts {
             dialog.setDefaultSuffix(request.defaultSuffix);
             // A name typed without an extension gets that of the file type
             // chosen in the dialog ("All Files (*)" keeps the default).
+            // The signal and the dialog name the type as shown, without its
+            // patterns: it is looked up in the request's filter.
             QObject::connect(
-                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& f) {
-                    const qsizetype star = f.indexOf(QStringLiteral("(*."));
-                    const qsizetype end =
-                        star < 0 ? -1 : f.indexOf(QRegularExpression(QStringLiteral("[ )]")), star + 3);
-                    dialog.setDefaultSuffix(end > star + 3 ? f.mid(star + 3, end - star - 3)
-                                                           : request.defaultSuffix);
+                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& shown) {
+                    dialog.setDefaultSuffix(SuffixOfFileType(request.filter, shown, request.defaultSuffix));
                 });
         }
         return Run(dialog);

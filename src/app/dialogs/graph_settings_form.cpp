@@ -122,7 +122,8 @@ void GraphSettingsForm::Apply(Scenario& scenario) const {
         extent = automaticExtent_;
     const bool automatic = extent == automaticExtent_ ||
                            (extentWasAutomatic_ && extent == RoundHalfEvenToDouble(automaticExtent_));
-    h.PyramidExtent = automatic ? 0 : extent;
+    // An extent is a whole number of persons, as the scenario file keeps it.
+    h.PyramidExtent = automatic ? 0 : RoundHalfEvenToDouble(extent);
 
     h.StateNamesText = states_.NamesText();
     const std::vector<int32_t> colors = states_.Colors();

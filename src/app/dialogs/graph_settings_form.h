@@ -56,9 +56,9 @@ class GraphSettingsForm {
     GraphSettingsOutcome PressOk();
 
     // The command's writing after a confirmed "&Ok": the texts, the legend
-    // columns rounded, the extent (0, automatic, when the box is empty, not
-    // above 0 or equal to the automatic extent), the state names and colours
-    // in list order. Does nothing unless the tag is 1.
+    // columns rounded, the extent rounded to a whole number (0, automatic,
+    // when the box is empty, not above 0 or equal to the automatic extent),
+    // the state names and colours in list order. Does nothing unless the tag is 1.
     void Apply(Scenario& scenario) const;
 
   private:

@@ -149,15 +149,18 @@ TEST_F(GraphSettingsFormTest, LegendColumnsChecked) {
 }
 
 TEST_F(GraphSettingsFormTest, ExtentRules) {
-    // The automatic extent is 12000; a fixed one is stored as typed.
+    // The automatic extent is 12000; a fixed one is stored as a whole number
+    // (halves to even), as the scenario file holds it.
     const struct {
         const char* text;
         bool accepted;
         double stored;
     } cases[] = {
-        {"", true, 0},       {"   ", true, 0},     {"0", true, 0},         {"-300", true, 0},
-        {"12000", true, 0},  {"12000.0", true, 0}, {"15000", true, 15000}, {"15000.5", true, 15000.5},
-        {"1.5e4", false, 0}, {"15 000", false, 0}, {"abc", false, 0},      {"12,000", false, 0},
+        {"", true, 0},          {"   ", true, 0},         {"0", true, 0},
+        {"-300", true, 0},      {"12000", true, 0},       {"12000.0", true, 0},
+        {"15000", true, 15000}, {"15000.5", true, 15000}, {"15001.5", true, 15002},
+        {"1.5e4", false, 0},    {"15 000", false, 0},     {"abc", false, 0},
+        {"12,000", false, 0},
     };
     for (const auto& c : cases) {
         scenario_.Header.PyramidExtent = 30000;

@@ -36,6 +36,9 @@ class GraphSettingsForm {
     // above 0, else automaticExtent, rounded to a whole number (halves to
     // even). markChanged is called for every edit once the dialog is filled.
     GraphSettingsForm(const Scenario& scenario, double automaticExtent, std::function<void()> markChanged);
+    // The state list reports its edits to this form: it stays where it is.
+    GraphSettingsForm(const GraphSettingsForm&) = delete;
+    GraphSettingsForm& operator=(const GraphSettingsForm&) = delete;
 
     // The dialog's tag: -1 while it fills its controls, 0 once filled, 1
     // after a confirmed "&Ok".

@@ -7,6 +7,8 @@ namespace {
 constexpr const char* kOpenTitle = "Open Projection";
 constexpr const char* kSaveTitle = "Save ROZ Population Projection";
 constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
+constexpr const char* kExportChartTitle = "Export Chart";
+constexpr const char* kDrawingFailure = "The chart could not be drawn.";
 constexpr const char* kReadFailure = "File not found or\rdataformat is not valid!";
 constexpr const char* kWriteFailure = "Cannot write to file!\rDisk may be full!";
 
@@ -18,6 +20,8 @@ const char* Title(FileCommand command) {
             return kSaveTitle;
         case FileCommand::SaveResults:
             return kSaveResultsTitle;
+        case FileCommand::ExportChart:
+            return kExportChartTitle;
     }
     return kOpenTitle;
 }
@@ -31,9 +35,14 @@ FileMessage FileFailureMessage(FileCommand command, const FileResult& result) {
         case FileError::InvalidFormat:
             message.text = kReadFailure;
             break;
+        case FileError::EncodingFailed:
+            if (command == FileCommand::ExportChart) {
+                message.text = kDrawingFailure;
+                break;
+            }
+            [[fallthrough]];
         case FileError::None:
         case FileError::WriteFailed:
-        case FileError::EncodingFailed:
             message.text = kWriteFailure;
             if (!result.reason.empty())
                 message.text += "\r" + result.reason;

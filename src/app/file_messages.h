@@ -13,6 +13,7 @@ enum class FileCommand {
     OpenScenario,  // Open
     SaveScenario,  // Save, Save As
     SaveResults,   // Save Results
+    ExportChart,   // Export Chart
 };
 
 struct FileMessage {

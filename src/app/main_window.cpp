@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -12,13 +14,18 @@
 #include <QToolButton>
 
 #include "chart_area.h"
+#include "chart_export.h"
+#include "chart_printer.h"
 #include "dialogs.h"
 #include "list_items.h"
 #include "number_text.h"
 #include "parameter_editor.h"
 #include "parameter_editor_dialog.h"
+#include "prompts.h"
+#include "pyramid_chart.h"
 #include "settings_file.h"
 #include "tool_icons.h"
+#include "totals_chart.h"
 #include "wait_cursor.h"
 
 namespace roz {
@@ -65,6 +72,8 @@ void MainWindow::BuildMenus() {
     fileMenu_->addSeparator();
     fileSaveResults_ =
         item(fileMenu_, "FileSaveResults", "Save &Results...", &MainWindow::OnFileSaveResults, false);
+    fileExportChart_ =
+        item(fileMenu_, "FileExportChart", "Export &Chart...", &MainWindow::OnFileExportChart, false);
     fileMenu_->addSeparator();
     filePrint_ = item(fileMenu_, "FilePrint", "&Print", &MainWindow::OnFilePrint, false);
     fileSetup_ = item(fileMenu_, "FileSetup", "Prin&ter Setup...", &MainWindow::OnFileSetup, true);
@@ -144,11 +153,119 @@ void MainWindow::OnFileSaveResults() {
     commands_.SaveResults();
 }
 
-// Printing and the starting population come with their own windows; the
-// commands exist with their captions and enabled states.
-void MainWindow::OnFilePrint() {}
-void MainWindow::OnFileSetup() {}
-void MainWindow::OnEditGraph() {}
+// ----- Printing and the chart files -----
+
+ChartPrinter& MainWindow::Printer() {
+    if (!printer_)
+        printer_ = std::make_unique<ChartPrinter>();
+    return *printer_;
+}
+
+ChartDrawing MainWindow::PageDrawing() {
+    if (!view_.Active())
+        return {};
+    const Scenario& scenario = document_.Data();
+    const PyramidScale& scale = document_.Scale();
+    const ChartSettings& settings = settings_;
+    switch (view_.CurrentView()) {
+        case ViewKind::Pyramid:
+            return [&scenario, &scale, &settings, selection = Selection(),
+                    year = view_.DisplayedYear()](Surface& surface) {
+                DrawPyramidPage(surface, scenario, selection, year, scale, settings);
+            };
+        case ViewKind::Lines:
+            return [&scenario, &settings, selection = Selection()](Surface& surface) {
+                DrawTotalsPage(surface, scenario, selection, settings);
+            };
+        case ViewKind::Results:
+            break;
+    }
+    return {};
+}
+
+ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
+    if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
+        return {};
+    // The legend's pixels were laid out for the window's picture; another
+    // size gets its own.
+    ChartSettings settings = settings_;
+    settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, width, height);
+    const Scenario& scenario = document_.Data();
+    const PyramidScale& scale = document_.Scale();
+    if (view_.CurrentView() == ViewKind::Pyramid)
+        return [&scenario, &scale, settings, selection = Selection(),
+                year = view_.DisplayedYear()](Surface& surface) {
+            roz::DrawPyramidChart(surface, scenario, selection, year, scale, settings);
+        };
+    return [&scenario, settings, selection = Selection()](Surface& surface) {
+        roz::DrawTotalsChart(surface, scenario, selection, settings);
+    };
+}
+
+void MainWindow::OnFilePrint() {
+    if (!view_.Active())
+        return;
+    // From the results view the dialog shows and nothing is printed.
+    Printer().Print(this, PageDrawing());
+}
+
+void MainWindow::OnFileSetup() {
+    Printer().Setup(this);
+}
+
+void MainWindow::OnFileExportChart() {
+    if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
+        return;
+    const ScenarioHeader& h = document_.Data().Header;
+    const bool pyramid = view_.CurrentView() == ViewKind::Pyramid;
+    QString proposed =
+        QString::fromStdString(ProposedChartFileName(h.FileName, pyramid, view_.DisplayedYear()));
+    const QFileInfo scenarioFile(QString::fromStdString(h.FileName));
+    if (!scenarioFile.isAbsolute() || !scenarioFile.dir().exists())
+        proposed = QDir(workingDirectory_).filePath(QFileInfo(proposed).fileName());
+    FileDialogRequest request;
+    request.title = QLatin1String(kChartExportTitle);
+    request.filter = QLatin1String(kChartExportFilter);
+    request.defaultSuffix = QStringLiteral("png");
+    request.proposedPath = proposed;
+    request.confirmOverwrite = true;
+    const std::optional<QString> path = CurrentPrompts().SaveFile(this, request);
+    if (!path || path->isEmpty())
+        return;
+    const std::string file = path->toStdString();
+    const QSize size = chartArea_->InnerSize();
+    ChartExportDrawings drawings;
+    drawings.screen = [this](int width, int height) { return ScreenDrawing(width, height); };
+    drawings.page = PageDrawing();
+    std::string error;
+    bool written = false;
+    {
+        WaitCursor wait;
+        written = WriteChartExport(file, ChartFileTypeOf(file), size.width(), size.height(), drawings, error);
+    }
+    if (!written)
+        CurrentPrompts().Message(this, QLatin1String(kChartExportTitle), QString::fromStdString(error),
+                                 PromptIcon::Exclamation, PromptButtons::Ok);
+}
+
+// ----- The graph settings -----
+
+void MainWindow::OnEditGraph() {
+    if (!view_.Active())
+        return;
+    const bool confirmed = RunGraphSettingsDialog(this, document_.Data(), document_.Scale().AutomaticExtent,
+                                                  [this] { document_.MarkChanged(); });
+    RepaintWindow();
+    if (!confirmed)
+        return;
+    FillPresentList();
+    // The edits marked the scenario changed as they were made; confirming
+    // an untouched dialog leaves the mark as it was.
+    document_.Notify(DocumentChange::Presentation);
+}
+
+// The starting population comes with its own window; the command exists
+// with its caption and enabled state.
 void MainWindow::OnEditInitial() {}
 
 // ----- The parameter editors -----
@@ -227,8 +344,12 @@ void MainWindow::PrepareActivation() {
     textEnding_->setText(QString::fromStdString(FormatInteger(h.EndYear)));
     view_.ResetPresentation();
 
-    // The list is refilled with "All states" selected; the program's own
-    // selection must not draw (the projection has not run yet).
+    // The projection has not run yet: the list's own selection must not draw.
+    FillPresentList();
+}
+
+void MainWindow::FillPresentList() {
+    const ScenarioHeader& h = document_.Data().Header;
     {
         const QSignalBlocker block(presentList_);
         presentList_->clear();
@@ -254,7 +375,9 @@ void MainWindow::DocumentChanged(DocumentChange change) {
     if (change == DocumentChange::Replaced || !view_.Active())
         return;
     view_.RedrawCharts();
-    if (chartArea_->ResultsShown())
+    // Names and texts of the graph settings reach the table when the
+    // results view is entered again; new results show at once.
+    if (change == DocumentChange::Reprojected && chartArea_->ResultsShown())
         FillResults();
 }
 
@@ -295,6 +418,7 @@ void MainWindow::SetViewVisible(ViewKind view, bool visible) {
 
 void MainWindow::SetPrintEnabled(bool enabled) {
     filePrint_->setEnabled(enabled);
+    fileExportChart_->setEnabled(enabled);
 }
 
 void MainWindow::SetAnimationRunning(bool running) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "chart_files.h"
 #include "chart_settings.h"
 #include "new_scenario_runner.h"
 #include "parameter_kind.h"
@@ -40,6 +41,7 @@ class QToolButton;
 namespace roz {
 
 class ChartArea;
+class ChartPrinter;
 class HintFilter;
 
 class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
@@ -68,6 +70,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The value grid that the parameter editors open for typing a curve's
     // values; without one, their "&Edit values" does nothing.
     void SetValueGridRunner(ValueGridRunner runner) { runValueGrid_ = std::move(runner); }
+    // The one printer of the run (made at its first use).
+    ChartPrinter& Printer();
 
     // ----- Command handlers (menus and buttons run these) -----
     void OnFileNew();
@@ -77,6 +81,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnFileSaveResults();
     void OnFilePrint();
     void OnFileSetup();
+    void OnFileExportChart();
     void OnFileExit();
     void OnEditGraph();
     void OnEditInitial();
@@ -126,6 +131,14 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void PresentActivation() override;
     void SetTransitionsEnabled(bool enabled) override;
 
+    // PresentList anew: "All states" selected (the program's own selection,
+    // which draws nothing), then the scenario's state names.
+    void FillPresentList();
+    // The paper drawing of the visible chart; empty in the results view.
+    ChartDrawing PageDrawing();
+    // The screen drawing of the visible chart on a picture of width × height.
+    ChartDrawing ScreenDrawing(int width, int height);
+
     // Redraws both charts (and the table when it is shown) after a confirmed
     // change of the document.
     void DocumentChanged(DocumentChange change);
@@ -151,6 +164,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* fileSaveResults_ = nullptr;
     QAction* filePrint_ = nullptr;
     QAction* fileSetup_ = nullptr;
+    QAction* fileExportChart_ = nullptr;
     QAction* fileExit_ = nullptr;
     QAction* editGraph_ = nullptr;
     QAction* editStory_ = nullptr;
@@ -194,6 +208,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QPushButton* progressPanel_ = nullptr;
     QTimer* stepTimer_ = nullptr;
     StartDialog* startDialog_ = nullptr;
+    std::unique_ptr<ChartPrinter> printer_;
 };
 
 }  // namespace roz

@@ -193,9 +193,15 @@ void PainterSurface::Text(const PixelRect& rect, std::string_view text, const Ch
     painter_.restore();
 }
 
-double PainterSurface::LineHeight(const ChartFont& font) const {
+double ChartFontLineHeight(const ChartFont& font, const QPaintDevice* device) {
     const std::optional<QFont> f = ToQFont(font);
-    return f ? QFontMetricsF(*f, painter_.device()).height() : 0.0;
+    if (!f)
+        return 0.0;
+    return device ? QFontMetricsF(*f, device).height() : QFontMetricsF(*f).height();
+}
+
+double PainterSurface::LineHeight(const ChartFont& font) const {
+    return ChartFontLineHeight(font, painter_.device());
 }
 
 }  // namespace roz

@@ -8,8 +8,13 @@
 #include "surface.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace roz {
+
+// The height of one line of text in `font` on `device` (in its pixels), as
+// PainterSurface::LineHeight measures it there; 0 for a font it cannot make.
+double ChartFontLineHeight(const ChartFont& font, const QPaintDevice* device);
 
 class PainterSurface final : public Surface {
   public:

@@ -9,6 +9,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace roz {
 
@@ -19,6 +20,20 @@ QString DisplayText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar('\r'), QChar('\n'));
     return text;
+}
+
+// The extension of the first "*.ext" pattern of the file type `shown` (its
+// name with or without the patterns) in a Qt filter "Name (*.a *.b);;...";
+// `fallback` for a type without one, such as "All Files (*)".
+QString SuffixOfFileType(const QString& filter, const QString& shown, const QString& fallback) {
+    for (const QString& type : filter.split(QStringLiteral(";;"))) {
+        const qsizetype open = type.indexOf(QStringLiteral(" ("));
+        if (type != shown && type.left(open).trimmed() != shown.trimmed())
+            continue;
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(type);
+        return m.hasMatch() ? m.captured(1) : fallback;
+    }
+    return fallback;
 }
 
 QMessageBox::Icon BoxIcon(PromptIcon icon) {
@@ -87,15 +102,29 @@ class QtPrompts final : public Prompts {
         // replaces a file unless told not to.
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-        if (!request.defaultSuffix.isEmpty())
+        if (!request.defaultSuffix.isEmpty()) {
             dialog.setDefaultSuffix(request.defaultSuffix);
+            // A name typed without an extension gets that of the file type
+            // chosen in the dialog ("All Files (*)" keeps the default).
+            // The signal and the dialog name the type as shown, without its
+            // patterns: it is looked up in the request's filter.
+            QObject::connect(
+                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& shown) {
+                    dialog.setDefaultSuffix(SuffixOfFileType(request.filter, shown, request.defaultSuffix));
+                });
+        }
         return Run(dialog);
     }
 
     void Beep() override { QApplication::beep(); }
 
     bool PrintDialog(QWidget* parent, QPrinter& printer) override {
+        // One chart on one page: no selection and no page range; printing to
+        // a file stays (on a machine without printers it is the only way),
+        // and the copies are left to the printer driver.
         QPrintDialog dialog(&printer, parent);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        printer.setPrintRange(QPrinter::AllPages);
         return RunModal(dialog);
     }
 

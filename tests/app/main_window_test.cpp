@@ -87,6 +87,7 @@ TEST_F(MainWindowTest, MenusBeforeAScenario) {
         {"FileSave", "&Save Scenario", false},
         {"FileSaveAs", "Save Scenario &As...", false},
         {"FileSaveResults", "Save &Results...", false},
+        {"FileExportChart", "Export &Chart...", false},
         {"FilePrint", "&Print", false},
         {"FileSetup", "Prin&ter Setup...", true},
         {"FileExit", "&Exit", true},

@@ -5,6 +5,7 @@
 //   roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "dialog_style.h"
+#include "graph_settings_dialog.h"
 #include "main_window.h"
 #include "number_symbols.h"
 
@@ -66,6 +69,17 @@ int main(int argc, char* argv[]) {
         QApplication::sendEvent(show, &move);
     }
     Save(window, prefix + "-pyramid.png");
+    {
+        // The graph settings dialog over the window, a state selected.
+        roz::GraphSettingsDialog dialog(&window, window.Document().Data(), window.Scale().AutomaticExtent,
+                                        [] {});
+        roz::CentreWindow(&dialog);
+        dialog.show();
+        if (auto* list = dialog.findChild<QListWidget*>("StatesList"))
+            list->setCurrentRow(1);
+        Save(window, prefix + "-editgraph.png");
+        dialog.hide();
+    }
     window.findChild<QToolButton*>("ButtonE1")->click();
     Save(window, prefix + "-lines.png");
     window.findChild<QToolButton*>("ButtonE2")->click();

@@ -1,11 +1,13 @@
 #pragma once
-// Entry points of the program's modal dialogs: the New dialog, the story, the
+// Entry points of the program's modal dialogs: the New dialog, the graph
+// settings, the story, the
 // calculation methods, the help document and the about box. Each loads its
 // dialog for one use, centres it on the screen, shows it modally and reads the
 // result. Every message and beep goes through CurrentPrompts().
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -20,6 +22,14 @@ struct Scenario;
 // copy of current) and the function returns true; on "&Cancel" result is left
 // untouched. result may be the same object as *current.
 bool RunNewScenarioDialog(QWidget* parent, const Scenario* current, bool copyCurrent, Scenario& result);
+
+// The graph settings dialog "Edit Graph" for scenario, whose automatic
+// pyramid extent is automaticExtent. Every edit calls markChanged at once
+// (also when the dialog is then cancelled). On "&Ok" the headers, axis text,
+// legend columns, extent, state names and colours are written into scenario
+// and the function returns true; on "&Cancel" scenario is left untouched.
+bool RunGraphSettingsDialog(QWidget* parent, Scenario& scenario, double automaticExtent,
+                            const std::function<void()>& markChanged);
 
 // The story dialog "Projection Information". Returns true when the story was
 // changed (the caller then sets ScenarioChanged).

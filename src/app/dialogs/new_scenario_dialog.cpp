@@ -1,42 +1,20 @@
 #include "new_scenario_dialog.h"
 
-#include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "dialog_style.h"
 #include "dialogs.h"
-#include "palette.h"
+#include "one_line_validator.h"
 #include "prompts.h"
 
 namespace roz {
 
 namespace {
-
-QColor ToQColor(int32_t color) {
-    return QColor(Red(color), Green(color), Blue(color));
-}
-
-QIcon Swatch(int32_t color) {
-    QPixmap pixmap(28, 12);
-    pixmap.fill(ToQColor(color));
-    QPainter painter(&pixmap);
-    painter.setPen(QColor(96, 96, 96));
-    painter.drawRect(0, 0, 27, 11);
-    return QIcon(pixmap);
-}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -57,20 +35,6 @@ const BoxDesign kBoxes[] = {
     {NewScenarioBox::AgeSizeText, "AgeSizeText", "Size of Agegroup in Years:"},
     {NewScenarioBox::AgeNumberText, "AgeNumberText", "Number of Agegroups:"},
     {NewScenarioBox::StatesNumberText, "StatesNumberText", "Number of Multiple States:"},
-};
-
-// EditNumber passes the focus on to the scroll bar it reports.
-class FocusForwarder : public QObject {
-  public:
-    FocusForwarder(QObject* parent, QWidget* target) : QObject(parent), target_(target) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && target_->isEnabled())
-            target_->setFocus(Qt::OtherFocusReason);
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    QWidget* target_;
 };
 
 }  // namespace
@@ -105,6 +69,9 @@ NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, b
             boxGrid->addWidget(label, row, 0);
             boxGrid->addWidget(edit, row, 1, 1, 3);
         }
+        // One line each; the headers are ";"-list items of the file too.
+        edit->setValidator(new OneLineValidator(
+            edit, design.box == NewScenarioBox::Header1Text || design.box == NewScenarioBox::Header2Text));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, box = design.box](const QString& text) { BoxEdited(box, text); });
         ++row;
@@ -112,46 +79,9 @@ NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, b
     boxGrid->setColumnStretch(3, 1);
     top->addLayout(boxGrid);
 
-    frame_ = new QGroupBox(QStringLiteral("Colors and Contents of Multiple States:"), this);
-    frame_->setObjectName(QStringLiteral("ZZFrame"));
-    auto* frameLayout = new QHBoxLayout(frame_);
-    statesList_ = new QListWidget(frame_);
-    statesList_->setObjectName(QStringLiteral("StatesList"));
-    statesList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    statesList_->setIconSize(QSize(28, 12));
-    statesList_->setFixedSize(190, 120);
-    frameLayout->addWidget(statesList_);
-    auto* editor = new QGridLayout;
-    statesText_ = new QLineEdit(frame_);
-    statesText_->setObjectName(QStringLiteral("StatesText"));
-    statesText_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;]*")), statesText_));
-    colorScroller_ = new QScrollBar(Qt::Horizontal, frame_);
-    colorScroller_->setObjectName(QStringLiteral("ColorScroller"));
-    colorScroller_->setMinimum(1);
-    colorScroller_->setMaximum(kPaletteSize);
-    colorScroller_->setPageStep(8);
-    colorScroller_->setMinimumWidth(200);
-    editColor_ = new QFrame(frame_);
-    editColor_->setObjectName(QStringLiteral("EditColor"));
-    editColor_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    editColor_->setAutoFillBackground(true);
-    editColor_->setFixedSize(48, 24);
-    editColor_->setEnabled(false);
-    editNumber_ = new QLineEdit(frame_);
-    editNumber_->setObjectName(QStringLiteral("EditNumber"));
-    editNumber_->setReadOnly(true);
-    editNumber_->setAlignment(Qt::AlignRight);
-    editNumber_->setFixedWidth(48);
-    editNumber_->installEventFilter(new FocusForwarder(editNumber_, colorScroller_));
-    editor->addWidget(statesText_, 0, 0, 1, 3);
-    editor->addWidget(colorScroller_, 1, 0, 1, 3);
-    editor->addWidget(editColor_, 2, 0);
-    editor->addWidget(editNumber_, 2, 1);
-    editor->setColumnStretch(2, 1);
-    editor->setRowStretch(3, 1);
-    frameLayout->addLayout(editor);
-    top->addWidget(frame_);
+    states_ = new StateColorGroup(this, form_.States(), QStringLiteral("ZZFrame"));
+    states_->SetEditedHandler([this] { ShowForm(); });
+    top->addWidget(states_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -164,9 +94,6 @@ NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, b
     buttons->addWidget(newCl_);
     top->addLayout(buttons);
 
-    connect(statesList_, &QListWidget::itemSelectionChanged, this, [this] { StateSelected(); });
-    connect(statesText_, &QLineEdit::textChanged, this, [this](const QString& t) { StatesTextChanged(t); });
-    connect(colorScroller_, &QScrollBar::valueChanged, this, [this](int v) { ColorScrolled(v); });
     connect(newOk_, &QPushButton::clicked, this, [this] { OkPressed(); });
     connect(newCl_, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -188,70 +115,11 @@ void NewScenarioDialog::ShowForm() {
     }
     newOk_->setEnabled(form_.OkEnabled());
 
-    // The list: rebuilt when the states changed, otherwise updated in place.
-    // The program's own changes of the list, the name box and the scroll bar
-    // are not the user's: their handlers must not see them.
-    {
-        const QSignalBlocker blockList(statesList_);
-        const auto& items = form_.Items();
-        if (statesList_->count() != int(items.size())) {
-            statesList_->clear();
-            for (std::size_t i = 0; i < items.size(); ++i)
-                statesList_->addItem(new QListWidgetItem(statesList_));
-        }
-        for (int i = 0; i < int(items.size()); ++i) {
-            QListWidgetItem* item = statesList_->item(i);
-            if (item->text() != Q(items[i].Name))
-                item->setText(Q(items[i].Name));
-            if (item->data(Qt::UserRole).toInt() != items[i].Color || item->icon().isNull()) {
-                item->setData(Qt::UserRole, items[i].Color);
-                item->setIcon(Swatch(items[i].Color));
-            }
-        }
-        const int selected = form_.SelectedIndex();
-        if (selected < 0)
-            statesList_->clearSelection();
-        else if (statesList_->currentRow() != selected || !statesList_->item(selected)->isSelected())
-            statesList_->setCurrentRow(selected);
-    }
-
-    if (statesText_->text() != Q(form_.StatesText())) {
-        const QSignalBlocker block(statesText_);
-        statesText_->setText(Q(form_.StatesText()));
-    }
-    statesText_->setEnabled(form_.StatesTextEnabled());
-    if (colorScroller_->value() != form_.ColorPosition()) {
-        const QSignalBlocker block(colorScroller_);
-        colorScroller_->setValue(form_.ColorPosition());
-    }
-    colorScroller_->setEnabled(form_.ColorScrollerEnabled());
-    editNumber_->setText(QString::number(form_.EditNumber()));
-    QPalette palette = editColor_->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Window, ToQColor(form_.EditColor()));
-    palette.setColor(QPalette::Active, QPalette::Window, ToQColor(form_.EditColor()));
-    palette.setColor(QPalette::Inactive, QPalette::Window, ToQColor(form_.EditColor()));
-    editColor_->setPalette(palette);
+    states_->ShowStates();
 }
 
 void NewScenarioDialog::BoxEdited(NewScenarioBox box, const QString& text) {
     form_.SetText(box, text.toStdString());
-    ShowForm();
-}
-
-void NewScenarioDialog::StateSelected() {
-    const auto selected = statesList_->selectedItems();
-    form_.SelectState(selected.isEmpty() ? -1 : statesList_->row(selected.first()));
-    ShowForm();
-}
-
-void NewScenarioDialog::StatesTextChanged(const QString& text) {
-    form_.TypeStateName(text.toStdString());
-    ShowForm();
-}
-
-void NewScenarioDialog::ColorScrolled(int position) {
-    editNumber_->setText(QString::number(position));
-    form_.ScrollColor(position);
     ShowForm();
 }
 

@@ -6,13 +6,10 @@
 #include <QDialog>
 
 #include "new_scenario_form.h"
+#include "state_color_group.h"
 
-class QFrame;
-class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QScrollBar;
 
 namespace roz {
 
@@ -30,9 +27,6 @@ class NewScenarioDialog : public QDialog {
 
   private:
     void BoxEdited(NewScenarioBox box, const QString& text);
-    void StateSelected();
-    void StatesTextChanged(const QString& text);
-    void ColorScrolled(int position);
     void OkPressed();
     // Shows the form's state in the controls.
     void ShowForm();
@@ -40,16 +34,9 @@ class NewScenarioDialog : public QDialog {
     NewScenarioForm form_;
     Scenario* target_ = nullptr;
     QLineEdit* boxes_[8] = {};
-    QGroupBox* frame_ = nullptr;
-    QListWidget* statesList_ = nullptr;
-    QLineEdit* statesText_ = nullptr;
-    QScrollBar* colorScroller_ = nullptr;
-    QFrame* editColor_ = nullptr;
-    QLineEdit* editNumber_ = nullptr;
+    StateColorGroup* states_ = nullptr;
     QPushButton* newOk_ = nullptr;
     QPushButton* newCl_ = nullptr;
-    // The "Ignore" tags: set while the dialog changes the control itself, so
-    // that the control's change handling skips exactly that change.
 };
 
 }  // namespace roz

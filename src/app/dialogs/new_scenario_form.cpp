@@ -8,6 +8,7 @@
 #include "number_symbols.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
+#include "one_line_text.h"
 #include "palette.h"
 
 namespace roz {
@@ -114,7 +115,6 @@ NewScenarioForm::NewScenarioForm(const Scenario& current, bool copyMode)
         dialogColors_.assign(n, kWhite);
     }
     FillStatesList();
-    editedStateIndex_ = -1;
 }
 
 const std::string& NewScenarioForm::Text(NewScenarioBox box) const {
@@ -122,7 +122,17 @@ const std::string& NewScenarioForm::Text(NewScenarioBox box) const {
 }
 
 void NewScenarioForm::SetText(NewScenarioBox box, const std::string& text) {
-    boxes_[int(box)] = text;
+    // The texts are single lines of the scenario file; the headers are
+    // ";"-list items there as well.
+    switch (box) {
+        case NewScenarioBox::Header1Text:
+        case NewScenarioBox::Header2Text:
+            boxes_[int(box)] = OneLineText(text, true);
+            break;
+        default:
+            boxes_[int(box)] = OneLineText(text, false);
+            break;
+    }
     switch (box) {
         case NewScenarioBox::StartText:
         case NewScenarioBox::EndText:
@@ -157,7 +167,7 @@ void NewScenarioForm::StatesNumberChanged() {
         okEnabled_ = false;
         return;
     }
-    statesText_.clear();
+    states_.ClearStatesText();
     const int n = ListedStateCount(number);
     const int oldCount = current_.Header.StateCount;
     // Names typed in the dialog are given up for the numbered defaults, or in
@@ -179,58 +189,15 @@ void NewScenarioForm::StatesNumberChanged() {
 }
 
 void NewScenarioForm::FillStatesList() {
-    editedStateIndex_ = -1;
-    items_.clear();
-    selectedIndex_ = -1;
     const int n = ListedStateCount(ReadBox(Text(NewScenarioBox::StatesNumberText)));
-    items_.reserve(n);
+    std::vector<StateListItem> items;
+    items.reserve(n);
     const std::vector<std::string> names = ListItems(dialogStateNames_);
     for (int i = 1; i <= n; ++i) {
         const int32_t color = i <= int(dialogColors_.size()) ? dialogColors_[i - 1] : kWhite;
-        items_.push_back({i <= int(names.size()) ? names[i - 1] : std::string(), QuantiseColor(color)});
+        items.push_back({i <= int(names.size()) ? names[i - 1] : std::string(), QuantiseColor(color)});
     }
-    editColor_ = kWhite;
-}
-
-// The colour chosen for the state last edited stays with it.
-void NewScenarioForm::CommitEditColor() {
-    if (editedStateIndex_ >= 0 && editedStateIndex_ < int(items_.size()) &&
-        items_[editedStateIndex_].Color != editColor_)
-        items_[editedStateIndex_].Color = editColor_;
-}
-
-void NewScenarioForm::SelectState(int index) {
-    if (index < 0 || index >= int(items_.size())) {
-        selectedIndex_ = -1;
-        colorScrollerEnabled_ = false;
-        return;
-    }
-    selectedIndex_ = index;
-    CommitEditColor();
-    statesText_ = items_[index].Name;
-    editColor_ = items_[index].Color;
-    colorScrollerEnabled_ = true;
-    statesTextEnabled_ = true;
-    colorPosition_ = PaletteIndex(editColor_);
-    editedStateIndex_ = index;
-}
-
-void NewScenarioForm::TypeStateName(const std::string& text) {
-    // A ";" would split the name into two items of the name list and shift
-    // every later state's name, so it is not taken.
-    std::string name;
-    for (char c : text)
-        if (c != ';')
-            name.push_back(c);
-    statesText_ = name;
-    if (selectedIndex_ < 0)
-        return;
-    items_[selectedIndex_].Name = name.empty() ? "?" : name;
-}
-
-void NewScenarioForm::ScrollColor(int position) {
-    colorPosition_ = std::clamp(position, 1, kPaletteSize);
-    editColor_ = PaletteColor(colorPosition_);
+    states_.Fill(std::move(items));
 }
 
 bool NewScenarioForm::Entries(NewScenarioEntries& entries, NewScenarioOutcome& outcome) {
@@ -314,13 +281,9 @@ NewScenarioOutcome NewScenarioForm::PressOk(Scenario& scenario) {
     // disabled; the dialog never presses it then.
     if (!okEnabled_)
         return outcome;
-    CommitEditColor();
-    entries.StateColors.clear();
-    dialogStateNames_.clear();
-    for (const StateListItem& item : items_) {
-        entries.StateColors.push_back(item.Color);
-        dialogStateNames_ += item.Name + ";";
-    }
+    states_.CommitEditColor();
+    entries.StateColors = states_.Colors();
+    dialogStateNames_ = states_.NamesText();
     entries.StateNamesText = dialogStateNames_;
     BuildNewScenario(entries, copyMode_, scenario);
     outcome.Accepted = true;

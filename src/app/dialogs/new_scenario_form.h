@@ -11,6 +11,7 @@
 
 #include "new_scenario_builder.h"
 #include "scenario.h"
+#include "state_color_list.h"
 
 namespace roz {
 
@@ -24,13 +25,6 @@ enum class NewScenarioBox {
     AgeSizeText,
     AgeNumberText,
     StatesNumberText,
-};
-
-// One item of StatesList: a state's name and its colour.
-struct StateListItem {
-    std::string Name;
-    int32_t Color = 0;
-    bool operator==(const StateListItem&) const = default;
 };
 
 // What pressing "&Ok" led to.
@@ -63,23 +57,22 @@ class NewScenarioForm {
 
     bool OkEnabled() const { return okEnabled_; }
 
-    // StatesList and its selection (−1 for none).
-    const std::vector<StateListItem>& Items() const { return items_; }
-    int SelectedIndex() const { return selectedIndex_; }
-    void SelectState(int index);
-
-    // StatesText: the name of the selected state.
-    const std::string& StatesText() const { return statesText_; }
-    bool StatesTextEnabled() const { return statesTextEnabled_; }
-    void TypeStateName(const std::string& text);
-
-    // ColorScroller (1 … 512), EditColor and EditNumber.
-    int ColorPosition() const { return colorPosition_; }
-    bool ColorScrollerEnabled() const { return colorScrollerEnabled_; }
-    void ScrollColor(int position);
-    int32_t EditColor() const { return editColor_; }
-    int EditNumber() const { return colorPosition_; }
-    int EditedStateIndex() const { return editedStateIndex_; }
+    // StatesList with the name box, the colour scroll bar, EditColor and
+    // EditNumber (see StateColorList); the widget group edits it directly.
+    StateColorList& States() { return states_; }
+    const StateColorList& States() const { return states_; }
+    const std::vector<StateListItem>& Items() const { return states_.Items(); }
+    int SelectedIndex() const { return states_.SelectedIndex(); }
+    void SelectState(int index) { states_.SelectState(index); }
+    const std::string& StatesText() const { return states_.StatesText(); }
+    bool StatesTextEnabled() const { return states_.StatesTextEnabled(); }
+    void TypeStateName(const std::string& text) { states_.TypeStateName(text); }
+    int ColorPosition() const { return states_.ColorPosition(); }
+    bool ColorScrollerEnabled() const { return states_.ColorScrollerEnabled(); }
+    void ScrollColor(int position) { states_.ScrollColor(position); }
+    int32_t EditColor() const { return states_.EditColor(); }
+    int EditNumber() const { return states_.EditNumber(); }
+    int EditedStateIndex() const { return states_.EditedStateIndex(); }
 
     // The state names as a ";"-list with a ";" after every name, and one
     // colour per state, as the dialog holds them before the list is filled.
@@ -98,20 +91,12 @@ class NewScenarioForm {
     void UpdateOkButton();
     void StatesNumberChanged();
     void FillStatesList();
-    void CommitEditColor();
 
     const Scenario& current_;
     bool copyMode_ = false;
     std::string boxes_[8];
     bool okEnabled_ = true;
-    std::vector<StateListItem> items_;
-    int selectedIndex_ = -1;
-    std::string statesText_;
-    bool statesTextEnabled_ = false;
-    int colorPosition_ = 1;
-    bool colorScrollerEnabled_ = false;
-    int32_t editColor_ = 0xFFFFFF;
-    int editedStateIndex_ = -1;
+    StateColorList states_;
     std::string dialogStateNames_;
     std::vector<int32_t> dialogColors_;
 };

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "about_box.h"
+#include "graph_settings_dialog.h"
 #include "help_window.h"
 #include "main_window.h"
 #include "methods_dialog.h"
@@ -33,6 +34,9 @@ TEST(ScreenshotTest, EveryDialog) {
     copy.findChild<QListWidget*>(QStringLiteral("StatesList"))->setCurrentRow(1);
     copy.findChild<QScrollBar*>(QStringLiteral("ColorScroller"))->setValue(200);
     Save(copy, "new_copy.png");
+    GraphSettingsDialog graph(nullptr, current, 12000, [] {});
+    graph.findChild<QListWidget*>(QStringLiteral("StatesList"))->setCurrentRow(0);
+    Save(graph, "edit_graph.png");
     StoryDialog story(nullptr, "Four regions of Finland\rMedium variant\r\rFertility as in 1990.");
     Save(story, "story.png");
     MethodsDialog methods(nullptr, QStringLiteral(ROZ_DATA_DIR "/"));

@@ -17,6 +17,7 @@ int RunInfo(const Arguments& args);
 int RunResave(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunSummary(const Arguments& args);
+int RunFit(const Arguments& args);  // cli_fit.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, only in builds with Qt
 #endif

@@ -29,6 +29,14 @@ const std::vector<Command>& Commands() {
          RunExport},
         {"summary", "summary IN.roz                project, then show population and indicators per period",
          RunSummary},
+        {"fit",
+         "fit IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
+         "         [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
+         "                                fit each schedule (state from 1, sex, period by its\n"
+         "                                first year) to a target TFR, life expectancy or net\n"
+         "                                migration as the value grid does, then write as\n"
+         "                                \"Save Scenario As\" does; a refused target exits 1",
+         RunFit},
 #ifdef ROZ_CLI_RENDER
         {"render",
          "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"

@@ -15,8 +15,10 @@
 #include "dialogs.h"
 #include "list_items.h"
 #include "number_text.h"
+#include "population_grid_dialog.h"
 #include "settings_file.h"
 #include "tool_icons.h"
+#include "wait_cursor.h"
 
 namespace roz {
 
@@ -146,7 +148,6 @@ void MainWindow::OnFileSaveResults() {
 void MainWindow::OnFilePrint() {}
 void MainWindow::OnFileSetup() {}
 void MainWindow::OnEditGraph() {}
-void MainWindow::OnEditInitial() {}
 void MainWindow::OnEditFertility() {}
 void MainWindow::OnEditMortality() {}
 void MainWindow::OnEditMigration() {}
@@ -158,6 +159,16 @@ void MainWindow::OnEditTransit() {}
 void MainWindow::OnEditStory() {
     if (RunStoryDialog(this, document_.Data().Header.StoryText))
         document_.MarkChanged();
+}
+// The starting population grid stores only the cells typed into or pasted
+// over; a confirmed edit marks the scenario changed and reprojects it.
+void MainWindow::OnEditInitial() {
+    if (!document_.HasScenario())
+        return;
+    if (RunStartingPopulationDialog(this, document_.Data())) {
+        WaitCursor wait;
+        document_.CommitEdit(true);
+    }
 }
 void MainWindow::OnHelpFile() {
     // "Helpfile" is read at every use, so a changed settings file counts at once.

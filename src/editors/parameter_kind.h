@@ -4,6 +4,11 @@
 
 namespace roz {
 
-enum class ParameterKind { Fertility, Mortality, Migration, Transit };  // "FERTILITY", "MORTALITY", "MIGRATION", "TRANSIT"
+enum class ParameterKind {
+    Fertility,
+    Mortality,
+    Migration,
+    Transit
+};  // "FERTILITY", "MORTALITY", "MIGRATION", "TRANSIT"
 
 }  // namespace roz

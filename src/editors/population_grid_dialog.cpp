@@ -38,7 +38,7 @@ QVariant PopulationGridModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(form_.CellText(index.row() + 1, index.column()));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(index.column() < kFirstValueColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                       : Qt::AlignRight | Qt::AlignVCenter);
+                                                                      : Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ForegroundRole && index.column() < kFirstValueColumn)
         return QApplication::palette().color(QPalette::Active, QPalette::Text);  // labels, not greyed
     return {};
@@ -51,7 +51,7 @@ QVariant PopulationGridModel::headerData(int section, Qt::Orientation orientatio
         return QString::fromStdString(form_.CellText(0, section));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(section < kFirstValueColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                : Qt::AlignCenter);
+                                                               : Qt::AlignCenter);
     return {};
 }
 
@@ -191,7 +191,12 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
     grid_->setFocus();
 }
 
-PopulationGridDialog::~PopulationGridDialog() = default;
+// The child widgets go first: the base class would delete them only after
+// the form they show is gone, and hiding them moves the focus, which a grid
+// answers with a cell entry.
+PopulationGridDialog::~PopulationGridDialog() {
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void PopulationGridDialog::Refresh() {
     model_->CellsChanged();

@@ -20,7 +20,8 @@ namespace roz {
 class PopulationGridModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    PopulationGridModel(PopulationGridForm& form, QObject* parent) : QAbstractTableModel(parent), form_(form) {}
+    PopulationGridModel(PopulationGridForm& form, QObject* parent)
+        : QAbstractTableModel(parent), form_(form) {}
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -25,7 +25,8 @@ std::string Plural(std::size_t count, const char* one, const char* many) {
 
 }  // namespace
 
-PopulationGridForm::PopulationGridForm(const Scenario& scenario, GridFeedback& feedback) : feedback_(feedback) {
+PopulationGridForm::PopulationGridForm(const Scenario& scenario, GridFeedback& feedback)
+    : feedback_(feedback) {
     const Dimensions d = scenario.Dims();
     states_ = std::max(0, d.S);
     ageGroups_ = std::max(0, d.A);
@@ -37,7 +38,8 @@ PopulationGridForm::PopulationGridForm(const Scenario& scenario, GridFeedback& f
     const std::size_t cells = std::size_t(2 * states_) * std::size_t(ageGroups_);
     texts_.reserve(cells);
     for (std::size_t i = 0; i < cells; ++i)
-        texts_.push_back(WholeText(i < scenario.ProjectedPopulation.size() ? scenario.ProjectedPopulation[i] : 0.0));
+        texts_.push_back(
+            WholeText(i < scenario.ProjectedPopulation.size() ? scenario.ProjectedPopulation[i] : 0.0));
     typed_.assign(cells, 0);
     TakeStart();
 }
@@ -73,7 +75,8 @@ std::string PopulationGridForm::CellText(int row, int column) const {
 }
 
 bool PopulationGridForm::Typed(int row, int column) const {
-    return IsValueCell(row, column) && row < RowCount() && column < ColumnCount() && typed_[Cell(row, column)];
+    return IsValueCell(row, column) && row < RowCount() && column < ColumnCount() &&
+           typed_[Cell(row, column)];
 }
 
 void PopulationGridForm::TakeStart() {
@@ -202,7 +205,8 @@ bool PopulationGridForm::Paste(std::string_view text) {
 std::string PopulationGridForm::CopyText(std::optional<CellBlock> block) const {
     CellBlock b = block.value_or(CellBlock{0, 0, RowCount() - 1, ColumnCount() - 1});
     const int firstRow = std::max(1, b.top), lastRow = std::min(RowCount() - 1, b.bottom);
-    const int firstColumn = std::max(int(kLabelColumns), b.left), lastColumn = std::min(ColumnCount() - 1, b.right);
+    const int firstColumn = std::max(int(kLabelColumns), b.left),
+              lastColumn = std::min(ColumnCount() - 1, b.right);
     std::vector<std::vector<std::string>> rows;
     auto line = [&](int row) {
         std::vector<std::string> cells;

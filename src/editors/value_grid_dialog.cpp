@@ -111,7 +111,8 @@ void ValueGridView::focusInEvent(QFocusEvent* event) {
 
 void ValueGridView::SelectedRows(int& first, int& last) const {
     first = last = -1;
-    const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    const QModelIndexList selected =
+        selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
     for (const QModelIndex& i : selected) {
         first = first < 0 ? i.row() : std::min(first, i.row());
         last = std::max(last, i.row());
@@ -206,7 +207,12 @@ ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
     grid_->setFocus();
 }
 
-ValueGridDialog::~ValueGridDialog() = default;
+// The child widgets go first: the base class would delete them only after
+// the form they show is gone, and hiding them moves the focus, which a grid
+// answers with a cell entry.
+ValueGridDialog::~ValueGridDialog() {
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void ValueGridDialog::Refresh() {
     model_->CellsChanged();

@@ -31,11 +31,26 @@ TEST(ClipboardText, NumbersWithTheSystemSeparatorOrAPoint) {
     {
         test::SeparatorGuard guard('.', ',');
         const NumberCase cases[] = {
-            {"12", 12},          {"-0.25", -0.25},    {" 7.5 ", 7.5},         {"1,234.5", 1234.5},
-            {"1,234,567", 1234567}, {"1 234", 1234},  {"1\xC2\xA0" "234.5", 1234.5}, {"1,5", std::nullopt},
-            {"12,34", std::nullopt}, {"1.2.3", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
-            {"-", std::nullopt},  {"1e5", std::nullopt}, {"5.", std::nullopt},  {".5", std::nullopt},
-            {"--1", std::nullopt}, {"+1", std::nullopt},
+            {"12", 12},
+            {"-0.25", -0.25},
+            {" 7.5 ", 7.5},
+            {"1,234.5", 1234.5},
+            {"1,234,567", 1234567},
+            {"1 234", 1234},
+            {"1\xC2\xA0"
+             "234.5",
+             1234.5},
+            {"1,5", std::nullopt},
+            {"12,34", std::nullopt},
+            {"1.2.3", std::nullopt},
+            {"abc", std::nullopt},
+            {"", std::nullopt},
+            {"-", std::nullopt},
+            {"1e5", std::nullopt},
+            {"5.", std::nullopt},
+            {".5", std::nullopt},
+            {"--1", std::nullopt},
+            {"+1", std::nullopt},
         };
         for (const NumberCase& c : cases)
             EXPECT_EQ(ParsePastedNumber(c.text), c.value) << "'" << c.text << "' with .";
@@ -43,9 +58,9 @@ TEST(ClipboardText, NumbersWithTheSystemSeparatorOrAPoint) {
     {
         test::SeparatorGuard guard(',', '.');
         const NumberCase cases[] = {
-            {"0,25", 0.25},      {"0.25", 0.25},         {"1.234,5", 1234.5}, {"1.234.567", 1234567},
-            {"1.000", 1000},     {"1.5", 1.5},           {"1 234,5", 1234.5}, {"1,2,3", std::nullopt},
-            {"1.234.5", std::nullopt},
+            {"0,25", 0.25},         {"0.25", 0.25},          {"1.234,5", 1234.5},
+            {"1.234.567", 1234567}, {"1.000", 1000},         {"1.5", 1.5},
+            {"1 234,5", 1234.5},    {"1,2,3", std::nullopt}, {"1.234.5", std::nullopt},
         };
         for (const NumberCase& c : cases)
             EXPECT_EQ(ParsePastedNumber(c.text), c.value) << "'" << c.text << "' with ,";

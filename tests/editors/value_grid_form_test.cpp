@@ -188,8 +188,9 @@ TEST_F(ValueGridFormTest, ApplyRefusalsAndTheirMessages) {
         EXPECT_EQ(form.Apply(), ValueGridForm::TargetFocus::FocusSelect);
         ASSERT_EQ(p.messages.size(), 1u);
         EXPECT_EQ(p.messages[0].title, "Distribution");
-        EXPECT_EQ(p.messages[0].text,
-                  "No factor can be found to set the rate to the given value, as the distribution result is 0!");
+        EXPECT_EQ(
+            p.messages[0].text,
+            "No factor can be found to set the rate to the given value, as the distribution result is 0!");
         EXPECT_EQ(form.CellTexts(), (Texts{"50", "-50"}));
         EXPECT_TRUE(form.OkEnabled());
     }
@@ -254,7 +255,8 @@ TEST_F(ValueGridFormTest, PasteIsCheckedLikeTypingAndCutAtTheEnd) {
     ValueGridForm form(Curve(ParameterKind::Mortality, {0.01, 0.02, 0.03}), feedback);
     form.EnterCell(1);
     EXPECT_FALSE(form.Paste("0.1\n0.4\n"));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"In this case value should not be equal or larger than 0.4!"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"In this case value should not be equal or larger than 0.4!"}));
     EXPECT_FALSE(form.Paste("0.1\nabc\n"));
     EXPECT_EQ(MessageTexts().back(), "This is not a valid numeric expression!");
     EXPECT_EQ(form.CellTexts(), (Texts{"0.01", "0.02", "0.03"}));

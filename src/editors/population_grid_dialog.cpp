@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "dialog_style.h"
 #include "grid_keys.h"
@@ -196,6 +197,15 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
 // answers with a cell entry.
 PopulationGridDialog::~PopulationGridDialog() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+// The grid has its size only once shown: from then on the first value
+// cell is in view beside the label columns.
+void PopulationGridDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    grid_->UpdateFrozenGeometry();
+    grid_->horizontalScrollBar()->setValue(0);
+    grid_->scrollTo(grid_->currentIndex());
 }
 
 void PopulationGridDialog::Refresh() {

@@ -63,6 +63,9 @@ class PopulationGridDialog : public QDialog {
     // After "Ok": the starting population was edited.
     bool Confirmed() const { return confirmed_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void Refresh();
 

@@ -167,7 +167,15 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
     grid_->setModel(model_);
     grid_->setGeometry(0, 0, Twips(8130), Twips(2655));
     grid_->SetRowHeight(grid_->fontMetrics().height() + 4);
-    for (int c = 0; c < form_->ColumnCount(); ++c)
+    // Every value column 1000 twips wide by default: with thousands of age
+    // groups, setting each width (and hiding each in the frozen part) one by
+    // one would take most of a second. The frozen part is exactly as wide as
+    // the label columns and never scrolls sideways, so the value columns it
+    // also holds stay out of sight.
+    for (QTableView* view : {static_cast<QTableView*>(grid_), grid_->FrozenView()})
+        view->horizontalHeader()->setDefaultSectionSize(Twips(1000));
+    grid_->FrozenView()->setAutoScroll(false);
+    for (int c = 0; c < PopulationGridForm::kLabelColumns && c < form_->ColumnCount(); ++c)
         grid_->SetColumnWidthBoth(c, Twips(c == 0 ? 2000 : 1000));
     grid_->UpdateFrozenGeometry();
     connect(grid_, &PopulationGridView::FormChanged, this, &PopulationGridDialog::Refresh);

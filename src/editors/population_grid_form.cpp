@@ -31,10 +31,13 @@ PopulationGridForm::PopulationGridForm(const Scenario& scenario, GridFeedback& f
     states_ = std::max(0, d.S);
     ageGroups_ = std::max(0, d.A);
     startYear_ = FormatInteger(scenario.Header.StartYear);
+    // Each list split once: item by item would read it from the start A times.
+    const auto names = SplitList(scenario.Header.StateNamesText);
+    const auto labels = SplitList(scenario.Header.AxisText);
     for (int s = 0; s < states_; ++s)
-        stateNames_.push_back(ListItemText(scenario.Header.StateNamesText, s + 1));
+        stateNames_.emplace_back(std::size_t(s) < names.size() ? names[std::size_t(s)] : std::string_view());
     for (int a = 0; a < ageGroups_; ++a)
-        ageLabels_.push_back(ListItemText(scenario.Header.AxisText, a + 1));
+        ageLabels_.emplace_back(std::size_t(a) < labels.size() ? labels[std::size_t(a)] : std::string_view());
     const std::size_t cells = std::size_t(2 * states_) * std::size_t(ageGroups_);
     texts_.reserve(cells);
     for (std::size_t i = 0; i < cells; ++i)

@@ -1,5 +1,6 @@
 #include "schedule_fitting.h"
 
+#include <cmath>
 #include <vector>
 
 #include "dimensions.h"
@@ -35,12 +36,37 @@ double ScaleRoundAndCap(int n, std::span<double> rates, double factor) {
 
 }  // namespace
 
-double SevenDecimals(double x) {
+double SevenDecimalsAsText(double x) {
     // The text is the grids' own; reading it back with the separator it was
     // written with gives the value a user would see.
     double value = 0;
     ParseNumber(FormatNumber(x, kSevenDecimalFormat), DecimalSeparator(), value);
     return value;
+}
+
+double SevenDecimals(double x) {
+    // The fitting rounds thousands of values; away from a halfway point the
+    // text's digits are those of the nearest whole number of ten-millionths,
+    // and k / 10^7, correctly rounded, is the double the text reads back as.
+    // Within 10^-6 of a halfway point, or for numbers of 100 and more, the
+    // text itself decides.
+    const double scaled = std::fabs(x) * 1e7;
+    if (!(scaled < 1e9))
+        return SevenDecimalsAsText(x);
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6)
+        return SevenDecimalsAsText(x);
+    const double k = fraction > 0.5 ? whole + 1 : whole;
+    if (k == 0)
+        return 0;
+    return std::copysign(k / 1e7, x);
+}
+
+bool ZeroToSevenDecimals(double x) {
+    // The shortest text of |x| is below 0.00000005 exactly when |x| is below
+    // the double nearest to it: reading text back keeps the order.
+    return std::fabs(x) < 0.00000005;
 }
 
 double MortalityCap(int n) {
@@ -65,11 +91,11 @@ double FitMortalityFactor(int n, std::span<const double> rates, double target) {
     for (int i = 0; i < kBisections; ++i) {
         mid = (lo + hi) / 2;
         const double eMid = LifeExpectancyOfScaled(n, rates, mid, scaled);
-        if (SevenDecimals(eLo - target) == 0)
+        if (ZeroToSevenDecimals(eLo - target))
             return lo;
-        if (SevenDecimals(eHi - target) == 0)
+        if (ZeroToSevenDecimals(eHi - target))
             return hi;
-        if (SevenDecimals(eMid - target) == 0)
+        if (ZeroToSevenDecimals(eMid - target))
             return mid;
         if (eMid > target) {  // too little mortality
             lo = mid;
@@ -97,7 +123,7 @@ double FitMortalitySchedule(int n, std::span<double> rates, double target) {
         const double now = ScaleRoundAndCap(n, rates, factor);
         const double difference = now - last;
         last = now;
-        if (SevenDecimals(difference) == 0)
+        if (ZeroToSevenDecimals(difference))
             break;
     }
     return factor;

@@ -20,6 +20,10 @@ enum class ScheduleKind { Fertility, Mortality, Migration, Transit };
 // x to seven decimals (half away from zero), as the grids write numbers:
 // the equality test of the fitting is SevenDecimals(a − b) == 0.
 double SevenDecimals(double x);
+// The same by way of the text itself (what SevenDecimals must equal).
+double SevenDecimalsAsText(double x);
+// SevenDecimals(x) == 0, without rounding.
+bool ZeroToSevenDecimals(double x);
 
 // The largest rate a fitted schedule may hold: just below 2/n, where the
 // probability of dying within the age group reaches 1.

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +78,14 @@ TEST_F(PopulationGridDialogTest, LayoutOfTheGrid) {
         // The label columns cannot become current.
         QTest::keyClick(grid, Qt::Key_Left);
         EXPECT_EQ(grid->currentIndex().column(), 3);
+        // Far to the right the label columns stay in view, over the values.
+        QTest::keyClick(grid, Qt::Key_End);
+        EXPECT_EQ(grid->currentIndex().column(), 18);
+        auto* frozen = dialog->findChild<QTableView*>("PopGridFrozen");
+        ASSERT_NE(frozen, nullptr);
+        EXPECT_EQ(frozen->horizontalScrollBar()->value(), 0);
+        EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(frozen->width(), grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2));
         Click(dialog, "PopCl");
     });
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -23,6 +24,33 @@ namespace roz {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// The fast rounding gives exactly what the text reads back as, also next to
+// halfway points, for both separators.
+TEST(SevenDecimals, EqualsTheTextReadBack) {
+    for (const char separator : {'.', ','}) {
+        test::SeparatorGuard guard(separator, separator == '.' ? ',' : '.');
+        std::vector<double> values = {
+            0,           0.00000005, 0.000000049999, 0.00000015,   2.675,        0.12345675,
+            -0.12345675, 1.00000005, 99.99999995,    100.00000005, 12345.678901, 1e-300,
+            -0.00000005, 5e-8,       4.9999999e-8,   0.3999999,    96.6666667};
+        std::uint64_t seed = 12345;
+        for (int i = 0; i < 200000; ++i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            const double unit = double(seed >> 11) / double(1ULL << 53);
+            const int scale = int(seed % 11);
+            const double v = (unit - 0.3) * std::pow(10.0, scale - 6);
+            values.push_back(v);
+            // Near the halfway points between two seven-decimal values.
+            values.push_back((std::floor(v * 1e7) + 0.5) / 1e7);
+            values.push_back(std::nextafter((std::floor(v * 1e7) + 0.5) / 1e7, 1e300));
+        }
+        for (const double v : values) {
+            ASSERT_EQ(SevenDecimals(v), SevenDecimalsAsText(v)) << v;
+            ASSERT_EQ(ZeroToSevenDecimals(v), SevenDecimalsAsText(v) == 0) << v;
+        }
+    }
+}
 
 struct CheckCase {
     ScheduleKind kind;

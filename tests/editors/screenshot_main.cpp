@@ -6,8 +6,10 @@
 //   roz_editors_screenshots OUTPUT_PREFIX SCENARIO.roz
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTableView>
 #include <QThread>
 #include <cstdio>
 
@@ -76,6 +78,17 @@ int main(int argc, char* argv[]) {
         roz::CentreWindow(&grid);
         grid.show();
         Save(window, prefix + "-population.png");
+        // The current cell at the last age group of the last row, with a
+        // number typed: the label columns stay over the scrolled values.
+        if (auto* view = grid.findChild<QTableView*>("PopGrid")) {
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(view, &end);
+            for (const char* digit : {"4", "2"}) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, digit);
+                QApplication::sendEvent(view, &key);
+            }
+        }
+        Save(window, prefix + "-population-scrolled.png");
     }
     window.Document().MarkSaved();
     return 0;

@@ -115,35 +115,35 @@ void BM_OpenEditor(benchmark::State& state, ParameterKind kind) {
     }
 }
 
-BENCHMARK_CAPTURE(BM_DragMove, fertility, ParameterKind::FERTILITY)
+BENCHMARK_CAPTURE(BM_DragMove, fertility, ParameterKind::Fertility)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DragMove, mortality, ParameterKind::MORTALITY)
+BENCHMARK_CAPTURE(BM_DragMove, mortality, ParameterKind::Mortality)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DragMove, transitions, ParameterKind::TRANSIT)
+BENCHMARK_CAPTURE(BM_DragMove, transitions, ParameterKind::Transit)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Release, fertility, ParameterKind::FERTILITY)
+BENCHMARK_CAPTURE(BM_Release, fertility, ParameterKind::Fertility)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Release, mortality, ParameterKind::MORTALITY)
+BENCHMARK_CAPTURE(BM_Release, mortality, ParameterKind::Mortality)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_OpenEditor, fertility, ParameterKind::FERTILITY)
+BENCHMARK_CAPTURE(BM_OpenEditor, fertility, ParameterKind::Fertility)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenEditor, mortality, ParameterKind::MORTALITY)
+BENCHMARK_CAPTURE(BM_OpenEditor, mortality, ParameterKind::Mortality)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenEditor, transitions, ParameterKind::TRANSIT)
+BENCHMARK_CAPTURE(BM_OpenEditor, transitions, ParameterKind::Transit)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);

@@ -21,11 +21,13 @@
 #include "number_text.h"
 #include "parameter_editor.h"
 #include "parameter_editor_dialog.h"
+#include "population_grid_dialog.h"
 #include "prompts.h"
 #include "pyramid_chart.h"
 #include "settings_file.h"
 #include "tool_icons.h"
 #include "totals_chart.h"
+#include "value_grid_dialog.h"
 #include "wait_cursor.h"
 
 namespace roz {
@@ -47,6 +49,8 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
     PlaceDesignControls();
     InstallHintFilters();
     document_.Subscribe([this](DocumentChange change) { DocumentChanged(change); });
+    // "&Edit values" and a double click in the editors' curve area.
+    runValueGrid_ = RunValueGridDialog;
 }
 
 MainWindow::~MainWindow() = default;
@@ -264,30 +268,26 @@ void MainWindow::OnEditGraph() {
     document_.Notify(DocumentChange::Presentation);
 }
 
-// The starting population comes with its own window; the command exists
-// with its caption and enabled state.
-void MainWindow::OnEditInitial() {}
-
 // ----- The parameter editors -----
 
 void MainWindow::OnEditFertility() {
-    EditParameters(ParameterKind::FERTILITY);
+    EditParameters(ParameterKind::Fertility);
 }
 void MainWindow::OnEditMortality() {
-    EditParameters(ParameterKind::MORTALITY);
+    EditParameters(ParameterKind::Mortality);
 }
 void MainWindow::OnEditMigration() {
-    EditParameters(ParameterKind::MIGRATION);
+    EditParameters(ParameterKind::Migration);
 }
 void MainWindow::OnEditTransit() {
-    EditParameters(ParameterKind::TRANSIT);
+    EditParameters(ParameterKind::Transit);
 }
 
 void MainWindow::EditParameters(ParameterKind kind) {
     if (!document_.HasScenario())
         return;
     // Transitions need two states (the command is disabled with one).
-    if (kind == ParameterKind::TRANSIT && document_.Data().Header.StateCount < 2)
+    if (kind == ParameterKind::Transit && document_.Data().Header.StateCount < 2)
         return;
     std::optional<std::vector<double>> values =
         RunParameterEditor(this, document_.Data(), kind, runValueGrid_);
@@ -304,6 +304,16 @@ void MainWindow::EditParameters(ParameterKind kind) {
 void MainWindow::OnEditStory() {
     if (RunStoryDialog(this, document_.Data().Header.StoryText))
         document_.MarkChanged();
+}
+// The starting population grid stores only the cells typed into or pasted
+// over; a confirmed edit marks the scenario changed and reprojects it.
+void MainWindow::OnEditInitial() {
+    if (!document_.HasScenario())
+        return;
+    if (RunStartingPopulationDialog(this, document_.Data())) {
+        WaitCursor wait;
+        document_.CommitEdit(true);
+    }
 }
 void MainWindow::OnHelpFile() {
     // "Helpfile" is read at every use, so a changed settings file counts at once.

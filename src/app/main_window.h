@@ -68,7 +68,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     const PyramidScale& Scale() const { return document_.Scale(); }
     StateSelection Selection() const;
     // The value grid that the parameter editors open for typing a curve's
-    // values; without one, their "&Edit values" does nothing.
+    // values (RunValueGridDialog; tests may put their own); without one,
+    // "&Edit values" does nothing.
     void SetValueGridRunner(ValueGridRunner runner) { runValueGrid_ = std::move(runner); }
     // The one printer of the run (made at its first use).
     ChartPrinter& Printer();

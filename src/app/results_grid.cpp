@@ -1,5 +1,8 @@
 #include "results_grid.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include "wait_cursor.h"
@@ -63,7 +66,7 @@ ResultsGrid::ResultsGrid(QWidget* parent)
     : FrozenColumnTableView(ResultsTable::kLabelColumns, parent), model_(new ResultsTableModel(this)) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(model_);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setMouseTracking(true);
     FrozenView()->setObjectName("ResultsGridFrozen");
@@ -81,6 +84,30 @@ void ResultsGrid::ResetPosition() {
     setCurrentIndex({});
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+}
+
+void ResultsGrid::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Copy)) {
+        FrozenColumnTableView::keyPressEvent(event);
+        return;
+    }
+    // The model's row r is the table's row r + 1.
+    const QModelIndexList selected =
+        selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    int top = 0, left = 0, bottom = -1, right = -1;
+    for (const QModelIndex& i : selected) {
+        if (bottom < 0) {
+            top = bottom = i.row() + 1;
+            left = right = i.column();
+        }
+        top = std::min(top, i.row() + 1);
+        bottom = std::max(bottom, i.row() + 1);
+        left = std::min(left, i.column());
+        right = std::max(right, i.column());
+    }
+    QApplication::clipboard()->setText(
+        QString::fromStdString(Table().CopyText(!selected.isEmpty(), top, left, bottom, right)));
+    event->accept();
 }
 
 void ResultsGrid::SetCompact(bool compact) {

@@ -42,6 +42,10 @@ class ResultsGrid : public FrozenColumnTableView {
     // Widths follow the screen's logical resolution.
     void SetDotsPerInch(double dpi) { dpi_ = dpi; }
 
+  protected:
+    // Ctrl+C copies the selected cells (all when none are selected).
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void ApplyColumnWidths();
 

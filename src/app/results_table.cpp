@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clipboard_text.h"
 #include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
@@ -31,6 +32,42 @@ void ResultsTable::Fill(const Scenario& scenario) {
 }
 
 std::string ResultsTable::CellText(int row, int column) const {
+    return Text(row, column, "###,###,###,##0");
+}
+
+std::string ResultsTable::PlainCellText(int row, int column) const {
+    return Text(row, column, "###########0");
+}
+
+std::string ResultsTable::CopyText(bool block, int top, int left, int bottom, int right) const {
+    if (rows_ == 0)
+        return {};
+    if (!block) {
+        top = 0;
+        left = 0;
+        bottom = rows_ - 1;
+        right = columns_ - 1;
+    }
+    top = std::max(1, top);
+    bottom = std::min(rows_ - 1, bottom);
+    left = std::max(kLabelColumns, left);
+    right = std::min(columns_ - 1, right);
+    std::vector<std::vector<std::string>> lines;
+    auto line = [&](int row) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < kLabelColumns; ++c)
+            cells.push_back(PlainCellText(row, c));
+        for (int c = left; c <= right; ++c)
+            cells.push_back(PlainCellText(row, c));
+        lines.push_back(std::move(cells));
+    };
+    line(0);
+    for (int r = top; r <= bottom; ++r)
+        line(r);
+    return JoinTabSeparated(lines);
+}
+
+std::string ResultsTable::Text(int row, int column, const char* valuePattern) const {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
         return {};
     if (row == 0) {
@@ -60,7 +97,7 @@ std::string ResultsTable::CellText(int row, int column) const {
     }
     const double v = values_[std::size_t(body) * ageGroups_ + std::size_t(column - kLabelColumns)];
     // A fraction of 0.01 or more shows as the next whole number.
-    return FormatNumber(RoundNice(v, true, 0), "###,###,###,##0");
+    return FormatNumber(RoundNice(v, true, 0), valuePattern);
 }
 
 CellAlignment ResultsTable::Alignment(int row, int column) {

@@ -25,11 +25,19 @@ class ResultsTable {
     int RowCount() const { return rows_; }        // 2·S·T + 1 (0 before the first fill)
     int ColumnCount() const { return columns_; }  // A + 3
     std::string CellText(int row, int column) const;
+    // The same without digit grouping, as copied to the clipboard.
+    std::string PlainCellText(int row, int column) const;
+    // Ctrl+C: rows top … bottom and columns left … right (the whole table
+    // when block is false) as tab-separated lines, always with the header
+    // row and the three label columns.
+    std::string CopyText(bool block, int top, int left, int bottom, int right) const;
     static CellAlignment Alignment(int row, int column);
     // Column widths in twips (1/1440 inch).
     static int ColumnWidthTwips(int column);
 
   private:
+    std::string Text(int row, int column, const char* valuePattern) const;
+
     int rows_ = 0;
     int columns_ = 0;
     int ageGroups_ = 0;

@@ -10,6 +10,12 @@ constexpr const char* kSynopses[] = {
     "resave IN.roz OUT.roz         read, then write as \"Save Scenario As\" does",
     "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does",
     "summary IN.roz                project, then show population and indicators per period",
+    "fit IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
+    "         [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
+    "                                fit each schedule (state from 1, sex, period by its\n"
+    "                                first year) to a target TFR, life expectancy or net\n"
+    "                                migration as the value grid does, then write as\n"
+    "                                \"Save Scenario As\" does; a refused target exits 1",
 #ifdef ROZ_CLI_RENDER
     "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
     "         [--size WxH] [--mono] [--workdir DIR] --out FILE.png|.svg|.pdf\n"

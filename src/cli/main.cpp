@@ -13,10 +13,7 @@ namespace roz::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo},
-    {"resave", RunResave},
-    {"export", RunExport},
-    {"summary", RunSummary},
+    {"info", RunInfo}, {"resave", RunResave}, {"export", RunExport}, {"summary", RunSummary}, {"fit", RunFit},
 };
 
 int Main(int argc, char** argv) {

@@ -17,13 +17,13 @@ namespace {
 template <typename S>
 auto& KindArray(S& scenario, ParameterKind kind) {
     switch (kind) {
-        case ParameterKind::FERTILITY:
+        case ParameterKind::Fertility:
             return scenario.FertilityRates;
-        case ParameterKind::MORTALITY:
+        case ParameterKind::Mortality:
             return scenario.MortalityRates;
-        case ParameterKind::MIGRATION:
+        case ParameterKind::Migration:
             return scenario.MigrationValues;
-        case ParameterKind::TRANSIT:
+        case ParameterKind::Transit:
             break;
     }
     return scenario.TransitionRates;
@@ -41,13 +41,13 @@ const std::vector<double>& ParameterArrayOf(const Scenario& scenario, ParameterK
 
 const char* ParameterCaption(ParameterKind kind) {
     switch (kind) {
-        case ParameterKind::FERTILITY:
+        case ParameterKind::Fertility:
             return "Fertility";
-        case ParameterKind::MORTALITY:
+        case ParameterKind::Mortality:
             return "Mortality";
-        case ParameterKind::MIGRATION:
+        case ParameterKind::Migration:
             return "Migration";
-        case ParameterKind::TRANSIT:
+        case ParameterKind::Transit:
             break;
     }
     return "Transitions";
@@ -57,13 +57,13 @@ namespace {
 
 std::size_t CellCount(const Dimensions& d, ParameterKind kind) {
     switch (kind) {
-        case ParameterKind::FERTILITY:
+        case ParameterKind::Fertility:
             return d.FertilityCells();
-        case ParameterKind::MORTALITY:
+        case ParameterKind::Mortality:
             return d.MortalityCells();
-        case ParameterKind::MIGRATION:
+        case ParameterKind::Migration:
             return d.MigrationCells();
-        case ParameterKind::TRANSIT:
+        case ParameterKind::Transit:
             break;
     }
     return d.TransitionCells();
@@ -80,7 +80,7 @@ ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
     // The state list, or the ordered pairs of states.
     const std::vector<std::string_view> names = SplitList(scenario.Header.StateNamesText);
     auto name = [&](int s) { return std::size_t(s) < names.size() ? std::string(names[s]) : std::string(); };
-    if (kind_ == ParameterKind::TRANSIT) {
+    if (kind_ == ParameterKind::Transit) {
         if (d_.S > 1)
             for (int i = 0; i < d_.S; ++i)
                 for (int j = 0; j < d_.S; ++j)
@@ -98,7 +98,7 @@ ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
     working_.assign(CellCount(d_, kind_), 0.0);
     std::copy_n(source.begin(), std::min(source.size(), working_.size()), working_.begin());
     undo_.assign(working_.size(), 0.0);
-    if (kind_ == ParameterKind::MORTALITY)
+    if (kind_ == ParameterKind::Mortality)
         lifeExpectancy_.assign(d_.LifeExpectancyCells(), 0.0);
     RerunEditorProjection();
 
@@ -113,13 +113,13 @@ ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
 
 const char* ParameterEditor::TotalIndicatorName() const {
     switch (kind_) {
-        case ParameterKind::FERTILITY:
+        case ParameterKind::Fertility:
             return "Total Population TFR";
-        case ParameterKind::MORTALITY:
+        case ParameterKind::Mortality:
             return "Total Population LE";
-        case ParameterKind::MIGRATION:
+        case ParameterKind::Migration:
             return "Total Net Migration";
-        case ParameterKind::TRANSIT:
+        case ParameterKind::Transit:
             break;
     }
     return "";
@@ -127,13 +127,13 @@ const char* ParameterEditor::TotalIndicatorName() const {
 
 const char* ParameterEditor::StateIndicatorName() const {
     switch (kind_) {
-        case ParameterKind::FERTILITY:
+        case ParameterKind::Fertility:
             return "Current State TFR";
-        case ParameterKind::MORTALITY:
+        case ParameterKind::Mortality:
             return "Current State LE";
-        case ParameterKind::MIGRATION:
+        case ParameterKind::Migration:
             return "State Net Migration";
-        case ParameterKind::TRANSIT:
+        case ParameterKind::Transit:
             break;
     }
     return "";
@@ -210,12 +210,12 @@ std::size_t ParameterEditor::PositionOf(int item, int sex, int p, int a) const {
     if (number < 0)
         return working_.size();
     switch (kind_) {
-        case ParameterKind::FERTILITY:
+        case ParameterKind::Fertility:
             return FertilityPosition(d_, number, p, a);
-        case ParameterKind::MORTALITY:
-        case ParameterKind::MIGRATION:
+        case ParameterKind::Mortality:
+        case ParameterKind::Migration:
             return MortalityPosition(d_, number, p, sex, a);
-        case ParameterKind::TRANSIT:
+        case ParameterKind::Transit:
             break;
     }
     return TransitionPosition(d_, p, number / d_.S, number % d_.S, sex, a);
@@ -234,16 +234,16 @@ std::vector<double> ParameterEditor::CurrentCurve() const {
 }
 
 void ParameterEditor::UpdateValueScale() {
-    if (kind_ == ParameterKind::TRANSIT) {
+    if (kind_ == ParameterKind::Transit) {
         scaleMax_ = 1;
         scaleMin_ = 0;
     } else if (selected_ >= 0) {
         // Every period of the selected state and sex: the axis stays put
         // while the user moves between periods.
         const std::size_t base = Position(0, 0);
-        const std::size_t stride = std::size_t(kind_ == ParameterKind::FERTILITY ? 1 : 2) * d_.A;
+        const std::size_t stride = std::size_t(kind_ == ParameterKind::Fertility ? 1 : 2) * d_.A;
         scaleMax_ = BlockMaximum(working_, base, 0, stride, d_.P, d_.A);
-        if (kind_ == ParameterKind::MIGRATION) {
+        if (kind_ == ParameterKind::Migration) {
             scaleMin_ = BlockMinimum(working_, base, 0, stride, d_.P, d_.A);
             if (scaleMin_ == scaleMax_)
                 scaleMax_ += 1;
@@ -325,11 +325,11 @@ void ParameterEditor::RestoreUndoSnapshot() {
 
 void ParameterEditor::RerunEditorProjection() {
     const Scenario& s = scenario_;
-    if (kind_ == ParameterKind::FERTILITY) {
+    if (kind_ == ParameterKind::Fertility) {
         unusedLifeExpectancy_.resize(d_.LifeExpectancyCells());
         RunProjection(d_, s.ProjectedPopulation, working_, s.MortalityRates, s.MigrationValues,
                       s.TransitionRates, population_, unusedLifeExpectancy_, workspace_);
-    } else if (kind_ == ParameterKind::MORTALITY) {
+    } else if (kind_ == ParameterKind::Mortality) {
         lifeExpectancy_.resize(d_.LifeExpectancyCells());
         RunProjection(d_, s.ProjectedPopulation, s.FertilityRates, working_, s.MigrationValues,
                       s.TransitionRates, population_, lifeExpectancy_, workspace_);
@@ -354,11 +354,11 @@ void ParameterEditor::UpdateIndicators() {
     const int p = period_;
     double state = 0, total = 0;
     switch (kind_) {
-        case ParameterKind::FERTILITY:
+        case ParameterKind::Fertility:
             state = StateTFR(d_, working_, s, p);
             total = TotalTFR(d_, working_, population_, p);
             break;
-        case ParameterKind::MORTALITY:
+        case ParameterKind::Mortality:
             if (s < 0) {
                 totalIndicator_ = stateIndicator_ = {};
                 return;
@@ -368,11 +368,11 @@ void ParameterEditor::UpdateIndicators() {
             state = SexPopulation(p, sex_) == 0 ? 0 : StateLifeExpectancy(d_, lifeExpectancy_, s, p, sex_);
             total = TotalLifeExpectancy(d_, lifeExpectancy_, totals_, p, sex_);
             break;
-        case ParameterKind::MIGRATION:
+        case ParameterKind::Migration:
             state = StateNetMigration(d_, working_, s, p, sex_);
             total = TotalNetMigration(d_, working_, p, sex_);
             break;
-        case ParameterKind::TRANSIT:
+        case ParameterKind::Transit:
             break;
     }
     stateIndicator_ = FormatIndicator(kind_, state);

@@ -67,7 +67,7 @@ class ParameterEditor {
     ParameterKind Kind() const { return kind_; }
     const Dimensions& Dims() const { return d_; }
     int StartYear() const { return startYear_; }
-    bool HasSex() const { return kind_ != ParameterKind::FERTILITY; }
+    bool HasSex() const { return kind_ != ParameterKind::Fertility; }
     const char* Caption() const { return ParameterCaption(kind_); }
     const char* TotalIndicatorName() const;  // "Total Population TFR", …
     const char* StateIndicatorName() const;  // "Current State TFR", …

@@ -1,8 +1,14 @@
 #pragma once
-// The parameter array that an editor works on.
+// The parameter being edited: "FERTILITY", "MORTALITY", "MIGRATION" or
+// "TRANSIT".
 
 namespace roz {
 
-enum class ParameterKind { FERTILITY, MORTALITY, MIGRATION, TRANSIT };
+enum class ParameterKind {
+    Fertility,
+    Mortality,
+    Migration,
+    Transit
+};  // "FERTILITY", "MORTALITY", "MIGRATION", "TRANSIT"
 
 }  // namespace roz

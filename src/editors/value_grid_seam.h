@@ -4,7 +4,6 @@
 // the call that shows the grid modally and returns the typed values (or
 // nothing when the grid was cancelled).
 
-#include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,10 +11,12 @@
 
 #include "parameter_kind.h"
 
+class QWidget;
+
 namespace roz {
 
-struct CurveForGrid {                    // what the grid shows and fits
-    ParameterKind kind;                  // FERTILITY, MORTALITY, MIGRATION, TRANSIT
+struct CurveForGrid {  // what the grid shows and fits
+    ParameterKind kind;
     std::string caption;                 // "Fertility", "Mortality", "Migration" or "Transitions"
     std::vector<double> values;          // the A values of the current curve, age group 0 first
     std::vector<std::string> ageLabels;  // the A age-group labels (AxisText items)

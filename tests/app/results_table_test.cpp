@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "number_symbols.h"
 
 namespace roz {
@@ -132,6 +134,24 @@ TEST_F(ResultsTableTest, EmptyBeforeTheFirstFillAndOutOfRangeCellsAreEmpty) {
     EXPECT_EQ(t.CellText(3, 0), "");
     EXPECT_EQ(t.CellText(1, 7), "");
     EXPECT_EQ(t.CellText(-1, 0), "");
+}
+
+// Ctrl+C: tab-separated, the header row and the label columns always, the
+// values without digit grouping.
+TEST_F(ResultsTableTest, CopiedBlocksCarryTheirHeadings) {
+    Scenario s = TableScenario(1, 1990, 1995, 4);  // 2 time points, 4 rows
+    s.ProjectedPopulation[1] = 1234567.2;
+    ResultsTable t;
+    t.Fill(s);
+    EXPECT_EQ(t.CellText(1, 4), "1,234,568");
+    EXPECT_EQ(t.CopyText(true, 1, 4, 2, 5),
+              "State\tSex\tYear\t5\t\nOnly\tMales\t1990\t1234568\t2\nOnly\tFemales\t1990\t5\t6\n");
+    // Only label cells selected: the labels of those rows.
+    EXPECT_EQ(t.CopyText(true, 3, 0, 3, 1), "State\tSex\tYear\nOnly\tMales\t1995\n");
+    const std::string all = t.CopyText(false, 0, 0, 0, 0);
+    EXPECT_EQ(all.substr(0, all.find('\n')), "State\tSex\tYear\t0\t5\t\t15");
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 5);
+    EXPECT_EQ(ResultsTable().CopyText(false, 0, 0, 0, 0), "");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ Scenario Rising() {
 TEST(CurveDrawingTest, ReferenceThenCurrentCurveWithSquaresOnTop) {
     const test::SeparatorGuard guard('.', ',');
     const Scenario sc = Rising();
-    ParameterEditor e(sc, ParameterKind::FERTILITY);
+    ParameterEditor e(sc, ParameterKind::Fertility);
     e.ScrollPeriod(2000);  // period 2: the axis runs to its 0.12
     RecordingSurface surface(400, 104);
     DrawEditorCurves(e, surface, MakeRgb(250, 250, 250));
@@ -69,7 +69,7 @@ TEST(CurveDrawingTest, TheVisibleAgeGroupsOnly) {
     const Dimensions d = sc.Dims();
     for (int a = 0; a < d.A; ++a)
         sc.MigrationValues[MigrationPosition(d, 0, 0, 0, a)] = a;
-    ParameterEditor e(sc, ParameterKind::MIGRATION);
+    ParameterEditor e(sc, ParameterKind::Migration);
     e.ScrollAges(5);
     RecordingSurface surface(200, 102);  // axis 0 … 24 over 98 pixels
     DrawEditorCurves(e, surface, kWhite);

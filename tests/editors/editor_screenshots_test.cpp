@@ -29,10 +29,10 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     const struct {
         ParameterKind kind;
         const char* name;
-    } kinds[] = {{ParameterKind::FERTILITY, "fertility"},
-                 {ParameterKind::MORTALITY, "mortality"},
-                 {ParameterKind::MIGRATION, "migration"},
-                 {ParameterKind::TRANSIT, "transitions"}};
+    } kinds[] = {{ParameterKind::Fertility, "fertility"},
+                 {ParameterKind::Mortality, "mortality"},
+                 {ParameterKind::Migration, "migration"},
+                 {ParameterKind::Transit, "transitions"}};
     for (const auto& k : kinds) {
         ParameterEditorDialog dialog(nullptr, sc, k.kind);
         Save(dialog, QStringLiteral("editor_%1.png").arg(QLatin1String(k.name)));
@@ -47,7 +47,7 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     Scenario years;
     ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/finland-1990.roz", years).ok);
     ProjectScenario(years);
-    ParameterEditorDialog dialog(nullptr, years, ParameterKind::MORTALITY);
+    ParameterEditorDialog dialog(nullptr, years, ParameterKind::Mortality);
     dialog.show();
     dialog.findChild<QScrollBar*>(QStringLiteral("ValuesScroller"))->setValue(60);
     Save(dialog, QStringLiteral("editor_mortality_one_year.png"));

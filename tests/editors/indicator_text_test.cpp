@@ -22,23 +22,23 @@ struct IndicatorCase {
 
 TEST(IndicatorTextTest, ShownAndTargetTextsPerKind) {
     const IndicatorCase cases[] = {
-        {ParameterKind::FERTILITY, 1.8765432, '.', "1.88", "1.8765432"},
-        {ParameterKind::FERTILITY, 2, '.', "2.00", "2.0"},
-        {ParameterKind::FERTILITY, 1.8765432, ',', "1,88", "1,8765432"},
-        {ParameterKind::FERTILITY, 0, '.', "0.00", "0.0"},
-        {ParameterKind::MORTALITY, 74.123456789, '.', "74.12", "74.123457"},
-        {ParameterKind::MORTALITY, 96.666666666, ',', "96,67", "96,666667"},
-        {ParameterKind::MORTALITY, 0, '.', "0.00", "0.0"},
+        {ParameterKind::Fertility, 1.8765432, '.', "1.88", "1.8765432"},
+        {ParameterKind::Fertility, 2, '.', "2.00", "2.0"},
+        {ParameterKind::Fertility, 1.8765432, ',', "1,88", "1,8765432"},
+        {ParameterKind::Fertility, 0, '.', "0.00", "0.0"},
+        {ParameterKind::Mortality, 74.123456789, '.', "74.12", "74.123457"},
+        {ParameterKind::Mortality, 96.666666666, ',', "96,67", "96,666667"},
+        {ParameterKind::Mortality, 0, '.', "0.00", "0.0"},
         // Migration: rounded up to whole persons, v + 0.49 half away from 0.
-        {ParameterKind::MIGRATION, 12.3, '.', "13", "13"},
-        {ParameterKind::MIGRATION, -12.6, '.', "-12", "-12"},
-        {ParameterKind::MIGRATION, 5, '.', "5", "5"},
-        {ParameterKind::MIGRATION, -0.3, '.', "0", "0"},
-        {ParameterKind::MIGRATION, -0.5, '.', "0", "0"},
-        {ParameterKind::MIGRATION, 12345678.2, ',', "12345679", "12345679"},
-        {ParameterKind::TRANSIT, 0.25, '.', "", ""},
-        {ParameterKind::FERTILITY, std::numeric_limits<double>::quiet_NaN(), '.', "0.00", "0.0"},
-        {ParameterKind::MIGRATION, std::numeric_limits<double>::infinity(), '.', "0", "0"},
+        {ParameterKind::Migration, 12.3, '.', "13", "13"},
+        {ParameterKind::Migration, -12.6, '.', "-12", "-12"},
+        {ParameterKind::Migration, 5, '.', "5", "5"},
+        {ParameterKind::Migration, -0.3, '.', "0", "0"},
+        {ParameterKind::Migration, -0.5, '.', "0", "0"},
+        {ParameterKind::Migration, 12345678.2, ',', "12345679", "12345679"},
+        {ParameterKind::Transit, 0.25, '.', "", ""},
+        {ParameterKind::Fertility, std::numeric_limits<double>::quiet_NaN(), '.', "0.00", "0.0"},
+        {ParameterKind::Migration, std::numeric_limits<double>::infinity(), '.', "0", "0"},
     };
     for (const IndicatorCase& c : cases) {
         const test::SeparatorGuard guard(c.separator, c.separator == '.' ? ',' : '.');

@@ -77,10 +77,10 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {ParameterKind::FERTILITY, "MenuFertility", "Fertility", "Total Population TFR", false},
-    {ParameterKind::MORTALITY, "MenuMortality", "Mortality", "Total Population LE", true},
-    {ParameterKind::MIGRATION, "MenuMigration", "Migration", "Total Net Migration", true},
-    {ParameterKind::TRANSIT, "MenuTransit", "Transitions", "", true},
+    {ParameterKind::Fertility, "MenuFertility", "Fertility", "Total Population TFR", false},
+    {ParameterKind::Mortality, "MenuMortality", "Mortality", "Total Population LE", true},
+    {ParameterKind::Migration, "MenuMigration", "Migration", "Total Net Migration", true},
+    {ParameterKind::Transit, "MenuTransit", "Transitions", "", true},
 };
 
 class EditorFromMainWindowTest : public ::testing::Test {
@@ -141,7 +141,7 @@ TEST_F(EditorFromMainWindowTest, EachKindDragUndoAndOkWritesBackAndReruns) {
             EXPECT_FALSE(undo->isEnabled());
 
             // Drag a point of the current curve to the top of the area.
-            const int i = k.kind == ParameterKind::FERTILITY ? 3 : 2;  // fertility: age 15–19
+            const int i = k.kind == ParameterKind::Fertility ? 3 : 2;  // fertility: age 15–19
             const std::size_t cell = e.Position(0, i);
             const QImage drawn = dialog.Curves()->Image().copy();
             Drag(dialog, i, 0);
@@ -157,7 +157,7 @@ TEST_F(EditorFromMainWindowTest, EachKindDragUndoAndOkWritesBackAndReruns) {
 
             // Again, and this time kept; fertility also doubled everywhere.
             Drag(dialog, i, 0);
-            if (k.kind == ParameterKind::FERTILITY) {
+            if (k.kind == ParameterKind::Fertility) {
                 Child<QRadioButton>(&dialog, "CopyAll")->click();
                 auto* box = Child<QLineEdit>(&dialog, "ChangesText");
                 box->setText(QStringLiteral("100"));
@@ -174,7 +174,7 @@ TEST_F(EditorFromMainWindowTest, EachKindDragUndoAndOkWritesBackAndReruns) {
         ProjectScenario(expected);
         EXPECT_EQ(window_.Document().Data().PopulationTotals, expected.PopulationTotals);
         EXPECT_NE(window_.Document().Data().PopulationTotals, before.PopulationTotals);
-        if (k.kind == ParameterKind::FERTILITY) {
+        if (k.kind == ParameterKind::Fertility) {
             EXPECT_NE(CellText(grid_, grid_->model()->rowCount() - 1, 3), lastRowBefore);
         }
     }
@@ -276,7 +276,7 @@ class EditorWindowTest : public ::testing::Test {
 TEST_F(EditorWindowTest, ListsScrollBarsAndLabelsAtActivation) {
     Scenario sc = test::EmptyScenario(5, 25, 3, 2);
     sc.Header.StateNamesText = "A;B;C;";
-    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::TRANSIT);
+    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Transit);
     dialog.show();
     auto* states = Child<QComboBox>(&dialog, "StatesList");
     ASSERT_EQ(states->count(), 6);
@@ -312,7 +312,7 @@ TEST_F(EditorWindowTest, ListsScrollBarsAndLabelsAtActivation) {
 
 TEST_F(EditorWindowTest, PeriodScrollSnapsAndShowsTheYears) {
     const Scenario sc = test::EmptyScenario(4, 4, 1, 5);  // 1990 … 2010, n = 4
-    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::FERTILITY);
+    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Fertility);
     dialog.show();
     auto* periods = Child<QScrollBar>(&dialog, "PeriodsScroller");
     auto* years = Child<QLabel>(&dialog, "Years");
@@ -345,7 +345,7 @@ TEST_F(EditorWindowTest, PeriodScrollSnapsAndShowsTheYears) {
 
 TEST_F(EditorWindowTest, CopyOptionsTargetListAndPercentageBoxes) {
     const Scenario sc = test::PositionCodedScenario();
-    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::MORTALITY);
+    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Mortality);
     dialog.show();
     auto* a = Child<QPushButton>(&dialog, "ChangesA");
     auto* b = Child<QPushButton>(&dialog, "ChangesB");
@@ -401,7 +401,7 @@ TEST_F(EditorWindowTest, TheValueGridSeam) {
     const Scenario sc = test::PositionCodedScenario();
     std::vector<CurveForGrid> asked;
     std::optional<std::vector<double>> answer;
-    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::MIGRATION,
+    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Migration,
                                  [&](QWidget* parent, const CurveForGrid& curve) {
                                      EXPECT_EQ(parent, &dialog);
                                      asked.push_back(curve);
@@ -437,7 +437,7 @@ TEST_F(EditorWindowTest, TheValueGridSeam) {
     EXPECT_EQ(dialog.Editor().CurrentPeriod(), 1);
 
     // Without a grid the button does nothing.
-    ParameterEditorDialog plain(nullptr, sc, ParameterKind::MIGRATION);
+    ParameterEditorDialog plain(nullptr, sc, ParameterKind::Migration);
     plain.show();
     Click(&plain, "EValues");
     EXPECT_FALSE(Child<QPushButton>(&plain, "EditUndo")->isEnabled());

@@ -61,7 +61,7 @@ class ParameterEditorTest : public ::testing::Test {
 TEST_F(ParameterEditorTest, ThreeStatesGiveSixPairsInOrder) {
     Scenario sc = Plausible(5, 4, 3, 2);
     sc.Header.StateNamesText = "A;B;C;";
-    const ParameterEditor e(sc, ParameterKind::TRANSIT);
+    const ParameterEditor e(sc, ParameterKind::Transit);
     const std::vector<EditorItem> expected = {{"A -> B", 1}, {"A -> C", 2}, {"B -> A", 3},
                                               {"B -> C", 5}, {"C -> A", 6}, {"C -> B", 7}};
     EXPECT_EQ(e.StateItems(), expected);
@@ -69,7 +69,7 @@ TEST_F(ParameterEditorTest, ThreeStatesGiveSixPairsInOrder) {
     EXPECT_EQ(e.Caption(), std::string("Transitions"));
     EXPECT_EQ(e.TotalIndicatorName(), std::string(""));
 
-    ParameterEditor states(sc, ParameterKind::MIGRATION);
+    ParameterEditor states(sc, ParameterKind::Migration);
     const std::vector<EditorItem> names = {{"A", 0}, {"B", 1}, {"C", 2}};
     EXPECT_EQ(states.StateItems(), names);
     EXPECT_EQ(states.SelectedItem(), 0);
@@ -78,7 +78,7 @@ TEST_F(ParameterEditorTest, ThreeStatesGiveSixPairsInOrder) {
 TEST_F(ParameterEditorTest, TheCurveFollowsStatePairSexAndPeriod) {
     const Scenario sc = test::PositionCodedScenario();  // 2 states, P = 2, A = 4
     const Dimensions d = sc.Dims();
-    ParameterEditor transit(sc, ParameterKind::TRANSIT);
+    ParameterEditor transit(sc, ParameterKind::Transit);
     transit.SelectItem(1);  // South -> North
     transit.SelectSex(1);
     transit.ScrollPeriod(1995);
@@ -86,14 +86,14 @@ TEST_F(ParameterEditorTest, TheCurveFollowsStatePairSexAndPeriod) {
     EXPECT_EQ(transit.Position(1, 2), TransitionPosition(d, 1, 1, 0, 1, 2));
     EXPECT_DOUBLE_EQ(transit.CurrentCurve()[2], test::CellValue(3, 1, 1, 1, 2, 0));
 
-    ParameterEditor fertility(sc, ParameterKind::FERTILITY);
+    ParameterEditor fertility(sc, ParameterKind::Fertility);
     EXPECT_FALSE(fertility.HasSex());
     fertility.SelectSex(1);  // no sex: nothing changes
     EXPECT_EQ(fertility.Sex(), 0);
     fertility.SelectItem(1);
     EXPECT_EQ(fertility.Position(1, 3), FertilityPosition(d, 1, 1, 3));
 
-    ParameterEditor mortality(sc, ParameterKind::MORTALITY);
+    ParameterEditor mortality(sc, ParameterKind::Mortality);
     mortality.SelectSex(1);
     EXPECT_EQ(mortality.TargetSex(), 1);  // the copy target follows the shown sex
     EXPECT_EQ(mortality.Position(0, 1), MortalityPosition(d, 0, 0, 1, 1));
@@ -104,7 +104,7 @@ TEST_F(ParameterEditorTest, TheCurveFollowsStatePairSexAndPeriod) {
 TEST_F(ParameterEditorTest, FertilityTotalIsWeightedByTheEditorsOwnProjection) {
     const Scenario sc = Plausible(5, 10, 2, 5);
     const Dimensions d = sc.Dims();
-    ParameterEditor e(sc, ParameterKind::FERTILITY);
+    ParameterEditor e(sc, ParameterKind::Fertility);
     // Double the fertility of state 1 in every period: more girls are born,
     // and the weights of period 1 onwards follow.
     e.SelectItem(1);
@@ -129,9 +129,9 @@ TEST_F(ParameterEditorTest, FertilityTotalIsWeightedByTheEditorsOwnProjection) {
         tfr += weighted / (women == 0 ? 1 : women);
     }
     tfr *= d.n;
-    EXPECT_EQ(e.TotalIndicator(), FormatIndicator(ParameterKind::FERTILITY, tfr));
+    EXPECT_EQ(e.TotalIndicator(), FormatIndicator(ParameterKind::Fertility, tfr));
     EXPECT_EQ(e.StateIndicator(),
-              FormatIndicator(ParameterKind::FERTILITY, StateTFR(d, e.WorkingValues(), 0, p)));
+              FormatIndicator(ParameterKind::Fertility, StateTFR(d, e.WorkingValues(), 0, p)));
     // The scenario's own projection would weight differently.
     std::vector<double> original;
     RunProjection(d, sc.ProjectedPopulation, sc.FertilityRates, sc.MortalityRates, sc.MigrationValues,
@@ -142,7 +142,7 @@ TEST_F(ParameterEditorTest, FertilityTotalIsWeightedByTheEditorsOwnProjection) {
 TEST_F(ParameterEditorTest, MortalityIndicatorsAreLifeExpectanciesWeightedByTheTotals) {
     const Scenario sc = Plausible(5, 16, 3, 3);
     const Dimensions d = sc.Dims();
-    ParameterEditor e(sc, ParameterKind::MORTALITY);
+    ParameterEditor e(sc, ParameterKind::Mortality);
     e.SelectItem(2);
     e.SelectSex(1);
     e.ScrollPeriod(1995);
@@ -152,7 +152,7 @@ TEST_F(ParameterEditorTest, MortalityIndicatorsAreLifeExpectanciesWeightedByTheT
         sc.MortalityRates.begin() + std::ptrdiff_t(MortalityPosition(d, 2, p, x, 0)) + d.A);
     const double e0 = LifeExpectancyOfRates(d.n, schedule);
     EXPECT_DOUBLE_EQ(e.EditorLifeExpectancy()[LifeExpectancyPosition(d, 2, p, x)], e0);
-    EXPECT_EQ(e.StateIndicator(), FormatIndicator(ParameterKind::MORTALITY, e0));
+    EXPECT_EQ(e.StateIndicator(), FormatIndicator(ParameterKind::Mortality, e0));
     double weighted = 0, people = 0;
     for (int s = 0; s < d.S; ++s) {
         const double n = e.EditorTotals()[FemaleTotalPosition(d, p, s)];
@@ -160,9 +160,9 @@ TEST_F(ParameterEditorTest, MortalityIndicatorsAreLifeExpectanciesWeightedByTheT
         people += n;
     }
     EXPECT_GT(people, 0);
-    EXPECT_EQ(e.TotalIndicator(), FormatIndicator(ParameterKind::MORTALITY, weighted / people));
+    EXPECT_EQ(e.TotalIndicator(), FormatIndicator(ParameterKind::Mortality, weighted / people));
     EXPECT_EQ(e.TotalIndicator().target,
-              FormatIndicator(ParameterKind::MORTALITY,
+              FormatIndicator(ParameterKind::Mortality,
                               TotalLifeExpectancy(d, e.EditorLifeExpectancy(), e.EditorTotals(), p, x))
                   .target);
 }
@@ -173,7 +173,7 @@ TEST_F(ParameterEditorTest, MortalityShowsZeroWithoutAnyoneOfTheShownSex) {
     for (int s = 0; s < d.S; ++s)
         for (int a = 0; a < d.A; ++a)
             sc.ProjectedPopulation[PopulationPosition(d, 0, s, 1, a)] = 0;  // no women
-    ParameterEditor e(sc, ParameterKind::MORTALITY);
+    ParameterEditor e(sc, ParameterKind::Mortality);
     EXPECT_NE(e.StateIndicator().shown, "0.00");  // males
     e.SelectSex(1);
     EXPECT_EQ(e.StateIndicator(), (IndicatorText{"0.00", "0.0"}));
@@ -190,7 +190,7 @@ TEST_F(ParameterEditorTest, MigrationSumsAreRoundedUpToWholePersons) {
     set(0, 0, 0, {10, 2.3, 0, 0});    // 12.3
     set(1, 0, 0, {-20, -4.9, 0, 0});  // −24.9; with state 0: −12.6
     set(0, 1, 1, {5, 0, 0, 0});       // 5
-    ParameterEditor e(sc, ParameterKind::MIGRATION);
+    ParameterEditor e(sc, ParameterKind::Migration);
     EXPECT_EQ(e.StateIndicator(), (IndicatorText{"13", "13"}));
     EXPECT_EQ(e.TotalIndicator(), (IndicatorText{"-12", "-12"}));
     e.SelectSex(1);
@@ -199,7 +199,7 @@ TEST_F(ParameterEditorTest, MigrationSumsAreRoundedUpToWholePersons) {
     EXPECT_EQ(e.TotalIndicator().shown, "5");
     EXPECT_TRUE(e.EditorPopulation().empty());  // migration runs no projection
 
-    ParameterEditor transit(sc, ParameterKind::TRANSIT);
+    ParameterEditor transit(sc, ParameterKind::Transit);
     EXPECT_EQ(transit.StateIndicator(), IndicatorText{});
     EXPECT_EQ(transit.TotalIndicator(), IndicatorText{});
     EXPECT_EQ(transit.CurveForValueGrid().targetText, "");
@@ -216,15 +216,15 @@ TEST_F(ParameterEditorTest, ValueAxisRules) {
         const char* top;   // YLabel 5
     };
     const Case cases[] = {
-        {ParameterKind::FERTILITY, 0, 0, 0, 1, "1.00"},  // all zero
-        {ParameterKind::FERTILITY, 0.05, 0.12, 0, 0.12, "0.12"},
-        {ParameterKind::MORTALITY, 0, 0, 0, 1, "1.00"},
-        {ParameterKind::MORTALITY, 0.2, 0, 0, 0.2, "0.20"},
-        {ParameterKind::MIGRATION, -5, 0, -5, -4, "-4.00"},  // equal values: v … v + 1
-        {ParameterKind::MIGRATION, 7, 0, 7, 8, "8.00"},
-        {ParameterKind::MIGRATION, -5, 2500, -5, 2500, "2,500.00"},
-        {ParameterKind::TRANSIT, 3, 7, 0, 1, "1.00"},  // always 0 … 1
-        {ParameterKind::TRANSIT, 0, 0, 0, 1, "1.00"},
+        {ParameterKind::Fertility, 0, 0, 0, 1, "1.00"},  // all zero
+        {ParameterKind::Fertility, 0.05, 0.12, 0, 0.12, "0.12"},
+        {ParameterKind::Mortality, 0, 0, 0, 1, "1.00"},
+        {ParameterKind::Mortality, 0.2, 0, 0, 0.2, "0.20"},
+        {ParameterKind::Migration, -5, 0, -5, -4, "-4.00"},  // equal values: v … v + 1
+        {ParameterKind::Migration, 7, 0, 7, 8, "8.00"},
+        {ParameterKind::Migration, -5, 2500, -5, 2500, "2,500.00"},
+        {ParameterKind::Transit, 3, 7, 0, 1, "1.00"},  // always 0 … 1
+        {ParameterKind::Transit, 0, 0, 0, 1, "1.00"},
     };
     for (const Case& c : cases) {
         Scenario sc = test::EmptyScenario(5, 4, 2, 3);
@@ -249,7 +249,7 @@ TEST_F(ParameterEditorTest, AxisLabelsRunFromTheMinimumInFifths) {
     Scenario sc = test::EmptyScenario(5, 4, 1, 2);
     std::fill(sc.MigrationValues.begin(), sc.MigrationValues.end(), -100);
     sc.MigrationValues[3] = 1000;
-    const ParameterEditor e(sc, ParameterKind::MIGRATION);
+    const ParameterEditor e(sc, ParameterKind::Migration);
     const std::array<std::string, 6> labels = {"-100.00", "120.00", "340.00", "560.00", "780.00", "1,000.00"};
     EXPECT_EQ(e.AxisLabels(), labels);
 }
@@ -271,7 +271,7 @@ TEST_F(ParameterEditorTest, DraggingIsClampedToTheAxisAndFollowedByIt) {
     for (int p = 0; p < d.P; ++p)
         for (int a = 0; a < d.A; ++a)
             sc.FertilityRates[FertilityPosition(d, 0, p, a)] = 0.05 * (a + 1);  // highest 0.2 at a = 3
-    ParameterEditor e(sc, ParameterKind::FERTILITY);
+    ParameterEditor e(sc, ParameterKind::Fertility);
     e.SetAreaSize(Area::W, Area::H);
     ASSERT_DOUBLE_EQ(e.ScaleMaximum(), 0.2);
     // The highest point sits on the top line of the hit band (y = 10).
@@ -298,7 +298,7 @@ TEST_F(ParameterEditorTest, DraggingIsClampedToTheAxisAndFollowedByIt) {
     // Without the other period's 0.2, dragging the top point down lowers the
     // axis, and a curve cannot go below 0.
     sc.FertilityRates[FertilityPosition(d, 0, 1, 3)] = 0;
-    ParameterEditor lone(sc, ParameterKind::FERTILITY);
+    ParameterEditor lone(sc, ParameterKind::Fertility);
     lone.SetAreaSize(Area::W, Area::H);
     lone.Press(Area::X(3), 10);
     lone.Move(100);
@@ -316,7 +316,7 @@ TEST_F(ParameterEditorTest, MigrationCannotBeDraggedBelowTheSmallestValue) {
     const Dimensions d = sc.Dims();
     std::fill(sc.MigrationValues.begin(), sc.MigrationValues.end(), 10);
     sc.MigrationValues[MigrationPosition(d, 0, 1, 0, 0)] = -40;
-    ParameterEditor e(sc, ParameterKind::MIGRATION);
+    ParameterEditor e(sc, ParameterKind::Migration);
     e.SetAreaSize(Area::W, Area::H);
     e.Press(Area::X(2), 10);  // 10 is the top of the axis −40 … 10
     ASSERT_NE(e.SelectedPoint(), -1);
@@ -326,7 +326,7 @@ TEST_F(ParameterEditorTest, MigrationCannotBeDraggedBelowTheSmallestValue) {
 
 TEST_F(ParameterEditorTest, APressAwayFromEveryPointGrabsNothingButTheReleaseReruns) {
     const Scenario sc = Plausible(5, 4, 2, 2);
-    ParameterEditor e(sc, ParameterKind::MORTALITY);
+    ParameterEditor e(sc, ParameterKind::Mortality);
     e.SetAreaSize(Area::W, Area::H);
     const IndicatorText before = e.StateIndicator();
     // Drag the first age group's point to the top.
@@ -356,7 +356,7 @@ TEST_F(ParameterEditorTest, APressAwayFromEveryPointGrabsNothingButTheReleaseRer
 
 TEST_F(ParameterEditorTest, TheHitTestTakesTheFirstPointWithinTenPixels) {
     const Scenario sc = test::EmptyScenario(5, 4, 1, 2);
-    ParameterEditor e(sc, ParameterKind::FERTILITY);
+    ParameterEditor e(sc, ParameterKind::Fertility);
     e.SetAreaSize(40, 200);  // points at x = 5, 15, 25, 35, all on the bottom line y = 190
     EXPECT_EQ(e.HitTestPoint(10, 190), int(e.Position(0, 0)));  // 5 away from two points
     EXPECT_EQ(e.HitTestPoint(21, 182), int(e.Position(0, 1)));  // √(36 + 64) = 10
@@ -367,7 +367,7 @@ TEST_F(ParameterEditorTest, TheHitTestTakesTheFirstPointWithinTenPixels) {
 TEST_F(ParameterEditorTest, WithTwentyFiveAgeGroupsTheAgeScrollShowsTwenty) {
     Scenario sc = Plausible(5, 25, 1, 2);
     const Dimensions d = sc.Dims();
-    ParameterEditor e(sc, ParameterKind::MIGRATION);
+    ParameterEditor e(sc, ParameterKind::Migration);
     e.SetAreaSize(Area::W, Area::H);
     EXPECT_TRUE(e.AgeScrollShown());
     EXPECT_EQ(e.VisiblePoints(), 20);
@@ -386,7 +386,7 @@ TEST_F(ParameterEditorTest, WithTwentyFiveAgeGroupsTheAgeScrollShowsTwenty) {
     EXPECT_EQ(e.SelectedPoint(), int(MigrationPosition(d, 0, 0, 0, 5)));
 
     const Scenario small = Plausible(5, 20, 1, 2);
-    const ParameterEditor all(small, ParameterKind::MIGRATION);
+    const ParameterEditor all(small, ParameterKind::Migration);
     EXPECT_FALSE(all.AgeScrollShown());
     EXPECT_EQ(all.VisiblePoints(), 20);
 }
@@ -395,7 +395,7 @@ TEST_F(ParameterEditorTest, WithTwentyFiveAgeGroupsTheAgeScrollShowsTwenty) {
 
 TEST_F(ParameterEditorTest, ThePeriodThumbSnapsToTheNearestPeriodStart) {
     const Scenario sc = test::EmptyScenario(4, 4, 1, 5, 1990);  // periods start 1990, 1994, … 2006
-    ParameterEditor e(sc, ParameterKind::FERTILITY);
+    ParameterEditor e(sc, ParameterKind::Fertility);
     EXPECT_EQ(e.PeriodMinimum(), 1990);
     EXPECT_EQ(e.PeriodMaximum(), 2006);
     EXPECT_EQ(e.PeriodStep(), 4);
@@ -425,7 +425,7 @@ class CopyTest : public ParameterEditorTest {
 };
 
 TEST_F(CopyTest, BCopiesTheCurrentShapeWithAnIncreasePerPeriod) {
-    ParameterEditor e(sc_, ParameterKind::MORTALITY);
+    ParameterEditor e(sc_, ParameterKind::Mortality);
     e.SelectItem(1);
     e.ScrollPeriod(1995);  // the second of five periods
     ASSERT_TRUE(e.ApplyCopyOrChange(CopyCommand::CopyCurrentShape, 10));
@@ -445,7 +445,7 @@ TEST_F(CopyTest, BCopiesTheCurrentShapeWithAnIncreasePerPeriod) {
 }
 
 TEST_F(CopyTest, AChangesEveryPeriod) {
-    ParameterEditor e(sc_, ParameterKind::MORTALITY);
+    ParameterEditor e(sc_, ParameterKind::Mortality);
     e.SelectCopyAll(true);
     ASSERT_TRUE(e.ApplyCopyOrChange(CopyCommand::ChangeAllYears, -50));
     for (int p = 0; p < 5; ++p)
@@ -462,7 +462,7 @@ TEST_F(CopyTest, AChangesEveryPeriod) {
 }
 
 TEST_F(CopyTest, MalesIntoFemales) {
-    ParameterEditor e(sc_, ParameterKind::MORTALITY);
+    ParameterEditor e(sc_, ParameterKind::Mortality);
     e.SelectTargetSex(1);  // males shown, "female" the target
     ASSERT_TRUE(e.ApplyCopyOrChange(CopyCommand::ChangeAllYears, 0));
     for (int p = 0; p < 5; ++p)
@@ -477,7 +477,7 @@ TEST_F(CopyTest, MalesIntoFemales) {
 }
 
 TEST_F(CopyTest, IntoASelectedState) {
-    ParameterEditor e(sc_, ParameterKind::MORTALITY);
+    ParameterEditor e(sc_, ParameterKind::Mortality);
     e.SelectItem(2);
     e.SelectIntoSelected(true);
     EXPECT_EQ(e.TargetItem(), 2);  // the state list's position
@@ -501,7 +501,7 @@ TEST_F(CopyTest, IntoASelectedState) {
 }
 
 TEST_F(CopyTest, IntoASelectedPairOfStates) {
-    ParameterEditor e(sc_, ParameterKind::TRANSIT);  // pairs 0→1, 0→2, 1→0, 1→2, 2→0, 2→1
+    ParameterEditor e(sc_, ParameterKind::Transit);  // pairs 0→1, 0→2, 1→0, 1→2, 2→0, 2→1
     e.SelectItem(0);
     e.SelectIntoSelected(true);
     e.SelectTargetItem(4);  // 2 -> 0
@@ -527,14 +527,14 @@ TEST_F(CopyTest, PercentagesThatAreNoNumbersChangeNothing) {
         EXPECT_EQ(ParameterEditor::ReadPercentage(text), std::nullopt) << text;
 
     // A percentage whose results overflow is refused as a whole.
-    ParameterEditor e(sc_, ParameterKind::MORTALITY);
+    ParameterEditor e(sc_, ParameterKind::Mortality);
     EXPECT_FALSE(e.ApplyCopyOrChange(CopyCommand::CopyCurrentShape, 1e300));
     EXPECT_EQ(e.WorkingValues(), sc_.MortalityRates);
     EXPECT_FALSE(e.UndoEnabled());
 }
 
 TEST_F(CopyTest, UndoHasOneLevel) {
-    ParameterEditor e(sc_, ParameterKind::MORTALITY);
+    ParameterEditor e(sc_, ParameterKind::Mortality);
     e.SelectCopyAll(true);
     e.ApplyCopyOrChange(CopyCommand::ChangeAllYears, 100);
     const std::vector<double> doubled = e.WorkingValues();
@@ -548,7 +548,7 @@ TEST_F(CopyTest, UndoHasOneLevel) {
 // ----- Interpolation -----
 
 TEST_F(CopyTest, InterpolationInThirds) {
-    ParameterEditor e(sc_, ParameterKind::MORTALITY);
+    ParameterEditor e(sc_, ParameterKind::Mortality);
     e.SelectItem(1);
     e.SelectSex(1);
     const double axis = e.ScaleMaximum();
@@ -571,20 +571,20 @@ TEST_F(CopyTest, InterpolationInThirds) {
 
 TEST_F(ParameterEditorTest, InterpolationListsAndFrame) {
     const Scenario three = Plausible(5, 4, 1, 3);  // 1990–2005
-    const ParameterEditor e(three, ParameterKind::FERTILITY);
+    const ParameterEditor e(three, ParameterKind::Fertility);
     EXPECT_TRUE(e.InterpolationShown());
     EXPECT_EQ(e.InterpolationFromItems(), (std::vector<EditorItem>{{"1990-1995", 1990}}));
     EXPECT_EQ(e.InterpolationToItems(1990), (std::vector<EditorItem>{{"2000-2005", 2000}}));
 
     const Scenario five = Plausible(5, 4, 1, 5);
-    const ParameterEditor f(five, ParameterKind::FERTILITY);
+    const ParameterEditor f(five, ParameterKind::Fertility);
     EXPECT_EQ(f.InterpolationFromItems().size(), 3u);
     EXPECT_EQ(f.InterpolationToItems(1995),
               (std::vector<EditorItem>{{"2005-2010", 2005}, {"2010-2015", 2010}}));
 
     for (int periods : {1, 2}) {
         const Scenario few = Plausible(5, 4, 1, periods);
-        const ParameterEditor g(few, ParameterKind::FERTILITY);
+        const ParameterEditor g(few, ParameterKind::Fertility);
         EXPECT_FALSE(g.InterpolationShown());
         EXPECT_TRUE(g.InterpolationFromItems().empty());
     }
@@ -594,12 +594,12 @@ TEST_F(ParameterEditorTest, InterpolationListsAndFrame) {
 
 TEST_F(ParameterEditorTest, TheValueGridGetsTheCurveAndGivesItBack) {
     const Scenario sc = Plausible(5, 25, 2, 3);
-    ParameterEditor e(sc, ParameterKind::FERTILITY);
+    ParameterEditor e(sc, ParameterKind::Fertility);
     e.SelectItem(1);
     e.ScrollPeriod(1995);
     e.ScrollAges(5);
     const CurveForGrid curve = e.CurveForValueGrid();
-    EXPECT_EQ(curve.kind, ParameterKind::FERTILITY);
+    EXPECT_EQ(curve.kind, ParameterKind::Fertility);
     EXPECT_EQ(curve.caption, "Fertility");
     EXPECT_EQ(curve.values.size(), 25u);  // all age groups, not only the visible ones
     EXPECT_EQ(curve.values, e.CurrentCurve());

@@ -1,0 +1,229 @@
+// roz-cli fit: fits schedules of a scenario to a target indicator exactly as
+// the value grid's "&Apply" and "&Ok" do, then writes the scenario as "Save
+// Scenario As" does.
+//
+// A schedule is the A values of one state, sex and period. Each selected
+// schedule goes through the grid's own steps (engine/schedule_values.h): the
+// cell texts in the grid's value format, the checks of its kind, the fitting,
+// and the values handed back to seven decimals.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli_commands.h"
+#include "cli_output.h"
+#include "number_symbols.h"
+#include "number_text.h"
+#include "scenario_file.h"
+#include "schedule_messages.h"
+#include "schedule_values.h"
+
+namespace roz::cli {
+
+namespace {
+
+struct FitRequest {
+    std::string in, out;
+    ScheduleKind kind = ScheduleKind::Fertility;
+    std::string targetText;     // with DecimalSeparator()
+    std::optional<int> state;   // 0-based; all when empty
+    std::optional<int> sex;     // 0 males, 1 females; all when empty
+    std::optional<int> period;  // first year of the period; all when empty
+};
+
+// The target as the grid's box would hold it: the system's decimal
+// separator, with "." accepted as well.
+std::optional<std::string> TargetText(std::string text) {
+    double value = 0;
+    if (ParseTarget(text, value))
+        return text;
+    for (char& c : text)
+        if (c == '.')
+            c = DecimalSeparator();
+    if (ParseTarget(text, value))
+        return text;
+    return std::nullopt;
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+    double value = 0;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        !ParseNumber(text, '.', value) || value > 32767)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Reads the arguments; a message on a usage error.
+std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& request) {
+    std::vector<std::string> files;
+    bool kindGiven = false, sexGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            files.push_back(arg);
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return arg + " needs a value";
+        const std::string value = args[++i];
+        if (arg == "--kind") {
+            kindGiven = true;
+            if (value == "fertility")
+                request.kind = ScheduleKind::Fertility;
+            else if (value == "mortality")
+                request.kind = ScheduleKind::Mortality;
+            else if (value == "migration")
+                request.kind = ScheduleKind::Migration;
+            else
+                return "--kind must be fertility, mortality or migration";
+        } else if (arg == "--target") {
+            const auto text = TargetText(value);
+            if (!text)
+                return "--target must be a number";
+            request.targetText = *text;
+        } else if (arg == "--state") {
+            if (value != "all") {
+                const auto n = WholeNumber(value);
+                if (!n || *n < 1)
+                    return "--state must be a state number from 1, or all";
+                request.state = *n - 1;
+            }
+        } else if (arg == "--sex") {
+            sexGiven = true;
+            if (value == "m")
+                request.sex = 0;
+            else if (value == "f")
+                request.sex = 1;
+            else if (value != "all")
+                return "--sex must be m, f or all";
+        } else if (arg == "--period") {
+            if (value != "all") {
+                const auto year = WholeNumber(value);
+                if (!year)
+                    return "--period must be the first year of a period, or all";
+                request.period = *year;
+            }
+        } else {
+            return "unknown option " + arg;
+        }
+    }
+    if (files.size() != 2)
+        return "fit needs an input and an output file";
+    if (!kindGiven)
+        return "fit needs --kind";
+    if (request.targetText.empty())
+        return "fit needs --target";
+    if (sexGiven && request.kind == ScheduleKind::Fertility)
+        return "fertility has no sex: --sex is not taken";
+    request.in = files[0];
+    request.out = files[1];
+    return std::nullopt;
+}
+
+std::vector<double>& ArrayOf(Scenario& scenario, ScheduleKind kind) {
+    switch (kind) {
+        case ScheduleKind::Fertility:
+            return scenario.FertilityRates;
+        case ScheduleKind::Mortality:
+            return scenario.MortalityRates;
+        default:
+            return scenario.MigrationValues;
+    }
+}
+
+std::string ScheduleName(const Scenario& scenario, ScheduleKind kind, int s, int x, int p) {
+    const Dimensions d = scenario.Dims();
+    const int first = scenario.Header.StartYear + p * d.n;
+    std::string name = "state " + FormatInteger(s + 1);
+    if (kind != ScheduleKind::Fertility)
+        name += x == 0 ? ", males" : ", females";
+    return name + ", " + FormatInteger(first) + " - " + FormatInteger(first + d.n);
+}
+
+}  // namespace
+
+int RunFit(const Arguments& args) {
+    FitRequest request;
+    if (const auto problem = ParseArguments(args, request))
+        return UsageError(*problem);
+    Scenario scenario;
+    if (!LoadScenario(request.in, scenario))
+        return kExitFileError;
+    const Dimensions d = scenario.Dims();
+    if (request.state && *request.state >= d.S)
+        return UsageError("--state: the scenario has " + FormatInteger(d.S) + " states");
+    std::optional<int> period;
+    if (request.period) {
+        const int offset = *request.period - scenario.Header.StartYear;
+        if (d.n <= 0 || offset < 0 || offset % d.n != 0 || offset / d.n >= d.P)
+            return UsageError("--period: no period of the scenario begins in " +
+                              FormatInteger(*request.period));
+        period = offset / d.n;
+    }
+
+    std::vector<double>& values = ArrayOf(scenario, request.kind);
+    const int sexes = request.kind == ScheduleKind::Fertility ? 1 : 2;
+    int fitted = 0, unchanged = 0;
+    for (int s = 0; s < d.S; ++s) {
+        if (request.state && *request.state != s)
+            continue;
+        for (int x = 0; x < sexes; ++x) {
+            if (request.sex && *request.sex != x)
+                continue;
+            for (int p = 0; p < d.P; ++p) {
+                if (period && *period != p)
+                    continue;
+                const std::size_t first = request.kind == ScheduleKind::Fertility
+                                              ? FertilityPosition(d, s, p, 0)
+                                              : MortalityPosition(d, s, p, x, 0);
+                if (first + std::size_t(d.A) > values.size())
+                    continue;
+                const std::span<double> schedule(values.data() + first, std::size_t(d.A));
+                // The grid opened on the schedule, "&Apply" with the target, "&Ok".
+                std::vector<std::string> texts = ScheduleCellTexts(request.kind, schedule);
+                ApplyResult result = ApplyTarget(request.kind, d.n, texts, request.targetText);
+                if (result.outcome == ApplyOutcome::Fitted) {
+                    const GridCheck check = ValidateScheduleTexts(request.kind, d.n, texts);
+                    if (!check.Valid()) {
+                        result.outcome = ApplyOutcome::InvalidValues;
+                        result.check = check;
+                    }
+                }
+                if (result.outcome == ApplyOutcome::AllZero) {
+                    ++unchanged;
+                    continue;
+                }
+                if (result.outcome != ApplyOutcome::Fitted) {
+                    const auto message = ApplyOutcomeMessage(result, d.n, d.A);
+                    std::string text =
+                        message ? message->title + ": " + message->text : "the target was refused";
+                    if (result.outcome == ApplyOutcome::InvalidValues)
+                        text += " (age group " + FormatInteger(result.check.row + 1) + ")";
+                    PrintError(text + "\n" + ScheduleName(scenario, request.kind, s, x, p) + "; " +
+                               request.out + " was not written\n");
+                    return kExitFileError;
+                }
+                const std::vector<double> back = ScheduleValuesOfTexts(texts);
+                for (std::size_t a = 0; a < back.size(); ++a)
+                    schedule[a] = back[a];
+                ++fitted;
+            }
+        }
+    }
+
+    scenario.Header.FileName = request.out;
+    const FileResult written = WriteScenarioFile(request.out, scenario);
+    if (!written.ok) {
+        PrintFailure(FileTask::SaveScenario, written);
+        return kExitFileError;
+    }
+    std::string summary = "fitted " + FormatInteger(fitted) + " schedule(s)";
+    if (unchanged > 0)
+        summary += "; " + FormatInteger(unchanged) + " left as they are (every value 0)";
+    Print(summary + "\n");
+    return kExitOk;
+}
+
+}  // namespace roz::cli

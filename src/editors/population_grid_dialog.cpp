@@ -1,0 +1,233 @@
+#include "population_grid_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "dialog_style.h"
+#include "grid_keys.h"
+
+namespace roz {
+
+namespace {
+
+int Twips(int twips) {
+    return (twips + 7) / 15;
+}
+
+constexpr int kFirstValueColumn = PopulationGridForm::kLabelColumns;
+
+}  // namespace
+
+// ----- Model -----
+
+int PopulationGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : form_.RowCount() - 1;
+}
+
+int PopulationGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : form_.ColumnCount();
+}
+
+QVariant PopulationGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(form_.CellText(index.row() + 1, index.column()));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(index.column() < kFirstValueColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                      : Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole && index.column() < kFirstValueColumn)
+        return QApplication::palette().color(QPalette::Active, QPalette::Text);  // labels, not greyed
+    return {};
+}
+
+QVariant PopulationGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(form_.CellText(0, section));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(section < kFirstValueColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                               : Qt::AlignCenter);
+    return {};
+}
+
+// The label columns cannot become current: nothing typed there is stored.
+Qt::ItemFlags PopulationGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.column() < kFirstValueColumn)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void PopulationGridModel::CellsChanged() {
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+// ----- View -----
+
+PopulationGridView::PopulationGridView(PopulationGridForm& form, QWidget* parent)
+    : FrozenColumnTableView(PopulationGridForm::kLabelColumns, parent), form_(form) {
+    setObjectName("PopGrid");
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    FrozenView()->setObjectName("PopGridFrozen");
+}
+
+void PopulationGridView::FollowForm() {
+    if (!model() || model()->rowCount() == 0)
+        return;
+    const QModelIndex index = model()->index(form_.CurrentRow() - 1, form_.CurrentColumn());
+    if (currentIndex() == index)
+        return;
+    following_ = true;
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+    following_ = false;
+}
+
+void PopulationGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    FrozenColumnTableView::currentChanged(current, previous);
+    if (following_ || !current.isValid())
+        return;
+    form_.EnterCell(current.row() + 1, current.column());
+    emit FormChanged();
+}
+
+void PopulationGridView::focusInEvent(QFocusEvent* event) {
+    FrozenColumnTableView::focusInEvent(event);
+    if (!following_) {
+        form_.EnterCell(form_.CurrentRow(), form_.CurrentColumn());
+        emit FormChanged();
+    }
+}
+
+void PopulationGridView::keyPressEvent(QKeyEvent* event) {
+    switch (GridCommandOf(*event)) {
+        case GridCommand::Copy: {
+            std::optional<CellBlock> block;
+            const QModelIndexList selected =
+                selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+            for (const QModelIndex& i : selected) {
+                const int r = i.row() + 1, c = i.column();
+                if (!block)
+                    block = CellBlock{r, c, r, c};
+                block->top = std::min(block->top, r);
+                block->bottom = std::max(block->bottom, r);
+                block->left = std::min(block->left, c);
+                block->right = std::max(block->right, c);
+            }
+            QApplication::clipboard()->setText(QString::fromStdString(form_.CopyText(block)));
+            event->accept();
+            return;
+        }
+        case GridCommand::Paste:
+            form_.Paste(QApplication::clipboard()->text().toStdString());
+            emit FormChanged();
+            event->accept();
+            return;
+        case GridCommand::Undo:
+            if (form_.Undo())
+                emit FormChanged();
+            event->accept();
+            return;
+        case GridCommand::None:
+            break;
+    }
+    const std::optional<int> code = GridKeyCode(*event);
+    if (!code) {
+        FrozenColumnTableView::keyPressEvent(event);
+        return;
+    }
+    form_.KeyTyped(*code);
+    emit FormChanged();
+    event->accept();
+}
+
+// ----- Dialog -----
+
+PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* parent)
+    : QDialog(parent), feedback_(this), form_(std::make_unique<PopulationGridForm>(scenario, feedback_)) {
+    setObjectName("ChangeGrid");
+    setWindowTitle(QStringLiteral("Starting Population"));
+    setFont(SansSerifFont(7.8, true));
+    MakeFixedDialog(this);
+    setFixedSize(Twips(8136), Twips(3108));
+
+    model_ = new PopulationGridModel(*form_, this);
+    grid_ = new PopulationGridView(*form_, this);
+    grid_->setModel(model_);
+    grid_->setGeometry(0, 0, Twips(8130), Twips(2655));
+    grid_->SetRowHeight(grid_->fontMetrics().height() + 4);
+    // Every value column 1000 twips wide by default: with thousands of age
+    // groups, setting each width (and hiding each in the frozen part) one by
+    // one would take most of a second. The frozen part is exactly as wide as
+    // the label columns and never scrolls sideways, so the value columns it
+    // also holds stay out of sight.
+    for (QTableView* view : {static_cast<QTableView*>(grid_), grid_->FrozenView()})
+        view->horizontalHeader()->setDefaultSectionSize(Twips(1000));
+    grid_->FrozenView()->setAutoScroll(false);
+    for (int c = 0; c < PopulationGridForm::kLabelColumns && c < form_->ColumnCount(); ++c)
+        grid_->SetColumnWidthBoth(c, Twips(c == 0 ? 2000 : 1000));
+    grid_->UpdateFrozenGeometry();
+    connect(grid_, &PopulationGridView::FormChanged, this, &PopulationGridDialog::Refresh);
+
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName("PopCl");
+    cancel_->setGeometry(Twips(5490), Twips(2730), Twips(1200), Twips(315));
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    ok_ = new QPushButton(QStringLiteral("Ok"), this);
+    ok_->setObjectName("PopOk");
+    ok_->setGeometry(Twips(6840), Twips(2730), Twips(1200), Twips(315));
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        confirmed_ = form_->Edited();
+        accept();
+    });
+    for (QPushButton* b : {ok_, cancel_}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    grid_->FollowForm();
+    grid_->setFocus();
+}
+
+// The child widgets go first: the base class would delete them only after
+// the form they show is gone, and hiding them moves the focus, which a grid
+// answers with a cell entry.
+PopulationGridDialog::~PopulationGridDialog() {
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+// The grid has its size only once shown: from then on the first value
+// cell is in view beside the label columns.
+void PopulationGridDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    grid_->UpdateFrozenGeometry();
+    grid_->horizontalScrollBar()->setValue(0);
+    grid_->scrollTo(grid_->currentIndex());
+}
+
+void PopulationGridDialog::Refresh() {
+    model_->CellsChanged();
+    grid_->FollowForm();
+}
+
+bool RunStartingPopulationDialog(QWidget* parent, Scenario& scenario) {
+    PopulationGridDialog dialog(scenario, parent);
+    CentreWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Confirmed())
+        return false;
+    dialog.Form().Store(scenario);
+    return true;
+}
+
+}  // namespace roz

@@ -1,0 +1,251 @@
+#include "value_grid_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "dialog_style.h"
+#include "grid_keys.h"
+#include "wait_cursor.h"
+
+namespace roz {
+
+namespace {
+
+// Twips to pixels: 15 twips to a device-independent pixel.
+int Twips(int twips) {
+    return (twips + 7) / 15;
+}
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+// ----- Model -----
+
+int ValueGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : form_.RowCount();
+}
+
+int ValueGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 1;
+}
+
+QVariant ValueGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= form_.RowCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return Text(form_.CellText(index.row()));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ValueGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Vertical)
+        return {};
+    if (role == Qt::DisplayRole)
+        return Text(form_.Label(section));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignCenter);
+    return {};
+}
+
+void ValueGridModel::CellsChanged() {
+    if (form_.RowCount() > 0)
+        emit dataChanged(index(0, 0), index(form_.RowCount() - 1, 0), {Qt::DisplayRole});
+}
+
+// ----- View -----
+
+ValueGridView::ValueGridView(ValueGridForm& form, QWidget* parent) : QTableView(parent), form_(form) {
+    setObjectName("ValGrid");
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setHighlightSections(false);
+    setWordWrap(false);
+}
+
+void ValueGridView::FollowForm() {
+    if (!model() || form_.RowCount() == 0)
+        return;
+    const QModelIndex index = model()->index(form_.CurrentRow(), 0);
+    if (currentIndex() == index)
+        return;  // a selection the user is extending stays
+    following_ = true;
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+    following_ = false;
+}
+
+void ValueGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (following_ || !current.isValid())
+        return;
+    form_.EnterCell(current.row());
+    emit FormChanged();
+}
+
+void ValueGridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (!following_) {
+        form_.EnterCell();
+        emit FormChanged();
+    }
+}
+
+void ValueGridView::SelectedRows(int& first, int& last) const {
+    first = last = -1;
+    const QModelIndexList selected =
+        selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    for (const QModelIndex& i : selected) {
+        first = first < 0 ? i.row() : std::min(first, i.row());
+        last = std::max(last, i.row());
+    }
+}
+
+void ValueGridView::keyPressEvent(QKeyEvent* event) {
+    switch (GridCommandOf(*event)) {
+        case GridCommand::Copy: {
+            int first = -1, last = -1;
+            SelectedRows(first, last);
+            QApplication::clipboard()->setText(Text(form_.CopyText(first, last)));
+            event->accept();
+            return;
+        }
+        case GridCommand::Paste:
+            form_.Paste(QApplication::clipboard()->text().toStdString());
+            emit FormChanged();
+            event->accept();
+            return;
+        case GridCommand::Undo:
+            if (form_.Undo())
+                emit FormChanged();
+            event->accept();
+            return;
+        case GridCommand::None:
+            break;
+    }
+    const std::optional<int> code = GridKeyCode(*event);
+    if (!code) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    form_.KeyTyped(*code);
+    emit FormChanged();
+    event->accept();
+}
+
+// ----- Dialog -----
+
+ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
+    : QDialog(parent), feedback_(this), form_(std::make_unique<ValueGridForm>(curve, feedback_)) {
+    setObjectName("ValuesForm");
+    setWindowTitle(QStringLiteral("Edit values..."));
+    setFont(SansSerifFont(7.8));
+    MakeFixedDialog(this);
+    setFixedSize(Twips(2196), Twips(6108));
+
+    label_ = new QLabel(Text(form_->Caption()), this);
+    label_->setObjectName("ValLabel");
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setGeometry(Twips(96), Twips(120), Twips(2000), Twips(288));
+
+    target_ = new QLineEdit(Text(form_->TargetText()), this);
+    target_->setObjectName("ValBox");
+    target_->setGeometry(Twips(90), Twips(450), Twips(1460), Twips(348));
+    connect(target_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { form_->SetTargetText(text.toStdString()); });
+    connect(target_, &QLineEdit::returnPressed, this, &ValueGridDialog::OnApply);
+
+    apply_ = new QPushButton(QStringLiteral("&Apply"), this);
+    apply_->setObjectName("ApplyVal");
+    apply_->setGeometry(Twips(1550), Twips(456), Twips(555), Twips(345));
+    connect(apply_, &QPushButton::clicked, this, &ValueGridDialog::OnApply);
+
+    model_ = new ValueGridModel(*form_, this);
+    grid_ = new ValueGridView(*form_, this);
+    grid_->setModel(model_);
+    grid_->setGeometry(Twips(90), Twips(900), Twips(2000), Twips(4212));
+    // The label column 30% of the grid, the values the rest but room for the
+    // grid's own scroll bar.
+    const int width = Twips(2000);
+    grid_->verticalHeader()->setFixedWidth(width * 3 / 10);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
+    grid_->setColumnWidth(0, width - width * 3 / 10 - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2);
+    connect(grid_, &ValueGridView::FormChanged, this, &ValueGridDialog::Refresh);
+
+    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+    ok_->setObjectName("ValOk");
+    ok_->setGeometry(Twips(90), Twips(5235), Twips(2000), Twips(348));
+    connect(ok_, &QPushButton::clicked, this, &ValueGridDialog::OnOk);
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel_->setObjectName("ValCl");
+    cancel_->setGeometry(Twips(90), Twips(5670), Twips(2000), Twips(348));
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : {apply_, ok_, cancel_}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    grid_->FollowForm();
+    grid_->setFocus();
+}
+
+// The child widgets go first: the base class would delete them only after
+// the form they show is gone, and hiding them moves the focus, which a grid
+// answers with a cell entry.
+ValueGridDialog::~ValueGridDialog() {
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void ValueGridDialog::Refresh() {
+    model_->CellsChanged();
+    grid_->FollowForm();
+    ok_->setEnabled(form_->OkEnabled());
+}
+
+void ValueGridDialog::OnApply() {
+    ValueGridForm::TargetFocus focus;
+    {
+        WaitCursor wait;
+        focus = form_->Apply();
+    }
+    Refresh();
+    if (focus != ValueGridForm::TargetFocus::Stay)
+        target_->setFocus();
+    if (focus == ValueGridForm::TargetFocus::FocusSelect)
+        target_->selectAll();
+}
+
+void ValueGridDialog::OnOk() {
+    result_ = form_->Ok();
+    Refresh();
+    if (result_)
+        accept();
+}
+
+std::optional<std::vector<double>> RunValueGridDialog(QWidget* parent, const CurveForGrid& curve) {
+    ValueGridDialog dialog(curve, parent);
+    CentreWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Result();
+}
+
+}  // namespace roz

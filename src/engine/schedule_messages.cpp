@@ -1,0 +1,52 @@
+#include "schedule_messages.h"
+
+#include "number_text.h"
+
+namespace roz {
+
+ScheduleMessage ValueCheckMessage(ValueCheck check, int n) {
+    ScheduleMessage m{"Value", {}};
+    switch (check) {
+        case ValueCheck::Valid:
+            break;
+        case ValueCheck::NotANumber:
+            m.text = "This is not a valid numeric expression!";
+            break;
+        case ValueCheck::BelowZero:
+            m.text = "In this case value should not be smaller than 0!";
+            break;
+        case ValueCheck::MortalityTooLarge:
+            m.text = "In this case value should not be equal or larger than " +
+                     FormatNumber(2.0 / n, ScheduleValueFormat(ScheduleKind::Mortality)) + "!";
+            break;
+        case ValueCheck::AboveOne:
+            m.text = "In this case value should not be larger than 1!";
+            break;
+    }
+    return m;
+}
+
+std::optional<ScheduleMessage> ApplyOutcomeMessage(const ApplyResult& result, int n, int A) {
+    switch (result.outcome) {
+        case ApplyOutcome::InvalidValues:
+            return ValueCheckMessage(result.check.check, n);
+        case ApplyOutcome::FertilityBelowZero:
+            return ScheduleMessage{"Fertility", "Total fertility should not be < than 0!"};
+        case ApplyOutcome::LifeExpectancyOutOfRange:
+            return ScheduleMessage{"Mortality",
+                                   "Life expectancy should not be < (agegroup size / 2) or > than " +
+                                       FormatNumber(MaxLifeExpectancy(n, A) - 0.005, "###0.0#") + "!"};
+        case ApplyOutcome::DistributionZero:
+            return ScheduleMessage{"Distribution",
+                                   "No factor can be found to set the rate to the given value, as the "
+                                   "distribution result is 0!"};
+        case ApplyOutcome::Fitted:
+        case ApplyOutcome::Unchanged:
+        case ApplyOutcome::AllZero:
+        case ApplyOutcome::TargetNotANumber:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace roz

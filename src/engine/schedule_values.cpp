@@ -1,0 +1,163 @@
+#include "schedule_values.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "number_symbols.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
+
+namespace roz {
+
+namespace {
+
+bool ReadCell(std::string_view text, double& value) {
+    return ParseNumber(text, DecimalSeparator(), value);
+}
+
+}  // namespace
+
+const char* ScheduleValueFormat(ScheduleKind kind) {
+    return kind == ScheduleKind::Migration ? "###########0" : kScheduleListFormat;
+}
+
+ValueCheck CheckScheduleValue(ScheduleKind kind, int n, double v) {
+    switch (kind) {
+        case ScheduleKind::Mortality: {
+            if (v < 0)
+                return ValueCheck::BelowZero;
+            const double m = std::fabs(v);
+            if (n * m / (1 + (n / 2.0) * m) >= 1)
+                return ValueCheck::MortalityTooLarge;
+            return ValueCheck::Valid;
+        }
+        case ScheduleKind::Transit:
+            if (v < 0)
+                return ValueCheck::BelowZero;
+            return v > 1 ? ValueCheck::AboveOne : ValueCheck::Valid;
+        case ScheduleKind::Fertility:
+            return v < 0 ? ValueCheck::BelowZero : ValueCheck::Valid;
+        case ScheduleKind::Migration:
+            return ValueCheck::Valid;
+    }
+    return ValueCheck::Valid;
+}
+
+GridCheck ValidateScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>& texts) {
+    const char* format = ScheduleValueFormat(kind);
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        double value = 0;
+        if (!ReadCell(texts[row], value))
+            return {ValueCheck::NotANumber, int(row)};
+        texts[row] = FormatNumber(value, format);
+        const ValueCheck check = CheckScheduleValue(kind, n, value);
+        if (check != ValueCheck::Valid)
+            return {check, int(row)};
+    }
+    return {};
+}
+
+std::vector<std::string> ScheduleCellTexts(ScheduleKind kind, std::span<const double> values) {
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const double v : values)
+        texts.push_back(FormatNumber(SevenDecimals(v), ScheduleValueFormat(kind)));
+    return texts;
+}
+
+std::vector<double> ScheduleValuesOfTexts(std::span<const std::string> texts) {
+    std::vector<double> values;
+    values.reserve(texts.size());
+    for (const std::string& text : texts) {
+        double v = 0;
+        ReadCell(text, v);
+        values.push_back(SevenDecimals(v));
+    }
+    return values;
+}
+
+bool ParseTarget(std::string_view text, double& target) {
+    return ReadCell(text, target);
+}
+
+ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& texts,
+                        std::string_view targetText) {
+    ApplyResult result;
+    result.check = ValidateScheduleTexts(kind, n, texts);
+    if (!result.check.Valid()) {
+        result.outcome = ApplyOutcome::InvalidValues;
+        return result;
+    }
+    double t = 0;
+    if (!ParseTarget(targetText, t)) {
+        result.outcome = ApplyOutcome::TargetNotANumber;
+        return result;
+    }
+    const int A = int(texts.size());
+    if (kind == ScheduleKind::Fertility && t < 0) {
+        result.outcome = ApplyOutcome::FertilityBelowZero;
+        return result;
+    }
+    if (kind == ScheduleKind::Mortality && (t < n / 2.0 || t > MaxLifeExpectancy(n, A))) {
+        result.outcome = ApplyOutcome::LifeExpectancyOutOfRange;
+        return result;
+    }
+
+    // The values as the grid shows them; nothing to scale when all are 0.
+    const char* format = ScheduleValueFormat(kind);
+    std::vector<double> v(texts.size());
+    bool allZero = true;
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        ReadCell(texts[row], v[row]);
+        double shown = 0;
+        ReadCell(FormatNumber(v[row], format), shown);
+        allZero = allZero && shown == 0;
+    }
+    if (allZero) {
+        result.outcome = ApplyOutcome::AllZero;
+        return result;
+    }
+
+    // Positive and negative parts.
+    std::vector<double> u(v.size()), w(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        u[i] = v[i] > 0 ? v[i] : 0;
+        w[i] = v[i] < 0 ? v[i] : 0;
+    }
+    double a = 0, b = 0;
+    switch (kind) {
+        case ScheduleKind::Fertility:
+            for (const double x : u)
+                a += x;
+            a *= n;
+            break;
+        case ScheduleKind::Migration:
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                a += u[i];
+                b += w[i];
+            }
+            break;
+        case ScheduleKind::Mortality:
+            a = FitMortalitySchedule(n, u, t);
+            break;
+        case ScheduleKind::Transit:
+            break;
+    }
+    result.factor = a;
+    if (std::fabs(a) == std::fabs(b) && a != 0 && t != 0) {
+        result.outcome = ApplyOutcome::DistributionZero;
+        return result;
+    }
+    if (kind == ScheduleKind::Transit) {
+        result.outcome = ApplyOutcome::Unchanged;
+        return result;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double fitted = kind == ScheduleKind::Mortality ? u[i] : (u[i] + w[i]) * t / NonZero(a + b);
+        texts[i] = FormatNumber(fitted, format);
+    }
+    result.outcome = ApplyOutcome::Fitted;
+    return result;
+}
+
+}  // namespace roz

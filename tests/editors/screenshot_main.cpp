@@ -1,0 +1,95 @@
+// roz_editors_screenshots: renders the value grid and the starting
+// population grid over the main window to PNG files, for looking at them on
+// a given screen (run it under Xvfb with the screen size wanted, in the
+// directory holding the settings).
+//
+//   roz_editors_screenshots OUTPUT_PREFIX SCENARIO.roz
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTableView>
+#include <QThread>
+#include <cstdio>
+
+#include "dialog_style.h"
+#include "indicators.h"
+#include "list_items.h"
+#include "main_window.h"
+#include "number_text.h"
+#include "population_grid_dialog.h"
+#include "value_grid_dialog.h"
+
+namespace {
+
+void Save(QWidget& window, const QString& path) {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    if (shot.isNull() || shot.width() < 10)
+        shot = window.grab();
+    if (!shot.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// The mortality curve of the first state, males, first period, as the
+// parameter editor hands it over.
+roz::CurveForGrid FirstMortalityCurve(const roz::Scenario& s) {
+    const roz::Dimensions d = s.Dims();
+    roz::CurveForGrid curve;
+    curve.kind = roz::ParameterKind::Mortality;
+    curve.caption = "Mortality";
+    curve.ageGroupSize = d.n;
+    for (int a = 0; a < d.A; ++a) {
+        curve.values.push_back(s.MortalityRates[roz::MortalityPosition(d, 0, 0, 0, a)]);
+        curve.ageLabels.push_back(roz::ListItemText(s.Header.AxisText, a + 1));
+    }
+    curve.targetText = roz::FormatNumber(roz::LifeExpectancyOfRates(d.n, curve.values), "##0.0#####");
+    return curve;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: roz_editors_screenshots OUTPUT_PREFIX SCENARIO.roz\n");
+        return 2;
+    }
+    const QString prefix = QString::fromLocal8Bit(argv[1]);
+    roz::MainWindow window;
+    window.StartUp();
+    if (auto* start = window.findChild<roz::StartDialog*>())
+        start->hide();
+    if (!window.Commands().OpenPath(argv[2]))
+        return 1;
+    {
+        roz::ValueGridDialog grid(FirstMortalityCurve(window.Document().Data()), &window);
+        roz::CentreWindow(&grid);
+        grid.show();
+        Save(window, prefix + "-values.png");
+    }
+    {
+        roz::PopulationGridDialog grid(window.Document().Data(), &window);
+        roz::CentreWindow(&grid);
+        grid.show();
+        Save(window, prefix + "-population.png");
+        // The current cell at the last age group of the last row, with a
+        // number typed: the label columns stay over the scrolled values.
+        if (auto* view = grid.findChild<QTableView*>("PopGrid")) {
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(view, &end);
+            for (const char* digit : {"4", "2"}) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, digit);
+                QApplication::sendEvent(view, &key);
+            }
+        }
+        Save(window, prefix + "-population-scrolled.png");
+    }
+    window.Document().MarkSaved();
+    return 0;
+}

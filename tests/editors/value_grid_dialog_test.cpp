@@ -1,0 +1,193 @@
+// The value grid window headless: keys reach the form, "&Ok", "&Cancel",
+// "&Apply", the clipboard.
+
+#include "value_grid_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "scripted_prompts.h"
+#include "separator_guard.h"
+
+namespace roz {
+namespace {
+
+using test::ScriptedPrompts;
+
+CurveForGrid Curve(ParameterKind kind, std::vector<double> values, std::string target) {
+    CurveForGrid c;
+    c.kind = kind;
+    c.caption = kind == ParameterKind::Mortality   ? "Mortality"
+                : kind == ParameterKind::Migration ? "Migration"
+                                                   : "Fertility";
+    c.values = std::move(values);
+    for (std::size_t a = 0; a < c.values.size(); ++a)
+        c.ageLabels.push_back(std::to_string(5 * a) + "-" + std::to_string(5 * a + 4));
+    c.targetText = std::move(target);
+    c.ageGroupSize = 5;
+    return c;
+}
+
+template <class W>
+W* Child(QWidget* parent, const char* name) {
+    W* w = parent->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QString Cell(QWidget* dialog, int row) {
+    auto* grid = Child<QTableView>(dialog, "ValGrid");
+    return grid->model()->index(row, 0).data().toString();
+}
+
+class ValueGridDialogTest : public ::testing::Test {
+  protected:
+    test::SeparatorGuard guard{'.', ','};
+    ScriptedPrompts prompts;
+};
+
+TEST_F(ValueGridDialogTest, LayoutAndCells) {
+    ValueGridDialog dialog(Curve(ParameterKind::Migration, {12.6, -3, 0}, "10"));
+    EXPECT_EQ(dialog.objectName(), "ValuesForm");
+    EXPECT_EQ(dialog.windowTitle(), "Edit values...");
+    EXPECT_EQ(Child<QLabel>(&dialog, "ValLabel")->text(), "Migration");
+    EXPECT_EQ(Child<QLineEdit>(&dialog, "ValBox")->text(), "10");
+    EXPECT_EQ(Child<QPushButton>(&dialog, "ApplyVal")->text(), "&Apply");
+    EXPECT_EQ(Child<QPushButton>(&dialog, "ValOk")->text(), "&Ok");
+    EXPECT_EQ(Child<QPushButton>(&dialog, "ValCl")->text(), "&Cancel");
+    EXPECT_EQ(Cell(&dialog, 0), "13");
+    auto* grid = Child<QTableView>(&dialog, "ValGrid");
+    EXPECT_EQ(grid->model()->headerData(2, Qt::Vertical).toString(), "10-14");
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+}
+
+TEST_F(ValueGridDialogTest, KeysGoToTheFormAndEscapeStaysInTheGrid) {
+    ValueGridDialog dialog(Curve(ParameterKind::Fertility, {0.012, 0.1}, "1"));
+    dialog.show();
+    auto* grid = Child<QTableView>(&dialog, "ValGrid");
+    grid->setFocus();
+    QTest::keyClicks(grid, "55");
+    EXPECT_EQ(Cell(&dialog, 0), "55");
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    EXPECT_EQ(Cell(&dialog, 0), "5");
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_EQ(Cell(&dialog, 0), "0.012");
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(grid, Qt::Key_A);
+    EXPECT_EQ(prompts.beeps, 1);
+    // Down moves the current cell: a cell entry, which checks the grid.
+    QTest::keyClicks(grid, "0.3");
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(Cell(&dialog, 0), "0.3");
+    QTest::keyClicks(grid, "x-");  // "-" alone is no number
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "This is not a valid numeric expression!");
+    EXPECT_FALSE(Child<QPushButton>(&dialog, "ValOk")->isEnabled());
+    QTest::keyClicks(grid, "2");
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(Child<QPushButton>(&dialog, "ValOk")->isEnabled());
+    QTest::mouseClick(Child<QPushButton>(&dialog, "ValOk"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Result(), (std::vector<double>{0.3, 2}));
+}
+
+TEST_F(ValueGridDialogTest, ApplyThenOkReturnsTheFittedValues) {
+    ValueGridDialog dialog(Curve(ParameterKind::Fertility, {0.1, 0.2, 0.1, 0}, "2"));
+    dialog.show();
+    auto* box = Child<QLineEdit>(&dialog, "ValBox");
+    box->setText("1.5");
+    QTest::mouseClick(Child<QPushButton>(&dialog, "ApplyVal"), Qt::LeftButton);
+    EXPECT_EQ(Cell(&dialog, 1), "0.15");
+    QTest::mouseClick(Child<QPushButton>(&dialog, "ValOk"), Qt::LeftButton);
+    EXPECT_EQ(dialog.Result(), (std::vector<double>{0.075, 0.15, 0.075, 0}));
+}
+
+TEST_F(ValueGridDialogTest, ATargetThatDoesNotReadSelectsTheBox) {
+    ValueGridDialog dialog(Curve(ParameterKind::Fertility, {0.1}, "abc"));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* box = Child<QLineEdit>(&dialog, "ValBox");
+    QTest::mouseClick(Child<QPushButton>(&dialog, "ApplyVal"), Qt::LeftButton);
+    EXPECT_EQ(prompts.beeps, 1);
+    EXPECT_EQ(box->selectedText(), "abc");
+    EXPECT_FALSE(Child<QPushButton>(&dialog, "ValOk")->isEnabled());
+}
+
+// The modal dialog driven from inside its own event loop.
+std::optional<std::vector<double>> RunAndDrive(const CurveForGrid& curve,
+                                               std::function<void(QDialog*)> drive) {
+    QTimer::singleShot(0, [drive] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        drive(dialog);
+    });
+    return RunValueGridDialog(nullptr, curve);
+}
+
+TEST_F(ValueGridDialogTest, CancelAfterApplyDiscardsTheFit) {
+    const auto result = RunAndDrive(Curve(ParameterKind::Migration, {100, -50, 50}, "200"), [](QDialog* d) {
+        QTest::mouseClick(Child<QPushButton>(d, "ApplyVal"), Qt::LeftButton);
+        EXPECT_EQ(Cell(d, 0), "200");
+        QTest::mouseClick(Child<QPushButton>(d, "ValCl"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(result);
+}
+
+TEST_F(ValueGridDialogTest, OkHandsBackEveryAgeGroup) {
+    std::vector<double> values(25, 0.01);
+    const auto result = RunAndDrive(Curve(ParameterKind::Mortality, values, "70"), [](QDialog* d) {
+        auto* grid = Child<QTableView>(d, "ValGrid");
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(grid, "0.2");
+        QTest::mouseClick(Child<QPushButton>(d, "ValOk"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->size(), 25u);
+    EXPECT_EQ(result->back(), 0.2);
+    EXPECT_EQ((*result)[23], 0.01);
+}
+
+TEST_F(ValueGridDialogTest, CopyAndPasteThroughTheClipboard) {
+    test::SeparatorGuard comma(',', '.');
+    ValueGridDialog dialog(Curve(ParameterKind::Fertility, {0.1234567, 0.5, 0.25}, "1"));
+    dialog.show();
+    auto* grid = Child<QTableView>(&dialog, "ValGrid");
+    grid->clearSelection();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QString whole = QApplication::clipboard()->text();
+    EXPECT_EQ(whole, "0,1234567\n0,5\n0,25\n");
+    // A range of rows.
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 0)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "0,5\n0,25\n");
+    // Back in from the top: unchanged; from a spreadsheet with points: pasted.
+    QApplication::clipboard()->setText(whole);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Form().CopyText(), whole.toStdString());
+    QApplication::clipboard()->setText("0.3\n0.4\n");
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(&dialog, 0), "0,3");
+    EXPECT_EQ(Cell(&dialog, 1), "0,4");
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cell(&dialog, 0), "0,1234567");
+    // A bad number refuses the whole paste.
+    QApplication::clipboard()->setText("0.3\n-1\n");
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(&dialog, 0), "0,1234567");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "In this case value should not be smaller than 0!");
+}
+
+}  // namespace
+}  // namespace roz

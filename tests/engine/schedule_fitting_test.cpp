@@ -1,0 +1,407 @@
+// The value grid's schedule steps without a window: the checks of typed
+// values, and fitting a schedule to a target TFR, net migration or life
+// expectancy.
+
+#include "schedule_fitting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "indicators.h"
+#include "schedule_messages.h"
+#include "schedule_values.h"
+#include "separator_guard.h"
+
+namespace roz {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The fast rounding gives exactly what the text reads back as, also next to
+// halfway points, for both separators.
+TEST(SevenDecimals, EqualsTheTextReadBack) {
+    for (const char separator : {'.', ','}) {
+        test::SeparatorGuard guard(separator, separator == '.' ? ',' : '.');
+        std::vector<double> values = {
+            0,           0.00000005, 0.000000049999, 0.00000015,   2.675,        0.12345675,
+            -0.12345675, 1.00000005, 99.99999995,    100.00000005, 12345.678901, 1e-300,
+            -0.00000005, 5e-8,       4.9999999e-8,   0.3999999,    96.6666667};
+        std::uint64_t seed = 12345;
+        for (int i = 0; i < 200000; ++i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            const double unit = double(seed >> 11) / double(1ULL << 53);
+            const int scale = int(seed % 11);
+            const double v = (unit - 0.3) * std::pow(10.0, scale - 6);
+            values.push_back(v);
+            // Near the halfway points between two seven-decimal values.
+            values.push_back((std::floor(v * 1e7) + 0.5) / 1e7);
+            values.push_back(std::nextafter((std::floor(v * 1e7) + 0.5) / 1e7, 1e300));
+        }
+        for (const double v : values) {
+            ASSERT_EQ(SevenDecimals(v), SevenDecimalsAsText(v)) << v;
+            ASSERT_EQ(ZeroToSevenDecimals(v), SevenDecimalsAsText(v) == 0) << v;
+        }
+    }
+}
+
+struct CheckCase {
+    ScheduleKind kind;
+    std::string typed;
+    std::string shown;  // the text after validation ("" when refused before rewriting)
+    ValueCheck check;
+    std::string message;
+};
+
+// Each value alone in a grid of one row, n = 5, "." as separator.
+TEST(ScheduleValues, TypedValuesAreCheckedByKind) {
+    test::SeparatorGuard guard('.', ',');
+    const std::vector<CheckCase> cases = {
+        {ScheduleKind::Migration, "12.6", "13", ValueCheck::Valid, ""},
+        {ScheduleKind::Migration, "-12.6", "-13", ValueCheck::Valid, ""},
+        {ScheduleKind::Migration, "-250", "-250", ValueCheck::Valid, ""},
+        {ScheduleKind::Mortality, "0.4", "0.4", ValueCheck::MortalityTooLarge,
+         "In this case value should not be equal or larger than 0.4!"},
+        {ScheduleKind::Mortality, "0.3999", "0.3999", ValueCheck::Valid, ""},
+        {ScheduleKind::Mortality, "-0.001", "-0.001", ValueCheck::BelowZero,
+         "In this case value should not be smaller than 0!"},
+        {ScheduleKind::Transit, "1", "1.0", ValueCheck::Valid, ""},
+        {ScheduleKind::Transit, "1.01", "1.01", ValueCheck::AboveOne,
+         "In this case value should not be larger than 1!"},
+        {ScheduleKind::Transit, "-0.5", "-0.5", ValueCheck::BelowZero,
+         "In this case value should not be smaller than 0!"},
+        {ScheduleKind::Fertility, "-0.1", "-0.1", ValueCheck::BelowZero,
+         "In this case value should not be smaller than 0!"},
+        {ScheduleKind::Fertility, "0.123456789", "0.1234568", ValueCheck::Valid, ""},
+        {ScheduleKind::Fertility, "", "", ValueCheck::NotANumber, "This is not a valid numeric expression!"},
+        {ScheduleKind::Fertility, "-", "-", ValueCheck::NotANumber,
+         "This is not a valid numeric expression!"},
+        {ScheduleKind::Migration, "1,5", "1,5", ValueCheck::NotANumber,
+         "This is not a valid numeric expression!"},
+        {ScheduleKind::Mortality, "0.1.", "0.1.", ValueCheck::NotANumber,
+         "This is not a valid numeric expression!"},
+    };
+    for (const CheckCase& c : cases) {
+        Texts texts = {c.typed};
+        const GridCheck check = ValidateScheduleTexts(c.kind, 5, texts);
+        EXPECT_EQ(check.check, c.check) << c.typed;
+        EXPECT_EQ(texts[0], c.shown) << c.typed;
+        if (check.check != ValueCheck::Valid) {
+            EXPECT_EQ(check.row, 0);
+            EXPECT_EQ(ValueCheckMessage(check.check, 5).text, c.message) << c.typed;
+            EXPECT_EQ(ValueCheckMessage(check.check, 5).title, "Value");
+        }
+    }
+}
+
+TEST(ScheduleValues, MortalityLimitIsWrittenWithTheSystemSeparator) {
+    test::SeparatorGuard guard(',', '.');
+    Texts texts = {"0,1", "0,4", "7"};
+    const GridCheck check = ValidateScheduleTexts(ScheduleKind::Mortality, 5, texts);
+    EXPECT_EQ(check.row, 1);
+    EXPECT_EQ(texts, (Texts{"0,1", "0,4", "7"}));  // the walk ends at the failing row
+    EXPECT_EQ(ValueCheckMessage(check.check, 5).text,
+              "In this case value should not be equal or larger than 0,4!");
+    EXPECT_EQ(ValueCheckMessage(ValueCheck::MortalityTooLarge, 1).text,
+              "In this case value should not be equal or larger than 2,0!");
+}
+
+TEST(ScheduleValues, CellTextsAndValuesHandedBack) {
+    test::SeparatorGuard guard('.', ',');
+    const std::vector<double> values = {12.6, 0.012, -3.49999996};
+    EXPECT_EQ(ScheduleCellTexts(ScheduleKind::Migration, values), (Texts{"13", "0", "-4"}));
+    EXPECT_EQ(ScheduleCellTexts(ScheduleKind::Fertility, values), (Texts{"12.6", "0.012", "-3.5"}));
+    EXPECT_EQ(ScheduleValuesOfTexts(Texts{"0.123456789", "13", "-0.5"}),
+              (std::vector<double>{0.1234568, 13, -0.5}));
+}
+
+struct ApplyCase {
+    const char* what;
+    ScheduleKind kind;
+    Texts values;
+    std::string target;
+    ApplyOutcome outcome;
+    Texts after;
+};
+
+TEST(ApplyTarget, ScalesAndRefusesAsTheGridDoes) {
+    test::SeparatorGuard guard('.', ',');
+    const std::vector<ApplyCase> cases = {
+        {"TFR 2.0 to 1.5",
+         ScheduleKind::Fertility,
+         {"0.1", "0.2", "0.1", "0.0"},
+         "1.5",
+         ApplyOutcome::Fitted,
+         {"0.075", "0.15", "0.075", "0.0"}},
+        {"fertility to 0",
+         ScheduleKind::Fertility,
+         {"0.1", "0.3"},
+         "0",
+         ApplyOutcome::Fitted,
+         {"0.0", "0.0"}},
+        {"fertility below 0",
+         ScheduleKind::Fertility,
+         {"0.1", "0.3"},
+         "-1",
+         ApplyOutcome::FertilityBelowZero,
+         {"0.1", "0.3"}},
+        {"migration 100 to 200",
+         ScheduleKind::Migration,
+         {"100", "-50", "50"},
+         "200",
+         ApplyOutcome::Fitted,
+         {"200", "-100", "100"}},
+        {"migration to 0",
+         ScheduleKind::Migration,
+         {"100", "-50", "50"},
+         "0",
+         ApplyOutcome::Fitted,
+         {"0", "0", "0"}},
+        {"net 0",
+         ScheduleKind::Migration,
+         {"50", "-50"},
+         "100",
+         ApplyOutcome::DistributionZero,
+         {"50", "-50"}},
+        {"net 0 to 0", ScheduleKind::Migration, {"50", "-50"}, "0", ApplyOutcome::Fitted, {"0", "0"}},
+        {"negative net", ScheduleKind::Migration, {"-30", "10"}, "40", ApplyOutcome::Fitted, {"60", "-20"}},
+        {"zeros", ScheduleKind::Fertility, {"0", "0.0"}, "2", ApplyOutcome::AllZero, {"0.0", "0.0"}},
+        {"migration below a person",
+         ScheduleKind::Migration,
+         {"0.3", "-0.2"},
+         "10",
+         ApplyOutcome::AllZero,
+         {"0", "0"}},
+        {"mortality zeros",
+         ScheduleKind::Mortality,
+         {"0", "0", "0", "0"},
+         "60",
+         ApplyOutcome::AllZero,
+         {"0.0", "0.0", "0.0", "0.0"}},
+        {"mortality target 0",
+         ScheduleKind::Mortality,
+         {"0.01", "0.02", "0.03", "0.04"},
+         "0",
+         ApplyOutcome::LifeExpectancyOutOfRange,
+         {"0.01", "0.02", "0.03", "0.04"}},
+        {"mortality above e_max",
+         ScheduleKind::Mortality,
+         {"0.01", "0.02", "0.03", "0.04"},
+         "96.6766666",
+         ApplyOutcome::LifeExpectancyOutOfRange,
+         {"0.01", "0.02", "0.03", "0.04"}},
+        {"mortality n/2",
+         ScheduleKind::Mortality,
+         {"0.01", "0.02", "0.03", "0.04"},
+         "2.5",
+         ApplyOutcome::Fitted,
+         {"0.3999999", "0.02", "0.03", "0.04"}},
+        {"transitions",
+         ScheduleKind::Transit,
+         {"0.5", "0.25"},
+         "3",
+         ApplyOutcome::Unchanged,
+         {"0.5", "0.25"}},
+        {"transitions, empty target",
+         ScheduleKind::Transit,
+         {"0.5"},
+         "",
+         ApplyOutcome::TargetNotANumber,
+         {"0.5"}},
+        {"target not a number",
+         ScheduleKind::Fertility,
+         {"0.1"},
+         "1.5x",
+         ApplyOutcome::TargetNotANumber,
+         {"0.1"}},
+        {"target with the wrong separator",
+         ScheduleKind::Fertility,
+         {"0.1"},
+         "1,5",
+         ApplyOutcome::TargetNotANumber,
+         {"0.1"}},
+        {"invalid grid first",
+         ScheduleKind::Fertility,
+         {"0.1", "abc"},
+         "x",
+         ApplyOutcome::InvalidValues,
+         {"0.1", "abc"}},
+    };
+    for (const ApplyCase& c : cases) {
+        Texts texts = c.values;
+        const ApplyResult result = ApplyTarget(c.kind, 5, texts, c.target);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_EQ(texts, c.after) << c.what;
+    }
+}
+
+ApplyResult Outcome(ApplyOutcome outcome) {
+    ApplyResult result;
+    result.outcome = outcome;
+    return result;
+}
+
+TEST(ApplyTarget, MessagesOfRefusedTargets) {
+    test::SeparatorGuard guard(',', '.');
+    Texts rates = {"0,01", "0,02", "0,03", "0,04"};
+    const ApplyResult high = ApplyTarget(ScheduleKind::Mortality, 5, rates, "96,68");
+    const auto m = ApplyOutcomeMessage(high, 5, 4);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->title, "Mortality");
+    EXPECT_EQ(m->text, "Life expectancy should not be < (agegroup size / 2) or > than 96,66!");
+    // e_max of one-year groups: the table reaches age 100 (E = 100), or
+    // further with more given groups.
+    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::LifeExpectancyOutOfRange), 1, 100)->text,
+              "Life expectancy should not be < (agegroup size / 2) or > than 99,33!");
+    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::LifeExpectancyOutOfRange), 1, 101)->text,
+              "Life expectancy should not be < (agegroup size / 2) or > than 100,33!");
+    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::FertilityBelowZero), 5, 16)->text,
+              "Total fertility should not be < than 0!");
+    const auto d = ApplyOutcomeMessage(Outcome(ApplyOutcome::DistributionZero), 5, 16);
+    EXPECT_EQ(d->title, "Distribution");
+    EXPECT_EQ(d->text,
+              "No factor can be found to set the rate to the given value, as the distribution result is 0!");
+    for (const ApplyOutcome quiet : {ApplyOutcome::Fitted, ApplyOutcome::Unchanged, ApplyOutcome::AllZero,
+                                     ApplyOutcome::TargetNotANumber})
+        EXPECT_FALSE(ApplyOutcomeMessage(Outcome(quiet), 5, 16)) << int(quiet);
+}
+
+std::vector<double> Gompertz(int n, int A) {
+    std::vector<double> rates(static_cast<std::size_t>(A));
+    for (int a = 0; a < A; ++a)
+        rates[std::size_t(a)] = a == 0 ? 0.004 : 0.00005 * std::exp(0.09 * (a * n + n / 2.0));
+    return rates;
+}
+
+Texts SevenDecimalTexts(const std::vector<double>& values) {
+    return ScheduleCellTexts(ScheduleKind::Mortality, values);
+}
+
+TEST(FitMortality, TargetsAtTheLimitsOfTheRange) {
+    test::SeparatorGuard guard('.', ',');
+    const double eMax = MaxLifeExpectancy(5, 16);
+    EXPECT_NEAR(eMax, 96.6666667, 1e-7);
+    Texts texts = SevenDecimalTexts(Gompertz(5, 16));
+    // Just below the limit: the rates fall to nearly 0.
+    const ApplyResult low = ApplyTarget(ScheduleKind::Mortality, 5, texts, "96.6656667");
+    ASSERT_EQ(low.outcome, ApplyOutcome::Fitted);
+    const std::vector<double> fitted = ScheduleValuesOfTexts(texts);
+    for (const double r : fitted)
+        EXPECT_LT(r, 0.0001);
+    EXPECT_NEAR(LifeExpectancyOfRates(5, fitted), eMax - 0.001, 0.001);
+    // The limit itself (to seven decimals): the factor 0, every rate 0.
+    Texts atLimit = SevenDecimalTexts(Gompertz(5, 16));
+    EXPECT_EQ(ApplyTarget(ScheduleKind::Mortality, 5, atLimit, "96.66666666").outcome, ApplyOutcome::Fitted);
+    for (const std::string& t : atLimit)
+        EXPECT_EQ(t, "0.0");
+    // Above it: refused, unchanged.
+    Texts high = SevenDecimalTexts(Gompertz(5, 16));
+    const Texts before = high;
+    EXPECT_EQ(ApplyTarget(ScheduleKind::Mortality, 5, high, "96.6766667").outcome,
+              ApplyOutcome::LifeExpectancyOutOfRange);
+    EXPECT_EQ(high, before);
+}
+
+TEST(FitMortality, HalfAGroupSetsOnlyTheFirstRate) {
+    for (const int n : {1, 5, 10}) {
+        std::vector<double> rates = Gompertz(n, 12);
+        const std::vector<double> before = rates;
+        EXPECT_EQ(FitMortalitySchedule(n, rates, n / 2.0), 0);
+        EXPECT_EQ(rates[0], 2.0 / n - 0.0000001);
+        EXPECT_TRUE(std::equal(rates.begin() + 1, rates.end(), before.begin() + 1));
+    }
+}
+
+TEST(FitMortality, FactorOfAScheduleAlreadyAtTheTarget) {
+    const std::vector<double> rates = Gompertz(5, 16);
+    const double e0 = LifeExpectancyOfRates(5, rates);
+    EXPECT_NEAR(FitMortalityFactor(5, rates, e0), 1.0, 1e-6);
+    // Out of reach of the bracket (205 times rates this low still live
+    // long): the closest found, no failure.
+    const std::vector<double> low(16, 0.00001);
+    EXPECT_GT(FitMortalityFactor(5, low, 10.0), 204.9);
+}
+
+TEST(FitMortality, FittedRatesStayBelowTheCap) {
+    std::vector<double> rates = Gompertz(5, 16);
+    FitMortalitySchedule(5, rates, 10.0);
+    for (const double r : rates)
+        EXPECT_LE(r, MortalityCap(5));
+    EXPECT_NEAR(LifeExpectancyOfRates(5, rates), 10.0, 0.01);
+}
+
+// Real Finnish hazards by single year of age (0 … 100+), of 1960 and 2010.
+std::vector<std::vector<double>> FinnishSchedules() {
+    std::string dir = ROZ_FINLAND_DIR;
+    if (const char* override = std::getenv("ROZ_FINLAND_DIR"))
+        dir = override;
+    std::ifstream file(dir + "/popmort_fi.csv");
+    std::vector<std::vector<double>> schedules;
+    if (!file)
+        return schedules;
+    std::vector<double> years[2][2] = {{std::vector<double>(101), std::vector<double>(101)},
+                                       {std::vector<double>(101), std::vector<double>(101)}};
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        double fields[4] = {};
+        const char* p = line.data();
+        const char* end = line.data() + line.size();
+        for (double& field : fields) {
+            const auto [next, error] = std::from_chars(p, end, field);
+            if (error != std::errc())
+                return {};
+            p = next < end ? next + 1 : end;
+        }
+        const int which = fields[1] == 1960 ? 0 : fields[1] == 2010 ? 1 : -1;
+        if (which >= 0)
+            years[which][int(fields[0])][std::size_t(fields[2])] = fields[3];
+    }
+    for (auto& year : years)
+        for (auto& sex : year)
+            schedules.push_back(sex);
+    return schedules;
+}
+
+// Five-year groups 0–4 … 80–84 and 85+ from the single years (plain means).
+std::vector<double> FiveYearGroups(const std::vector<double>& single) {
+    std::vector<double> groups;
+    for (int g = 0; g < 17; ++g) {
+        const int from = 5 * g, to = g == 16 ? 101 : from + 5;
+        double sum = 0;
+        for (int y = from; y < to; ++y)
+            sum += single[std::size_t(y)];
+        groups.push_back(sum / (to - from));
+    }
+    return groups;
+}
+
+TEST(FitMortality, RealSchedulesReachTheirTargetWithinAThousandthOfAYear) {
+    test::SeparatorGuard guard('.', ',');
+    const auto schedules = FinnishSchedules();
+    if (schedules.empty())
+        GTEST_SKIP() << "Finnish figures not available";
+    for (const auto& single : schedules) {
+        for (const int n : {1, 5}) {
+            const std::vector<double> rates = n == 1 ? single : FiveYearGroups(single);
+            for (const char* target : {"40.5", "65.25", "72.0", "80.125", "88.4", "95.0"}) {
+                Texts texts = SevenDecimalTexts(rates);
+                ASSERT_EQ(ApplyTarget(ScheduleKind::Mortality, n, texts, target).outcome,
+                          ApplyOutcome::Fitted);
+                const std::vector<double> fitted = ScheduleValuesOfTexts(texts);
+                EXPECT_NEAR(LifeExpectancyOfRates(n, fitted), std::stod(target), 0.001)
+                    << "n = " << n << ", target " << target;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace roz

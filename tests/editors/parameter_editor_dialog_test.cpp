@@ -199,6 +199,42 @@ TEST_F(EditorFromMainWindowTest, TheButtonsOpenTheSameEditors) {
     EXPECT_FALSE(window_.Document().Changed());
 }
 
+// The real value grid behind "&Edit values": its fitting of the current
+// fertility curve to a TFR comes back into the editor and, on "&Ok", into the
+// scenario.
+TEST_F(EditorFromMainWindowTest, EditValuesOpensTheValueGridAndItsFittingComesBack) {
+    std::vector<double> before, after;
+    Trigger("MenuFertility", [&](ParameterEditorDialog& editor) {
+        before = editor.Editor().CurrentCurve();
+        bool gridSeen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* grid = QApplication::activeModalWidget();
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(grid->objectName(), "ValuesForm");
+            gridSeen = true;
+            auto* box = grid->findChild<QLineEdit*>(QStringLiteral("ValBox"));
+            ASSERT_NE(box, nullptr);
+            box->setText(QStringLiteral("1"));
+            Click(grid, "ApplyVal");
+            Click(grid, "ValOk");
+        });
+        Click(&editor, "EValues");
+        EXPECT_TRUE(gridSeen);
+        after = editor.Editor().CurrentCurve();
+        Click(&editor, "ChangesOk");
+    });
+    ASSERT_EQ(after.size(), before.size());
+    double sumBefore = 0, sumAfter = 0;
+    for (std::size_t a = 0; a < before.size(); ++a) {
+        sumBefore += before[a];
+        sumAfter += after[a];
+    }
+    // A TFR of 1 is n times the sum of the rates of a five-year schedule.
+    EXPECT_NEAR(5 * sumAfter, 1.0, 1e-5);
+    EXPECT_GT(sumBefore, sumAfter);
+    EXPECT_TRUE(window_.Document().Changed());
+}
+
 TEST_F(EditorFromMainWindowTest, OkRedrawsTheCharts) {
     window_.View().ClickFirstViewButton();  // back to the pyramid and graph
     window_.View().ClickFirstViewButton();

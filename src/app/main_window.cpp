@@ -1,8 +1,6 @@
 #include "main_window.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +12,6 @@
 #include <QToolButton>
 
 #include "chart_area.h"
-#include "chart_export.h"
 #include "chart_printer.h"
 #include "dialogs.h"
 #include "list_items.h"
@@ -23,10 +20,8 @@
 #include "parameter_editor_dialog.h"
 #include "population_grid_dialog.h"
 #include "prompts.h"
-#include "pyramid_chart.h"
 #include "settings_file.h"
 #include "tool_icons.h"
-#include "totals_chart.h"
 #include "value_grid_dialog.h"
 #include "wait_cursor.h"
 
@@ -155,101 +150,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnFileSaveResults() {
     commands_.SaveResults();
-}
-
-// ----- Printing and the chart files -----
-
-ChartPrinter& MainWindow::Printer() {
-    if (!printer_)
-        printer_ = std::make_unique<ChartPrinter>();
-    return *printer_;
-}
-
-ChartDrawing MainWindow::PageDrawing() {
-    if (!view_.Active())
-        return {};
-    const Scenario& scenario = document_.Data();
-    const PyramidScale& scale = document_.Scale();
-    const ChartSettings& settings = settings_;
-    switch (view_.CurrentView()) {
-        case ViewKind::Pyramid:
-            return [&scenario, &scale, &settings, selection = Selection(),
-                    year = view_.DisplayedYear()](Surface& surface) {
-                DrawPyramidPage(surface, scenario, selection, year, scale, settings);
-            };
-        case ViewKind::Lines:
-            return [&scenario, &settings, selection = Selection()](Surface& surface) {
-                DrawTotalsPage(surface, scenario, selection, settings);
-            };
-        case ViewKind::Results:
-            break;
-    }
-    return {};
-}
-
-ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
-    if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
-        return {};
-    // The legend's pixels were laid out for the window's picture; another
-    // size gets its own.
-    ChartSettings settings = settings_;
-    settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, width, height);
-    const Scenario& scenario = document_.Data();
-    const PyramidScale& scale = document_.Scale();
-    if (view_.CurrentView() == ViewKind::Pyramid)
-        return [&scenario, &scale, settings, selection = Selection(),
-                year = view_.DisplayedYear()](Surface& surface) {
-            roz::DrawPyramidChart(surface, scenario, selection, year, scale, settings);
-        };
-    return [&scenario, settings, selection = Selection()](Surface& surface) {
-        roz::DrawTotalsChart(surface, scenario, selection, settings);
-    };
-}
-
-void MainWindow::OnFilePrint() {
-    if (!view_.Active())
-        return;
-    // From the results view the dialog shows and nothing is printed.
-    Printer().Print(this, PageDrawing());
-}
-
-void MainWindow::OnFileSetup() {
-    Printer().Setup(this);
-}
-
-void MainWindow::OnFileExportChart() {
-    if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
-        return;
-    const ScenarioHeader& h = document_.Data().Header;
-    const bool pyramid = view_.CurrentView() == ViewKind::Pyramid;
-    QString proposed =
-        QString::fromStdString(ProposedChartFileName(h.FileName, pyramid, view_.DisplayedYear()));
-    const QFileInfo scenarioFile(QString::fromStdString(h.FileName));
-    if (!scenarioFile.isAbsolute() || !scenarioFile.dir().exists())
-        proposed = QDir(workingDirectory_).filePath(QFileInfo(proposed).fileName());
-    FileDialogRequest request;
-    request.title = QLatin1String(kChartExportTitle);
-    request.filter = QLatin1String(kChartExportFilter);
-    request.defaultSuffix = QStringLiteral("png");
-    request.proposedPath = proposed;
-    request.confirmOverwrite = true;
-    const std::optional<QString> path = CurrentPrompts().SaveFile(this, request);
-    if (!path || path->isEmpty())
-        return;
-    const std::string file = path->toStdString();
-    const QSize size = chartArea_->InnerSize();
-    ChartExportDrawings drawings;
-    drawings.screen = [this](int width, int height) { return ScreenDrawing(width, height); };
-    drawings.page = PageDrawing();
-    std::string error;
-    bool written = false;
-    {
-        WaitCursor wait;
-        written = WriteChartExport(file, ChartFileTypeOf(file), size.width(), size.height(), drawings, error);
-    }
-    if (!written)
-        CurrentPrompts().Message(this, QLatin1String(kChartExportTitle), QString::fromStdString(error),
-                                 PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
 // ----- The graph settings -----

@@ -67,35 +67,42 @@ void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario
     const int states = std::min(old.S, d.S);
     const int periods = std::min(old.P, d.P);
     const int ages = std::min(old.A, d.A);
-    for (int s = 0; s < states; ++s) {
-        for (int p = 0; p < periods; ++p) {
+    // The rates of old period `from` into new period `to`.
+    auto copyRates = [&](int from, int to) {
+        for (int s = 0; s < states; ++s) {
             for (int a = 0; a < ages; ++a)
-                CopyCell(oldFertility, FertilityPosition(old, s, p, a), scenario.FertilityRates,
-                         FertilityPosition(d, s, p, a));
-            for (int x = 0; x < 2; ++x) {
-                CopyCell(oldLifeExpectancy, LifeExpectancyPosition(old, s, p, x), scenario.LifeExpectancy,
-                         LifeExpectancyPosition(d, s, p, x));
+                CopyCell(oldFertility, FertilityPosition(old, s, from, a), scenario.FertilityRates,
+                         FertilityPosition(d, s, to, a));
+            for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < ages; ++a) {
-                    CopyCell(oldMortality, MortalityPosition(old, s, p, x, a), scenario.MortalityRates,
-                             MortalityPosition(d, s, p, x, a));
-                    CopyCell(oldMigration, MigrationPosition(old, s, p, x, a), scenario.MigrationValues,
-                             MigrationPosition(d, s, p, x, a));
+                    CopyCell(oldMortality, MortalityPosition(old, s, from, x, a), scenario.MortalityRates,
+                             MortalityPosition(d, s, to, x, a));
+                    CopyCell(oldMigration, MigrationPosition(old, s, from, x, a), scenario.MigrationValues,
+                             MigrationPosition(d, s, to, x, a));
                 }
-            }
         }
-        for (int x = 0; x < 2; ++x)
-            for (int a = 0; a < ages; ++a)
-                CopyCell(oldPopulation, PopulationPosition(old, 0, s, x, a), scenario.ProjectedPopulation,
-                         PopulationPosition(d, 0, s, x, a));
-    }
-    if (old.S > 1 && d.S > 1) {
-        for (int p = 0; p < periods; ++p)
+        if (old.S > 1 && d.S > 1)
             for (int o = 0; o < states; ++o)
                 for (int dst = 0; dst < states; ++dst)
                     for (int x = 0; x < 2; ++x)
                         for (int a = 0; a < ages; ++a)
-                            CopyCell(oldTransitions, TransitionPosition(old, p, o, dst, x, a),
-                                     scenario.TransitionRates, TransitionPosition(d, p, o, dst, x, a));
+                            CopyCell(oldTransitions, TransitionPosition(old, from, o, dst, x, a),
+                                     scenario.TransitionRates, TransitionPosition(d, to, o, dst, x, a));
+    };
+    for (int p = 0; p < periods; ++p)
+        copyRates(p, p);
+    if (entries.ContinueLastPeriod)
+        for (int p = old.P; p < d.P; ++p)
+            copyRates(old.P - 1, p);
+    for (int s = 0; s < states; ++s) {
+        for (int p = 0; p < periods; ++p)
+            for (int x = 0; x < 2; ++x)
+                CopyCell(oldLifeExpectancy, LifeExpectancyPosition(old, s, p, x), scenario.LifeExpectancy,
+                         LifeExpectancyPosition(d, s, p, x));
+        for (int x = 0; x < 2; ++x)
+            for (int a = 0; a < ages; ++a)
+                CopyCell(oldPopulation, PopulationPosition(old, 0, s, x, a), scenario.ProjectedPopulation,
+                         PopulationPosition(d, 0, s, x, a));
     }
 }
 

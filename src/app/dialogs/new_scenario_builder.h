@@ -24,6 +24,10 @@ struct NewScenarioEntries {
     int16_t StateCount = 0;
     std::string StateNamesText;        // ";" after every name
     std::vector<int32_t> StateColors;  // StateCount entries
+    // Copy mode: periods added beyond the old ones take the old last
+    // period's rates (fertility, mortality, migration, transitions) instead
+    // of zeros.
+    bool ContinueLastPeriod = false;
 };
 
 // scenario holds the current scenario on entry (an empty one when there is
@@ -31,7 +35,8 @@ struct NewScenarioEntries {
 // periods and age groups present in both the old and the new dimensions are
 // copied to the same (state, period, sex, age group); periods and age groups
 // are matched by number, not by year or age. Of the population only the
-// starting population is copied. With one state the transition array is left
+// starting population is copied. With ContinueLastPeriod the periods beyond
+// the old period count get the rates of the old last period. With one state the transition array is left
 // as it was, since nothing reads it. The results are left for the projection.
 void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario& scenario);
 

@@ -1,5 +1,6 @@
 #include "new_scenario_dialog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,6 +83,18 @@ NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, b
     states_ = new StateColorGroup(this, form_.States(), QStringLiteral("ZZFrame"));
     states_->SetEditedHandler([this] { ShowForm(); });
     top->addWidget(states_);
+
+    // Copying: periods added beyond the current ending year start at zero,
+    // or, when chosen, with the rates of the current last period.
+    if (form_.CopyMode()) {
+        continueRates_ =
+            new QCheckBox(QStringLiteral("Continue the last period's rates into added periods"), this);
+        continueRates_->setObjectName(QStringLiteral("ContinueRates"));
+        continueRates_->setChecked(form_.ContinueLastPeriod());
+        connect(continueRates_, &QCheckBox::toggled, this,
+                [this](bool on) { form_.SetContinueLastPeriod(on); });
+        top->addWidget(continueRates_);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -8,6 +8,7 @@
 #include "new_scenario_form.h"
 #include "state_color_group.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -36,6 +37,7 @@ class NewScenarioDialog : public QDialog {
     QLineEdit* boxes_[8] = {};
     StateColorGroup* states_ = nullptr;
     QPushButton* newOk_ = nullptr;
+    QCheckBox* continueRates_ = nullptr;  // copy mode only
     QPushButton* newCl_ = nullptr;
 };
 

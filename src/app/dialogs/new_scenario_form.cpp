@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "age_labels.h"
 #include "list_items.h"
 #include "number_symbols.h"
 #include "number_text.h"
@@ -142,6 +143,11 @@ void NewScenarioForm::SetText(NewScenarioBox box, const std::string& text) {
                 okEnabled_ = false;
             else
                 UpdateOkButton();
+            if (box == NewScenarioBox::AgeSizeText || box == NewScenarioBox::AgeNumberText)
+                RefillAxisText();
+            break;
+        case NewScenarioBox::AxisText:
+            axisEdited_ = true;
             break;
         case NewScenarioBox::StatesNumberText:
             StatesNumberChanged();
@@ -149,6 +155,23 @@ void NewScenarioForm::SetText(NewScenarioBox box, const std::string& text) {
         default:
             break;
     }
+}
+
+// The axis text follows the size and number of the age groups until the user
+// types into it: labels that fit the groups, "0-4;5-9;…;75+" for 16 groups of
+// 5 years (the design value is that one), "0;1;…;100+" for single years.
+void NewScenarioForm::RefillAxisText() {
+    if (axisEdited_)
+        return;
+    const BoxNumber size = ReadBox(Text(NewScenarioBox::AgeSizeText));
+    const BoxNumber count = ReadBox(Text(NewScenarioBox::AgeNumberText));
+    // Beyond the largest possible array the numbers are refused at "&Ok"
+    // anyway; no labels are made for them.
+    constexpr double kMostGroups = 32767;
+    if (!size.ok || !count.ok || size.whole < 1 || count.whole < 1 || count.whole > kMostGroups ||
+        size.whole > kMostGroups)
+        return;
+    boxes_[int(NewScenarioBox::AxisText)] = AgeGroupLabels(int(size.whole), int(count.whole));
 }
 
 // "&Ok" is usable when the size is at least one year (whole part not 0), the
@@ -264,6 +287,7 @@ bool NewScenarioForm::Entries(NewScenarioEntries& entries, NewScenarioOutcome& o
     entries.LargeHeader = Text(NewScenarioBox::Header1Text);
     entries.SmallHeader = Text(NewScenarioBox::Header2Text);
     entries.AxisText = Text(NewScenarioBox::AxisText);
+    entries.ContinueLastPeriod = copyMode_ && continueLastPeriod_;
     entries.StartYear = static_cast<int16_t>(start.whole);
     entries.EndYear = static_cast<int16_t>(end.whole);
     entries.AgeGroupSize = static_cast<int16_t>(size.whole);

@@ -57,6 +57,11 @@ class NewScenarioForm {
 
     bool OkEnabled() const { return okEnabled_; }
 
+    // Copy mode's check box "Continue the last period's rates into added
+    // periods" (off: added periods start at zero).
+    bool ContinueLastPeriod() const { return continueLastPeriod_; }
+    void SetContinueLastPeriod(bool on) { continueLastPeriod_ = on; }
+
     // StatesList with the name box, the colour scroll bar, EditColor and
     // EditNumber (see StateColorList); the widget group edits it directly.
     StateColorList& States() { return states_; }
@@ -89,6 +94,7 @@ class NewScenarioForm {
 
   private:
     void UpdateOkButton();
+    void RefillAxisText();
     void StatesNumberChanged();
     void FillStatesList();
 
@@ -96,6 +102,8 @@ class NewScenarioForm {
     bool copyMode_ = false;
     std::string boxes_[8];
     bool okEnabled_ = true;
+    bool axisEdited_ = false;
+    bool continueLastPeriod_ = false;  // typed into by the user: no longer refilled
     StateColorList states_;
     std::string dialogStateNames_;
     std::vector<int32_t> dialogColors_;

@@ -122,6 +122,36 @@ TEST(NewScenarioBuilderTest, FewerAgeGroupsAndLongerProjectionCutAndPad) {
                 }
 }
 
+TEST(NewScenarioBuilderTest, AddedPeriodsCanContinueTheLastPeriodsRates) {
+    const Scenario old = test::PositionCodedScenario();
+    Scenario sc = old;
+    NewScenarioEntries e = EntriesLike(old);
+    e.EndYear = 2010;  // periods 2 and 3 are added
+    e.ContinueLastPeriod = true;
+    BuildNewScenario(e, true, sc);
+    const Dimensions d = sc.Dims();
+    ASSERT_EQ(d.P, 4);
+    for (int s = 0; s < 2; ++s)
+        for (int p = 0; p < 4; ++p) {
+            const int from = std::min(p, 1);  // the old last period is 1
+            for (int a = 0; a < 4; ++a) {
+                EXPECT_EQ(sc.FertilityRates[FertilityPosition(d, s, p, a)],
+                          test::CellValue(0, s, from, 0, a));
+                for (int x = 0; x < 2; ++x) {
+                    EXPECT_EQ(sc.MortalityRates[MortalityPosition(d, s, p, x, a)],
+                              test::CellValue(1, s, from, x, a));
+                    EXPECT_EQ(sc.MigrationValues[MigrationPosition(d, s, p, x, a)],
+                              test::CellValue(2, s, from, x, a));
+                    for (int dst = 0; dst < 2; ++dst)
+                        EXPECT_EQ(sc.TransitionRates[TransitionPosition(d, p, s, dst, x, a)],
+                                  test::CellValue(3, s, from, x, a, dst));
+                }
+            }
+        }
+    // The starting population is still only the starting population.
+    EXPECT_EQ(sc.ProjectedPopulation[PopulationPosition(d, 1, 0, 0, 0)], 0.0);
+}
+
 TEST(NewScenarioBuilderTest, PeriodsAreMatchedByNumberNotByYear) {
     const Scenario old = test::PositionCodedScenario();
     Scenario sc = old;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +152,19 @@ TEST_F(NewScenarioDialogTest, EditNumberPassesTheFocusOn) {
     Child<QListWidget>(dialog, "StatesList")->setCurrentRow(0);
     Child<QLineEdit>(dialog, "EditNumber")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), Child<QScrollBar>(dialog, "ColorScroller"));
+}
+
+TEST_F(NewScenarioDialogTest, TheContinueCheckBoxOnlyWhenCopying) {
+    NewScenarioDialog fresh(nullptr, none_, false);
+    EXPECT_EQ(fresh.findChild<QCheckBox*>(QStringLiteral("ContinueRates")), nullptr);
+    const Scenario current = test::PositionCodedScenario();
+    NewScenarioDialog copy(nullptr, current, true);
+    auto* box = copy.findChild<QCheckBox*>(QStringLiteral("ContinueRates"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Continue the last period's rates into added periods");
+    EXPECT_FALSE(box->isChecked());
+    box->setChecked(true);
+    EXPECT_TRUE(copy.Form().ContinueLastPeriod());
 }
 
 TEST_F(NewScenarioDialogTest, RunNewScenarioDialogConfirmedAndCancelled) {

@@ -380,6 +380,47 @@ TEST_F(NewScenarioFormTest, CopyModeListsTheNamesAsTheNameListReadsThem) {
     }
 }
 
+TEST_F(NewScenarioFormTest, TheAxisTextFollowsTheAgeGroupsUntilTypedInto) {
+    for (const bool copy : {false, true}) {
+        NewScenarioForm form(copy ? current_ : none_, copy);
+        form.SetText(Box::AgeSizeText, "1");
+        form.SetText(Box::AgeNumberText, "101");
+        const std::string& axis = form.Text(Box::AxisText);
+        EXPECT_EQ(axis.substr(0, 4), "0;1;") << copy;
+        EXPECT_EQ(axis.substr(axis.size() - 8), ";99;100+") << copy;
+        form.SetText(Box::AgeSizeText, "5");
+        form.SetText(Box::AgeNumberText, "16");
+        EXPECT_EQ(
+            form.Text(Box::AxisText),
+            "0-4;5-9;10-14;15-19;20-24;25-29;30-34;35-39;40-44;45-49;50-54;55-59;60-64;65-69;70-74;75+");
+        // A box that holds no number leaves the labels as they are.
+        form.SetText(Box::AgeNumberText, "x");
+        EXPECT_EQ(form.Text(Box::AxisText).substr(0, 4), "0-4;");
+        // Typed by hand: kept whatever the groups become.
+        form.SetText(Box::AxisText, "young;old");
+        form.SetText(Box::AgeNumberText, "4");
+        EXPECT_EQ(form.Text(Box::AxisText), "young;old");
+    }
+}
+
+TEST_F(NewScenarioFormTest, ContinuingTheLastPeriodIsOffUnlessChosen) {
+    NewScenarioForm form(current_, true);
+    EXPECT_FALSE(form.ContinueLastPeriod());
+    form.SetText(Box::EndText, "2010");
+    NewScenarioEntries entries;
+    NewScenarioOutcome outcome;
+    ASSERT_TRUE(form.Entries(entries, outcome));
+    EXPECT_FALSE(entries.ContinueLastPeriod);
+    form.SetContinueLastPeriod(true);
+    ASSERT_TRUE(form.Entries(entries, outcome));
+    EXPECT_TRUE(entries.ContinueLastPeriod);
+    Scenario result = current_;
+    ASSERT_TRUE(form.PressOk(result).Accepted);
+    const Dimensions d = result.Dims();
+    ASSERT_EQ(d.P, 4);
+    EXPECT_EQ(result.FertilityRates[FertilityPosition(d, 0, 3, 2)], test::CellValue(0, 0, 1, 0, 2));
+}
+
 TEST_F(NewScenarioFormTest, OkWritesTheHeaderFromTheBoxes) {
     NewScenarioForm form(current_, false);
     form.SetText(Box::Header1Text, "Finland");

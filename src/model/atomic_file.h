@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "bounded_read.h"  // ReadWholeFile, which used to live here
+
 namespace roz {
 
 // Lets tests inject failures into the low-level calls.
@@ -20,8 +22,5 @@ struct FileWriteHooks {
 
 bool WriteFileAtomically(const std::string& path, std::string_view content,
                          const FileWriteHooks* hooks = nullptr);
-
-// Reads a whole file into content; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& content);
 
 }  // namespace roz

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "number_symbols.h"
 
@@ -14,6 +15,9 @@ bool IsBlank(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+    return c == '-' || c == '+';
 }
 
 // Adds one unit in the last place of a string of decimal digits.
@@ -32,20 +36,26 @@ void IncrementDigits(std::string& digits) {
 }  // namespace
 
 bool ParseNumberItem(std::string_view item, double& value) {
+    // The decimal separator of the file is the first character that cannot
+    // belong to a number otherwise: not a digit, a sign or a blank.
     value = 0;
     const char separator = DecimalSeparator();
-    const auto c = FirstNonDigitChar(item);
-    bool ok = false;
-    if (c && *c != separator) {
-        std::string normal(item);
-        normal[normal.find(*c)] = separator;
-        ok = ParseNumber(normal, separator, value);
-    } else {
-        ok = ParseNumber(item, separator, value);
+    std::size_t at = 0;
+    while (at < item.size() && (IsDigit(item[at]) || IsSign(item[at]) || IsBlank(item[at])))
+        ++at;
+    if (at == item.size() || item[at] == separator)
+        return ParseNumber(item, separator, value);
+    // A foreign separator stands in for this system's one (only the first).
+    char local[64];
+    std::string heap;
+    char* normal = local;
+    if (item.size() > sizeof local) {
+        heap.resize(item.size());
+        normal = heap.data();
     }
-    if (!ok)
-        value = 0;
-    return ok;
+    std::memcpy(normal, item.data(), item.size());
+    normal[at] = separator;
+    return ParseNumber(std::string_view(normal, item.size()), separator, value);
 }
 
 std::optional<char> FirstNonDigitChar(std::string_view text) {
@@ -61,30 +71,49 @@ bool ParseNumber(std::string_view text, char decimalSeparator, double& value) {
         ++i;
     while (end > i && IsBlank(text[end - 1]))
         --end;
-    std::string normal;
-    if (i < end && text[i] == '-') {
-        normal.push_back('-');
+    bool negative = false;
+    if (i < end && IsSign(text[i])) {
+        negative = text[i] == '-';
         ++i;
     }
-    const std::size_t wholeStart = i;
-    while (i < end && IsDigit(text[i]))
-        normal.push_back(text[i++]);
-    if (i == wholeStart)
-        return false;
-    if (i < end && text[i] == decimalSeparator) {
-        normal.push_back('.');
-        const std::size_t fractionStart = ++i;
-        while (i < end && IsDigit(text[i]))
-            normal.push_back(text[i++]);
-        if (i == fractionStart)
-            return false;
+    const std::size_t first = i;
+    std::size_t digits = 0;
+    while (i < end && IsDigit(text[i])) {
+        ++i;
+        ++digits;
     }
-    if (i != end)
+    std::size_t separatorAt = std::string_view::npos;
+    if (i < end && text[i] == decimalSeparator) {
+        separatorAt = i++;
+        while (i < end && IsDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    // Digits on either side of the separator or on both; nothing else.
+    if (i != end || digits == 0)
         return false;
+
+    // std::from_chars reads "-", digits, "." and digits: the text is copied
+    // with "." for the separator and without a "+".
+    const std::size_t length = end - first + 1;
+    char local[64];
+    std::string heap;
+    char* normal = local;
+    if (length > sizeof local) {
+        heap.resize(length);
+        normal = heap.data();
+    }
+    std::size_t n = 0;
+    if (negative)
+        normal[n++] = '-';
+    std::memcpy(normal + n, text.data() + first, end - first);
+    if (separatorAt != std::string_view::npos)
+        normal[n + (separatorAt - first)] = '.';
+    n += end - first;
     double parsed = 0;
-    const auto [ptr, ec] =
-        std::from_chars(normal.data(), normal.data() + normal.size(), parsed, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(parsed))
+    const auto [ptr, ec] = std::from_chars(normal, normal + n, parsed, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != normal + n || !std::isfinite(parsed))
         return false;
     value = parsed == 0 ? 0.0 : parsed;  // no negative zero
     return true;

@@ -8,11 +8,20 @@ namespace roz {
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
-        // Scenario files are nearly all ASCII: skip eight such bytes at once.
+        // Scenario files are nearly all ASCII: skip such bytes 32 at a time.
+        constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+        if (text.size() - i >= 32) {
+            uint64_t block[4];
+            std::memcpy(block, text.data() + i, sizeof block);
+            if (((block[0] | block[1] | block[2] | block[3]) & kHighBits) == 0) {
+                i += 32;
+                continue;
+            }
+        }
         if (text.size() - i >= 8) {
             uint64_t eight = 0;
             std::memcpy(&eight, text.data() + i, 8);
-            if ((eight & 0x8080808080808080ULL) == 0) {
+            if ((eight & kHighBits) == 0) {
                 i += 8;
                 continue;
             }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "number_text.h"
@@ -159,6 +161,36 @@ TEST(ParseNumberItem, AcceptsForeignSeparatorsAndSigns) {
             EXPECT_EQ(ParseNumberItem(c.text, value), c.ok) << '"' << c.text << "\" sep " << decimal;
             EXPECT_DOUBLE_EQ(value, c.value) << c.text << " sep " << decimal;
         }
+    }
+}
+
+// The reader takes a short way for numbers of few digits; it must give the
+// very double that the standard conversion gives, for every length.
+TEST(ParseNumber, GivesTheCorrectlyRoundedDouble) {
+    std::mt19937_64 random(20261220);
+    for (int i = 0; i < 50000; ++i) {
+        const int whole = int(random() % 21), decimals = int(random() % 24);
+        if (whole + decimals == 0)
+            continue;
+        std::string text;
+        for (int k = 0; k < whole; ++k)
+            text.push_back(char('0' + random() % 10));
+        if (decimals > 0 || random() % 2) {
+            text.push_back('.');
+            for (int k = 0; k < decimals; ++k)
+                text.push_back(char('0' + random() % 10));
+        }
+        double expected = 0;
+        std::string full = (text.front() == '.' ? "0" : "") + text;
+        if (full.back() == '.')
+            full.pop_back();
+        const auto result = std::from_chars(full.data(), full.data() + full.size(), expected);
+        ASSERT_EQ(result.ptr, full.data() + full.size()) << full;
+        double value = -1;
+        ASSERT_TRUE(ParseNumber(text, '.', value)) << text;
+        EXPECT_EQ(value, expected) << text;
+        ASSERT_TRUE(ParseNumber("-" + text, '.', value)) << text;
+        EXPECT_EQ(value, expected == 0 ? 0.0 : -expected) << text;
     }
 }
 

@@ -9,7 +9,7 @@
 // infinity. The checks therefore ask for what the engine guarantees today:
 // no NaN anywhere, and finite numbers in the text (the text never holds an
 // infinity, which FormatNumber writes as 0, so the check there is that every
-// number field reads back as a finite number).
+// number in its place reads back as a finite number).
 
 #include <cmath>
 #include <cstddef>
@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "indicators.h"
 #include "number_symbols.h"
@@ -38,36 +39,56 @@ void CheckNoNaN(std::span<const double> cells) {
         Check(!std::isnan(v));
 }
 
-// A field made only of digits, signs, blanks and the separator is a number
-// of the results text: it must read back, and as a finite value.
-void CheckNumberFields(std::string_view text, char separator) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of(";\r\n", start);
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t end = text.find(separator);
+        parts.push_back(text.substr(0, end));
         if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view field = text.substr(start, end - start);
-        bool numeric = !field.empty();
-        bool digit = false;
-        for (char c : field) {
-            if (c >= '0' && c <= '9')
-                digit = true;
-            else if (c != '-' && c != separator)
-                numeric = false;
+            return parts;
+        text.remove_prefix(end + separator.size());
+    }
+}
+
+void CheckNumber(std::string_view field, char separator) {
+    double value = 0;
+    Check(roz::ParseNumber(field, separator, value));
+    Check(std::isfinite(value));
+}
+
+// A period "1990-1995" (years may be negative: "-5-0").
+void CheckPeriod(std::string_view field, char separator) {
+    const std::size_t dash = field.find('-', 1);
+    Check(dash != std::string_view::npos);
+    CheckNumber(field.substr(0, dash), separator);
+    CheckNumber(field.substr(dash + 1), separator);
+}
+
+// Every number of the results text, by its place: the population lines
+// (year; name; A numbers; name; A numbers) and the three indicator sections
+// (period; numbers). Names and labels are the user's texts and are skipped.
+void CheckResultsText(std::string_view text, const roz::Dimensions& d, char separator) {
+    const std::vector<std::string_view> lines = Split(text, "\r\n");
+    std::size_t at = 3;  // title, "Population", column names
+    for (int line = 0; line < (d.P + 1) * d.S; ++line, ++at) {
+        Check(at < lines.size());
+        const std::vector<std::string_view> fields = Split(lines[at], ";");
+        Check(fields.size() == std::size_t(2 * d.A + 3));
+        CheckNumber(fields[0], separator);
+        for (int x = 0; x < 2; ++x)
+            for (int a = 0; a < d.A; ++a)
+                CheckNumber(fields[2 + x * (d.A + 1) + a], separator);
+    }
+    for (int section = 0; section < 3; ++section) {
+        at += 2;  // title and column names
+        for (int p = 0; p < d.P; ++p, ++at) {
+            Check(at < lines.size());
+            const std::vector<std::string_view> fields = Split(lines[at], ";");
+            Check(fields.size() == (section == 1 ? 2u : 3u));
+            CheckPeriod(fields[0], separator);
+            for (std::size_t f = 1; f < fields.size(); ++f)
+                CheckNumber(fields[f], separator);
         }
-        if (numeric && digit) {
-            double value = 0;
-            // Years and periods ("1990-1995") hold a "-" inside: two numbers.
-            const std::size_t dash = field.find('-', 1);
-            if (dash != std::string_view::npos && field.find(separator) == std::string_view::npos) {
-                Check(roz::ParseNumber(field.substr(0, dash), separator, value));
-                Check(roz::ParseNumber(field.substr(dash + 1), separator, value));
-            } else {
-                Check(roz::ParseNumber(field, separator, value));
-            }
-            Check(std::isfinite(value));
-        }
-        start = end + 1;
     }
 }
 
@@ -107,6 +128,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::string results = roz::ResultsFileText(scenario);
-    CheckNumberFields(results, separator);
+    CheckResultsText(results, d, separator);
     return 0;
 }

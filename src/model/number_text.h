@@ -16,12 +16,14 @@ namespace roz {
 
 // Converts one list item: the first character that is not a digit, a sign or
 // a blank is taken for the decimal separator.
+// value is 0 when the item is not a number.
 bool ParseNumberItem(std::string_view item, double& value);
 
 // The first character that is not "-", a digit or a blank.
 std::optional<char> FirstNonDigitChar(std::string_view text);
 
-// Parses text by the strict number grammar with the given decimal separator.
+// Parses text by the strict number grammar with the given decimal separator;
+// value is left as it was when the text is not a number.
 bool ParseNumber(std::string_view text, char decimalSeparator, double& value);
 
 // Formats a number with one of the program's patterns, e.g.

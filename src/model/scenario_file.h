@@ -27,6 +27,10 @@ using ProgressCallback = std::function<void(std::string_view)>;
 // is read into a new scenario that replaces it only on success). On success
 // the header, lists, parameter arrays and starting population are replaced,
 // FileName is set to path, and LifeExpectancy is sized to S·P·2 cells.
+// Only a regular file is read (never a FIFO, device or directory), only
+// when it is no larger than the largest valid scenario can make it, and
+// only past line 1 when that line names the file type. Running out of
+// memory is reported as any other file that does not read.
 FileResult ReadScenarioFile(const std::string& path, Scenario& scenario,
                             const ProgressCallback& progress = {});
 
@@ -35,6 +39,7 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario,
                              const ProgressCallback& progress = {});
 
 // The complete text of the file for a scenario (UTF-8, CR LF line ends).
+// The labels of the data lines carry each state name's first 64 characters.
 std::string ScenarioFileText(const Scenario& scenario);
 
 // Writes the file, replacing an existing one only once the new one is

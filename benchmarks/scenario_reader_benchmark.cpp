@@ -40,11 +40,11 @@ Scenario LargestScenario() {
     s.StateColors = {255};
     s.FertilityRates = in.fertility;
     s.MortalityRates = in.mortality;
-    // Net migration as a real file holds it: an estimate with decimals, not
-    // a round figure.
+    // Net migration as a real file holds it: an estimate with four decimals,
+    // not a round figure (the file is then about 680 KB).
     s.MigrationValues = in.migration;
     for (std::size_t i = 0; i < s.MigrationValues.size(); ++i)
-        s.MigrationValues[i] += 12.3456789 * std::sin(0.1 * double(i)) - 3.75;
+        s.MigrationValues[i] += std::round(1e4 * (12.3456789 * std::sin(0.1 * double(i)) - 3.75)) / 1e4;
     s.ProjectedPopulation = in.population;
     s.ProjectedPopulation.resize(s.Dims().PopulationCells(), 0.0);
     return s;

@@ -75,18 +75,20 @@ bool ParseDecimal(std::string_view text, char separator, bool anySeparator, doub
     if (few && m <= (uint64_t(1) << 53)) {
         // m and 10^decimals are exact, and one division rounds correctly:
         // the same double that std::from_chars gives, without its cost.
-        parsed = double(m) / kExactPowersOfTen[decimals];
-    } else {
-        // std::from_chars reads "-", digits, "." and digits: the text is
-        // copied with "." for the separator and without a "+".
-        std::string normal(first, end);
-        if (separatorAt != nullptr)
-            normal[std::size_t(separatorAt - first)] = '.';
-        const auto [ptr, ec] =
-            std::from_chars(normal.data(), normal.data() + normal.size(), parsed, std::chars_format::fixed);
-        if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(parsed))
-            return false;
+        // Zero is known from m, so nothing waits on the division.
+        const double magnitude = double(m) / kExactPowersOfTen[decimals];
+        value = m == 0 ? 0.0 : negative ? -magnitude : magnitude;  // no negative zero
+        return true;
     }
+    // std::from_chars reads "-", digits, "." and digits: the text is copied
+    // with "." for the separator and without a "+".
+    std::string normal(first, end);
+    if (separatorAt != nullptr)
+        normal[std::size_t(separatorAt - first)] = '.';
+    const auto [ptr, ec] =
+        std::from_chars(normal.data(), normal.data() + normal.size(), parsed, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(parsed))
+        return false;
     if (negative)
         parsed = -parsed;
     value = parsed == 0 ? 0.0 : parsed;  // no negative zero

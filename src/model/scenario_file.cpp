@@ -43,7 +43,7 @@ constexpr std::size_t kMaxDataLines = kMaxValues / 4;
 constexpr std::size_t kMaxLabelBytes = 3 + 2 * 255 * 4 + 2 + 1 + 6 + 1 + 2;
 // Lines 1 to 7: the file type, the story, the headers, the names (at most
 // 4095 states, as 2·S·A < 32768 with A ≥ 4), the colours and the age-group
-// labels (at most 8191 groups). No dialog limits the story, headers or labels,
+// labels (at most 16383 groups). No dialog limits the story, headers or labels,
 // so these texts get a generous 16 MiB together.
 constexpr std::size_t kMaxTextLinesBytes = std::size_t(16) << 20;
 constexpr std::size_t kMaxFileBytes =

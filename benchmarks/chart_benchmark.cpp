@@ -36,7 +36,6 @@ Scenario MakeChartScenario(int n, int A, int S, int P) {
     h.SmallHeader = "Every array just below the size limit";
     h.StartYear = 1990;
     h.EndYear = static_cast<int16_t>(1990 + n * P);
-    h.CurrentYear = h.StartYear;
     h.AgeGroupCount = static_cast<int16_t>(A);
     h.AgeGroupSize = static_cast<int16_t>(n);
     h.StateCount = static_cast<int16_t>(S);

@@ -94,9 +94,9 @@ void OpenShape(benchmark::State& state, int n, int A, int S, int P) {
     for (auto _ : state) {
         if (!window.Commands().OpenPath(path))
             state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(window.CurrentScenario().PopulationTotals.data());
+        benchmark::DoNotOptimize(window.Document().Data().PopulationTotals.data());
     }
-    state.counters["cells"] = double(window.CurrentScenario().ProjectedPopulation.size());
+    state.counters["cells"] = double(window.Document().Data().ProjectedPopulation.size());
     window.close();
 }
 
@@ -120,7 +120,7 @@ void BM_AnimationStep(benchmark::State& state) {
         state.SkipWithError("open failed");
     for (auto _ : state) {
         window.View().TimerTick();
-        benchmark::DoNotOptimize(window.CurrentScenario().Header.CurrentYear);
+        benchmark::DoNotOptimize(window.View().DisplayedYear());
     }
     window.close();
 }
@@ -137,7 +137,7 @@ void FillTable(benchmark::State& state, bool paint) {
     auto* grid = window.findChild<ResultsGrid*>(QStringLiteral("ResultsGrid"));
     grid->show();
     for (auto _ : state) {
-        grid->FillResultsGrid(window.CurrentScenario());
+        grid->FillResultsGrid(window.Document().Data());
         if (paint)
             benchmark::DoNotOptimize(grid->grab().cacheKey());
     }

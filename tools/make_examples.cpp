@@ -75,12 +75,7 @@ Scenario Blank(const char* large, const char* small, int startYear, int endYear,
     h.AgeGroupSize = int16_t(size);
     h.StateCount = int16_t(states);
     h.LegendColumns = 1;
-    const Dimensions d = s.Dims();
-    s.FertilityRates.assign(d.FertilityCells(), 0.0);
-    s.MortalityRates.assign(d.MortalityCells(), 0.0);
-    s.MigrationValues.assign(d.MigrationCells(), 0.0);
-    s.TransitionRates.assign(d.TransitionCells(), 0.0);
-    s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
+    SizeArraysToHeader(s);
     return s;
 }
 

@@ -3,23 +3,34 @@
 //   roz [SCENARIO.roz]
 //
 // Settings, bitmaps, the methods text and the help document are looked up in
-// the current directory. With a scenario file the program opens it at the
+// the current directory, or where it lacks the settings, in the installed
+// data folder (then the source tree's data/ of a build tree); when none holds
+// them the program says so and goes on without. With a scenario file the program opens it at the
 // end of the start-up instead of showing the start dialog; a file that
 // cannot be read leaves the window without a scenario.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
+#include "data_folder.h"
 #include "main_window.h"
+#include "prompts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ROZ Population Module"));
     const QStringList args = QApplication::arguments();
 
+    const roz::DataFolderChoice data = roz::ChooseDataFolder(
+        QDir::currentPath(), QCoreApplication::applicationDirPath(), QStringLiteral(ROZ_SOURCE_DATA_DIR));
     roz::MainWindow window;
-    window.StartUp();
+    window.StartUp(data.folder);
+    if (!data.found)
+        roz::CurrentPrompts().Message(&window, QStringLiteral("ROZ Population Module"),
+                                      roz::DataFolderNotFoundText(data.tried), roz::PromptIcon::Exclamation,
+                                      roz::PromptButtons::Ok);
     if (args.size() > 1)
         // The caption names the scenario by its full path.
         window.Commands().OpenPath(QFileInfo(args.at(1)).absoluteFilePath().toStdString());

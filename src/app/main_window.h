@@ -5,20 +5,22 @@
 // hint line and the chart area in which the pyramid, the total population
 // graph and the result table take turns.
 //
-// The window only places and wires controls: the scenario commands live in
-// ScenarioCommands, the display logic in ViewController, the drawing in the
-// chart routines.
+// The window only wires menus and buttons to commands: the scenario commands
+// live in ScenarioCommands, the display logic in ViewController, the charts
+// and the table in ChartArea, the hint line in HintFilter. The controls are
+// built and placed in main_window_layout.cpp.
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "chart_settings.h"
 #include "new_scenario_runner.h"
 #include "pyramid_extent.h"
-#include "scenario.h"
 #include "scenario_commands.h"
+#include "scenario_document.h"
 #include "start_dialog.h"
 #include "state_selection.h"
 #include "view_controller.h"
@@ -35,13 +37,14 @@ class QToolButton;
 
 namespace roz {
 
-class ChartPicture;
-class ResultsGrid;
+class ChartArea;
+class HintFilter;
 
 class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
     Q_OBJECT
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // runNewScenario shows the New dialog; tests may pass their own.
+    explicit MainWindow(QWidget* parent = nullptr, NewScenarioRunner runNewScenario = {});
     ~MainWindow() override;
 
     // The start-up up to the start dialog: working directory, settings,
@@ -52,22 +55,14 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     StartChoice RunStartDialog();
     void RunStartChoice(StartChoice choice);
 
-    Scenario& CurrentScenario() { return scenario_; }
-    ScenarioFlags& Flags() { return flags_; }
+    ScenarioDocument& Document() { return document_; }
     ScenarioCommands& Commands() { return commands_; }
     ViewController& View() { return view_; }
     const QString& WorkingDirectory() const { return workingDirectory_; }
     const ChartSettings& Settings() const { return settings_; }
     // The pyramid's automatic extent and extent label (graph settings, printing).
-    const PyramidScale& Scale() const { return scale_; }
+    const PyramidScale& Scale() const { return document_.Scale(); }
     StateSelection Selection() const;
-
-    // The New dialog behind "&New..." (see new_scenario_dialog.h).
-    void SetNewScenarioRunner(NewScenarioRunner dialog) { commands_.SetNewScenarioRunner(std::move(dialog)); }
-
-    // Redraws both charts (and the table when it is shown) after a confirmed
-    // change of the scenario: for the parameter editors and graph settings.
-    void RedrawAfterChange(bool reproject);
 
     // ----- Command handlers (menus and buttons run these) -----
     void OnFileNew();
@@ -92,9 +87,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BuildWindow();
     void BuildMenus();
     void BuildControls();
     void PlaceDesignControls();
@@ -123,12 +118,14 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void PresentActivation() override;
     void SetTransitionsEnabled(bool enabled) override;
 
-    Scenario scenario_;
-    ScenarioFlags flags_;
+    // Redraws both charts (and the table when it is shown) after a confirmed
+    // change of the document.
+    void DocumentChanged(DocumentChange change);
+
+    ScenarioDocument document_;
     ViewController view_;
     ScenarioCommands commands_;
     ChartSettings settings_;
-    PyramidScale scale_;
     QString workingDirectory_;
     double dpi_ = 96;
     ScreenMetrics screen_;
@@ -183,9 +180,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QPushButton* editTransit_ = nullptr;
     QLabel* dizevLogo_ = nullptr;
     QLabel* startPicture_ = nullptr;
-    ChartPicture* pyramidPicture_ = nullptr;
-    ChartPicture* totalsPicture_ = nullptr;
-    ResultsGrid* resultsGrid_ = nullptr;
+    std::unique_ptr<ChartArea> chartArea_;
+    HintFilter* hints_ = nullptr;
     QPushButton* progressPanel_ = nullptr;
     QTimer* stepTimer_ = nullptr;
     StartDialog* startDialog_ = nullptr;

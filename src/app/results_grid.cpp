@@ -1,5 +1,7 @@
 #include "results_grid.h"
 
+#include <QScrollBar>
+
 #include "wait_cursor.h"
 #include "window_layout.h"
 
@@ -73,6 +75,12 @@ void ResultsGrid::FillResultsGrid(const Scenario& scenario) {
     model_->Fill(scenario);
     ApplyColumnWidths();
     UpdateFrozenGeometry();
+}
+
+void ResultsGrid::ResetPosition() {
+    setCurrentIndex({});
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 void ResultsGrid::SetCompact(bool compact) {

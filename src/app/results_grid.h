@@ -34,6 +34,9 @@ class ResultsGrid : public FrozenColumnTableView {
     // FillResultsGrid: rebuilds the whole grid from the scenario.
     void FillResultsGrid(const Scenario& scenario);
     const ResultsTable& Table() const { return model_->Table(); }
+    // Back to the top left with no cell current: a new scenario's table does
+    // not start where the previous one was left.
+    void ResetPosition();
     // Smaller rows for narrow screens.
     void SetCompact(bool compact);
     // Widths follow the screen's logical resolution.

@@ -6,7 +6,6 @@
 #include "prompts.h"
 #include "results_export.h"
 #include "scenario_file.h"
-#include "scenario_projection.h"
 #include "wait_cursor.h"
 
 namespace roz {
@@ -20,12 +19,13 @@ constexpr const char* kCopyQuestionText =
     "Do you want to copy all parameters from the\rcurrent projection into the new one?";
 constexpr const char* kOpenDialogTitle = "Open ROZ Projection";
 constexpr const char* kSaveAsDialogTitle = "Save ROZ Scenario As...";
-// The extension is matched whatever its case: files made on other systems
+// Plain patterns that the dialog shows as they are and, when saving, takes
+// the proposed extension from. Both cases match: files made on other systems
 // are often called "*.ROZ".
-constexpr const char* kOpenFilter = "ROZ Project Files (*.[rR][oO][zZ]);;All Files (*)";
-constexpr const char* kSaveAsFilter = "ROZ Project Files (*.[rR][oO][zZ]);;All Files (*)";
+constexpr const char* kOpenFilter = "ROZ Project Files (*.roz *.ROZ);;All Files (*)";
+constexpr const char* kSaveAsFilter = "ROZ Project Files (*.roz *.ROZ);;All Files (*)";
 constexpr const char* kResultsDialogTitle = "Save ROZ Projection Results";
-constexpr const char* kResultsFilter = "CSV (*.[cC][sS][vV]);;All Files (*)";
+constexpr const char* kResultsFilter = "CSV files (*.csv *.CSV);;All Files (*)";
 
 QString FromUtf8(const std::string& s) {
     return QString::fromStdString(s);
@@ -39,7 +39,7 @@ QString ScenarioCaption(const std::string& fileName) {
 
 QString ScenarioCommands::ProposedFolder() const {
     if (HasScenario()) {
-        const QFileInfo current(FromUtf8(scenario_.Header.FileName));
+        const QFileInfo current(FromUtf8(document_.Data().Header.FileName));
         if (current.isAbsolute() && current.dir().exists())
             return current.dir().path();
     }
@@ -60,13 +60,11 @@ bool ScenarioCommands::AskSaveBeforeReplacing() {
     if (answer == PromptAnswer::Cancel)
         return false;
     if (answer == PromptAnswer::Yes) {
-        lastWriteFailed_ = false;
         Save();
-        // A save the user abandoned in its dialog lets New and Open go on;
-        // one that could not write the file stops them, so that the changes
-        // the user asked to keep are not replaced unsaved (the writer has
-        // shown its message).
-        if (lastWriteFailed_)
+        // The user asked to keep the changes: a save abandoned in its dialog,
+        // or one that could not write the file (the writer has shown its
+        // message), stops New and Open, so that nothing unsaved is replaced.
+        if (saveCancelled_)
             return false;
     }
     return true;
@@ -84,16 +82,14 @@ void ScenarioCommands::New() {
             return;
         copy = answer == PromptAnswer::Yes;
     }
-    if (!newDialog_)
+    if (!newDialog_(host_.DialogParent(), document_.Data(), copy))
         return;
-    if (!newDialog_(host_.DialogParent(), scenario_, copy))
-        return;
-    if (scenario_.Header.FileName.empty())
-        scenario_.Header.FileName = kUntitledFileName;
+    if (document_.Data().Header.FileName.empty())
+        document_.Data().Header.FileName = kUntitledFileName;
     Recalculate();
     // Set only now: Recalculate clears it.
-    flags_.ScenarioUntitled = true;
-    host_.SetTransitionsEnabled(scenario_.Header.StateCount != 1);
+    document_.SetUntitled(true);
+    host_.SetTransitionsEnabled(document_.Data().Header.StateCount != 1);
 }
 
 void ScenarioCommands::Open() {
@@ -116,7 +112,8 @@ bool ScenarioCommands::OpenPath(const std::string& path) {
     FileResult read;
     {
         WaitCursor wait;
-        read = ReadScenarioFile(path, scenario_, [this](std::string_view text) { host_.ShowProgress(text); });
+        read = ReadScenarioFile(path, document_.Data(),
+                                [this](std::string_view text) { host_.ShowProgress(text); });
         host_.ShowProgress({});
     }
     if (!read.ok) {
@@ -124,7 +121,7 @@ bool ScenarioCommands::OpenPath(const std::string& path) {
         return false;
     }
     Recalculate();
-    host_.SetTransitionsEnabled(scenario_.Header.StateCount != 1);
+    host_.SetTransitionsEnabled(document_.Data().Header.StateCount != 1);
     return true;
 }
 
@@ -132,25 +129,23 @@ bool ScenarioCommands::WriteTo(const std::string& path) {
     FileResult written;
     {
         WaitCursor wait;
-        written = WriteScenarioFile(path, scenario_);
+        written = WriteScenarioFile(path, document_.Data());
     }
     if (!written.ok)
         ReportFailure(written.title, written.message);
-    lastWriteFailed_ = !written.ok;
     return written.ok;
 }
 
 void ScenarioCommands::Save() {
-    if (flags_.ScenarioUntitled) {
+    if (document_.Untitled()) {
         SaveAs();
         return;
     }
-    if (WriteTo(scenario_.Header.FileName)) {
-        flags_.ScenarioUntitled = false;
-        flags_.ScenarioChanged = false;
-        flags_.SaveCancelled = false;
+    if (WriteTo(document_.Data().Header.FileName)) {
+        document_.MarkSaved();
+        saveCancelled_ = false;
     } else {
-        flags_.SaveCancelled = true;
+        saveCancelled_ = true;
     }
 }
 
@@ -163,18 +158,17 @@ void ScenarioCommands::SaveAs() {
     request.confirmOverwrite = true;
     const std::optional<QString> path = CurrentPrompts().SaveFile(host_.DialogParent(), request);
     if (!path || path->isEmpty()) {
-        flags_.SaveCancelled = true;
+        saveCancelled_ = true;
         return;
     }
-    scenario_.Header.FileName = path->toStdString();
-    const bool ok = WriteTo(scenario_.Header.FileName);
-    host_.SetCaption(ScenarioCaption(scenario_.Header.FileName));
+    document_.Data().Header.FileName = path->toStdString();
+    const bool ok = WriteTo(document_.Data().Header.FileName);
+    host_.SetCaption(ScenarioCaption(document_.Data().Header.FileName));
     if (ok) {
-        flags_.ScenarioUntitled = false;
-        flags_.ScenarioChanged = false;
-        flags_.SaveCancelled = false;
+        document_.MarkSaved();
+        saveCancelled_ = false;
     } else {
-        flags_.SaveCancelled = true;
+        saveCancelled_ = true;
     }
 }
 
@@ -185,7 +179,7 @@ void ScenarioCommands::SaveResults() {
     request.title = kResultsDialogTitle;
     request.filter = kResultsFilter;
     request.defaultSuffix = QStringLiteral("csv");
-    QString proposed = FromUtf8(ProposedResultsFileName(scenario_.Header.FileName));
+    QString proposed = FromUtf8(ProposedResultsFileName(document_.Data().Header.FileName));
     if (QFileInfo(proposed).isRelative())
         proposed = QDir(ProposedFolder()).filePath(proposed);
     request.proposedPath = proposed;
@@ -196,7 +190,7 @@ void ScenarioCommands::SaveResults() {
     FileResult written;
     {
         WaitCursor wait;
-        written = ExportResults(path->toStdString(), scenario_);
+        written = ExportResults(path->toStdString(), document_.Data());
     }
     if (!written.ok)
         ReportFailure(written.title, written.message);
@@ -213,17 +207,17 @@ bool ScenarioCommands::MayClose() {
     if (answer != PromptAnswer::Yes)
         return false;
     Save();
-    return !flags_.SaveCancelled;
+    return !saveCancelled_;
 }
 
 void ScenarioCommands::Recalculate() {
     WaitCursor wait;
-    flags_.ScenarioUntitled = false;
-    flags_.ScenarioChanged = false;
-    host_.SetCaption(ScenarioCaption(scenario_.Header.FileName));
+    document_.MarkSaved();
+    host_.SetCaption(ScenarioCaption(document_.Data().Header.FileName));
     host_.PrepareActivation();
-    ProjectScenario(scenario_);
+    document_.Reproject();
     host_.PresentActivation();
+    document_.Notify(DocumentChange::Replaced);
 }
 
 }  // namespace roz

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "new_scenario_runner.h"
-#include "scenario.h"
+#include "scenario_document.h"
 
 class QWidget;
 
@@ -41,14 +41,19 @@ class ScenarioCommandsHost {
 
 class ScenarioCommands {
   public:
-    ScenarioCommands(Scenario& scenario, ScenarioFlags& flags, ScenarioCommandsHost& host)
-        : scenario_(scenario), flags_(flags), host_(host) {}
+    // The New dialog runs through runNewScenario (RunNewScenarioDialog in the
+    // window; tests pass their own).
+    ScenarioCommands(ScenarioDocument& document, ScenarioCommandsHost& host, NewScenarioRunner runNewScenario)
+        : document_(document), host_(host), newDialog_(std::move(runNewScenario)) {}
 
-    void SetNewScenarioRunner(NewScenarioRunner dialog) { newDialog_ = std::move(dialog); }
-    bool HasNewScenarioRunner() const { return static_cast<bool>(newDialog_); }
+    // Replaces the New dialog: the seam through which tests answer it.
+    void SetNewScenarioRunner(NewScenarioRunner runNewScenario) { newDialog_ = std::move(runNewScenario); }
 
-    bool HasScenario() const { return !scenario_.Header.FileName.empty(); }
-    bool SaveQuestionDue() const { return flags_.ScenarioChanged || flags_.ScenarioUntitled; }
+    bool HasScenario() const { return document_.HasScenario(); }
+    bool SaveQuestionDue() const { return document_.SaveQuestionDue(); }
+    // The last save did not end with a written file: the user cancelled its
+    // dialog or the file could not be written.
+    bool SaveCancelled() const { return saveCancelled_; }
 
     void New();
     void Open();
@@ -72,12 +77,11 @@ class ScenarioCommands {
     bool WriteTo(const std::string& path);
     QString ProposedFolder() const;
 
-    Scenario& scenario_;
-    ScenarioFlags& flags_;
+    ScenarioDocument& document_;
     ScenarioCommandsHost& host_;
     NewScenarioRunner newDialog_;
     QString dialogFolder_;
-    bool lastWriteFailed_ = false;  // the last save tried to write and could not
+    bool saveCancelled_ = false;
 };
 
 }  // namespace roz

@@ -107,7 +107,7 @@ void ViewController::ClickShow() {
 void ViewController::DrawPyramid(StepDirection direction) {
     if (!Active())
         return;
-    const PyramidStepResult step = StepPyramidYear(*header_, direction);
+    const PyramidStepResult step = StepPyramidYear(*header_, displayedYear_, direction);
     if (!step.draw)
         return;
     if (step.stopAnimation)
@@ -124,8 +124,8 @@ void ViewController::RedrawCharts() {
 }
 
 void ViewController::ListSelectionChanged() {
-    if (listTag_ == kListBlocker) {
-        listTag_.clear();
+    if (skipNextListChange_) {
+        skipNextListChange_ = false;
         return;
     }
     RedrawCharts();
@@ -134,7 +134,7 @@ void ViewController::ListSelectionChanged() {
 void ViewController::ResetPresentation() {
     StopAnimation();
     if (header_)
-        header_->CurrentYear = header_->EndYear;
+        displayedYear_ = header_->EndYear;
 }
 
 void ViewController::ShowActivatedScenario() {

@@ -8,6 +8,7 @@
 // The current view is not stored separately: it follows from the tags of the
 // two view buttons, each of which names the view it switches to.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,6 @@ const char* ViewKindTag(ViewKind kind);
 
 using StepDirection = PyramidDirection;
 
-inline constexpr std::string_view kListBlocker = "BLOCKER";
-
 class ViewDisplay {
   public:
     virtual ~ViewDisplay() = default;
@@ -33,7 +32,7 @@ class ViewDisplay {
     virtual void SetViewVisible(ViewKind view, bool visible) = 0;
     virtual void SetPrintEnabled(bool enabled) = 0;
     virtual void SetAnimationRunning(bool running) = 0;
-    // Chart routines: draw the pyramid of CurrentYear, the total population
+    // Chart routines: draw the pyramid of the displayed year, the total population
     // graph, rebuild the result table, rebuild the extent label.
     virtual void DrawPyramidChart() = 0;
     virtual void DrawTotalsChart() = 0;
@@ -47,15 +46,20 @@ class ViewController {
     explicit ViewController(ViewDisplay& display) : display_(display) {}
 
     // The header of the active scenario (nullptr before the first one).
-    void Attach(ScenarioHeader* header) { header_ = header; }
+    void Attach(const ScenarioHeader* header) { header_ = header; }
     bool Active() const { return header_ != nullptr; }
+
+    // The year whose pyramid is shown (the views' state, never stored).
+    int16_t DisplayedYear() const { return displayedYear_; }
+    void SetDisplayedYear(int16_t year) { displayedYear_ = year; }
 
     ViewKind Button1Tag() const { return button1_; }
     ViewKind Button2Tag() const { return button2_; }
     ViewKind CurrentView() const;
     bool AnimationRunning() const { return animationRunning_; }
     bool PrintEnabled() const { return printEnabled_; }
-    const std::string& ListTag() const { return listTag_; }
+    // The next change of the state list is the program's own (see ArmListBlocker).
+    bool ListChangeBlocked() const { return skipNextListChange_; }
 
     // Handlers of the controls.
     void ClickFirstViewButton();
@@ -68,7 +72,7 @@ class ViewController {
     // A change of the state list's selection; skipped once after ArmListBlocker.
     void ListSelectionChanged();
     // Set just before the program selects "All states" itself.
-    void ArmListBlocker() { listTag_ = std::string(kListBlocker); }
+    void ArmListBlocker() { skipNextListChange_ = true; }
 
     // Steps the year (StepPyramidYear) and draws the pyramid.
     void DrawPyramid(StepDirection direction);
@@ -87,12 +91,13 @@ class ViewController {
     void SwitchToPyramidIfAway();
 
     ViewDisplay& display_;
-    ScenarioHeader* header_ = nullptr;
+    const ScenarioHeader* header_ = nullptr;
+    int16_t displayedYear_ = 0;
     ViewKind button1_ = ViewKind::Lines;
     ViewKind button2_ = ViewKind::Results;
     bool animationRunning_ = false;
     bool printEnabled_ = false;
-    std::string listTag_;
+    bool skipNextListChange_ = false;
 };
 
 }  // namespace roz

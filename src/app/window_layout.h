@@ -4,17 +4,12 @@
 // "PyramidWindowPosition" percentages, and the start picture, the start
 // dialog and the maker's logo placed relative to the chart area.
 
+#include <vector>
+
+#include "pixel_rect.h"
 #include "setting_values.h"
 
 namespace roz {
-
-struct WindowRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const WindowRect&) const = default;
-};
 
 struct WindowPoint {
     int x = 0;
@@ -33,20 +28,33 @@ struct ScreenMetrics {
 // Twips (1/1440 inch) to pixels at a logical resolution; 15 twips per pixel
 // at 96 dots per inch.
 int TwipsToPixels(int twips, double dotsPerInch);
-WindowRect TwipsRect(int left, int top, int width, int height, double dotsPerInch);
+PixelRect TwipsRect(int left, int top, int width, int height, double dotsPerInch);
 
 // The chart area: from the right edge of the "Presentation:" frame plus
 // Left % of W, not above the tool buttons, never of negative size.
-WindowRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, int presentFrameRight,
-                         int toolButtonTop);
+PixelRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, int presentFrameRight,
+                        int toolButtonTop);
 
 // The start picture: width and height both in percent of the chart area's
 // inner width; left and top in percent of its width and height.
-WindowRect StartPictureRect(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
+PixelRect StartPictureRect(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
 
 // The start dialog and the logo: Left % of the inner width, Top % of the
 // inner height.
 WindowPoint PlaceByChartArea(const PositionSetting& p, int chartInnerWidth, int chartInnerHeight);
+
+// r moved (not resized) so that it lies inside bounds: its left and top
+// edges never before those of bounds, and its right and bottom edges not
+// past them where r fits. Settings that place a dialog partly off the
+// screen, or a picture off the window, are held back by it.
+PixelRect KeepInside(const PixelRect& r, const PixelRect& bounds);
+
+// Where the maker's logo goes: at `wanted` unless it would lie over one of
+// the controls (a settings file that is missing or all zero puts it over the
+// tool buttons); then at `clear`, the place below the controls. Held inside
+// bounds either way.
+PixelRect PlaceLogo(const PixelRect& wanted, const std::vector<PixelRect>& controls, const PixelRect& clear,
+                    const PixelRect& bounds);
 
 // The maker's logo is hidden on screens narrower than 800 pixels, and the
 // result table gets its compact form on screens narrower than 1024.

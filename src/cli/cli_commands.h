@@ -18,7 +18,10 @@ int RunResave(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunSummary(const Arguments& args);
 #ifdef ROZ_CLI_RENDER
-int RunRender(const Arguments& args);  // cli_render.cpp, only in builds with Qt
+int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
+// roz-cli's render: runs roz-render with the whole command line and returns
+// its exit status (cli_render_program.cpp).
+int RunRenderProgram(int argc, char** argv);
 #endif
 
 }  // namespace roz::cli

@@ -1,6 +1,7 @@
 // roz-cli render: one chart of a projected scenario as a PNG or SVG picture
 // (the screen drawing) or a PDF page (the printed drawing, A4 landscape at
-// 300 dpi). Runs without a display on Qt's offscreen platform.
+// 300 dpi). Runs without a display on Qt's offscreen platform. Part of
+// roz-render, the one program of the tool that links Qt.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -66,8 +67,8 @@ struct RenderOptions {
     bool mono = false;
 };
 
-// Qt needs an application object for fonts and painting; roz-cli makes one
-// only for this command, always on the offscreen platform.
+// Qt needs an application object for fonts and painting; roz-render makes
+// one only for this command, always on the offscreen platform.
 std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     static int argc = 1;
@@ -174,7 +175,6 @@ int RunRender(const Arguments& args) {
 
     const auto app = MakeOffscreenApplication();
     ProjectScenario(scenario);
-    h.CurrentYear = static_cast<int16_t>(year);
     const PyramidScale scale = ComputePyramidScale(scenario);
 
     const std::string settingsPath = SettingsPathIn(o.workdir);

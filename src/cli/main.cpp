@@ -1,104 +1,43 @@
 // roz-cli: the scenario tools of the ROZ Population Module for batch use.
+// Charts need Qt; they are drawn by the separate program roz-render so that
+// the other commands start without loading it.
 
-#include <clocale>
-#include <cstring>
-#include <string>
-#include <vector>
+#include <span>
 
+#include "cli_command_line.h"
 #include "cli_commands.h"
 #include "cli_output.h"
-#include "cli_usage.h"
-#include "number_symbols.h"
 
 namespace roz::cli {
 
 namespace {
 
-struct Command {
-    const char* name;
-    const char* synopsis;
-    int (*run)(const Arguments&);
+constexpr Command kCommands[] = {
+    {"info", RunInfo},
+    {"resave", RunResave},
+    {"export", RunExport},
+    {"summary", RunSummary},
 };
 
-// One row per command; the usage text is made from this table.
-const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands = {
-        {"info", "info FILE.roz                 header, dimensions, states and array sizes", RunInfo},
-        {"resave", "resave IN.roz OUT.roz         read, then write as \"Save Scenario As\" does", RunResave},
-        {"export", "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does",
-         RunExport},
-        {"summary", "summary IN.roz                project, then show population and indicators per period",
-         RunSummary},
+int Main(int argc, char** argv) {
+    CommandLine line;
+    if (const auto status = ReadCommandLine(argc, argv, line))
+        return *status;
+    if (line.command == "render") {
 #ifdef ROZ_CLI_RENDER
-        {"render",
-         "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
-         "         [--size WxH] [--mono] [--workdir DIR] --out FILE.png|.svg|.pdf\n"
-         "                                project, then draw one chart: .png/.svg as on screen\n"
-         "                                (default 1200x800), .pdf as printed (A4 landscape,\n"
-         "                                300 dpi; --mono: monochrome printer); settings from\n"
-         "                                dozorar.ini in DIR (default: the current directory)",
-         RunRender},
+        // roz-render reads the whole command line again, as it was given.
+        return RunRenderProgram(argc, argv);
+#else
+        return UsageError("render is not available: this roz-cli was built without charts (no Qt)");
 #endif
-    };
-    return commands;
+    }
+    return RunCommand(line, kCommands);
 }
 
 }  // namespace
 
-std::string UsageText() {
-    std::string text =
-        "Usage: roz-cli [--decimal-separator C] COMMAND ARGUMENTS\n"
-        "       roz-cli --help\n\nCommands:\n";
-    for (const Command& c : Commands())
-        text += std::string("  ") + c.synopsis + "\n";
-    text +=
-        "\nOptions:\n"
-        "  --decimal-separator C   decimal separator for reading and writing numbers\n"
-        "                          (default: the locale's)\n"
-        "  --help                  show this text\n"
-        "\nExit status: 0 success, 1 a file could not be read or written, 2 usage error.\n";
-    return text;
-}
-
-int Main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
-    InitNumberSymbolsFromLocale();
-
-    Arguments args;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            Print(UsageText());
-            return kExitOk;
-        }
-        if (arg == "--decimal-separator") {
-            if (i + 1 >= argc)
-                return UsageError("--decimal-separator needs a character");
-            const std::string value = argv[++i];
-            if (value.size() != 1 || (value[0] >= '0' && value[0] <= '9') || value[0] == '-' ||
-                value[0] == ';' || value[0] == ' ')
-                return UsageError(
-                    "the decimal separator must be one character other than a digit, \"-\", \";\" or a "
-                    "blank");
-            SetDecimalSeparator(value[0]);
-            if (GroupingSeparator() == value[0])
-                SetGroupingSeparator(DefaultGroupingFor(value[0]));
-            continue;
-        }
-        args.push_back(arg);
-    }
-    if (args.empty())
-        return UsageError("no command given");
-    const std::string name = args.front();
-    args.erase(args.begin());
-    for (const Command& c : Commands())
-        if (name == c.name)
-            return c.run(args);
-    return UsageError("unknown command \"" + name + "\"");
-}
-
 }  // namespace roz::cli
 
 int main(int argc, char** argv) {
-    return roz::cli::Main(argc, argv);
+    return roz::cli::RunGuarded(roz::cli::Main, argc, argv);
 }

@@ -187,7 +187,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
     if (grouped) {
         for (std::size_t i = 0; i < whole.size(); ++i) {
             if (i > 0 && (whole.size() - i) % 3 == 0)
-                text.push_back(GroupingSeparator());
+                text += GroupingSeparator();
             text.push_back(whole[i]);
         }
     } else {

@@ -29,8 +29,8 @@ bool ParseNumber(std::string_view text, char decimalSeparator, double& value);
 // Formats a number with one of the program's patterns, e.g.
 // "###########0.0######", "###0.0#", "###,###,###,##0". Decimals round half
 // away from zero; "," in the whole part groups by three with
-// GroupingSeparator(); "." is written as DecimalSeparator(). A non-finite
-// value is written as 0.
+// GroupingSeparator() (a UTF-8 text, so only for texts shown to people);
+// "." is written as DecimalSeparator(). A non-finite value is written as 0.
 std::string FormatNumber(double value, std::string_view pattern);
 
 // Whole-number text without grouping (dimensions, years, colours).

@@ -22,4 +22,14 @@ Dimensions Scenario::Dims() const {
     return d;
 }
 
+void SizeArraysToHeader(Scenario& s) {
+    const Dimensions d = s.Dims();
+    s.FertilityRates.assign(d.FertilityCells(), 0.0);
+    s.MortalityRates.assign(d.MortalityCells(), 0.0);
+    s.MigrationValues.assign(d.MigrationCells(), 0.0);
+    s.TransitionRates.assign(d.TransitionCells(), 0.0);
+    s.ProjectedPopulation.assign(d.StartingPopulationCells(), 0.0);
+    s.LifeExpectancy.assign(d.LifeExpectancyCells(), 0.0);
+}
+
 }  // namespace roz

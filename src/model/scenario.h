@@ -16,7 +16,6 @@ struct ScenarioHeader {
     std::string SmallHeader;  // drawn below the large one
     int16_t StartYear = 0;    // time point 0
     int16_t EndYear = 0;      // time point P
-    int16_t CurrentYear = 0;  // time point shown by the views; not stored in the file
     int16_t AgeGroupCount = 0;
     int16_t AgeGroupSize = 0;
     int16_t StateCount = 0;
@@ -46,6 +45,11 @@ struct Scenario {
     int TimePointCount() const { return Dims().T(); }
     int ExtendedAgeCount() const { return Dims().E(); }
 };
+
+// Sizes the parameter arrays, the starting population and the life
+// expectancies to the dimensions of the scenario's header, every cell 0: the
+// shape of a scenario before its values are filled in.
+void SizeArraysToHeader(Scenario& scenario);
 
 // Flags kept beside the scenario by its owner.
 struct ScenarioFlags {

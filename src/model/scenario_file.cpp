@@ -283,7 +283,6 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const P
         progress("");
     if (!ok)
         return FileResult::Failure(kOpenTitle, kOpenFailure);
-    fresh.Header.CurrentYear = fresh.Header.StartYear;
     scenario = std::move(fresh);
     return FileResult::Success();
 }

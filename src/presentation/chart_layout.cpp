@@ -9,15 +9,13 @@
 
 namespace roz {
 
-PrintArea ComputePrintArea(const PositionSetting& w, int pageWidth, int pageHeight) {
+PixelRect ComputePrintArea(const PositionSetting& w, int pageWidth, int pageHeight) {
     const double longSide = std::max(pageWidth, pageHeight);
     const double shortSide = std::min(pageWidth, pageHeight);
-    PrintArea a;
-    a.Width = RoundHalfEven(w.Right * longSide / 100) - RoundHalfEven(w.Left * longSide / 100);
-    a.Height = RoundHalfEven(w.Bottom * shortSide / 100) - RoundHalfEven(w.Top * shortSide / 100);
-    a.X0 = RoundHalfEven(pageWidth / 2.0 - a.Width / 2.0);
-    a.Y0 = RoundHalfEven(pageHeight / 2.0 - a.Height / 2.0);
-    return a;
+    const int width = RoundHalfEven(w.Right * longSide / 100) - RoundHalfEven(w.Left * longSide / 100);
+    const int height = RoundHalfEven(w.Bottom * shortSide / 100) - RoundHalfEven(w.Top * shortSide / 100);
+    return PixelRect::OfSize(RoundHalfEven(pageWidth / 2.0 - width / 2.0),
+                             RoundHalfEven(pageHeight / 2.0 - height / 2.0), width, height);
 }
 
 PixelRect MapToScreen(const PositionSetting& p, int width, int height) {
@@ -25,9 +23,10 @@ PixelRect MapToScreen(const PositionSetting& p, int width, int height) {
             RoundHalfEven(p.Right * width / 100), RoundHalfEven(p.Bottom * height / 100)};
 }
 
-PixelRect MapToPage(const PositionSetting& p, const PrintArea& a) {
-    return {RoundHalfEven(a.X0 + p.Left * a.Width / 100), RoundHalfEven(a.Y0 + p.Top * a.Height / 100),
-            RoundHalfEven(a.X0 + p.Right * a.Width / 100), RoundHalfEven(a.Y0 + p.Bottom * a.Height / 100)};
+PixelRect MapToPage(const PositionSetting& p, const PixelRect& a) {
+    const double w = a.Width(), h = a.Height();
+    return {RoundHalfEven(a.Left + p.Left * w / 100), RoundHalfEven(a.Top + p.Top * h / 100),
+            RoundHalfEven(a.Left + p.Right * w / 100), RoundHalfEven(a.Top + p.Bottom * h / 100)};
 }
 
 double ScreenFontPoints(double size, int pictureHeight) {
@@ -45,7 +44,7 @@ ChartMapping ChartMapping::Screen(int width, int height) {
     return m;
 }
 
-ChartMapping ChartMapping::Paper(const PrintArea& area, std::string printerFontName) {
+ChartMapping ChartMapping::Paper(const PixelRect& area, std::string printerFontName) {
     ChartMapping m;
     m.onScreen_ = false;
     m.area_ = area;
@@ -72,7 +71,7 @@ ChartFont ChartMapping::Font(const FontSetting& font, bool roundOnPaper) const {
         f.points = ScreenFontPoints(font.Size, height_);
     } else {
         f.name = printerFont_;
-        f.points = PaperFontPoints(font.Size, area_.Height);
+        f.points = PaperFontPoints(font.Size, area_.Height());
         if (roundOnPaper)
             f.points = RoundHalfEven(f.points);
     }

@@ -20,23 +20,15 @@ namespace roz {
 
 class SettingsFile;
 
-// The rectangle of the page onto which a chart is mapped.
-struct PrintArea {
-    int X0 = 0;
-    int Y0 = 0;
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const PrintArea&) const = default;
-};
-
-// PrintArea from "PrinterWindow" on a page of pageWidth × pageHeight printer
+// The print area: the rectangle of the page onto which a chart is mapped,
+// from "PrinterWindow" on a page of pageWidth × pageHeight printer
 // pixels: the width is measured along the long side, the height along the
 // short side, and the area is centred on the page (so on a portrait page a
 // full-size area reaches beyond the left and right edges).
-PrintArea ComputePrintArea(const PositionSetting& printerWindow, int pageWidth, int pageHeight);
+PixelRect ComputePrintArea(const PositionSetting& printerWindow, int pageWidth, int pageHeight);
 
 PixelRect MapToScreen(const PositionSetting& position, int width, int height);
-PixelRect MapToPage(const PositionSetting& position, const PrintArea& area);
+PixelRect MapToPage(const PositionSetting& position, const PixelRect& area);
 
 // Font sizes in points. Screen: size · picture height / 100. Paper:
 // size · print-area height / 100 / 2.9.
@@ -48,14 +40,14 @@ double PaperFontPoints(double size, int printAreaHeight);
 class ChartMapping {
   public:
     static ChartMapping Screen(int width, int height);
-    static ChartMapping Paper(const PrintArea& area, std::string printerFontName);
+    static ChartMapping Paper(const PixelRect& area, std::string printerFontName);
     // A printed page: the print area from the snapshot's "PrinterWindow" on
     // the surface's page size.
     static ChartMapping Page(const Surface& surface, const SettingsFile& drawKeys,
                              std::string printerFontName);
 
     bool OnScreen() const { return onScreen_; }
-    const PrintArea& Area() const { return area_; }  // paper only
+    const PixelRect& Area() const { return area_; }  // paper only
     PixelRect Map(const PositionSetting& position) const;
 
     // A font setting as drawn: on screen its own name; on paper the printer
@@ -67,7 +59,7 @@ class ChartMapping {
     bool onScreen_ = true;
     int width_ = 0;
     int height_ = 0;
-    PrintArea area_;
+    PixelRect area_;
     std::string printerFont_;
 };
 

@@ -13,6 +13,7 @@ namespace roz {
 namespace {
 
 inline constexpr std::size_t kMaxChartTextCharacters = 100;
+inline constexpr TextLayout kLegendName{TextAlign::Left, false, false, true};
 
 // The first `limit` characters (UTF-8 code points) of s.
 std::string_view FirstCharacters(std::string_view s, std::size_t limit) {
@@ -49,17 +50,17 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
     if (chart.mapping.OnScreen()) {
         l = chart.settings.Legend;
     } else {
-        const PrintArea& a = chart.mapping.Area();
+        const PixelRect& a = chart.mapping.Area();
         const PixelRect r = chart.mapping.Map(chart.settings.LegendPosition);
         const PositionSetting& c = chart.settings.ColorPosition;
         l = {r.Left,
              r.Top,
              r.Right,
              r.Bottom,
-             RoundHalfEven(c.Left * a.Width / 100),
-             RoundHalfEven(c.Top * a.Height / 100),
-             RoundHalfEven(c.Right * a.Width / 100),
-             RoundHalfEven(c.Bottom * a.Height / 100)};
+             RoundHalfEven(c.Left * a.Width() / 100),
+             RoundHalfEven(c.Top * a.Height() / 100),
+             RoundHalfEven(c.Right * a.Width() / 100),
+             RoundHalfEven(c.Bottom * a.Height() / 100)};
     }
     const int columns = std::max<int>(1, h.LegendColumns);
     const int columnWidth = RoundHalfEven(double(l.Right - l.Left) / columns);
@@ -82,11 +83,14 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
         } else {
             chart.surface.Box(left, top, right, bottom, Fill{colour, 0}, kBlack);
         }
+        // The name ends half a box width before the column's right edge, so
+        // that a long name never reaches the next column's box; what does
+        // not fit is cut with "…".
         const std::string name = ListItemText(h.StateNamesText, s);
-        const PixelRect nameRect{RoundHalfEven(double(right) + l.BoxWidth - l.BoxX),
-                                 RoundHalfEven(double(top) - l.BoxY),
-                                 RoundHalfEven(double(l.Right) + columnWidth), l.Bottom};
-        chart.surface.Text(nameRect, name, font, TextLayout{TextAlign::Left, false, false});
+        const PixelRect nameRect{
+            RoundHalfEven(double(right) + l.BoxWidth - l.BoxX), RoundHalfEven(double(top) - l.BoxY),
+            RoundHalfEven(double(l.Left) + double(column + 1) * columnWidth - l.BoxWidth / 2.0), l.Bottom};
+        chart.surface.Text(nameRect, name, font, kLegendName);
     }
 }
 

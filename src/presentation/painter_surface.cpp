@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "numeric_helpers.h"
 
@@ -66,6 +68,16 @@ void DrawHatch(QPainter& painter, const QPainterPath& area, int hatch, const QCo
         for (double c = std::floor((l - b) / s) * s; c <= r - t; c += s)
             painter.drawLine(QPointF(c + t, t), QPointF(c + b, b));
     painter.restore();
+}
+
+// The chart font as Qt draws it; nullopt for a size that cannot be drawn.
+std::optional<QFont> ToQFont(const ChartFont& font) {
+    if (!Finite(font.points) || font.points <= 0)
+        return std::nullopt;
+    QFont f(QString::fromStdString(font.name));
+    f.setPointSizeF(std::min(font.points, 2000.0));
+    f.setBold(font.bold);
+    return f;
 }
 
 QPen OutlinePen(RgbColor colour, int width) {
@@ -152,11 +164,9 @@ void PainterSurface::Text(const PixelRect& rect, std::string_view text, const Ch
                           TextLayout layout) {
     if (text.empty() || rect.Width() <= 0 || rect.Height() <= 0)
         return;
-    if (!Finite(font.points) || font.points <= 0)
+    const std::optional<QFont> f = ToQFont(font);
+    if (!f)
         return;
-    QFont f(QString::fromStdString(font.name));
-    f.setPointSizeF(std::min(font.points, 2000.0));
-    f.setBold(font.bold);
     int flags = 0;
     switch (layout.align) {
         case TextAlign::Left:
@@ -172,12 +182,20 @@ void PainterSurface::Text(const PixelRect& rect, std::string_view text, const Ch
     flags |= layout.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
     flags |= layout.verticalCentre && !layout.wordWrap ? Qt::AlignVCenter : Qt::AlignTop;
     const QRect r(rect.Left, rect.Top, rect.Width(), rect.Height());
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (layout.elide && !layout.wordWrap)
+        s = QFontMetricsF(*f, painter_.device()).elidedText(s, Qt::ElideRight, r.width());
     painter_.save();
     painter_.setClipRect(r, Qt::IntersectClip);
-    painter_.setFont(f);
+    painter_.setFont(*f);
     painter_.setPen(QColor(Qt::black));
-    painter_.drawText(r, flags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.drawText(r, flags, s);
     painter_.restore();
+}
+
+double PainterSurface::LineHeight(const ChartFont& font) const {
+    const std::optional<QFont> f = ToQFont(font);
+    return f ? QFontMetricsF(*f, painter_.device()).height() : 0.0;
 }
 
 }  // namespace roz

@@ -29,6 +29,7 @@ class PainterSurface final : public Surface {
     void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) override;
     void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
               TextLayout layout) override;
+    double LineHeight(const ChartFont& font) const override;
 
   private:
     QPainter& painter_;

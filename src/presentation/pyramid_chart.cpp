@@ -46,6 +46,17 @@ double Population(const Scenario& scenario, int t, int s, int x, int a) {
     return std::isfinite(v) ? v : 0;
 }
 
+// The height of one age group's slot: from the male half's position read at
+// start-up.
+int AgeSlotHeight(const ChartContext& chart, int ageGroupCount) {
+    const PixelRect males = chart.mapping.Map(chart.settings.PopMalesPosition);
+    return static_cast<int>(std::floor(double(males.Bottom - males.Top) / ageGroupCount));
+}
+
+ChartFont AgeLabelFont(const ChartContext& chart) {
+    return chart.mapping.Font(chart.settings.AxisTextFont, false);
+}
+
 // The pyramid's text elements, in drawing order.
 void DrawPyramidTexts(const ChartContext& chart, const PyramidInput& input, bool wrap) {
     const ScenarioHeader& h = input.scenario.Header;
@@ -161,26 +172,48 @@ void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::
         DrawLegend(chart, input.scenario);
 }
 
-void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int a) {
+int AgeLabelStep(double lineHeight, int slotHeight) {
+    for (int k : kAgeLabelSteps)
+        if (double(k) * slotHeight >= lineHeight)
+            return k;
+    return kAgeLabelSteps.back();
+}
+
+bool AgeLabelShown(int ageGroup, int ageGroupCount, int step) {
+    if (ageGroup == 1 || ageGroup == ageGroupCount)
+        return true;
+    // Every step-th group from the first, but none closer than a step to the
+    // last one, which is always labelled.
+    return step > 0 && (ageGroup - 1) % step == 0 && ageGroupCount - ageGroup >= step;
+}
+
+void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int a, int step) {
     const int A = scenario.Header.AgeGroupCount;
     if (A <= 0)
         return;
-    const PixelRect males = chart.mapping.Map(chart.settings.PopMalesPosition);
-    const int h = static_cast<int>(std::floor(double(males.Bottom - males.Top) / A));
+    const int h = AgeSlotHeight(chart, A);
     const std::string text = ListItemText(scenario.Header.AxisText, a);
     if (text.empty())
         return;
     const PixelRect column = chart.mapping.Map(chart.settings.AxisTextPosition);
     const int Ba = column.Bottom;
-    PixelRect r{column.Left, 0, column.Right, 0};
-    if (chart.mapping.OnScreen()) {
-        r.Bottom = Ba - (a - 1) * h + h;
-        r.Top = Ba - (a + 1) * h;
-    } else {
-        r.Bottom = Ba - (a - 1) * h;
-        r.Top = Ba - a * h;
-    }
-    chart.surface.Text(r, text, chart.mapping.Font(chart.settings.AxisTextFont, false), kCentredLabel);
+    // The group's own slot, widened by `extra` slots above and below: one on
+    // screen, none on paper, and half a step where labels stand farther
+    // apart, so that a label taller than the slots it used to have is not
+    // clipped.
+    const int extra = std::max(chart.mapping.OnScreen() ? 1 : 0, step / 2);
+    const PixelRect r{column.Left, Ba - a * h - extra * h, column.Right, Ba - (a - 1) * h + extra * h};
+    chart.surface.Text(r, text, AgeLabelFont(chart), kCentredLabel);
+}
+
+void DrawAgeLabels(const ChartContext& chart, const Scenario& scenario) {
+    const int A = scenario.Header.AgeGroupCount;
+    if (A <= 0)
+        return;
+    const int step = AgeLabelStep(chart.surface.LineHeight(AgeLabelFont(chart)), AgeSlotHeight(chart, A));
+    for (int a = 1; a <= A; ++a)
+        if (AgeLabelShown(a, A, step))
+            DrawAgeLabel(chart, scenario, a, step);
 }
 
 void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
@@ -193,8 +226,7 @@ void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSel
     DrawPyramidTexts(chart, input, true);
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
-    for (int a = 1; a <= scenario.Header.AgeGroupCount; ++a)
-        DrawAgeLabel(chart, scenario, a);
+    DrawAgeLabels(chart, scenario);
 }
 
 void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
@@ -206,8 +238,7 @@ void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSele
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawPyramidTexts(chart, input, false);
-    for (int a = 1; a <= scenario.Header.AgeGroupCount; ++a)
-        DrawAgeLabel(chart, scenario, a);
+    DrawAgeLabels(chart, scenario);
     DrawLegend(chart, scenario);
 }
 

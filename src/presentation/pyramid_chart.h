@@ -9,6 +9,7 @@
 //   DrawPyramidPage  — the printed page (the drawing of one print command).
 // The element routines below are what both are made of.
 
+#include <array>
 #include <string_view>
 
 #include "chart_text.h"
@@ -51,9 +52,26 @@ void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::
 void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int ageGroup,
                     int sex);
 
-// The label of age group `ageGroup` (from 1), from AxisText, centred on the
-// group's slot in the AxisTextPosition column.
-void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int ageGroup);
+// The label of age group `ageGroup` (from 1), from AxisText, one line
+// centred on the group's slot in the AxisTextPosition column. Its rectangle
+// spans three slots on screen and one on paper, or 2·floor(step / 2) + 1
+// slots when that is more (labels drawn only every `step` groups).
+void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int ageGroup, int step = 1);
+
+// The age labels that stay apart: with many narrow groups (single years)
+// only every k-th is drawn, k the smallest of 1, 2, 5, 10 and 20 for which k
+// slots are at least one line of the label font high; the first group and
+// the last, open one always have their labels.
+void DrawAgeLabels(const ChartContext& chart, const Scenario& scenario);
+
+inline constexpr std::array<int, 5> kAgeLabelSteps{1, 2, 5, 10, 20};
+// k for a label of `lineHeight` pixels and slots of `slotHeight` pixels; 20
+// when even that is too close.
+int AgeLabelStep(double lineHeight, int slotHeight);
+// Whether age group `ageGroup` (from 1) of `ageGroupCount` is labelled with
+// every `step`-th label: the first, the last, and every step-th from the
+// first that stands a whole step below the last.
+bool AgeLabelShown(int ageGroup, int ageGroupCount, int step);
 
 // The texts of the pyramid's elements.
 std::string PyramidTotalText(const Scenario& scenario, int timePoint);  // "Population:  1,234,567"

@@ -7,13 +7,14 @@
 
 namespace roz {
 
-PyramidStepResult StepPyramidYear(ScenarioHeader& h, PyramidDirection direction) {
+PyramidStepResult StepPyramidYear(const ScenarioHeader& h, int16_t& displayedYear,
+                                  PyramidDirection direction) {
     PyramidStepResult result;
     if (h.StartYear == h.EndYear || h.AgeGroupSize <= 0)
         return result;
     const int start = std::min(h.StartYear, h.EndYear);
     const int end = std::max(h.StartYear, h.EndYear);
-    int year = h.CurrentYear;
+    int year = displayedYear;
     const int n = h.AgeGroupSize;
     // Steps move along the period grid StartYear + k·n; EndYear ends it even
     // when it lies off the grid.
@@ -37,7 +38,7 @@ PyramidStepResult StepPyramidYear(ScenarioHeader& h, PyramidDirection direction)
         case PyramidDirection::None:
             break;
     }
-    h.CurrentYear = static_cast<int16_t>(year);
+    displayedYear = static_cast<int16_t>(year);
     result.draw = true;
     result.stopAnimation = year == h.EndYear;
     return result;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "color.h"
+#include "pixel_rect.h"
 
 namespace roz {
 
@@ -21,17 +22,6 @@ struct PointF {
     double x = 0;
     double y = 0;
     bool operator==(const PointF&) const = default;
-};
-
-// A rectangle in whole pixels; Right and Bottom are the far edges.
-struct PixelRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    bool operator==(const PixelRect&) const = default;
 };
 
 // How an area is filled: solid in `color`, or (hatch 2 to 7, the numbers of
@@ -48,6 +38,7 @@ struct TextLayout {
     TextAlign align = TextAlign::Left;
     bool wordWrap = false;        // several lines from the top; else one line
     bool verticalCentre = false;  // one line centred vertically (else at the top)
+    bool elide = false;           // one line cut with "…" to the rectangle's width
     bool operator==(const TextLayout&) const = default;
 };
 
@@ -80,6 +71,9 @@ class Surface {
     // UTF-8 text in black inside `rect`, clipped to it.
     virtual void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
                       TextLayout layout) = 0;
+    // The height of one line of text in `font` (ascent and descent), in
+    // pixels of the surface.
+    virtual double LineHeight(const ChartFont& font) const = 0;
 };
 
 }  // namespace roz

@@ -77,7 +77,6 @@ class QtPrompts final : public Prompts {
         QFileDialog dialog(parent, request.title, request.proposedPath, request.filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         return Run(dialog);
     }
 
@@ -87,7 +86,6 @@ class QtPrompts final : public Prompts {
         // Only an existing folder can be chosen; the dialog asks before it
         // replaces a file unless told not to.
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         if (!request.defaultSuffix.isEmpty())
             dialog.setDefaultSuffix(request.defaultSuffix);

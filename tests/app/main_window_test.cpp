@@ -45,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override { window.StartUp(kData); }
     void TearDown() override {
-        window.Flags() = {};  // nothing asked when the window goes
+        window.Document().MarkSaved();  // nothing asked when the window goes
         window.close();
     }
 
@@ -124,8 +124,8 @@ TEST_F(MainWindowTest, MenusBeforeAScenario) {
     EXPECT_EQ(Child<QPushButton>("EditMigration")->text(), "M&igration");
     EXPECT_TRUE(Child<QPushButton>("EditMigration")->shortcut().isEmpty());
     EXPECT_EQ(Child<QPushButton>("EditMortality")->shortcut(), QKeySequence(QStringLiteral("Alt+M")));
-    EXPECT_EQ(Child<QToolButton>("ButtonE1")->property("tag").toString(), "LINES");
-    EXPECT_EQ(Child<QToolButton>("ButtonE2")->property("tag").toString(), "RESULTS");
+    EXPECT_EQ(window.View().Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(window.View().Button2Tag(), ViewKind::Results);
     EXPECT_TRUE(Child<QLabel>("StarterBitmap")->isVisible());
     EXPECT_FALSE(Pyramid()->isVisible());
     EXPECT_FALSE(Graph()->isVisible());
@@ -150,21 +150,21 @@ TEST_F(MainWindowTest, OpenEnablesTheCommandsAndShowsTheFirstPyramid) {
     EXPECT_FALSE(Child<QLabel>("StarterBitmap")->isVisible());
     EXPECT_FALSE(Child<QPushButton>("StatusWindow")->isVisible());  // shown only while reading
 
-    const ScenarioHeader& h = window.CurrentScenario().Header;
-    EXPECT_EQ(h.CurrentYear, h.StartYear);
+    const ScenarioHeader& h = window.Document().Data().Header;
+    EXPECT_EQ(window.View().DisplayedYear(), h.StartYear);
     EXPECT_EQ(Child<QLabel>("TextStarting")->text(), "1990");
     EXPECT_EQ(Child<QLabel>("TextEnding")->text(), "2025");
     ASSERT_EQ(List()->count(), 5);
     EXPECT_EQ(List()->item(0)->text(), "All states");
     EXPECT_TRUE(List()->item(0)->isSelected());
     EXPECT_EQ(List()->selectedItems().size(), 1);
-    EXPECT_EQ(window.View().ListTag(), "");
+    EXPECT_FALSE(window.View().ListChangeBlocked());
     EXPECT_TRUE(Pyramid()->isVisible());
     EXPECT_FALSE(Graph()->isVisible());
     EXPECT_FALSE(Grid()->isVisible());
     EXPECT_FALSE(Pyramid()->Image().isNull());
     EXPECT_FALSE(Graph()->Image().isNull());
-    EXPECT_EQ(Child<QToolButton>("ButtonE1")->property("tag").toString(), "LINES");
+    EXPECT_EQ(window.View().Button1Tag(), ViewKind::Lines);
     EXPECT_FALSE(Child<QToolButton>("ButtonE1")->icon().isNull());  // lines.bmp
     EXPECT_EQ(window.focusWidget(), Child<QToolButton>("ButtonStep"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -182,11 +182,10 @@ TEST_F(MainWindowTest, OneStateScenarioDisablesTransitions) {
 
 TEST_F(MainWindowTest, StepButtonsAndAnimationThroughTheTimer) {
     Open("four-regions.roz");
-    ScenarioHeader& h = window.CurrentScenario().Header;
     Child<QToolButton>("ButtonBack")->click();
-    EXPECT_EQ(h.CurrentYear, 2025);
+    EXPECT_EQ(window.View().DisplayedYear(), 2025);
     Child<QToolButton>("ButtonStep")->click();
-    EXPECT_EQ(h.CurrentYear, 1990);
+    EXPECT_EQ(window.View().DisplayedYear(), 1990);
     QTimer* timer = Child<QTimer>("StepTimer");
     Child<QToolButton>("ButtonShow")->click();
     EXPECT_TRUE(timer->isActive());
@@ -196,7 +195,7 @@ TEST_F(MainWindowTest, StepButtonsAndAnimationThroughTheTimer) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 7);
-    EXPECT_EQ(h.CurrentYear, 2025);
+    EXPECT_EQ(window.View().DisplayedYear(), 2025);
     // From the results view the step button returns to the pyramid and steps.
     Child<QToolButton>("ButtonE2")->click();
     EXPECT_TRUE(Grid()->isVisible());
@@ -204,7 +203,7 @@ TEST_F(MainWindowTest, StepButtonsAndAnimationThroughTheTimer) {
     Child<QToolButton>("ButtonStep")->click();
     EXPECT_TRUE(Pyramid()->isVisible());
     EXPECT_FALSE(Grid()->isVisible());
-    EXPECT_EQ(h.CurrentYear, 1990);
+    EXPECT_EQ(window.View().DisplayedYear(), 1990);
     EXPECT_TRUE(Action("FilePrint")->isEnabled());
 }
 
@@ -216,7 +215,7 @@ TEST_F(MainWindowTest, StateListRedrawsBothChartsButNotTheTable) {
     const QImage pyramidBefore = Pyramid()->Image();
     const QImage graphBefore = Graph()->Image();
     // A change the table has not seen yet.
-    for (double& v : window.CurrentScenario().ProjectedPopulation)
+    for (double& v : window.Document().Data().ProjectedPopulation)
         v += 1000;
     List()->item(0)->setSelected(false);
     List()->item(2)->setSelected(true);
@@ -233,7 +232,7 @@ TEST_F(MainWindowTest, ResultTableOfTheExample) {
     Open("four-regions.roz");
     Child<QToolButton>("ButtonE2")->click();
     const ResultsTable& t = Grid()->Table();
-    const Scenario& s = window.CurrentScenario();
+    const Scenario& s = window.Document().Data();
     EXPECT_EQ(t.RowCount(), 2 * 4 * 8 + 1);
     EXPECT_EQ(t.ColumnCount(), s.Header.AgeGroupCount + 3);
     EXPECT_EQ(Grid()->model()->rowCount(), 64);
@@ -251,6 +250,13 @@ TEST_F(MainWindowTest, ResultTableOfTheExample) {
     Grid()->scrollTo(Grid()->model()->index(63, 1));
     EXPECT_GT(Grid()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(frozen->verticalScrollBar()->value(), Grid()->verticalScrollBar()->value());
+    EXPECT_EQ(Grid()->horizontalScrollBar()->value(), 0);
+    // A new scenario's table starts at the top left.
+    Grid()->horizontalScrollBar()->setValue(Grid()->horizontalScrollBar()->maximum());
+    ASSERT_GT(Grid()->horizontalScrollBar()->value(), 0);
+    Open("four-regions.roz");
+    Child<QToolButton>("ButtonE2")->click();
+    EXPECT_EQ(Grid()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(Grid()->horizontalScrollBar()->value(), 0);
 }
 
@@ -305,12 +311,12 @@ TEST_F(MainWindowTest, ExitAfterOpenAsksNothing) {
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(prompts.messages.empty());
     // The arrays are released and nothing draws from them any more.
-    EXPECT_TRUE(window.CurrentScenario().ProjectedPopulation.empty());
+    EXPECT_TRUE(window.Document().Data().ProjectedPopulation.empty());
     EXPECT_FALSE(window.View().Active());
 }
 
 TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
-    window.SetNewScenarioRunner([](QWidget*, Scenario& s, bool) {
+    window.Commands().SetNewScenarioRunner([](QWidget*, Scenario& s, bool) {
         Scenario fresh;
         if (!ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), fresh).ok)
             return false;
@@ -320,7 +326,7 @@ TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
     });
     window.OnFileNew();
     EXPECT_EQ(window.windowTitle(), "ROZ Population Module [noname.roz]");
-    EXPECT_TRUE(window.Flags().ScenarioUntitled);
+    EXPECT_TRUE(window.Document().Untitled());
     prompts.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window.close());
     prompts.Answer(PromptAnswer::No);
@@ -336,11 +342,11 @@ TEST_F(MainWindowTest, SaveAsFromTheMenuShowsTheNewPathInTheCaption) {
     Action("FileSaveAs")->trigger();
     EXPECT_EQ(window.windowTitle(), "ROZ Population Module [" + target + "]");
     EXPECT_TRUE(QFile::exists(target));
-    EXPECT_FALSE(window.Flags().ScenarioChanged);
+    EXPECT_FALSE(window.Document().Changed());
     // The tool button runs "&Save Scenario": no dialog for a titled scenario.
-    window.Flags().ScenarioChanged = true;
+    window.Document().MarkChanged();
     Child<QToolButton>("ButtonSave")->click();
-    EXPECT_FALSE(window.Flags().ScenarioChanged);
+    EXPECT_FALSE(window.Document().Changed());
     EXPECT_EQ(prompts.saveRequests.size(), 1u);
 }
 
@@ -369,7 +375,7 @@ TEST(MainWindowElsewhere, MissingInstallationFilesNeverStopTheProgram) {
     EXPECT_TRUE(e1->icon().isNull());
     EXPECT_EQ(e1->text(), "Tot");
     EXPECT_EQ(window.findChild<QLabel*>("DIZEVLogo")->text(), "DIZEV");
-    EXPECT_EQ(window.CurrentScenario().Header.CurrentYear, 1990);
+    EXPECT_EQ(window.View().DisplayedYear(), 1990);
     window.close();
 }
 
@@ -455,7 +461,7 @@ TEST_F(MainWindowTest, ScenarioOfOneTimePointShowsNoPyramidOfTheScenarioBefore) 
     prompts.ChooseFile(path);
     window.OnFileOpen();
     ASSERT_TRUE(prompts.AllUsed());
-    ASSERT_EQ(window.CurrentScenario().Header.EndYear, window.CurrentScenario().Header.StartYear);
+    ASSERT_EQ(window.Document().Data().Header.EndYear, window.Document().Data().Header.StartYear);
     EXPECT_TRUE(Pyramid()->isVisible());
     // The picture holds no drawing of the scenario opened before.
     EXPECT_TRUE(Pyramid()->Image().isNull());

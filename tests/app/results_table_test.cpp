@@ -81,9 +81,22 @@ TEST_F(ResultsTableTest, ValuesRoundUpFromAHundredthAndAreGrouped) {
     EXPECT_EQ(t.CellText(2, 3), "10");
     EXPECT_EQ(t.CellText(2, 4), "0");
     EXPECT_EQ(t.CellText(2, 5), "100");
-    SetGroupingSeparator('.');
-    SetDecimalSeparator(',');
-    EXPECT_EQ(t.CellText(1, 5), "1.234.568");
+    // The locale's grouping, also of several bytes (no-break spaces).
+    const struct {
+        char decimal;
+        const char* grouping;
+        const char* expected;
+    } groupings[] = {
+        {',', ".", "1.234.568"},
+        {',', "\u00A0", "1\u00A0234\u00A0568"},
+        {',', "\u202F", "1\u202F234\u202F568"},
+    };
+    for (const auto& g : groupings) {
+        SetDecimalSeparator(g.decimal);
+        SetGroupingSeparator(std::string_view(g.grouping));
+        EXPECT_EQ(t.CellText(1, 5), g.expected);
+        EXPECT_EQ(t.CellText(2, 5), "100");
+    }
     SetDecimalSeparator('.');
     SetGroupingSeparator(',');
 }

@@ -35,7 +35,8 @@ class RecordingHost final : public ScenarioCommandsHost {
     }
     void PrepareActivation() override {
         log.push_back("prepare");
-        flagsAtPrepare = *flags;
+        changedAtPrepare = document->Changed();
+        untitledAtPrepare = document->Untitled();
         projectedAtPrepare = !scenario->PopulationTotals.empty();
     }
     void PresentActivation() override {
@@ -48,11 +49,12 @@ class RecordingHost final : public ScenarioCommandsHost {
     }
 
     Scenario* scenario = nullptr;
-    ScenarioFlags* flags = nullptr;
+    const ScenarioDocument* document = nullptr;
     QString caption;
     std::vector<std::string> log;
     std::vector<std::string> progress;
-    ScenarioFlags flagsAtPrepare;
+    bool changedAtPrepare = false;
+    bool untitledAtPrepare = false;
     bool projectedAtPrepare = false;
     bool projectedAtPresent = false;
     std::optional<bool> transitions;
@@ -61,8 +63,8 @@ class RecordingHost final : public ScenarioCommandsHost {
 class ScenarioCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        host.scenario = &scenario;
-        host.flags = &flags;
+        host.scenario = &document.Data();
+        host.document = &document;
         ASSERT_TRUE(dir.isValid());
     }
     QString Temp(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -85,10 +87,10 @@ class ScenarioCommandsTest : public ::testing::Test {
     }
 
     ScriptedPrompts prompts;
-    Scenario scenario;
-    ScenarioFlags flags;
+    ScenarioDocument document;
+    Scenario& scenario = document.Data();
     RecordingHost host;
-    ScenarioCommands commands{scenario, flags, host};
+    ScenarioCommands commands{document, host, {}};
     QTemporaryDir dir;
     std::vector<bool> dialogCopyChoices;
 };
@@ -98,8 +100,7 @@ TEST_F(ScenarioCommandsTest, OpenReadsActivatesAndSetsTheCaption) {
     EXPECT_TRUE(prompts.messages.empty());
     ASSERT_EQ(prompts.openRequests.size(), 1u);
     EXPECT_EQ(prompts.openRequests[0].title, "Open ROZ Projection");
-    EXPECT_TRUE(prompts.openRequests[0].filter.startsWith("ROZ Project Files ("));
-    EXPECT_TRUE(prompts.openRequests[0].filter.contains("*.[rR][oO][zZ]"));
+    EXPECT_TRUE(prompts.openRequests[0].filter.startsWith("ROZ Project Files (*.roz *.ROZ)"));
     EXPECT_EQ(host.caption,
               QString::fromStdString("ROZ Population Module [" + kExamples + "four-regions.roz]"));
     // Caption and flags first, the projection between the two window halves.
@@ -121,7 +122,7 @@ TEST_F(ScenarioCommandsTest, FilterMatchesTheExtensionInAnyCase) {
         QFile f(Temp(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const QStringList matched = QDir(dir.path()).entryList({pattern}, QDir::Files, QDir::Name);
+    const QStringList matched = QDir(dir.path()).entryList(pattern.split(' '), QDir::Files, QDir::Name);
     EXPECT_EQ(matched, (QStringList{"a.roz", "b.ROZ", "c.Roz"}));
 }
 
@@ -167,7 +168,7 @@ TEST_F(ScenarioCommandsTest, SaveQuestionIsDueOnlyForChangedOrUntitled) {
     OpenExample("four-regions.roz");
     EXPECT_TRUE(commands.MayClose());  // saved: nothing asked
     EXPECT_TRUE(prompts.messages.empty());
-    flags.ScenarioChanged = true;
+    document.MarkChanged();
     prompts.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.messages.size(), 1u);
@@ -184,10 +185,10 @@ TEST_F(ScenarioCommandsTest, NewWithoutAScenarioAsksNoCopyQuestion) {
     commands.New();
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(dialogCopyChoices, std::vector<bool>{false});
-    EXPECT_TRUE(flags.ScenarioUntitled);
-    EXPECT_FALSE(flags.ScenarioChanged);
-    EXPECT_FALSE(host.flagsAtPrepare.ScenarioUntitled);  // Recalculate cleared it first
-    EXPECT_EQ(host.transitions, false);                  // one state
+    EXPECT_TRUE(document.Untitled());
+    EXPECT_FALSE(document.Changed());
+    EXPECT_FALSE(host.untitledAtPrepare);  // Recalculate cleared it first
+    EXPECT_EQ(host.transitions, false);    // one state
     EXPECT_EQ(host.caption, "ROZ Population Module [noname.roz]");
 }
 
@@ -199,7 +200,7 @@ TEST_F(ScenarioCommandsTest, NewAsksTheCopyQuestionOverAScenario) {
         std::vector<bool> choices;
     } cases[] = {{PromptAnswer::Yes, {true}}, {PromptAnswer::No, {false}}, {PromptAnswer::Cancel, {}}};
     for (const auto& c : cases) {
-        flags = {};  // the previous New left an untitled scenario
+        document.MarkSaved();  // the previous New left an untitled scenario
         OpenExample("four-regions.roz");
         dialogCopyChoices.clear();
         prompts.messages.clear();
@@ -220,14 +221,14 @@ TEST_F(ScenarioCommandsTest, CancelledNewDialogLeavesTheScenario) {
     prompts.Answer(PromptAnswer::No);
     commands.New();
     EXPECT_TRUE(host.log.empty());
-    EXPECT_FALSE(flags.ScenarioUntitled);
+    EXPECT_FALSE(document.Untitled());
     EXPECT_EQ(scenario.Header.StateCount, 4);
 }
 
 TEST_F(ScenarioCommandsTest, YesOnAnUntitledScenarioLeadsToSaveAs) {
     InstallNewDialog(true);
     commands.New();
-    ASSERT_TRUE(flags.ScenarioUntitled);
+    ASSERT_TRUE(document.Untitled());
     // During Exit a cancelled Save As keeps the window open.
     prompts.Answer(PromptAnswer::Yes);
     prompts.ChooseFile(std::nullopt);
@@ -236,14 +237,21 @@ TEST_F(ScenarioCommandsTest, YesOnAnUntitledScenarioLeadsToSaveAs) {
     EXPECT_EQ(prompts.saveRequests[0].title, "Save ROZ Scenario As...");
     EXPECT_EQ(prompts.saveRequests[0].defaultSuffix, "roz");
     EXPECT_TRUE(prompts.saveRequests[0].confirmOverwrite);
-    EXPECT_TRUE(flags.SaveCancelled);
-    EXPECT_TRUE(flags.ScenarioUntitled);
-    // During Open the command goes on and the unsaved scenario is replaced.
+    EXPECT_TRUE(commands.SaveCancelled());
+    EXPECT_TRUE(document.Untitled());
+    // During Open and New a cancelled Save As cancels the whole command: the
+    // unsaved scenario stays as it was.
+    const int states = scenario.Header.StateCount;
     prompts.Answer(PromptAnswer::Yes);
     prompts.ChooseFile(std::nullopt);
-    OpenExample("four-regions.roz");
-    EXPECT_EQ(scenario.Header.StateCount, 4);
-    EXPECT_FALSE(flags.ScenarioUntitled);
+    commands.Open();
+    prompts.Answer(PromptAnswer::Yes);
+    prompts.ChooseFile(std::nullopt);
+    commands.New();
+    EXPECT_TRUE(prompts.openRequests.empty());
+    EXPECT_EQ(dialogCopyChoices.size(), 1u);  // only the first New reached the dialog
+    EXPECT_EQ(scenario.Header.StateCount, states);
+    EXPECT_TRUE(document.Untitled());
     EXPECT_TRUE(prompts.AllUsed());
 }
 
@@ -255,22 +263,22 @@ TEST_F(ScenarioCommandsTest, SaveAsWritesAndSetsTheCaption) {
     prompts.ChooseFile(target);
     EXPECT_TRUE(commands.MayClose());
     EXPECT_EQ(host.caption, "ROZ Population Module [" + target + "]");
-    EXPECT_FALSE(flags.ScenarioUntitled);
-    EXPECT_FALSE(flags.ScenarioChanged);
-    EXPECT_FALSE(flags.SaveCancelled);
+    EXPECT_FALSE(document.Untitled());
+    EXPECT_FALSE(document.Changed());
+    EXPECT_FALSE(commands.SaveCancelled());
     Scenario back;
     EXPECT_TRUE(ReadScenarioFile(target.toStdString(), back).ok);
     EXPECT_EQ(back.Header.StateCount, 1);
     // A plain Save now writes to the same file without a dialog.
-    flags.ScenarioChanged = true;
+    document.MarkChanged();
     commands.Save();
-    EXPECT_FALSE(flags.ScenarioChanged);
+    EXPECT_FALSE(document.Changed());
     EXPECT_EQ(prompts.saveRequests.size(), 1u);
 }
 
 TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) {
     OpenExample("four-regions.roz");
-    flags.ScenarioChanged = true;
+    document.MarkChanged();
     scenario.Header.FileName = Temp("no-such-folder/x.roz").toStdString();
     prompts.Answer(PromptAnswer::Yes);  // the save question
     prompts.Answer(PromptAnswer::Ok);   // the writer's message
@@ -278,14 +286,14 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].title, "Save ROZ Population Projection");
     EXPECT_EQ(prompts.messages[1].text, "Cannot write to file!\rDisk may be full!");
-    EXPECT_TRUE(flags.ScenarioChanged);
-    EXPECT_TRUE(flags.SaveCancelled);
+    EXPECT_TRUE(document.Changed());
+    EXPECT_TRUE(commands.SaveCancelled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ScenarioCommandsTest, AFailedWriteOnTheSaveQuestionStopsOpenAndNew) {
     OpenExample("four-regions.roz");
-    flags.ScenarioChanged = true;
+    document.MarkChanged();
     scenario.Header.LargeHeader = "edited";
     scenario.Header.FileName = Temp("no-such-folder/x.roz").toStdString();
     InstallNewDialog(true);
@@ -301,8 +309,8 @@ TEST_F(ScenarioCommandsTest, AFailedWriteOnTheSaveQuestionStopsOpenAndNew) {
         EXPECT_TRUE(prompts.openRequests.size() == 1u) << "no open dialog after the failed save";
         EXPECT_TRUE(dialogCopyChoices.empty()) << "no New dialog after the failed save";
         EXPECT_EQ(scenario.Header.LargeHeader, "edited");
-        EXPECT_TRUE(flags.ScenarioChanged);
-        EXPECT_TRUE(flags.SaveCancelled);
+        EXPECT_TRUE(document.Changed());
+        EXPECT_TRUE(commands.SaveCancelled());
     }
     EXPECT_TRUE(prompts.AllUsed());
 }
@@ -323,7 +331,7 @@ TEST_F(ScenarioCommandsTest, SaveResultsProposesTheScenariosNameAndWrites) {
     prompts.ChooseFile(std::nullopt);
     commands.SaveResults();
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_FALSE(flags.ScenarioChanged);
+    EXPECT_FALSE(document.Changed());
 }
 
 }  // namespace

@@ -75,6 +75,6 @@ int main(int argc, char* argv[]) {
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
         Save(window, prefix + "-results-scrolled.png");
     }
-    window.Flags() = {};
+    window.Document().MarkSaved();
     return 0;
 }

@@ -19,7 +19,7 @@ class RecordingDisplay final : public ViewDisplay {
     void SetViewVisible(ViewKind view, bool visible) override { visibleView[int(view)] = visible; }
     void SetPrintEnabled(bool enabled) override { print = enabled; }
     void SetAnimationRunning(bool running) override { timer = running; }
-    void DrawPyramidChart() override { pyramidYears.push_back(header->CurrentYear); }
+    void DrawPyramidChart() override { pyramidYears.push_back(view->DisplayedYear()); }
     void DrawTotalsChart() override { ++totalsDrawn; }
     void FillResults() override { ++resultsFilled; }
     void UpdateExtentLabel() override { ++extentUpdates; }
@@ -27,7 +27,7 @@ class RecordingDisplay final : public ViewDisplay {
 
     bool Visible(ViewKind v) const { return visibleView[int(v)]; }
 
-    ScenarioHeader* header = nullptr;
+    const ViewController* view = nullptr;
     std::vector<std::string> log;
     bool visibleView[3] = {false, false, false};
     bool print = false;
@@ -45,7 +45,7 @@ class ViewControllerTest : public ::testing::Test {
         header.StartYear = 1990;
         header.EndYear = 2025;
         header.AgeGroupSize = 5;
-        display.header = &header;
+        display.view = &view;
         view.Attach(&header);
         view.ResetPresentation();
         view.ShowActivatedScenario();
@@ -68,7 +68,7 @@ class ViewControllerTest : public ::testing::Test {
 
 TEST_F(ViewControllerTest, ActivationShowsThePyramidOfTheStartingYear) {
     ExpectView(ViewKind::Pyramid);
-    EXPECT_EQ(header.CurrentYear, 1990);
+    EXPECT_EQ(view.DisplayedYear(), 1990);
     EXPECT_EQ(display.pyramidYears, std::vector<int>{1990});
     EXPECT_EQ(display.totalsDrawn, 1);
     EXPECT_EQ(display.extentUpdates, 1);
@@ -81,20 +81,20 @@ TEST_F(ViewControllerTest, ActivationShowsThePyramidOfTheStartingYear) {
 }
 
 TEST_F(ViewControllerTest, SteppingWrapsAtBothEnds) {
-    header.CurrentYear = 2025;
+    view.SetDisplayedYear(2025);
     view.ClickStep();
-    EXPECT_EQ(header.CurrentYear, 1990);
+    EXPECT_EQ(view.DisplayedYear(), 1990);
     view.ClickStep();
-    EXPECT_EQ(header.CurrentYear, 1995);
-    header.CurrentYear = 1990;
+    EXPECT_EQ(view.DisplayedYear(), 1995);
+    view.SetDisplayedYear(1990);
     view.ClickBack();
-    EXPECT_EQ(header.CurrentYear, 2025);
+    EXPECT_EQ(view.DisplayedYear(), 2025);
     view.ClickBack();
-    EXPECT_EQ(header.CurrentYear, 2020);
+    EXPECT_EQ(view.DisplayedYear(), 2020);
 }
 
 TEST_F(ViewControllerTest, AnimationFromTheEndingYearRunsOnceAndStopsThere) {
-    header.CurrentYear = 2025;
+    view.SetDisplayedYear(2025);
     ClearCounts();
     view.ClickShow();
     EXPECT_TRUE(view.AnimationRunning());
@@ -107,7 +107,7 @@ TEST_F(ViewControllerTest, AnimationFromTheEndingYearRunsOnceAndStopsThere) {
     EXPECT_EQ(ticks, 8);  // 1990, 1995, …, 2025
     EXPECT_EQ(display.pyramidYears.front(), 1990);
     EXPECT_EQ(display.pyramidYears.back(), 2025);
-    EXPECT_EQ(header.CurrentYear, 2025);
+    EXPECT_EQ(view.DisplayedYear(), 2025);
     EXPECT_FALSE(display.timer);
 }
 
@@ -177,22 +177,22 @@ TEST_F(ViewControllerTest, LeavingThePyramidStopsTheAnimation) {
 }
 
 TEST_F(ViewControllerTest, StepFromTheResultsViewSwitchesToThePyramidAndSteps) {
-    header.CurrentYear = 2000;
+    view.SetDisplayedYear(2000);
     view.ClickSecondViewButton();
     ClearCounts();
     view.ClickStep();
     ExpectView(ViewKind::Pyramid);
-    EXPECT_EQ(header.CurrentYear, 2005);
+    EXPECT_EQ(view.DisplayedYear(), 2005);
     EXPECT_EQ(display.pyramidYears, std::vector<int>{2005});
     EXPECT_TRUE(display.print);
 }
 
 TEST_F(ViewControllerTest, BackAndShowFromTheGraphSwitchToThePyramid) {
-    header.CurrentYear = 2000;
+    view.SetDisplayedYear(2000);
     view.ClickFirstViewButton();
     view.ClickBack();
     ExpectView(ViewKind::Pyramid);
-    EXPECT_EQ(header.CurrentYear, 1995);
+    EXPECT_EQ(view.DisplayedYear(), 1995);
     view.ClickFirstViewButton();
     view.ClickShow();
     ExpectView(ViewKind::Pyramid);
@@ -202,13 +202,13 @@ TEST_F(ViewControllerTest, BackAndShowFromTheGraphSwitchToThePyramid) {
 TEST_F(ViewControllerTest, ListGuardSkipsTheProgramsOwnSelectionOnce) {
     ClearCounts();
     view.ArmListBlocker();
-    EXPECT_EQ(view.ListTag(), "BLOCKER");
+    EXPECT_TRUE(view.ListChangeBlocked());
     view.ListSelectionChanged();
-    EXPECT_EQ(view.ListTag(), "");
+    EXPECT_FALSE(view.ListChangeBlocked());
     EXPECT_TRUE(display.pyramidYears.empty());
     EXPECT_EQ(display.totalsDrawn, 0);
     // A user's click redraws both charts, without a step and without the table.
-    header.CurrentYear = 2010;
+    view.SetDisplayedYear(2010);
     view.ClickSecondViewButton();
     ClearCounts();
     view.ListSelectionChanged();
@@ -219,12 +219,13 @@ TEST_F(ViewControllerTest, ListGuardSkipsTheProgramsOwnSelectionOnce) {
 }
 
 TEST_F(ViewControllerTest, SingleTimePointNeitherStepsNorDraws) {
-    header.StartYear = header.EndYear = header.CurrentYear = 2000;
+    header.StartYear = header.EndYear = 2000;
+    view.SetDisplayedYear(2000);
     ClearCounts();
     view.ClickStep();
     view.ClickBack();
     view.RedrawCharts();
-    EXPECT_EQ(header.CurrentYear, 2000);
+    EXPECT_EQ(view.DisplayedYear(), 2000);
     EXPECT_TRUE(display.pyramidYears.empty());
     EXPECT_EQ(display.totalsDrawn, 1);  // the graph routine itself draws nothing then
 }

@@ -29,6 +29,14 @@ endforeach()
 if(EXISTS "${BUILD_DIR}/bin/roz" AND NOT EXISTS "${PREFIX}/bin/roz")
   message(FATAL_ERROR "not installed: bin/roz")
 endif()
+# The chart program goes to libexec/roz whenever it was built, and to no
+# folder on the PATH.
+if(EXISTS "${BUILD_DIR}/libexec/roz/roz-render" AND NOT EXISTS "${PREFIX}/libexec/roz/roz-render")
+  message(FATAL_ERROR "not installed: libexec/roz/roz-render")
+endif()
+if(EXISTS "${PREFIX}/bin/roz-render")
+  message(FATAL_ERROR "roz-render was installed into bin/")
+endif()
 if(EXISTS "${PREFIX}/share/roz/CMakeLists.txt" OR EXISTS "${PREFIX}/share/roz/desktop")
   message(FATAL_ERROR "build files were installed into the data folder")
 endif()
@@ -52,5 +60,16 @@ execute_process(COMMAND "${PREFIX}/bin/roz-cli" info examples/four-regions.roz
                 WORKING_DIRECTORY "${data}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "installed roz-cli failed: ${result} ${err}")
+endif()
+
+# The installed roz-cli finds its installed chart program.
+if(EXISTS "${PREFIX}/libexec/roz/roz-render")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                          "${PREFIX}/bin/roz-cli" render examples/four-regions.roz --chart pyramid
+                          --out "${PREFIX}/pyramid.png"
+                  WORKING_DIRECTORY "${data}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/pyramid.png")
+    message(FATAL_ERROR "installed roz-cli render failed: ${result} ${err}")
+  endif()
 endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -26,7 +26,6 @@ inline Scenario MakeScenario(int S, int A, int n, int startYear, int endYear,
     ScenarioHeader& h = sc.Header;
     h.StartYear = static_cast<int16_t>(startYear);
     h.EndYear = static_cast<int16_t>(endYear);
-    h.CurrentYear = static_cast<int16_t>(startYear);
     h.AgeGroupCount = static_cast<int16_t>(A);
     h.AgeGroupSize = static_cast<int16_t>(n);
     h.StateCount = static_cast<int16_t>(S);

@@ -27,23 +27,23 @@ TEST(MapToScreen, PercentOfThePictureRoundedHalfToEven) {
 }
 
 TEST(PrintArea, LandscapePageIsFilled) {
-    EXPECT_EQ(ComputePrintArea({0, 0, 100, 100}, 3508, 2480), (PrintArea{0, 0, 3508, 2480}));
+    EXPECT_EQ(ComputePrintArea({0, 0, 100, 100}, 3508, 2480), (PixelRect::OfSize(0, 0, 3508, 2480)));
 }
 
 TEST(PrintArea, PortraitPageGetsALandscapeAreaCentred) {
     // As wide as the page is high and as high as it is wide, reaching beyond
     // the page's left and right edges.
-    const PrintArea a = ComputePrintArea({0, 0, 100, 100}, 2480, 3508);
-    EXPECT_EQ(a, (PrintArea{-514, 514, 3508, 2480}));
+    const PixelRect a = ComputePrintArea({0, 0, 100, 100}, 2480, 3508);
+    EXPECT_EQ(a, (PixelRect::OfSize(-514, 514, 3508, 2480)));
 }
 
 TEST(PrintArea, OnlyTheDifferencesMatter) {
     EXPECT_EQ(ComputePrintArea({10, 10, 60, 60}, 3000, 2000), ComputePrintArea({0, 0, 50, 50}, 3000, 2000));
-    EXPECT_EQ(ComputePrintArea({0, 0, 50, 50}, 3000, 2000), (PrintArea{750, 500, 1500, 1000}));
+    EXPECT_EQ(ComputePrintArea({0, 0, 50, 50}, 3000, 2000), (PixelRect::OfSize(750, 500, 1500, 1000)));
 }
 
 TEST(MapToPage, FromThePrintAreasOrigin) {
-    const PrintArea a{100, 50, 1000, 500};
+    const PixelRect a = PixelRect::OfSize(100, 50, 1000, 500);
     EXPECT_EQ(MapToPage({10, 10, 90, 95}, a), (PixelRect{200, 100, 1000, 525}));
 }
 
@@ -64,7 +64,7 @@ TEST(ChartMapping, PageReadsPrinterWindowFromTheSnapshot) {
     RecordingSurface page(2000, 1000, false);
     const ChartMapping m = ChartMapping::Page(page, keys, "DejaVu Sans");
     EXPECT_FALSE(m.OnScreen());
-    EXPECT_EQ(m.Area(), (PrintArea{500, 250, 1000, 500}));
+    EXPECT_EQ(m.Area(), (PixelRect::OfSize(500, 250, 1000, 500)));
     EXPECT_EQ(m.Map({0, 0, 100, 100}), (PixelRect{500, 250, 1500, 750}));
 }
 

@@ -88,9 +88,11 @@ TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
         EXPECT_EQ(boxes[s].fill, (Fill{sc.StateColors[s], 0}));
         EXPECT_EQ(boxes[s].color, kBlack);
         EXPECT_EQ(names[s].text, "State" + std::to_string(s + 1));
-        // Two box widths right of the column's left edge, level with the row's top.
-        EXPECT_EQ(names[s].rect,
-                  (PixelRect{int(expected[s][0]) - 2 + 20, int(expected[s][1]) - 3, 900, 400}));
+        // Two box widths right of the column's left edge, level with the row's
+        // top, to half a box width before the column's right edge; cut with "…".
+        const int columnLeft = int(expected[s][0]) - 2;
+        EXPECT_EQ(names[s].rect, (PixelRect{columnLeft + 20, int(expected[s][1]) - 3, columnLeft + 95, 400}));
+        EXPECT_EQ(names[s].layout, (TextLayout{TextAlign::Left, false, false, true}));
     }
 }
 

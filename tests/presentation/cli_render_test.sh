@@ -49,4 +49,36 @@ grep -q "state numbers from 1 to 4" <("$cli" render "$four" --chart pyramid --st
 expect_status 1 "missing scenario" "$cli" render "$work/none.roz" --chart pyramid --out "$work/x.png"
 expect_status 1 "unwritable output" "$cli" render "$four" --chart pyramid --workdir "$data" --out "$work/no/x.png"
 
+grep -q "^Render: " "$work/err" || fail "unwritable output: no message"
+# A write that fails half way (a full disk): the PNG encoder gives up, exit 1.
+if [ -w /dev/full ]; then
+  ln -s /dev/full "$work/full.png"
+  expect_status 1 "full disk" "$cli" render "$four" --chart pyramid --workdir "$data" --out "$work/full.png"
+  grep -q "^Render: " "$work/err" || fail "full disk: no message"
+fi
+
+# The chart program gets the arguments as they stand: no shell reads them.
+odd="it's a \$(touch ran) & ; name.roz"
+cp "$four" "$work/$odd"
+cd "$work" || exit 1
+expect_status 0 "file name with shell characters" "$cli" render "$odd" --chart totals --workdir "$data" \
+  --out "$work/odd.png"
+cd - >/dev/null || exit 1
+[ -e "$work/ran" ] && fail "a shell ran part of the file name"
+[ -s "$work/odd.png" ] || fail "file name with shell characters: no picture"
+# Global options anywhere on the line reach the chart program too.
+expect_status 0 "decimal separator after the command" "$cli" render "$four" --chart totals \
+  --decimal-separator , --workdir "$data" --out "$work/comma.svg"
+expect_status 2 "bad separator before render" "$cli" --decimal-separator $'\t' render "$four" --chart totals \
+  --out "$work/x.png"
+
+# roz-cli without its chart program beside it: a clear message, exit 1.
+mkdir -p "$work/alone/bin"
+cp "$cli" "$work/alone/bin/roz-cli"
+expect_status 1 "chart program missing" "$work/alone/bin/roz-cli" render "$four" --chart pyramid \
+  --out "$work/x.png"
+grep -q "^roz-cli: render is not available: the chart program .*roz-render is not installed$" "$work/err" ||
+  fail "chart program missing: $(head -1 "$work/err")"
+expect_status 0 "other commands without the chart program" "$work/alone/bin/roz-cli" info "$four"
+
 finish "all render checks passed"

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +119,50 @@ TEST(PainterSurface, TextIsClippedToItsRectangle) {
     for (int y = 0; y < 60; ++y)
         for (int x = 61; x < 200; ++x)
             ASSERT_TRUE(Is(img, x, y, kWhite)) << x << "," << y;
+}
+
+// The rightmost inked column in rows y0 … y1 − 1, or -1.
+int RightmostInk(const QImage& img, int y0, int y1) {
+    int right = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).lightness() < 128)
+                right = std::max(right, x);
+    return right;
+}
+
+TEST(PainterSurface, ElidedTextEndsInAnEllipsisInsideItsRectangle) {
+    const ChartFont font{"Liberation Sans", 20, true};
+    auto draw = [&](std::string_view text, bool elide) {
+        return Draw(200, 60, [&](Surface& s) {
+            s.Text({10, 10, 110, 40}, text, font, TextLayout{TextAlign::Left, false, false, elide});
+        });
+    };
+    // Cut at the edge, the letters fill the rectangle to its right side; cut
+    // with "…", the upper half of the line ends well before it, above the
+    // dots of the ellipsis.
+    const int clipped = RightmostInk(draw("WWWWWWWWWWWWWWWWWWWW", false), 12, 26);
+    const int elided = RightmostInk(draw("WWWWWWWWWWWWWWWWWWWW", true), 12, 26);
+    EXPECT_GE(clipped, 107);
+    EXPECT_GE(elided, 40);  // at least one letter before the ellipsis
+    EXPECT_LT(elided, clipped - 5);
+    EXPECT_LT(RightmostInk(draw("WWWWWWWWWWWWWWWWWWWW", true), 0, 60), 110);
+    // A text that fits is drawn as it is.
+    EXPECT_EQ(draw("Wi", true), draw("Wi", false));
+}
+
+TEST(PainterSurface, LineHeightOfTheFontOnTheDevice) {
+    QImage img(10, 10, QImage::Format_RGB32);
+    QPainter painter(&img);
+    const PainterSurface s(painter, 10, 10, true, false);
+    const double small = s.LineHeight(ChartFont{"Liberation Sans", 10, false});
+    const double large = s.LineHeight(ChartFont{"Liberation Sans", 20, false});
+    // 20 points at 96 dpi are 26.7 pixels; a line is a little more than that.
+    EXPECT_GT(large, 26.7);
+    EXPECT_LT(large, 26.7 * 1.35);
+    EXPECT_NEAR(large, 2 * small, 2);
+    EXPECT_EQ(s.LineHeight(ChartFont{"Liberation Sans", 0, false}), 0);
+    EXPECT_EQ(s.LineHeight(ChartFont{"Liberation Sans", std::nan(""), false}), 0);
 }
 
 TEST(PainterSurface, EmptyRectanglesAndSizesDrawNoText) {

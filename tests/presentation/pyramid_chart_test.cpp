@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "chart_fixture.h"
 #include "recording_surface.h"
 #include "separator_guard.h"
+#include "totals_chart.h"
 
 namespace roz {
 namespace {
@@ -306,6 +309,119 @@ TEST_F(PyramidFixture, PrintedPageDrawsTextsOnOneLineAndTheLegendOnce) {
     }
     EXPECT_EQ(names, 1);
     EXPECT_EQ(page.FindText("1990")->layout.align, TextAlign::Right);
+}
+
+TEST(AgeLabelStep, SmallestOfOneTwoFiveTenTwentyThatHoldsALine) {
+    struct Case {
+        double lineHeight;
+        int slot;
+        int step;
+    };
+    const Case cases[] = {
+        {15, 15, 1}, {15.1, 15, 2}, {15, 8, 2},   {15, 7, 5},  {15, 3, 5},   {14.9, 1, 20},
+        {15, 2, 10}, {15, 1, 20},   {100, 1, 20}, {15, 0, 20}, {15, -4, 20}, {0, 0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AgeLabelStep(c.lineHeight, c.slot), c.step) << c.lineHeight << " " << c.slot;
+}
+
+// Which age groups (from 1) keep their labels: on the 1000 × 500 surface the
+// label font of 10 points is 15.3 pixels high (recording surface) and the
+// male half 320 pixels.
+TEST_F(PyramidFixture, OnlyEveryKthAgeLabelWhereTheSlotsAreThin) {
+    struct Case {
+        int ageGroups;
+        int step;  // 320 / A pixels per slot against 15.3 for a line
+        std::vector<int> labelled;
+    };
+    auto every = [](int step, int last) {
+        std::vector<int> groups;
+        for (int a = 1; a <= last; a += step)
+            groups.push_back(a);
+        return groups;
+    };
+    std::vector<int> sixtyFour = every(5, 56);  // 61 stands too close to the last group, 64
+    sixtyFour.push_back(64);
+    const Case cases[] = {
+        {16, 1, every(1, 16)},      // 20-pixel slots
+        {20, 1, every(1, 20)},      // 16 pixels: just enough
+        {21, 2, every(2, 21)},      // 15 pixels
+        {64, 5, sixtyFour},         // 5 pixels
+        {101, 10, every(10, 101)},  // single years 0 to 100+: 3 pixels
+    };
+    for (const Case& c : cases) {
+        const Scenario sc =
+            test::MakeScenario(1, c.ageGroups, 1, 1990, 1991, [](int, int, int, int) { return 1.0; });
+        RecordingSurface screen(1000, 500);
+        const ChartContext chart{screen, ChartMapping::Screen(1000, 500), settings, keys};
+        DrawAgeLabels(chart, sc);
+        std::vector<int> drawn;
+        for (const RecordedOp& op : screen.OfKind(Kind::Text))
+            drawn.push_back(std::stoi(op.text.substr(1)));  // "G7" labels group 7
+        EXPECT_EQ(drawn, c.labelled) << c.ageGroups;
+        // Neighbouring labels stand at least one line apart.
+        const auto labels = screen.OfKind(Kind::Text);
+        const double line = screen.LineHeight(labels.front().font);
+        for (std::size_t i = 1; i < labels.size(); ++i) {
+            const double below = (labels[i - 1].rect.Top + labels[i - 1].rect.Bottom) / 2.0;
+            const double above = (labels[i].rect.Top + labels[i].rect.Bottom) / 2.0;
+            EXPECT_GE(below - above, line) << c.ageGroups << " " << labels[i].text;
+        }
+    }
+}
+
+TEST_F(PyramidFixture, ThinnedAgeLabelsGetRectanglesTallEnoughOnScreenAndPaper) {
+    const Scenario sc = test::MakeScenario(1, 101, 1, 1990, 1991, [](int, int, int, int) { return 1.0; });
+    RecordingSurface screen(1000, 500);
+    DrawAgeLabels(ChartContext{screen, ChartMapping::Screen(1000, 500), settings, keys}, sc);
+    // Slots of 3 pixels, every tenth label: the slot of the group widened by
+    // five slots each way, centred where the group's slot is.
+    const RecordedOp* first = screen.FindText("G1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rect, (PixelRect{400, 420 - 3 - 15, 500, 420 + 15}));
+    EXPECT_EQ(screen.FindText("G101")->rect, (PixelRect{400, 420 - 303 - 15, 500, 420 - 300 + 15}));
+    EXPECT_EQ(screen.FindText("G2"), nullptr);
+
+    // The same on paper, where the label font is 3.45 points at 300 pixels
+    // per inch: 16.5 pixels against the same 3-pixel slots.
+    RecordingSurface page(1000, 500, false);
+    DrawAgeLabels(ChartContext{page, ChartMapping::Page(page, keys, "DejaVu Sans"), settings, keys}, sc);
+    const auto paper = page.OfKind(Kind::Text);
+    ASSERT_EQ(paper.size(), 11u);
+    EXPECT_EQ(paper.front().text, "G1");
+    EXPECT_EQ(paper.back().text, "G101");
+    EXPECT_EQ(paper.front().rect, (PixelRect{400, 420 - 3 - 15, 500, 420 + 15}));
+    EXPECT_GE(paper.front().rect.Height(), page.LineHeight(paper.front().font));
+}
+
+// The numbers of the pyramid and the graph in each kind of grouping: one
+// byte, or the two- and three-byte no-break spaces of many locales.
+TEST(ChartNumbers, GroupedWithTheLocalesSeparator) {
+    struct Case {
+        char decimal;
+        const char* grouping;
+        const char* total;      // "Population:  " + 4,659,998
+        const char* extent;     // 999,999
+        const char* extentMln;  // 2,500,000
+        const char* value;      // graph label 1 of a scale of 4,300,000
+        const char* valueMln;   // graph label 2 of 6,100,000
+    };
+    const Case cases[] = {
+        {'.', ",", "4,659,998", "999,999", "2.5 Mln", "860,000", "2.44 Mln"},
+        {',', ".", "4.659.998", "999.999", "2,5 Mln", "860.000", "2,44 Mln"},
+        {',', "\u00A0", "4\u00A0659\u00A0998", "999\u00A0999", "2,5 Mln", "860\u00A0000", "2,44 Mln"},
+        {',', "\u202F", "4\u202F659\u202F998", "999\u202F999", "2,5 Mln", "860\u202F000", "2,44 Mln"},
+    };
+    Scenario sc = test::MakeScenario(1, 1, 5, 1990, 1995, [](int, int, int, int) { return 1.0; });
+    sc.PopulationTotals[WholeTotalPosition(sc.Dims(), 0)] = 4659998;
+    for (const Case& c : cases) {
+        test::SeparatorGuard guard(c.decimal, std::string_view(c.grouping));
+        EXPECT_EQ(PyramidTotalText(sc, 0), std::string("Population:  ") + c.total) << c.grouping;
+        EXPECT_EQ(ExtentLabelText(999999), c.extent);
+        EXPECT_EQ(ExtentLabelText(2500000), c.extentMln);
+        EXPECT_EQ(TotalsValueLabelText(4300000, 1), c.value);
+        EXPECT_EQ(TotalsValueLabelText(6100000, 2), c.valueMln);
+    }
 }
 
 }  // namespace

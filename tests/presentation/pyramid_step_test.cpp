@@ -10,12 +10,11 @@
 namespace roz {
 namespace {
 
-ScenarioHeader Years(int start, int end, int n, int current) {
+ScenarioHeader Years(int start, int end, int n) {
     ScenarioHeader h;
     h.StartYear = static_cast<int16_t>(start);
     h.EndYear = static_cast<int16_t>(end);
     h.AgeGroupSize = static_cast<int16_t>(n);
-    h.CurrentYear = static_cast<int16_t>(current);
     return h;
 }
 
@@ -44,20 +43,22 @@ TEST(StepPyramidYear, StepsWrapAndStopAtTheEnd) {
         {1990, 2025, 5, 2003, D::Back, 2000, true, false},
     };
     for (const Case& c : cases) {
-        ScenarioHeader h = Years(c.start, c.end, c.n, c.current);
-        const PyramidStepResult r = StepPyramidYear(h, c.direction);
-        EXPECT_EQ(h.CurrentYear, c.expectedYear) << c.start << "-" << c.end << " from " << c.current;
+        const ScenarioHeader h = Years(c.start, c.end, c.n);
+        int16_t year = static_cast<int16_t>(c.current);
+        const PyramidStepResult r = StepPyramidYear(h, year, c.direction);
+        EXPECT_EQ(year, c.expectedYear) << c.start << "-" << c.end << " from " << c.current;
         EXPECT_EQ(r.draw, c.draw) << c.current;
         EXPECT_EQ(r.stopAnimation, c.stop) << c.current;
     }
 }
 
 TEST(StepPyramidYear, AnimationFromTheEndRunsThroughAllYearsAndStops) {
-    ScenarioHeader h = Years(1990, 2025, 5, 2025);
+    const ScenarioHeader h = Years(1990, 2025, 5);
+    int16_t year = 2025;
     std::vector<int> shown;
     for (int tick = 0; tick < 20; ++tick) {
-        const PyramidStepResult r = StepPyramidYear(h, PyramidDirection::Forward);
-        shown.push_back(h.CurrentYear);
+        const PyramidStepResult r = StepPyramidYear(h, year, PyramidDirection::Forward);
+        shown.push_back(year);
         if (r.stopAnimation)
             break;
     }
@@ -65,7 +66,7 @@ TEST(StepPyramidYear, AnimationFromTheEndRunsThroughAllYearsAndStops) {
 }
 
 TEST(TimePointOfYear, RoundedAndHeldInRange) {
-    const ScenarioHeader h = Years(1990, 2025, 5, 1990);
+    const ScenarioHeader h = Years(1990, 2025, 5);
     EXPECT_EQ(TimePointOfYear(h, 1990, 8), 0);
     EXPECT_EQ(TimePointOfYear(h, 2005, 8), 3);
     EXPECT_EQ(TimePointOfYear(h, 2002, 8), 2);  // 2.4

@@ -49,6 +49,10 @@ void RecordingSurface::Text(const PixelRect& rect, std::string_view text, const 
     ops_.push_back(std::move(op));
 }
 
+double RecordingSurface::LineHeight(const ChartFont& font) const {
+    return font.points * PixelsPerPoint() * kLineHeightEm;
+}
+
 std::vector<RecordedOp> RecordingSurface::OfKind(RecordedOp::Kind kind) const {
     std::vector<RecordedOp> out;
     for (const RecordedOp& op : ops_)

@@ -1,6 +1,7 @@
 #pragma once
 // A Surface that draws nothing and records every call, for tests that check
-// the charts' geometry.
+// the charts' geometry. It measures a line of text as 1.15 em of the font at
+// 96 pixels per inch on screen and 300 on paper (kLineHeightEm, PixelsPerPoint).
 
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ class RecordingSurface final : public Surface {
     void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) override;
     void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
               TextLayout layout) override;
+    double LineHeight(const ChartFont& font) const override;
+
+    static constexpr double kLineHeightEm = 1.15;
+    double PixelsPerPoint() const { return (onScreen_ ? 96.0 : 300.0) / 72.0; }
 
     const std::vector<RecordedOp>& Ops() const { return ops_; }
     std::vector<RecordedOp> OfKind(RecordedOp::Kind kind) const;

@@ -66,13 +66,7 @@ inline Scenario EmptyScenario(int n, int A, int S, int P, int startYear = 1990) 
     for (int i = 0; i < S; ++i)
         h.StateNamesText += "State" + std::to_string(i + 1) + ";";
     s.StateColors.assign(std::size_t(S), 0);
-    const Dimensions d = s.Dims();
-    s.FertilityRates.assign(d.FertilityCells(), 0.0);
-    s.MortalityRates.assign(d.MortalityCells(), 0.0);
-    s.MigrationValues.assign(d.MigrationCells(), 0.0);
-    s.TransitionRates.assign(d.TransitionCells(), 0.0);
-    s.ProjectedPopulation.assign(d.StartingPopulationCells(), 0.0);
-    s.LifeExpectancy.assign(d.LifeExpectancyCells(), 0.0);
+    SizeArraysToHeader(s);
     return s;
 }
 

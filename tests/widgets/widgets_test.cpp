@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "dialog_style.h"
 #include "frozen_column_table_view.h"
+#include "prompts.h"
 
 namespace roz {
 namespace {
@@ -62,6 +68,32 @@ TEST(FrozenColumnTableView, LabelColumnsStayWhileTheValuesScroll) {
     view.scrollTo(model.index(29, 0));
     EXPECT_EQ(view.horizontalScrollBar()->value(), sideways);
     EXPECT_EQ(frozen->verticalScrollBar()->value(), view.verticalScrollBar()->value());
+}
+
+// The real save dialog: the proposed name, accepted as it stands, keeps its
+// plain extension (a pattern such as "*.[cC][sS][vV]" once became the file's
+// extension), and the patterns are shown.
+TEST(Prompts, SaveDialogProposesThePlainExtension) {
+    QTemporaryDir dir;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save ROZ Projection Results");
+    request.filter = QStringLiteral("CSV files (*.csv *.CSV);;All Files (*)");
+    request.defaultSuffix = QStringLiteral("csv");
+    request.proposedPath = dir.filePath(QStringLiteral("one-state.csv"));
+    QString proposed, shownFilter;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            proposed = name->text();
+        shownFilter = dialog->selectedNameFilter();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<QString> chosen = CurrentPrompts().SaveFile(nullptr, request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, dir.filePath(QStringLiteral("one-state.csv")));
+    EXPECT_EQ(proposed, "one-state.csv");
+    EXPECT_EQ(shownFilter, "CSV files (*.csv *.CSV)");
 }
 
 }  // namespace

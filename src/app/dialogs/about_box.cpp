@@ -95,12 +95,7 @@ AboutBox::AboutBox(QWidget* parent, const QColor& background) : QDialog(parent) 
     MakeFixedDialog(this);
 }
 
-void ShowAboutBox(QWidget* parent) {
-    QColor background;
-    if (parent) {
-        if (auto* status = parent->findChild<QWidget*>(QStringLiteral("StatusWindow")))
-            background = status->palette().color(QPalette::Button);  // a push button's face
-    }
+void ShowAboutBox(QWidget* parent, const QColor& background) {
     AboutBox box(parent, background);
     CentreWindow(&box);
     box.exec();

@@ -4,6 +4,7 @@
 // dialog for one use, centres it on the screen, shows it modally and reads the
 // result. Every message and beep goes through CurrentPrompts().
 
+#include <QColor>
 #include <QString>
 #include <string>
 
@@ -31,8 +32,9 @@ void ShowCalculationMethods(QWidget* parent, const QString& workingDirectory);
 // desktop's default program; a missing file is reported.
 void OpenHelpFile(QWidget* parent, const QString& workingDirectory, const QString& helpFileName);
 
-// The about box "Information". Its background is that of the main window's
-// StatusWindow when parent holds one.
-void ShowAboutBox(QWidget* parent);
+// The about box "Information" on the given background (the main window
+// passes the face colour of its progress panel); an invalid colour keeps the
+// style's own.
+void ShowAboutBox(QWidget* parent, const QColor& background);
 
 }  // namespace roz

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "dialogs.h"
+#include "help_window.h"
 #include "prompts.h"
 
 namespace roz {
@@ -39,8 +40,13 @@ void OpenHelpFile(QWidget* parent, const QString& workingDirectory, const QStrin
     // Without a "Helpfile" value the path is the working directory itself,
     // which is no help document: that too counts as not found.
     const bool found = QFileInfo(path).isFile();
-    if (found && OpenDocument(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
+    if (found) {
+        // A fresh desktop may have no browser or launcher: the program's own
+        // help window shows the document then.
+        if (!OpenDocument(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
+            ShowHelpWindow(parent, path);
         return;
+    }
     CurrentPrompts().Message(parent, QString::fromLatin1(kHelpNotFoundTitle),
                              QString::fromLatin1(kHelpNotFoundText), PromptIcon::Exclamation,
                              PromptButtons::Ok);

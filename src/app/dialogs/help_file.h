@@ -1,7 +1,8 @@
 #pragma once
-// Opening the help document with the desktop's default program. The opening
+// Opening the help document with the desktop's default program, or in the
+// program's own help window when the desktop cannot open it. The opening
 // itself can be replaced, so that tests see the request without starting a
-// browser.
+// browser. The "not found" message is only for a document that is missing.
 
 #include <QString>
 #include <functional>

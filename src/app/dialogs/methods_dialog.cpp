@@ -1,10 +1,12 @@
 #include "methods_dialog.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "dialog_style.h"
 #include "dialogs.h"
@@ -48,6 +50,7 @@ MethodsDialog::MethodsDialog(QWidget* parent, const QString& workingDirectory)
     // Tracking is on, so every movement of the slider changes the value.
     textScroller_->setTracking(true);
     connect(textScroller_, &QScrollBar::valueChanged, this, [this](int v) { ShowMethodsFrom(v); });
+    methodsText_->installEventFilter(this);
     MakeFixedDialog(this);
 }
 
@@ -56,6 +59,14 @@ int MethodsDialog::ShowMethodsFrom(int v) {
     const int count = roz::ShowMethodsFrom(QFile::encodeName(path_).toStdString(), v, text);
     methodsText_->setText(QString::fromStdString(text));
     return count;
+}
+
+bool MethodsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == methodsText_ && event->type() == QEvent::Wheel) {
+        QApplication::sendEvent(textScroller_, event);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ShowCalculationMethods(QWidget* parent, const QString& workingDirectory) {

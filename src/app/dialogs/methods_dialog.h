@@ -23,6 +23,10 @@ class MethodsDialog : public QDialog {
     // Shows the text from line v on; returns the number of lines of the file.
     int ShowMethodsFrom(int v);
 
+  protected:
+    // The mouse wheel over the text moves the scroll bar, as over the bar.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QString path_;
     QLabel* methodsText_ = nullptr;

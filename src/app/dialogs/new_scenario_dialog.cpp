@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "dialog_style.h"
@@ -188,39 +189,40 @@ void NewScenarioDialog::ShowForm() {
     newOk_->setEnabled(form_.OkEnabled());
 
     // The list: rebuilt when the states changed, otherwise updated in place.
-    listIgnore_ = true;
-    const auto& items = form_.Items();
-    if (statesList_->count() != int(items.size())) {
-        statesList_->clear();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            statesList_->addItem(new QListWidgetItem(statesList_));
-    }
-    for (int i = 0; i < int(items.size()); ++i) {
-        QListWidgetItem* item = statesList_->item(i);
-        if (item->text() != Q(items[i].Name))
-            item->setText(Q(items[i].Name));
-        if (item->data(Qt::UserRole).toInt() != items[i].Color || item->icon().isNull()) {
-            item->setData(Qt::UserRole, items[i].Color);
-            item->setIcon(Swatch(items[i].Color));
+    // The program's own changes of the list, the name box and the scroll bar
+    // are not the user's: their handlers must not see them.
+    {
+        const QSignalBlocker blockList(statesList_);
+        const auto& items = form_.Items();
+        if (statesList_->count() != int(items.size())) {
+            statesList_->clear();
+            for (std::size_t i = 0; i < items.size(); ++i)
+                statesList_->addItem(new QListWidgetItem(statesList_));
         }
+        for (int i = 0; i < int(items.size()); ++i) {
+            QListWidgetItem* item = statesList_->item(i);
+            if (item->text() != Q(items[i].Name))
+                item->setText(Q(items[i].Name));
+            if (item->data(Qt::UserRole).toInt() != items[i].Color || item->icon().isNull()) {
+                item->setData(Qt::UserRole, items[i].Color);
+                item->setIcon(Swatch(items[i].Color));
+            }
+        }
+        const int selected = form_.SelectedIndex();
+        if (selected < 0)
+            statesList_->clearSelection();
+        else if (statesList_->currentRow() != selected || !statesList_->item(selected)->isSelected())
+            statesList_->setCurrentRow(selected);
     }
-    const int selected = form_.SelectedIndex();
-    if (selected < 0)
-        statesList_->clearSelection();
-    else if (statesList_->currentRow() != selected || !statesList_->item(selected)->isSelected())
-        statesList_->setCurrentRow(selected);
-    listIgnore_ = false;
 
     if (statesText_->text() != Q(form_.StatesText())) {
-        statesTextIgnore_ = true;
+        const QSignalBlocker block(statesText_);
         statesText_->setText(Q(form_.StatesText()));
-        statesTextIgnore_ = false;
     }
     statesText_->setEnabled(form_.StatesTextEnabled());
     if (colorScroller_->value() != form_.ColorPosition()) {
-        colorScrollerIgnore_ = true;
+        const QSignalBlocker block(colorScroller_);
         colorScroller_->setValue(form_.ColorPosition());
-        colorScrollerIgnore_ = false;
     }
     colorScroller_->setEnabled(form_.ColorScrollerEnabled());
     editNumber_->setText(QString::number(form_.EditNumber()));
@@ -237,24 +239,18 @@ void NewScenarioDialog::BoxEdited(NewScenarioBox box, const QString& text) {
 }
 
 void NewScenarioDialog::StateSelected() {
-    if (listIgnore_)
-        return;
     const auto selected = statesList_->selectedItems();
     form_.SelectState(selected.isEmpty() ? -1 : statesList_->row(selected.first()));
     ShowForm();
 }
 
 void NewScenarioDialog::StatesTextChanged(const QString& text) {
-    if (statesTextIgnore_)
-        return;
     form_.TypeStateName(text.toStdString());
     ShowForm();
 }
 
 void NewScenarioDialog::ColorScrolled(int position) {
     editNumber_->setText(QString::number(position));
-    if (colorScrollerIgnore_)
-        return;
     form_.ScrollColor(position);
     ShowForm();
 }

@@ -50,9 +50,6 @@ class NewScenarioDialog : public QDialog {
     QPushButton* newCl_ = nullptr;
     // The "Ignore" tags: set while the dialog changes the control itself, so
     // that the control's change handling skips exactly that change.
-    bool statesTextIgnore_ = false;
-    bool colorScrollerIgnore_ = false;
-    bool listIgnore_ = false;
 };
 
 }  // namespace roz

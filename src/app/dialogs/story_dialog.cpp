@@ -26,11 +26,13 @@ StoryDialog::StoryDialog(QWidget* parent, const std::string& story) : QDialog(pa
     okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
     okButton_->setObjectName(QStringLiteral("InforOk"));
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
-    connect(okButton_, &QPushButton::clicked, this, [this] {
-        kept_ = EditorTextToStory(storyText_->toPlainText().toStdString());
-        accept();
-    });
+    connect(okButton_, &QPushButton::clicked, this, &StoryDialog::KeepAndClose);
     MakeFixedDialog(this);
+}
+
+void StoryDialog::KeepAndClose() {
+    kept_ = EditorTextToStory(storyText_->toPlainText().toStdString());
+    accept();
 }
 
 bool RunStoryDialog(QWidget* parent, std::string& story) {

@@ -30,13 +30,8 @@ TEST(AboutBoxTest, TextPictureAndBackground) {
     EXPECT_EQ(box.palette().color(QPalette::Window), QColor(200, 220, 240));
 }
 
-TEST(AboutBoxTest, BackgroundComesFromTheStatusWindow) {
+TEST(AboutBoxTest, ShownOnTheBackgroundItIsGiven) {
     QMainWindow window;
-    auto* status = new QPushButton(&window);
-    status->setObjectName(QStringLiteral("StatusWindow"));
-    QPalette p = status->palette();
-    p.setColor(QPalette::Button, QColor(255, 255, 192));
-    status->setPalette(p);
     QColor seen;
     QTimer::singleShot(0, [&] {
         auto* box = QApplication::activeModalWidget();
@@ -44,7 +39,7 @@ TEST(AboutBoxTest, BackgroundComesFromTheStatusWindow) {
         seen = box->palette().color(QPalette::Window);
         QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("AboutOk")), Qt::LeftButton);
     });
-    ShowAboutBox(&window);
+    ShowAboutBox(&window, QColor(255, 255, 192));
     EXPECT_EQ(seen, QColor(255, 255, 192));
 }
 

@@ -4,9 +4,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 
 #include "dialogs.h"
+#include "help_window.h"
 #include "scripted_prompts.h"
 
 namespace roz {
@@ -62,11 +65,27 @@ TEST_F(HelpFileTest, MissingKeyGivesTheMessage) {
     ExpectNotFoundMessage();
 }
 
-TEST_F(HelpFileTest, FailedOpeningGivesTheMessage) {
+TEST_F(HelpFileTest, WithoutABrowserTheHelpWindowShowsTheDocument) {
     openResult_ = false;
-    OpenHelpFile(nullptr, Folder(), "index.html");
+    QWidget parent;
+    OpenHelpFile(&parent, ROZ_DATA_DIR "/", "help/index.html");
     EXPECT_EQ(opened_.size(), 1u);
-    ExpectNotFoundMessage();
+    EXPECT_TRUE(prompts_.messages.empty());
+    auto* window = parent.findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_TRUE(window->Browser()->toPlainText().contains("ROZ Population Module"));
+    EXPECT_FALSE(window->BackButton()->isEnabled());
+    // A link within the document, then back and forward.
+    window->Browser()->setSource(QUrl(window->Browser()->source().toString() + "#start"));
+    EXPECT_TRUE(window->BackButton()->isEnabled());
+    window->BackButton()->click();
+    EXPECT_TRUE(window->ForwardButton()->isEnabled());
+    // A second Help raises the same window.
+    OpenHelpFile(&parent, ROZ_DATA_DIR "/", "help/index.html");
+    EXPECT_EQ(parent.findChildren<HelpWindow*>().size(), 1);
+    window->close();
 }
 
 TEST_F(HelpFileTest, InstalledHelpIsThere) {

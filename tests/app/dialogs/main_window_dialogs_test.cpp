@@ -34,7 +34,7 @@ class MainWindowDialogsTest : public ::testing::Test {
         window_.StartUp(kData);
     }
     void TearDown() override {
-        window_.Flags() = {};
+        window_.Document().MarkSaved();
         window_.close();
         InstallDocumentOpener(previousOpener_);
     }
@@ -68,9 +68,9 @@ class MainWindowDialogsTest : public ::testing::Test {
 
 TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     Trigger("FileNew", "NewProjection", [](QWidget* dialog) { Click(dialog, "NewOk"); });
-    EXPECT_EQ(window_.CurrentScenario().Header.FileName, "noname.roz");
-    EXPECT_EQ(window_.CurrentScenario().Header.StateCount, 4);
-    EXPECT_TRUE(window_.Flags().ScenarioUntitled);
+    EXPECT_EQ(window_.Document().Data().Header.FileName, "noname.roz");
+    EXPECT_EQ(window_.Document().Data().Header.StateCount, 4);
+    EXPECT_TRUE(window_.Document().Untitled());
     EXPECT_EQ(window_.windowTitle(), "ROZ Population Module [noname.roz]");
     EXPECT_TRUE(Action("MenuTransit")->isEnabled());
 
@@ -86,7 +86,7 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     ASSERT_EQ(prompts_.messages.size(), 2u);
     EXPECT_EQ(prompts_.messages[0].title, "Open ROZ Projection");
     EXPECT_EQ(prompts_.messages[1].title, "New ROZ Projection");
-    EXPECT_EQ(window_.CurrentScenario().Header.StateCount, 1);
+    EXPECT_EQ(window_.Document().Data().Header.StateCount, 1);
     EXPECT_FALSE(Action("MenuTransit")->isEnabled());
 
     prompts_.Answer(PromptAnswer::Cancel);
@@ -97,17 +97,17 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
 
 TEST_F(MainWindowDialogsTest, StoryMarksTheScenarioChangedOnlyWhenEdited) {
     Trigger("FileNew", "NewProjection", [](QWidget* dialog) { Click(dialog, "NewOk"); });
-    window_.Flags().ScenarioChanged = false;
+    window_.Document().MarkSaved();
     Trigger("EditStory", "InforDlg", [](QWidget* dialog) { Click(dialog, "InforOk"); });
-    EXPECT_FALSE(window_.Flags().ScenarioChanged);
-    EXPECT_EQ(window_.CurrentScenario().Header.StoryText, "?");
+    EXPECT_FALSE(window_.Document().Changed());
+    EXPECT_EQ(window_.Document().Data().Header.StoryText, "?");
     Trigger("EditStory", "InforDlg", [](QWidget* dialog) {
         auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("InforText"));
         text->setPlainText(QStringLiteral("Base variant\nFertility of 2020"));
         Click(dialog, "InforOk");
     });
-    EXPECT_TRUE(window_.Flags().ScenarioChanged);
-    EXPECT_EQ(window_.CurrentScenario().Header.StoryText, "Base variant\rFertility of 2020");
+    EXPECT_TRUE(window_.Document().Changed());
+    EXPECT_EQ(window_.Document().Data().Header.StoryText, "Base variant\rFertility of 2020");
 }
 
 TEST_F(MainWindowDialogsTest, CalculationMethodsFromTheWorkingDirectory) {

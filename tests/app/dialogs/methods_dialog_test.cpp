@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include "methods_text.h"
 
@@ -41,6 +43,19 @@ TEST_F(MethodsDialogTest, FortyLinesScrollFromOneToForty) {
     EXPECT_EQ(dialog.MethodsText()->text(), "line 40\n");
     dialog.TextScroller()->setValue(39);
     EXPECT_EQ(dialog.MethodsText()->text(), "line 39\nline 40\n");
+}
+
+TEST_F(MethodsDialogTest, TheWheelOverTheTextScrollsIt) {
+    WriteMethods(Lines(40));
+    MethodsDialog dialog(nullptr, Folder());
+    dialog.show();
+    QLabel* text = dialog.MethodsText();
+    const QPointF at(10, 10);
+    QWheelEvent down(at, text->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(text, &down);
+    EXPECT_GT(dialog.TextScroller()->value(), 1);
+    EXPECT_TRUE(text->text().startsWith(QStringLiteral("line %1\n").arg(dialog.TextScroller()->value())));
 }
 
 TEST_F(MethodsDialogTest, MissingOrEmptyFile) {

@@ -47,17 +47,14 @@ void ConfirmNewDialogWithStates(const QString& states) {
 
 class NewCommandTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetDecimalSeparator('.');
-        commands_.SetNewScenarioRunner([](QWidget* parent, Scenario& scenario, bool copy) {
-            return RunNewScenarioDialog(parent, &scenario, copy, scenario);
-        });
-    }
+    void SetUp() override { SetDecimalSeparator('.'); }
     test::ScriptedPrompts prompts_;
-    Scenario scenario_;
-    ScenarioFlags flags_;
+    ScenarioDocument document_;
+    Scenario& scenario_ = document_.Data();
     FakeHost host_;
-    ScenarioCommands commands_{scenario_, flags_, host_};
+    ScenarioCommands commands_{document_, host_, [](QWidget* parent, Scenario& scenario, bool copy) {
+                                   return RunNewScenarioDialog(parent, &scenario, copy, scenario);
+                               }};
 };
 
 TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) {
@@ -67,7 +64,7 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
     EXPECT_EQ(host_.activations, 1);
     EXPECT_EQ(scenario_.Header.FileName, "noname.roz");
     EXPECT_EQ(host_.caption, "ROZ Population Module [noname.roz]");
-    EXPECT_TRUE(flags_.ScenarioUntitled);
+    EXPECT_TRUE(document_.Untitled());
     EXPECT_TRUE(host_.transitions);
     EXPECT_EQ(scenario_.ProjectedPopulation.size(), 8u * 4 * 2 * 16);  // projected
 
@@ -91,7 +88,7 @@ TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
     EXPECT_EQ(scenario_.Header.StateCount, 1);
     EXPECT_EQ(scenario_.Header.StateNamesText, "North;");
     EXPECT_FALSE(host_.transitions);
-    EXPECT_TRUE(flags_.ScenarioUntitled);
+    EXPECT_TRUE(document_.Untitled());
 }
 
 TEST_F(NewCommandTest, CancelledCopyQuestionKeepsTheScenario) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "about_box.h"
+#include "help_window.h"
 #include "main_window.h"
 #include "methods_dialog.h"
 #include "new_scenario_dialog.h"
@@ -38,6 +39,8 @@ TEST(ScreenshotTest, EveryDialog) {
     Save(methods, "methods.png");
     methods.TextScroller()->setValue(30);
     Save(methods, "methods_30.png");
+    HelpWindow help(nullptr, QStringLiteral(ROZ_DATA_DIR "/help/index.html"));
+    Save(help, "help.png");
     // The about box as the main window shows it, on its StatusWindow's colour.
     MainWindow window;
     window.StartUp(QStringLiteral(ROZ_DATA_DIR "/"));

@@ -31,16 +31,24 @@ TEST(StoryTextTest, StoryChangesOnlyWhenTheTextDiffers) {
     EXPECT_EQ(story, "one\rtwo\rthree\rfour");
 }
 
-// Runs the story dialog and lets edit change its text before "&Ok".
-bool RunStory(std::string& story, std::function<void(QPlainTextEdit*)> edit) {
-    QTimer::singleShot(0, [edit] {
+enum class Leave { Ok, Escape, CloseBox };
+
+// Runs the story dialog and lets edit change its text before it is left by
+// "&Ok", Escape or the close box.
+bool RunStory(std::string& story, std::function<void(QPlainTextEdit*)> edit, Leave leave = Leave::Ok) {
+    QTimer::singleShot(0, [edit, leave] {
         auto* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Projection Information");
         auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("InforText"));
         ASSERT_NE(text, nullptr);
         edit(text);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("InforOk")), Qt::LeftButton);
+        if (leave == Leave::Ok)
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("InforOk")), Qt::LeftButton);
+        else if (leave == Leave::Escape)
+            QTest::keyClick(text, Qt::Key_Escape);
+        else
+            dialog->close();
     });
     return RunStoryDialog(nullptr, story);
 }
@@ -61,6 +69,20 @@ TEST(StoryDialogTest, AddedLineChangesTheStory) {
         QTest::keyClicks(text, "Third line");
     }));
     EXPECT_EQ(story, "First line\rSecond line\rThird line");
+}
+
+TEST(StoryDialogTest, EscapeAndTheCloseBoxKeepWhatWasTyped) {
+    for (const Leave leave : {Leave::Escape, Leave::CloseBox}) {
+        std::string story = "First line";
+        EXPECT_TRUE(RunStory(
+            story,
+            [](QPlainTextEdit* text) {
+                text->moveCursor(QTextCursor::End);
+                QTest::keyClicks(text, " and more");
+            },
+            leave));
+        EXPECT_EQ(story, "First line and more");
+    }
 }
 
 TEST(StoryDialogTest, DialogHasOnlyOk) {

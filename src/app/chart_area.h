@@ -1,0 +1,53 @@
+#pragma once
+// The chart area of the main window: the pyramid picture, the total
+// population picture and the result table, which take turns in the same
+// rectangle. It owns the three widgets (children of the window's client
+// area), draws the charts of the document into the pictures and fills the
+// table.
+
+#include <QRect>
+
+#include "chart_settings.h"
+#include "state_selection.h"
+#include "view_controller.h"
+
+class QWidget;
+
+namespace roz {
+
+class ChartPicture;
+class ResultsGrid;
+class ScenarioDocument;
+
+class ChartArea {
+  public:
+    ChartArea(QWidget* parent, double dotsPerInch);
+
+    ChartPicture* PyramidPicture() const { return pyramidPicture_; }
+    ChartPicture* TotalsPicture() const { return totalsPicture_; }
+    ResultsGrid* Grid() const { return resultsGrid_; }
+    // The widget of a view.
+    QWidget* ViewWidget(ViewKind view) const;
+
+    // All three views in the one rectangle.
+    void SetGeometry(const QRect& rect);
+    // The drawable size of the pictures (inside their frames).
+    QSize InnerSize() const;
+
+    void DrawPyramid(const ScenarioDocument& document, const StateSelection& selection, int year,
+                     const ChartSettings& settings);
+    void DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
+                    const ChartSettings& settings);
+    void FillResults(const ScenarioDocument& document);
+    bool ResultsShown() const;
+    // Forgets the pyramid's drawing (a new scenario may never draw one) and
+    // the table's position.
+    void ResetForNewScenario();
+
+  private:
+    ChartPicture* pyramidPicture_;
+    ChartPicture* totalsPicture_;
+    ResultsGrid* resultsGrid_;
+};
+
+}  // namespace roz

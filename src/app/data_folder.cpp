@@ -1,0 +1,45 @@
+#include "data_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace roz {
+
+namespace {
+QString WithSlash(QString folder) {
+    folder = QDir::cleanPath(folder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+}  // namespace
+
+DataFolderChoice ChooseDataFolder(const QString& current, const QString& programFolder,
+                                  const QString& sourceDataFolder) {
+    DataFolderChoice choice;
+    QStringList candidates{current};
+    if (!programFolder.isEmpty())
+        candidates << programFolder + QStringLiteral("/../share/roz");
+    if (!sourceDataFolder.isEmpty())
+        candidates << sourceDataFolder;
+    for (const QString& candidate : candidates) {
+        const QString folder = WithSlash(candidate);
+        if (choice.tried.contains(folder))
+            continue;
+        choice.tried << folder;
+        if (QFileInfo(folder + QStringLiteral("dozorar.ini")).isFile()) {
+            choice.folder = folder;
+            choice.found = true;
+            return choice;
+        }
+    }
+    choice.folder = WithSlash(current);
+    return choice;
+}
+
+QString DataFolderNotFoundText(const QStringList& tried) {
+    return QStringLiteral("The settings file dozorar.ini was not found in:\r") +
+           tried.join(QLatin1Char('\r')) + QStringLiteral("\rThe charts are drawn without their settings.");
+}
+
+}  // namespace roz

@@ -1,0 +1,39 @@
+#include "hint_filter.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "hints.h"
+
+namespace roz {
+
+HintFilter::HintFilter(QLabel* infoLabel, const ViewController& view, QObject* parent)
+    : QObject(parent), infoLabel_(infoLabel), view_(view) {}
+
+void HintFilter::Watch(QWidget* w) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+bool HintFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        if (qobject_cast<QToolButton*>(watched)) {
+            const std::optional<std::string> hint =
+                ToolButtonHint(watched->objectName().toStdString(), view_.Button1Tag(), view_.Button2Tag());
+            if (hint)
+                infoLabel_->setText(QString::fromStdString(*hint));
+        } else if (event->type() == QEvent::MouseMove) {
+            // A move that a child passed on to its parent (buttons, the list
+            // and the plain labels do) is the child's, not the background's.
+            auto* widget = static_cast<QWidget*>(watched);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!widget->childAt(mouse->position().toPoint()))
+                infoLabel_->clear();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace roz

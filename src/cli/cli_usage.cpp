@@ -1,0 +1,40 @@
+#include "cli_usage.h"
+
+namespace roz::cli {
+
+namespace {
+
+// One line (or block) per command, in the order of the usage text.
+constexpr const char* kSynopses[] = {
+    "info FILE.roz                 header, dimensions, states and array sizes",
+    "resave IN.roz OUT.roz         read, then write as \"Save Scenario As\" does",
+    "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does",
+    "summary IN.roz                project, then show population and indicators per period",
+#ifdef ROZ_CLI_RENDER
+    "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
+    "         [--size WxH] [--mono] [--workdir DIR] --out FILE.png|.svg|.pdf\n"
+    "                                project, then draw one chart: .png/.svg as on screen\n"
+    "                                (default 1200x800), .pdf as printed (A4 landscape,\n"
+    "                                300 dpi; --mono: monochrome printer); settings from\n"
+    "                                dozorar.ini in DIR (default: the current directory)",
+#endif
+};
+
+}  // namespace
+
+std::string UsageText() {
+    std::string text =
+        "Usage: roz-cli [--decimal-separator C] COMMAND ARGUMENTS\n"
+        "       roz-cli --help\n\nCommands:\n";
+    for (const char* synopsis : kSynopses)
+        text += std::string("  ") + synopsis + "\n";
+    text +=
+        "\nOptions:\n"
+        "  --decimal-separator C   decimal separator for reading and writing numbers\n"
+        "                          (default: the locale's)\n"
+        "  --help                  show this text\n"
+        "\nExit status: 0 success, 1 a file could not be read or written, 2 usage error.\n";
+    return text;
+}
+
+}  // namespace roz::cli

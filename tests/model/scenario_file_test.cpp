@@ -456,10 +456,22 @@ TEST_F(HostileFiles, AreRefusedOrReadQuickly) {
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
     ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
-    // Line 6 of 33 MB: the colours, the legend, the extent 7 and millions of
-    // items after them, which the reader ignores.
-    auto colours = good_;
-    colours[5] = "16777215;255;1;7;";
+    // Line 6 of 33 MB in a file of 4095 states (the most there can be: one
+    // time point, four age groups, 2·S·A = 32760 cells): the colours, the
+    // legend, the extent 7 and millions of items after them, which the reader
+    // ignores. Looking each colour up from the start of the line would take
+    // minutes.
+    const int manyStates = 4095;
+    std::vector<std::string> colours = {
+        "ROZ PROJECTION FILE 2.0", "#", "Large;Small;", "1990;1990;4;5;4095;", "", "", "0-4;5-9;10-14;15+;"};
+    for (int i = 0; i < manyStates; ++i) {
+        const std::string number = std::to_string(i);
+        colours[4].append("S").append(number).append(";");
+        colours[5].append(number).append(";");
+        colours.push_back(
+            std::string("PP S").append(number).append(" 1990;1.0;2.0;3.0;4.0;5.0;6.0;7.0;8.0;"));
+    }
+    colours[5] += "1;7;";
     colours[5].reserve(33u << 20);
     while (colours[5].size() < (33u << 20))
         colours[5] += "12345;";
@@ -493,7 +505,11 @@ TEST_F(HostileFiles, AreRefusedOrReadQuickly) {
          ReadEnd::Refused,
          {}},
         {"a colour line of 33 MB", Write("colours.roz", Join(colours)), ReadEnd::Accepted,
-         [](const Scenario& s) { return s.Header.PyramidExtent == 7 && s.StateColors.size() == 2; }},
+         [](const Scenario& s) {
+             return s.Header.PyramidExtent == 7 && s.StateColors.size() == 4095 &&
+                    s.StateColors.back() == 4094 &&
+                    s.ProjectedPopulation[PopulationPosition(s.Dims(), 0, 4094, 1, 3)] == 8.0;
+         }},
         {"rates of 9e299 and a population of 1e307", Write("huge.roz", Join(huge)), ReadEnd::Accepted,
          [](const Scenario& s) {
              return s.FertilityRates[0] == 9e299 && s.MortalityRates.back() == 9e299 &&

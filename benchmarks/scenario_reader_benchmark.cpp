@@ -78,7 +78,7 @@ void BM_ScenarioReadLargestFile(benchmark::State& state) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("roz-bench-largest-" + std::to_string(::getpid()) + ".roz"))
                                  .string();
-    if (!WriteFileAtomically(path, text)) {
+    if (!WriteFileAtomically(path, text).ok) {
         state.SkipWithError("cannot write the benchmark file");
         return;
     }

@@ -46,8 +46,9 @@ QString ScenarioCommands::ProposedFolder() const {
     return dialogFolder_.isEmpty() ? QDir::currentPath() : dialogFolder_;
 }
 
-void ScenarioCommands::ReportFailure(const std::string& title, const std::string& message) {
-    CurrentPrompts().Message(host_.DialogParent(), FromUtf8(title), FromUtf8(message),
+void ScenarioCommands::ReportFailure(FileCommand command, const FileResult& result) {
+    const FileMessage message = FileFailureMessage(command, result);
+    CurrentPrompts().Message(host_.DialogParent(), FromUtf8(message.title), FromUtf8(message.text),
                              PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
@@ -117,7 +118,7 @@ bool ScenarioCommands::OpenPath(const std::string& path) {
         host_.ShowProgress({});
     }
     if (!read.ok) {
-        ReportFailure(read.title, read.message);
+        ReportFailure(FileCommand::OpenScenario, read);
         return false;
     }
     Recalculate();
@@ -132,7 +133,7 @@ bool ScenarioCommands::WriteTo(const std::string& path) {
         written = WriteScenarioFile(path, document_.Data());
     }
     if (!written.ok)
-        ReportFailure(written.title, written.message);
+        ReportFailure(FileCommand::SaveScenario, written);
     return written.ok;
 }
 
@@ -193,7 +194,7 @@ void ScenarioCommands::SaveResults() {
         written = ExportResults(path->toStdString(), document_.Data());
     }
     if (!written.ok)
-        ReportFailure(written.title, written.message);
+        ReportFailure(FileCommand::SaveResults, written);
 }
 
 bool ScenarioCommands::MayClose() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_messages.h"
 #include "new_scenario_runner.h"
 #include "scenario_document.h"
 
@@ -73,7 +74,7 @@ class ScenarioCommands {
   private:
     // The save question of New and Open; false when the user cancelled.
     bool AskSaveBeforeReplacing();
-    void ReportFailure(const std::string& title, const std::string& message);
+    void ReportFailure(FileCommand command, const FileResult& result);
     bool WriteTo(const std::string& path);
     QString ProposedFolder() const;
 

@@ -27,7 +27,7 @@ int RunExport(const Arguments& args) {
     ProjectScenario(scenario);
     const FileResult written = ExportResults(args[1], scenario);
     if (!written.ok) {
-        PrintFailure(written);
+        PrintFailure(FileTask::SaveResults, written);
         return kExitFileError;
     }
     return kExitOk;

@@ -15,18 +15,71 @@ void PrintError(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-void PrintFailure(const FileResult& result) {
-    std::string message = result.message;
-    for (char& c : message)
-        if (c == '\r')
-            c = '\n';
-    PrintError(result.title + ": " + message + "\n");
+namespace {
+
+// The words of the window's message boxes, with their carriage returns as
+// line breaks.
+constexpr const char* kOpenTitle = "Open Projection";
+constexpr const char* kSaveTitle = "Save ROZ Population Projection";
+constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
+constexpr const char* kRenderTitle = "Render";
+constexpr const char* kReadFailure = "File not found or\ndataformat is not valid!";
+constexpr const char* kWriteFailure = "Cannot write to file!\nDisk may be full!";
+
+const char* Title(FileTask task) {
+    switch (task) {
+        case FileTask::OpenScenario:
+            return kOpenTitle;
+        case FileTask::SaveScenario:
+            return kSaveTitle;
+        case FileTask::SaveResults:
+            return kSaveResultsTitle;
+        case FileTask::RenderPicture:
+        case FileTask::RenderDrawing:
+        case FileTask::RenderPage:
+            return kRenderTitle;
+    }
+    return kOpenTitle;
+}
+
+// What a chart that could not be drawn is called.
+const char* ChartWord(FileTask task) {
+    switch (task) {
+        case FileTask::RenderDrawing:
+            return "drawing";
+        case FileTask::RenderPage:
+            return "page";
+        default:
+            return "picture";
+    }
+}
+
+}  // namespace
+
+void PrintFailure(FileTask task, const FileResult& result, const std::string& path) {
+    std::string text = std::string(Title(task)) + ": ";
+    switch (result.error) {
+        case FileError::Unreadable:
+        case FileError::InvalidFormat:
+            text += kReadFailure;
+            break;
+        case FileError::EncodingFailed:
+            text += std::string("The ") + ChartWord(task) + " could not be written to " + path + ".";
+            break;
+        case FileError::None:
+        case FileError::WriteFailed:
+            text += kWriteFailure;
+            if (!result.reason.empty())
+                text += "\n" + result.reason;
+            break;
+    }
+    PrintError(text + "\n");
 }
 
 bool LoadScenario(const std::string& path, Scenario& scenario) {
     const FileResult read = ReadScenarioFile(path, scenario);
     if (!read.ok)
-        PrintFailure(read);
+        PrintFailure(FileTask::OpenScenario, read);
     return read.ok;
 }
 

@@ -12,8 +12,20 @@ namespace roz::cli {
 
 void Print(std::string_view text);       // stdout
 void PrintError(std::string_view text);  // stderr
-// Prints a failed file result ("title: first line\nsecond line") to stderr.
-void PrintFailure(const FileResult& result);
+// The file work of a command, which names it in a failure message.
+enum class FileTask {
+    OpenScenario,   // reading the scenario of any command
+    SaveScenario,   // resave
+    SaveResults,    // export
+    RenderPicture,  // render to .png
+    RenderDrawing,  // render to .svg
+    RenderPage,     // render to .pdf
+};
+// Prints a failed file result to stderr as the window words it: "title:
+// first line\nsecond line", and for a write failure the system's reason on
+// a further line. `path` is the file the task writes (named by a chart that
+// could not be drawn).
+void PrintFailure(FileTask task, const FileResult& result, const std::string& path = {});
 // Reads a scenario file; on failure prints the reader's message and returns
 // false (the command then exits with kExitFileError).
 bool LoadScenario(const std::string& path, Scenario& scenario);

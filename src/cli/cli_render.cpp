@@ -197,16 +197,19 @@ int RunRender(const Arguments& args) {
         else
             DrawTotalsPage(s, scenario, selection, settings);
     };
-    std::string error;
-    bool written = false;
-    if (ext == ".png")
-        written = WriteChartPng(o.out, width, height, screen, error);
-    else if (ext == ".svg")
-        written = WriteChartSvg(o.out, width, height, screen, error);
-    else
-        written = WriteChartPdfPage(o.out, o.mono, page, error);
-    if (!written) {
-        PrintError("Render: " + error + "\n");
+    FileResult written;
+    FileTask task = FileTask::RenderPicture;
+    if (ext == ".png") {
+        written = WriteChartPng(o.out, width, height, screen);
+    } else if (ext == ".svg") {
+        task = FileTask::RenderDrawing;
+        written = WriteChartSvg(o.out, width, height, screen);
+    } else {
+        task = FileTask::RenderPage;
+        written = WriteChartPdfPage(o.out, o.mono, page);
+    }
+    if (!written.ok) {
+        PrintFailure(task, written, o.out);
         return kExitFileError;
     }
     return kExitOk;

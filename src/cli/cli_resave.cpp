@@ -15,7 +15,7 @@ int RunResave(const Arguments& args) {
     scenario.Header.FileName = args[1];
     const FileResult written = WriteScenarioFile(args[1], scenario);
     if (!written.ok) {
-        PrintFailure(written);
+        PrintFailure(FileTask::SaveScenario, written);
         return kExitFileError;
     }
     return kExitOk;

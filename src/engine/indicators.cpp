@@ -1,9 +1,11 @@
 #include "indicators.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include "finite_values.h"
 #include "life_table.h"
 #include "numeric_helpers.h"
 
@@ -19,6 +21,20 @@ double Cell(std::span<const double> values, std::size_t i) {
     return i < values.size() ? values[i] : 0.0;
 }
 
+// The weighted average of TotalLifeExpectancy with every weight multiplied by
+// scale (a power of two, so the average stays the same).
+double WeightedLifeExpectancy(const Dimensions& d, std::span<const double> lifeExpectancy,
+                              std::span<const double> totals, int p, int x, double scale, bool& inRange) {
+    double weighted = 0, persons = 0;
+    for (int s = 0; s < d.S; ++s) {
+        const double N = CappedToFinite(Cell(totals, SexTotalPosition(d, p, s, x))) * scale;
+        weighted += CappedToFinite(Cell(lifeExpectancy, LifeExpectancyPosition(d, s, p, x))) * N;
+        persons += N;
+    }
+    inRange = std::isfinite(weighted) && std::isfinite(persons);
+    return persons == 0 ? 0.0 : CappedToFinite(weighted / persons);
+}
+
 }  // namespace
 
 double StateTFR(const Dimensions& d, std::span<const double> fertility, int s, int p) {
@@ -26,8 +42,8 @@ double StateTFR(const Dimensions& d, std::span<const double> fertility, int s, i
         return 0;
     double sum = 0;
     for (int a = 0; a < d.A; ++a)
-        sum += Cell(fertility, FertilityPosition(d, s, p, a));
-    return d.n * sum;
+        sum = AddCapped(sum, Cell(fertility, FertilityPosition(d, s, p, a)));
+    return CappedToFinite(d.n * sum);
 }
 
 double TotalTFR(const Dimensions& d, std::span<const double> fertility, std::span<const double> population,
@@ -38,32 +54,31 @@ double TotalTFR(const Dimensions& d, std::span<const double> fertility, std::spa
     for (int a = 0; a < d.A; ++a) {
         double weighted = 0, women = 0;
         for (int s = 0; s < d.S; ++s) {
-            const double w = Cell(population, PopulationPosition(d, p, s, 1, a));
-            weighted += Cell(fertility, FertilityPosition(d, s, p, a)) * w;
-            women += w;
+            const double w = CappedToFinite(Cell(population, PopulationPosition(d, p, s, 1, a)));
+            weighted =
+                AddCapped(weighted, CappedToFinite(Cell(fertility, FertilityPosition(d, s, p, a))) * w);
+            women = AddCapped(women, w);
         }
-        sum += weighted / NonZero(women);
+        sum = AddCapped(sum, weighted / NonZero(women));
     }
-    return d.n * sum;
+    return CappedToFinite(d.n * sum);
 }
 
 double StateLifeExpectancy(const Dimensions& d, std::span<const double> lifeExpectancy, int s, int p, int x) {
     if (!Valid(d, s, p, x))
         return 0;
-    return Cell(lifeExpectancy, LifeExpectancyPosition(d, s, p, x));
+    return CappedToFinite(Cell(lifeExpectancy, LifeExpectancyPosition(d, s, p, x)));
 }
 
 double TotalLifeExpectancy(const Dimensions& d, std::span<const double> lifeExpectancy,
                            std::span<const double> totals, int p, int x) {
     if (!Valid(d, 0, p, x))
         return 0;
-    double weighted = 0, persons = 0;
-    for (int s = 0; s < d.S; ++s) {
-        const double N = Cell(totals, SexTotalPosition(d, p, s, x));
-        weighted += Cell(lifeExpectancy, LifeExpectancyPosition(d, s, p, x)) * N;
-        persons += N;
-    }
-    return persons == 0 ? 0.0 : weighted / persons;
+    // Populations near the range of doubles make the sums overflow; then the
+    // weights are scaled down by 2^64, which leaves the average as it is.
+    bool inRange = true;
+    const double e0 = WeightedLifeExpectancy(d, lifeExpectancy, totals, p, x, 1.0, inRange);
+    return inRange ? e0 : WeightedLifeExpectancy(d, lifeExpectancy, totals, p, x, 0x1p-64, inRange);
 }
 
 double StateNetMigration(const Dimensions& d, std::span<const double> migration, int s, int p, int x) {
@@ -71,7 +86,7 @@ double StateNetMigration(const Dimensions& d, std::span<const double> migration,
         return 0;
     double sum = 0;
     for (int a = 0; a < d.A; ++a)
-        sum += Cell(migration, MigrationPosition(d, s, p, x, a));
+        sum = AddCapped(sum, Cell(migration, MigrationPosition(d, s, p, x, a)));
     return sum;
 }
 
@@ -81,7 +96,7 @@ double TotalNetMigration(const Dimensions& d, std::span<const double> migration,
     double sum = 0;
     for (int s = 0; s < d.S; ++s)
         for (int a = 0; a < d.A; ++a)
-            sum += Cell(migration, MigrationPosition(d, s, p, x, a));
+            sum = AddCapped(sum, Cell(migration, MigrationPosition(d, s, p, x, a)));
     return sum;
 }
 

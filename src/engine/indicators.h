@@ -6,7 +6,9 @@
 // All are pure functions of the arrays they are given, so that the editors
 // can pass their working copies. The whole-population values weight the
 // states by their population at the beginning of the period (time point p).
-// Indices out of range and cells an array lacks count as 0.
+// Indices out of range and cells an array lacks count as 0. Every result is
+// finite: sums that overflow are held at the largest finite value of their
+// sign, and NaN cells count as 0.
 
 #include <span>
 

@@ -1,9 +1,35 @@
 #include "population_totals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
+#include "finite_values.h"
+
 namespace roz {
+
+namespace {
+
+// The sum of count cells from first on, plain additions in the order of the
+// cells; cells the array lacks count as 0. Where that sum is not finite (it
+// overflowed, or a cell is NaN or infinite) it is taken again with every
+// partial sum held within the range of doubles and NaN cells as 0. As long as
+// nothing overflows both give the same value, so the ordinary case keeps its
+// plain, fast additions.
+double SumOfCells(std::span<const double> population, std::size_t first, std::size_t count) {
+    auto cell = [&](std::size_t i) { return i < population.size() ? population[i] : 0.0; };
+    double sum = 0;
+    for (std::size_t i = first; i < first + count; ++i)
+        sum += cell(i);
+    if (std::isfinite(sum))
+        return sum;
+    sum = 0;
+    for (std::size_t i = first; i < first + count; ++i)
+        sum = AddCapped(sum, cell(i));
+    return sum;
+}
+
+}  // namespace
 
 void ComputePopulationTotals(const Dimensions& d, std::span<const double> population,
                              std::vector<double>& totals) {
@@ -12,25 +38,18 @@ void ComputePopulationTotals(const Dimensions& d, std::span<const double> popula
         return;
     }
     totals.assign(d.TotalsCells(), 0.0);
-    auto cell = [&](std::size_t i) { return i < population.size() ? population[i] : 0.0; };
+    const std::size_t A = std::size_t(d.A);
     for (int t = 0; t < d.T(); ++t) {
-        double whole = 0;
         for (int s = 0; s < d.S; ++s) {
-            // Plain additions in the order of the cells: males, then females.
-            double state = 0, males = 0, females = 0;
+            // Males, then females.
             const std::size_t first = PopulationPosition(d, t, s, 0, 0);
-            for (std::size_t i = 0; i < std::size_t(2 * d.A); ++i)
-                state += cell(first + i);
-            for (std::size_t i = 0; i < std::size_t(d.A); ++i)
-                males += cell(first + i);
-            for (std::size_t i = std::size_t(d.A); i < std::size_t(2 * d.A); ++i)
-                females += cell(first + i);
-            totals[StateTotalPosition(d, t, s)] = state;
-            totals[MaleTotalPosition(d, t, s)] = males;
-            totals[FemaleTotalPosition(d, t, s)] = females;
+            totals[StateTotalPosition(d, t, s)] = SumOfCells(population, first, 2 * A);
+            totals[MaleTotalPosition(d, t, s)] = SumOfCells(population, first, A);
+            totals[FemaleTotalPosition(d, t, s)] = SumOfCells(population, first + A, A);
         }
+        double whole = 0;
         for (int s = 0; s < d.S; ++s)
-            whole += totals[StateTotalPosition(d, t, s)];
+            whole = AddCapped(whole, totals[StateTotalPosition(d, t, s)]);
         totals[WholeTotalPosition(d, t)] = whole;
     }
 }

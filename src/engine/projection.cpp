@@ -1,12 +1,24 @@
+// The projection, period by period: the births of every state, then for
+// every state and sex the newborns and the survivors with their migrants and
+// movers, then the transitions of the newborns; at the end the extended ages
+// are folded back into the open group. Each step is an inline function of its
+// own, so that all of them become part of both builds of RunProjection (see
+// wide_vectors.h); the sums over states are in state_sums.h.
+
 #include "projection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
+#include "finite_values.h"
 #include "life_table.h"
 #include "numeric_helpers.h"
+#include "state_sums.h"
 #include "wide_vectors.h"
 
 namespace roz {
@@ -16,6 +28,29 @@ namespace {
 // max(0, v); also turns −0 into 0 so that no "-0" reaches a file.
 ROZ_INLINE double NotNegative(double v) {
     return v > 0 ? v : 0.0;
+}
+
+// A number of persons: max(0, v), held at the largest finite value where v
+// overflowed (rates or populations near the range of doubles); NaN gives 0.
+// Every cell of the work population that has a lower bound is written
+// through this, so each period starts from finite values (see
+// finite_values.h).
+//
+// After max(0, v) the only value left above the largest finite one is +∞,
+// the largest bit pattern left (0x7FF0…0), whose bits less one are those of
+// the largest finite value. Adding 2^52 to the bits carries into the sign bit
+// for +∞ alone, so the cap is three integer operations without a comparison,
+// which vectorise in both builds (a second comparison next to that of
+// max(0, v) costs several times as much, and a 64-bit integer comparison does
+// not vectorise in the baseline build).
+ROZ_INLINE double Persons(double v) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(NotNegative(v));
+    constexpr std::uint64_t kInfinityBits =
+        std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+    constexpr std::uint64_t kExponentUnit = std::uint64_t(1) << 52;
+    static_assert(kInfinityBits + kExponentUnit == std::uint64_t(1) << 63);
+    static_assert(std::bit_cast<double>(kInfinityBits - 1) == kLargestFinite);
+    return std::bit_cast<double>(bits - ((bits + kExponentUnit) >> 63));
 }
 
 // The array itself when it has its full size, otherwise a zero-padded copy.
@@ -28,128 +63,124 @@ std::span<const double> FullSize(std::span<const double> values, std::size_t cel
     return copy;
 }
 
-// One row of a sum over states: the transition rates of one origin and
-// destination (A cells) and, for movers, the origin's population (E cells).
-struct Row {
-    const double* rates;
-    const double* persons;
-};
+// Where one run keeps its life tables and its work population: the table of
+// (state, period, sex) and the population of (time point, state, sex), each
+// E groups long, group k (1-based) at index k − 1.
+struct RunArrays {
+    int S, P;
+    std::size_t e;
+    const double* personYears;
+    const double* survivalRatios;
+    double* population;
 
-// The sums over states below run through short arrays (A or E cells) once
-// for every state, so they take N rows per pass: each cell is loaded and
-// stored once per N rows, while the additions into it keep the order of the
-// rows, exactly as one row at a time would add them. The first pass starts
-// the sums instead of adding to zeros; that differs from 0 + row only where
-// every term is −0, a sign every user of the sums drops.
-
-template <int N, bool First>
-ROZ_INLINE void AddRowsBlock(double* __restrict sum, std::size_t count, const Row* rows) {
-    const double* r[N];
-    for (int j = 0; j < N; ++j)
-        r[j] = rows[j].rates;
-    for (std::size_t i = 0; i < count; ++i) {
-        double v = First ? r[0][i] : sum[i];
-        for (int j = First ? 1 : 0; j < N; ++j)
-            v += r[j][i];
-        sum[i] = v;
-    }
-}
-
-template <int N, bool First>
-ROZ_INLINE void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const Row* rows) {
-    const double* r[N];
-    const double* w[N];
-    for (int j = 0; j < N; ++j) {
-        r[j] = rows[j].rates;
-        w[j] = rows[j].persons;
-    }
-    // in[k−1] for k = 2 … A, with the rates of group k.
-    for (std::size_t i = 1; i < a; ++i) {
-        double v = First ? r[0][i] * w[0][i - 1] : in[i];
-        for (int j = First ? 1 : 0; j < N; ++j)
-            v += r[j][i] * w[j][i - 1];
-        in[i] = v;
-    }
-    // Beyond group A the rates of group A apply.
-    double last[N];
-    for (int j = 0; j < N; ++j)
-        last[j] = r[j][a - 1];
-    for (std::size_t i = a; i < e; ++i) {
-        double v = First ? last[0] * w[0][i - 1] : in[i];
-        for (int j = First ? 1 : 0; j < N; ++j)
-            v += last[j] * w[j][i - 1];
-        in[i] = v;
-    }
-}
-
-// The two kinds of pass, as callables that ForRowBlocks instantiates for N
-// rows at a time.
-struct RowsPass {
-    double* sum;
-    std::size_t count;
-    template <int N, bool First>
-    ROZ_INLINE void Run(const Row* block) const {
-        AddRowsBlock<N, First>(sum, count, block);
+    ROZ_INLINE std::size_t Table(int s, int p, int x) const { return (std::size_t(s) * P + p) * 2 + x; }
+    ROZ_INLINE const double* Years(int s, int p, int x) const { return personYears + Table(s, p, x) * e; }
+    ROZ_INLINE const double* Ratios(int s, int p, int x) const { return survivalRatios + Table(s, p, x) * e; }
+    ROZ_INLINE double* Work(int t, int s, int x) const {
+        return population + ((std::size_t(t) * S + s) * 2 + x) * e;
     }
 };
 
-struct MoversPass {
-    double* in;
-    std::size_t a, e;
-    template <int N, bool First>
-    ROZ_INLINE void Run(const Row* block) const {
-        AddMoversBlock<N, First>(in, a, e, block);
+// The open group of the starting population (w0[a − 1]) spread over the ages
+// up to 100 (groups A … E) in proportion to the person-years L of period 0,
+// in whole persons. Nothing is spread when those person-years are all 0.
+ROZ_INLINE void SplitOpenGroup(double* w0, const double* L, std::size_t a, std::size_t e) {
+    const double divisor = a >= 2 ? NonZero(L[a - 2]) : 1.0;
+    double sigma = 0;
+    for (std::size_t k = a; k <= e; ++k)
+        sigma += L[k - 1] / divisor;
+    if (sigma > 0) {
+        const double open = w0[a - 1];
+        for (std::size_t k = a; k <= e; ++k)
+            w0[k - 1] = RoundHalfEvenToDouble(open * (L[k - 1] / divisor) / sigma);
     }
-};
-
-// Runs the pass over the rows in blocks of 8, 4, 2 and 1 rows, the first
-// block starting the sums. At least one row.
-template <int N, class Pass>
-ROZ_INLINE void RunBlock(const Pass& pass, const std::vector<Row>& rows, std::size_t& r) {
-    if (r == 0)
-        pass.template Run<N, true>(rows.data());
-    else
-        pass.template Run<N, false>(rows.data() + r);
-    r += N;
 }
 
-template <class Pass>
-ROZ_INLINE void ForRowBlocks(const std::vector<Row>& rows, const Pass& pass) {
-    std::size_t r = 0;
-    while (r + 8 <= rows.size())
-        RunBlock<8>(pass, rows, r);
-    if (r + 4 <= rows.size())
-        RunBlock<4>(pass, rows, r);
-    if (r + 2 <= rows.size())
-        RunBlock<2>(pass, rows, r);
-    if (r < rows.size())
-        RunBlock<1>(pass, rows, r);
+// The terms of one state's births by the women's group i = 1 … A−1 at the
+// beginning of the period: the average of their rate now and, surviving, in
+// the next group, times the exposure L_1/n + 1 of the women's table, over
+// the period's n years.
+ROZ_INLINE void BirthTerms(const double* __restrict f, const double* __restrict SRf,
+                           const double* __restrict women, double exposure, int n, double* __restrict term,
+                           std::size_t a) {
+    for (std::size_t i = 1; i < a; ++i)
+        term[i - 1] = (f[i - 1] + f[i] * SRf[i - 1]) / 2 * exposure * n / 2 * women[i - 1];
 }
 
-// sum[i] = Σ_rows rates[i] for i < count, adding the rows in their order.
-ROZ_INLINE void AddRows(double* sum, std::size_t count, const std::vector<Row>& rows) {
-    ForRowBlocks(rows, RowsPass{sum, count});
+// The births of every state in period p. Each state's sum runs through the
+// women's groups in order; the sums of the states advance side by side. A sum
+// that overflowed is held within the range of doubles.
+ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<const double> F, int p,
+                       ProjectionWorkspace& ws) {
+    const int n = d.n, S = d.S;
+    const std::size_t a = std::size_t(d.A);
+    double* births = ws.births.data();
+    std::fill_n(births, S, 0.0);
+    if (n <= 0)
+        return;
+    double* terms = ws.birthTerms.data();  // S rows of A − 1 terms
+    const std::size_t termCount = a - 1;
+    for (int s = 0; s < S; ++s) {
+        const double exposure = run.Years(s, p, 1)[0] / n + 1;
+        BirthTerms(F.data() + FertilityPosition(d, s, p, 0), run.Ratios(s, p, 1), run.Work(p, s, 1), exposure,
+                   n, terms + std::size_t(s) * termCount, a);
+    }
+    for (std::size_t i = 0; i < termCount; ++i)
+        for (int s = 0; s < S; ++s)
+            births[s] += terms[std::size_t(s) * termCount + i];
+    CapToFinite(births, std::size_t(S));
 }
 
-// in[k−1] = Σ_rows rates[min(k, A) − 1]·persons[k − 2] for the groups
-// k = 2 … E (1-based), adding the rows in their order; in[0] is not used.
-ROZ_INLINE void AddMovers(double* in, std::size_t a, std::size_t e, const std::vector<Row>& rows) {
-    ForRowBlocks(rows, MoversPass{in, a, e});
+// The newborns of one sex at the end of the period: half of the births,
+// surviving from birth to the end of the period by 1 − (1 − L_2/L_1)/2,
+// plus the migrants of the first group.
+ROZ_INLINE double Newborns(double births, const double* L, double g0, std::size_t e) {
+    const double L2 = e >= 2 ? L[1] : 0.0;
+    return Persons(births / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g0);
 }
 
-// 4.3 for one state and sex, groups k = 2 … E (1-based; index k − 1): the
-// cohort of group k − 1 at the beginning survives by φ = L_k / L_{k−1}, the
-// migrants of the given groups are added, and nobody becomes negative. The
-// persons of group E at the beginning are not carried on.
+// Groups k = 2 … E (1-based; index k − 1) of one state and sex: the cohort of
+// group k − 1 at the beginning survives by φ = L_k / L_{k−1}, the migrants of
+// the given groups are added, and nobody becomes negative. The persons of
+// group E at the beginning are not carried on.
 ROZ_INLINE void Survive(const double* __restrict before, const double* __restrict SR,
                         const double* __restrict g, double* __restrict after, std::size_t a, std::size_t e) {
     for (std::size_t i = 1; i < a; ++i)
-        after[i] = NotNegative(before[i - 1] * SR[i - 1] + g[i]);
+        after[i] = Persons(before[i - 1] * SR[i - 1] + g[i]);
     for (std::size_t i = a; i < e; ++i)
-        after[i] = NotNegative(before[i - 1] * SR[i - 1]);
+        after[i] = Persons(before[i - 1] * SR[i - 1]);
 }
 
-// The same with transitions: the stayers' share of the cohort (the rates of
+// The share of one state's cohort of one sex that stays, by the group it
+// reaches (A cells): 1 − the sum of the rates to every other state, that sum
+// capped to 0 … 1. outRates are the rates to destination 0; the rows of one
+// origin lie 2·A cells apart.
+ROZ_INLINE void StayShares(const double* outRates, int S, int s, std::size_t a, std::vector<StateRow>& rows,
+                           double* stay) {
+    const std::size_t destinationStep = 2 * a;
+    for (int dst = 0, row = 0; dst < S; ++dst)
+        if (dst != s)
+            rows[std::size_t(row++)] = {outRates + dst * destinationStep, nullptr};
+    AddRows(stay, a, rows);
+    for (std::size_t i = 0; i < a; ++i)
+        stay[i] = 1 - MinOf(1.0, NotNegative(stay[i]));
+}
+
+// The movers into state s of one sex from every other state, by the group
+// they reach (index k − 1 for k = 2 … E), before survival: the in-rates
+// (negative ones included) times the origins' cohorts; beyond group A the
+// rates of group A apply. inRates are the rates from origin 0; the rows of
+// one destination lie S·2·A cells apart.
+ROZ_INLINE void Inflow(const double* inRates, const RunArrays& run, int p, int s, int x, std::size_t a,
+                       std::vector<StateRow>& rows, double* in) {
+    const std::size_t originStep = std::size_t(run.S) * 2 * a;
+    for (int o = 0, row = 0; o < run.S; ++o)
+        if (o != s)
+            rows[std::size_t(row++)] = {inRates + o * originStep, run.Work(p, o, x)};
+    AddMovers(in, a, run.e, rows);
+}
+
+// Survive with transitions: the stayers' share of the cohort (the shares of
 // group A beyond A) and the movers in, who survive with this state's ratios.
 ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __restrict SR,
                                const double* __restrict g, const double* __restrict stay,
@@ -157,13 +188,81 @@ ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __
                                std::size_t e) {
     for (std::size_t i = 1; i < a; ++i) {
         const double phi = SR[i - 1];
-        after[i] = NotNegative(before[i - 1] * stay[i] * phi + g[i] + in[i] * phi);
+        after[i] = Persons(before[i - 1] * stay[i] * phi + g[i] + in[i] * phi);
     }
     const double stayOpen = stay[a - 1];
     for (std::size_t i = a; i < e; ++i) {
         const double phi = SR[i - 1];
-        after[i] = NotNegative(before[i - 1] * stayOpen * phi + in[i] * phi);
+        after[i] = Persons(before[i - 1] * stayOpen * phi + in[i] * phi);
     }
+}
+
+// The transitions of the newborns at the end of period p, once every state
+// has its newborns: they leave by the stay share of group 1 and arrive by the
+// in-rates of group 1, without survival and without a lower bound (but
+// within the range of doubles).
+ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::span<const double> R, int p,
+                             ProjectionWorkspace& ws) {
+    const int S = d.S;
+    double* born = ws.newborns.data();
+    for (int s = 0; s < S; ++s)
+        for (int x = 0; x < 2; ++x)
+            born[s * 2 + x] = run.Work(p + 1, s, x)[0];
+    // The newborns moving in, by origin in order; the sums of all
+    // destinations advance side by side.
+    double* in = ws.newbornsIn.data();
+    std::fill_n(in, std::size_t(S) * 2, 0.0);
+    for (int o = 0; o < S; ++o)
+        for (int s = 0; s < S; ++s)
+            if (s != o)
+                for (int x = 0; x < 2; ++x)
+                    in[s * 2 + x] += R[TransitionPosition(d, p, o, s, x, 0)] * born[o * 2 + x];
+    for (int s = 0; s < S; ++s)
+        for (int x = 0; x < 2; ++x)
+            run.Work(p + 1, s, x)[0] =
+                CappedToFinite(born[s * 2 + x] * ws.newbornStay[std::size_t(s) * 2 + x] + in[s * 2 + x]);
+}
+
+// One period: W(p) is the population at the beginning, W(p+1) at its end.
+ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::span<const double> F,
+                              std::span<const double> G, std::span<const double> R, int p,
+                              std::vector<StateRow>& rows, ProjectionWorkspace& ws) {
+    const int S = d.S;
+    const std::size_t a = std::size_t(d.A), e = run.e;
+    Births(d, run, F, p, ws);
+    for (int s = 0; s < S; ++s) {
+        for (int x = 0; x < 2; ++x) {
+            const double* L = run.Years(s, p, x);
+            const double* SR = run.Ratios(s, p, x);
+            const double* g = G.data() + MigrationPosition(d, s, p, x, 0);
+            const double* before = run.Work(p, s, x);
+            double* after = run.Work(p + 1, s, x);
+            after[0] = Newborns(ws.births[std::size_t(s)], L, g[0], e);
+            if (S == 1) {
+                Survive(before, SR, g, after, a, e);
+                continue;
+            }
+            double* stay = ws.stayShare.data();
+            StayShares(R.data() + TransitionPosition(d, p, s, 0, x, 0), S, s, a, rows, stay);
+            ws.newbornStay[std::size_t(s) * 2 + x] = stay[0];
+            double* in = ws.inflow.data();
+            Inflow(R.data() + TransitionPosition(d, p, 0, s, x, 0), run, p, s, x, a, rows, in);
+            SurviveAndMove(before, SR, g, stay, in, after, a, e);
+        }
+    }
+    if (S > 1)
+        MoveNewborns(d, run, R, p, ws);
+}
+
+// The result of time point t: groups 1 … A−1 as they are, the extended groups
+// A … E folded back into the open group A (their sum held within the range
+// of doubles).
+ROZ_INLINE void FoldExtendedAges(const double* w, double* out, std::size_t a, std::size_t e) {
+    std::copy_n(w, a - 1, out);
+    double open = 0;
+    for (std::size_t k = a; k <= e; ++k)
+        open += w[k - 1];
+    out[a - 1] = CappedToFinite(open);
 }
 
 }  // namespace
@@ -188,9 +287,9 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
         populationOut.clear();
         return;
     }
-    // 1. Dimensions and work arrays, allocated once for the whole run.
-    const int n = d.n, A = d.A, S = d.S, P = d.P, E = d.E();
-    const std::size_t a = std::size_t(A), e = std::size_t(E);
+    // The work arrays, allocated once for the whole run.
+    const int S = d.S, P = d.P;
+    const std::size_t a = std::size_t(d.A), e = std::size_t(d.E());
     const std::size_t tables = d.LifeExpectancyCells();
     const std::size_t startCells = d.StartingPopulationCells();
 
@@ -212,21 +311,11 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     ws.birthTerms.resize(std::size_t(S) * (a - 1));
     ws.newbornsIn.resize(std::size_t(S) * 2);
     ws.newbornStay.resize(std::size_t(S) * 2);
-    std::vector<Row> rows(std::size_t(S - 1));
+    std::vector<StateRow> rows(std::size_t(S - 1));
 
-    // The life table of (state, period, sex) and the work population of
-    // (time point, state, sex), each E groups long.
-    auto tableOf = [&](int s, int p, int x) { return (std::size_t(s) * P + p) * 2 + x; };
-    auto years = [&](int s, int p, int x) { return ws.personYears.data() + tableOf(s, p, x) * e; };
-    auto ratios = [&](int s, int p, int x) { return ws.survivalRatios.data() + tableOf(s, p, x) * e; };
-    auto work = [&](int t, int s, int x) {
-        return ws.population.data() + ((std::size_t(t) * S + s) * 2 + x) * e;
-    };
-
-    // 2. Life tables of every state, period and sex, unless the workspace
-    // holds those of the same mortality.
-    // Compared bit by bit: equal bits give equal tables (a 0 that turned
-    // into −0 merely recomputes them).
+    // The life tables of every state, period and sex, unless the workspace
+    // holds those of the same mortality. Compared bit by bit: equal bits give
+    // equal tables (a 0 that turned into −0 merely recomputes them).
     const bool sameTables =
         ws.tablesValid && ws.tablesDimensions == d && ws.tablesMortality.size() == d.MortalityCells() &&
         (d.MortalityCells() == 0 ||
@@ -245,139 +334,31 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     }
     std::copy_n(ws.lifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
                 lifeExpectancyOut.begin());
+    const RunArrays run{S, P, e, ws.personYears.data(), ws.survivalRatios.data(), ws.population.data()};
 
-    // 3. Starting population, negative values raised to 0. It is read in full
-    // before populationOut changes, which may be the same array.
+    // The starting population, negative values (and NaN) raised to 0. It is
+    // read in full before populationOut changes, which may be the same array.
     for (std::size_t i = 0; i < startCells; ++i)
-        ws.start[i] = NotNegative(i < populationIn.size() ? populationIn[i] : 0.0);
+        ws.start[i] = Persons(i < populationIn.size() ? populationIn[i] : 0.0);
     for (int s = 0; s < S; ++s) {
         for (int x = 0; x < 2; ++x) {
-            double* w0 = work(0, s, x);
+            double* w0 = run.Work(0, s, x);
             std::copy_n(ws.start.data() + PopulationPosition(d, 0, s, x, 0), a, w0);
-            if (P == 0)
-                continue;
-            // Split the open group over the ages up to 100 in proportion to the
-            // person-years of period 0, in whole persons.
-            const double* L = years(s, 0, x);
-            const double divisor = A >= 2 ? NonZero(L[a - 2]) : 1.0;
-            double sigma = 0;
-            for (std::size_t k = a; k <= e; ++k)
-                sigma += L[k - 1] / divisor;
-            if (sigma > 0) {
-                const double open = w0[a - 1];
-                for (std::size_t k = a; k <= e; ++k)
-                    w0[k - 1] = RoundHalfEvenToDouble(open * (L[k - 1] / divisor) / sigma);
-            }
+            if (P > 0)
+                SplitOpenGroup(w0, run.Years(s, 0, x), a, e);
         }
     }
     populationOut.resize(d.PopulationCells());
     std::copy(ws.start.begin(), ws.start.end(), populationOut.begin());
 
-    // 4. Period by period; W(p) is the population at the beginning of period
-    // p, W(p+1) at its end.
-    for (int p = 0; p < P; ++p) {
-        // 4.1 Births of the period: the women of groups 1 … A−1 at the
-        // beginning, with the average of their rate now and, surviving, in
-        // the next group, over the period's n years. Each state's sum runs
-        // through the groups in order; the states' sums advance side by side.
-        double* births = ws.births.data();
-        double* terms = ws.birthTerms.data();  // S rows of A − 1 terms
-        const std::size_t termCount = a - 1;
-        for (int s = 0; s < S && n > 0; ++s) {
-            const double exposure = years(s, p, 1)[0] / n + 1;  // L_1/n + 1 of the women's table
-            const double* SRf = ratios(s, p, 1);
-            const double* f = F.data() + FertilityPosition(d, s, p, 0);
-            const double* women = work(p, s, 1);
-            double* term = terms + std::size_t(s) * termCount;
-            for (std::size_t i = 1; i < a; ++i)
-                term[i - 1] = (f[i - 1] + f[i] * SRf[i - 1]) / 2 * exposure * n / 2 * women[i - 1];
-        }
-        std::fill_n(births, S, 0.0);
-        for (std::size_t i = 0; i < termCount && n > 0; ++i)
-            for (int s = 0; s < S; ++s)
-                births[s] += terms[std::size_t(s) * termCount + i];
+    for (int p = 0; p < P; ++p)
+        ProjectPeriod(d, run, F, G, R, p, rows, ws);
 
-        for (int s = 0; s < S; ++s) {
-            for (int x = 0; x < 2; ++x) {
-                const double* L = years(s, p, x);
-                const double* SR = ratios(s, p, x);
-                const double* g = G.data() + MigrationPosition(d, s, p, x, 0);
-                const double* before = work(p, s, x);
-                double* after = work(p + 1, s, x);
-
-                // 4.2 Newborns: half of the births, surviving to the end of
-                // the period, plus the migrants of the first group.
-                const double L2 = E >= 2 ? L[1] : 0.0;
-                after[0] = NotNegative(births[s] / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g[0]);
-
-                // 4.3 Survivors of groups 2 … E. For the groups beyond A the
-                // transition rates of group A apply.
-                if (S == 1) {
-                    Survive(before, SR, g, after, a, e);
-                    continue;
-                }
-                // The share leaving state s, capped to 0 … 1 as a sum.
-                // The rows of one origin lie 2·A cells apart, those of one
-                // destination S·2·A apart.
-                const std::size_t destinationStep = 2 * a, originStep = std::size_t(S) * 2 * a;
-                double* stay = ws.stayShare.data();
-                const double* outRates = R.data() + TransitionPosition(d, p, s, 0, x, 0);
-                for (int dst = 0, row = 0; dst < S; ++dst)
-                    if (dst != s)
-                        rows[std::size_t(row++)] = {outRates + dst * destinationStep, nullptr};
-                AddRows(stay, a, rows);
-                for (std::size_t i = 0; i < a; ++i)
-                    stay[i] = 1 - MinOf(1.0, NotNegative(stay[i]));
-                // The newborns leave by the same share of group 1 (4.4).
-                ws.newbornStay[std::size_t(s) * 2 + x] = stay[0];
-                // Movers from every other state by the group they reach, before
-                // survival; in-rates are used as they are, negative ones
-                // included. Beyond group A the rates of group A apply.
-                double* in = ws.inflow.data();
-                const double* inRates = R.data() + TransitionPosition(d, p, 0, s, x, 0);
-                for (int o = 0, row = 0; o < S; ++o)
-                    if (o != s)
-                        rows[std::size_t(row++)] = {inRates + o * originStep, work(p, o, x)};
-                AddMovers(in, a, e, rows);
-                SurviveAndMove(before, SR, g, stay, in, after, a, e);
-            }
-        }
-        // 4.4 Transitions of the newborns, once all states have their births.
-        if (S > 1) {
-            double* born = ws.newborns.data();
-            for (int s = 0; s < S; ++s)
-                for (int x = 0; x < 2; ++x)
-                    born[s * 2 + x] = work(p + 1, s, x)[0];
-            // The newborns moving in, by origin in order; the sums of all
-            // destinations advance side by side.
-            double* in = ws.newbornsIn.data();
-            std::fill_n(in, std::size_t(S) * 2, 0.0);
-            for (int o = 0; o < S; ++o)
-                for (int s = 0; s < S; ++s)
-                    if (s != o)
-                        for (int x = 0; x < 2; ++x)
-                            in[s * 2 + x] += R[TransitionPosition(d, p, o, s, x, 0)] * born[o * 2 + x];
-            for (int s = 0; s < S; ++s)
-                for (int x = 0; x < 2; ++x)
-                    work(p + 1, s, x)[0] =
-                        born[s * 2 + x] * ws.newbornStay[std::size_t(s) * 2 + x] + in[s * 2 + x];
-        }
-    }
-
-    // 5. Result: the extended groups folded back into the open group A.
-    for (int t = 1; t <= P; ++t) {
-        for (int s = 0; s < S; ++s) {
-            for (int x = 0; x < 2; ++x) {
-                const double* w = work(t, s, x);
-                double* out = populationOut.data() + PopulationPosition(d, t, s, x, 0);
-                std::copy_n(w, a - 1, out);
-                double open = 0;
-                for (std::size_t k = a; k <= e; ++k)
-                    open += w[k - 1];
-                out[a - 1] = open;
-            }
-        }
-    }
+    for (int t = 1; t <= P; ++t)
+        for (int s = 0; s < S; ++s)
+            for (int x = 0; x < 2; ++x)
+                FoldExtendedAges(run.Work(t, s, x), populationOut.data() + PopulationPosition(d, t, s, x, 0),
+                                 a, e);
 }
 
 }  // namespace roz

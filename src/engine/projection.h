@@ -54,6 +54,12 @@ struct ProjectionWorkspace {
 //
 // Input arrays shorter than their full size are read as if the missing cells
 // were 0; nothing is read or written out of bounds.
+//
+// Every cell of populationOut is finite, whatever the input: where rates or
+// populations near the range of doubles make a number of persons overflow,
+// it is held at the largest finite value of its sign, and a NaN (infinity
+// less infinity, or a NaN in the input) counts as 0. Finite results that do
+// not overflow are not affected.
 void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                    std::span<const double> fertility, std::span<const double> mortality,
                    std::span<const double> migration, std::span<const double> transitions,

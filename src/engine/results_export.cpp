@@ -106,9 +106,7 @@ std::string ResultsFileText(const Scenario& scenario) {
 }
 
 FileResult ExportResults(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks) {
-    if (!WriteFileAtomically(path, ResultsFileText(scenario), hooks))
-        return FileResult::Failure(kSaveResultsTitle, kSaveResultsFailure);
-    return FileResult::Success();
+    return WriteFileAtomically(path, ResultsFileText(scenario), hooks);
 }
 
 std::string ProposedResultsFileName(const std::string& scenarioFileName) {

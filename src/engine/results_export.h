@@ -12,15 +12,13 @@
 
 namespace roz {
 
-inline constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
-inline constexpr const char* kSaveResultsFailure = "Cannot write to file!\rDisk may be full!";
-
 // The complete text of the results file (CR LF line ends, numbers with
 // DecimalSeparator), from the results of the scenario's last projection.
 std::string ResultsFileText(const Scenario& scenario);
 
-// Writes the results file. The file appears only once it is complete: a
-// failed write leaves an existing file as it was.
+// Writes the results file (WriteFileAtomically). The file appears only once
+// it is complete: a failed write leaves an existing file as it was and
+// reports FileError::WriteFailed with the system's reason.
 FileResult ExportResults(const std::string& path, const Scenario& scenario,
                          const FileWriteHooks* hooks = nullptr);
 

@@ -1,26 +1,50 @@
 #pragma once
-// Replaces a file without ever destroying the old one: the content goes to a
-// temporary file in the same folder, is flushed and synced, and is then
-// renamed over the target. On any failure the temporary is removed and the
-// target is left as it was.
+// Writing a file so that it is always either the old or the new version.
+//
+// A regular file (existing or new) is written into a temporary in its own
+// folder, synced, and then renamed over the target. Where the file system
+// allows it the temporary has no name at all (O_TMPFILE) until it is
+// complete, so a save that is killed leaves nothing behind; elsewhere it is
+// a hidden file ".name.XXXXXX" that a failed save removes.
+//
+// - A symbolic link is followed: the temporary goes beside the real file,
+//   which is replaced, and the link stays a link.
+// - An existing file the user may not write to is refused, even where the
+//   folder would allow replacing it.
+// - A writable file in a folder the user cannot write to (or that cannot be
+//   renamed over, such as a file in another user's sticky folder or a
+//   mount point) is rewritten in place, the only way there; the room is
+//   reserved first, so that a full disk usually fails before the old
+//   content is touched.
+// - A target that is not a regular file (a FIFO, a character device such as
+//   /dev/null, /dev/stdout) is written to directly and never replaced. A
+//   FIFO without a reader fails at once instead of waiting for one.
+// - The replacement keeps the old file's permissions and, where the process
+//   may change owners (root), its owner and group.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "bounded_read.h"  // ReadWholeFile, which used to live here
+#include "file_result.h"
 
 namespace roz {
 
 // Lets tests inject failures into the low-level calls.
 struct FileWriteHooks {
-    // Replaces ::write; returns the number of bytes written or -1.
+    // Replaces ::write; returns the number of bytes written or -1 with errno
+    // set.
     std::function<long(int fd, const char* data, unsigned long size)> write;
-    // Replaces ::fsync; returns 0 or -1.
+    // Replaces ::fsync; returns 0 or -1 with errno set.
     std::function<int(int fd)> fsync;
+    // False behaves as on a file system that refuses unnamed temporaries.
+    bool unnamedTemporaries = true;
 };
 
-bool WriteFileAtomically(const std::string& path, std::string_view content,
-                         const FileWriteHooks* hooks = nullptr);
+// Writes content to path as described above. On failure the result is
+// FileError::WriteFailed with the system's reason.
+FileResult WriteFileAtomically(const std::string& path, std::string_view content,
+                               const FileWriteHooks* hooks = nullptr);
 
 }  // namespace roz

@@ -1,5 +1,6 @@
 #include "scenario_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <new>
 #include <string>
@@ -273,16 +274,18 @@ void AppendValues(std::string& out, const std::vector<double>& cells, std::size_
 
 FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const ProgressCallback& progress) {
     Scenario fresh;
-    bool ok = false;
+    bool ok = false, outOfMemory = false;
     try {
         ok = Parse(bytes, fresh, progress);
     } catch (const std::bad_alloc&) {
-        ok = false;  // reported as any other file that does not read
+        outOfMemory = true;  // the reader's failure like any other
     }
     if (progress)
         progress("");
+    if (outOfMemory)
+        return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
     if (!ok)
-        return FileResult::Failure(kOpenTitle, kOpenFailure);
+        return FileResult::Failure(FileError::InvalidFormat);
     scenario = std::move(fresh);
     return FileResult::Success();
 }
@@ -291,8 +294,19 @@ FileResult ReadScenarioFile(const std::string& path, Scenario& scenario, const P
     // Line 1 is checked as soon as it is read, so that a file of another
     // kind is refused without reading it all.
     std::string bytes;
-    if (ReadRegularFile(path, kMaxFileBytes, bytes, HasFileTypeMarker) != FileReadStatus::Ok)
-        return FileResult::Failure(kOpenTitle, kOpenFailure);
+    switch (ReadRegularFile(path, kMaxFileBytes, bytes, HasFileTypeMarker)) {
+        case FileReadStatus::Ok:
+            break;
+        case FileReadStatus::TooLarge:
+        case FileReadStatus::Refused:
+            return FileResult::Failure(FileError::InvalidFormat);
+        case FileReadStatus::OutOfMemory:
+            return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
+        case FileReadStatus::CannotOpen:
+        case FileReadStatus::NotRegularFile:
+        case FileReadStatus::ReadError:
+            return FileResult::Failure(FileError::Unreadable);
+    }
     Scenario fresh;
     FileResult result = ParseScenarioText(bytes, fresh, progress);
     if (!result.ok)
@@ -374,9 +388,7 @@ std::string ScenarioFileText(const Scenario& s) {
 }
 
 FileResult WriteScenarioFile(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks) {
-    if (!WriteFileAtomically(path, ScenarioFileText(scenario), hooks))
-        return FileResult::Failure(kSaveTitle, kWriteFailure);
-    return FileResult::Success();
+    return WriteFileAtomically(path, ScenarioFileText(scenario), hooks);
 }
 
 }  // namespace roz

@@ -15,22 +15,21 @@ namespace roz {
 inline constexpr const char* kFileTypeLine = "ROZ PROJECTION FILE 2.0";
 inline constexpr const char* kOldFileTypeMarker = "ROZ PROJECTION FILE";
 
-inline constexpr const char* kOpenTitle = "Open Projection";
-inline constexpr const char* kOpenFailure = "File not found or\rdataformat is not valid!";
-inline constexpr const char* kSaveTitle = "Save ROZ Population Projection";
-inline constexpr const char* kWriteFailure = "Cannot write to file!\rDisk may be full!";
-
 // Progress texts for the window's status panel; the empty text hides it.
 using ProgressCallback = std::function<void(std::string_view)>;
 
-// Reads a file into scenario. On failure scenario is left untouched (the file
-// is read into a new scenario that replaces it only on success). On success
-// the header, lists, parameter arrays and starting population are replaced,
-// FileName is set to path, and LifeExpectancy is sized to S·P·2 cells.
-// Only a regular file is read (never a FIFO, device or directory), only
-// when it is no larger than the largest valid scenario can make it, and
-// only past line 1 when that line names the file type. Running out of
-// memory is reported as any other file that does not read.
+// Reads a file into scenario: FileError::Unreadable when the file cannot be
+// read, FileError::InvalidFormat when it is not a scenario file. On failure
+// scenario is left untouched (the file is read into a new scenario that
+// replaces it only on success). On success the header, lists, parameter
+// arrays and starting population are replaced, FileName is set to path, and
+// LifeExpectancy is sized to S·P·2 cells.
+//
+// Only a regular file is read (a FIFO, device, directory or socket is
+// Unreadable), only when it is no larger than the largest valid scenario can
+// make it, and only past line 1 when that line names the file type (both
+// InvalidFormat). Running out of memory while reading is Unreadable with the
+// system's reason.
 FileResult ReadScenarioFile(const std::string& path, Scenario& scenario,
                             const ProgressCallback& progress = {});
 
@@ -43,7 +42,8 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario,
 std::string ScenarioFileText(const Scenario& scenario);
 
 // Writes the file, replacing an existing one only once the new one is
-// complete. The scenario is not changed.
+// complete (WriteFileAtomically); FileError::WriteFailed with the system's
+// reason on failure. The scenario is not changed.
 FileResult WriteScenarioFile(const std::string& path, const Scenario& scenario,
                              const FileWriteHooks* hooks = nullptr);
 

@@ -1,5 +1,7 @@
 #include "chart_files.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -7,10 +9,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QString>
 #include <QSvgGenerator>
 #include <cmath>
+#include <string_view>
 
+#include "atomic_file.h"
 #include "painter_surface.h"
 
 namespace roz {
@@ -21,8 +24,14 @@ int DotsPerMeter(int dotsPerInch) {
     return static_cast<int>(std::lround(dotsPerInch / 0.0254));
 }
 
-QString ToQString(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+// Writes the complete bytes of a chart file.
+FileResult WriteBytes(const std::string& path, const QByteArray& bytes) {
+    return WriteFileAtomically(path,
+                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+FileResult NotDrawn() {
+    return FileResult::Failure(FileError::EncodingFailed);
 }
 
 }  // namespace
@@ -39,36 +48,38 @@ QImage RenderChartImage(int width, int height, const ChartDrawing& drawing) {
     return image;
 }
 
-bool WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing,
-                   std::string& error) {
+FileResult WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing) {
     const QImage image = RenderChartImage(width, height, drawing);
-    if (!image.save(ToQString(path), "PNG")) {
-        error = "The picture could not be written to " + path + ".";
-        return false;
-    }
-    return true;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return NotDrawn();
+    buffer.close();
+    return WriteBytes(path, bytes);
 }
 
-bool WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing,
-                   std::string& error) {
-    QSvgGenerator generator;
-    generator.setFileName(ToQString(path));
-    generator.setSize(QSize(width, height));
-    generator.setViewBox(QRect(0, 0, width, height));
-    generator.setResolution(kScreenDotsPerInch);
-    generator.setTitle("ROZ Population Module chart");
-    QPainter painter;
-    if (!painter.begin(&generator)) {
-        error = "The drawing could not be written to " + path + ".";
-        return false;
+FileResult WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return NotDrawn();
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(width, height));
+        generator.setViewBox(QRect(0, 0, width, height));
+        generator.setResolution(kScreenDotsPerInch);
+        generator.setTitle("ROZ Population Module chart");
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return NotDrawn();
+        PainterSurface surface(painter, width, height, true, false);
+        drawing(surface);
+        if (!painter.end())
+            return NotDrawn();
     }
-    PainterSurface surface(painter, width, height, true, false);
-    drawing(surface);
-    if (!painter.end()) {
-        error = "The drawing could not be written to " + path + ".";
-        return false;
-    }
-    return true;
+    buffer.close();
+    return WriteBytes(path, bytes);
 }
 
 bool DrawChartPage(QPaintDevice& device, bool monochrome, const ChartDrawing& drawing) {
@@ -85,19 +96,23 @@ bool IsMonochromeDevice(const QPaintDevice& device) {
     return colours > 0 && colours <= 2;
 }
 
-bool WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing,
-                       std::string& error) {
-    QPdfWriter writer(ToQString(path));
-    writer.setResolution(kPaperDotsPerInch);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-    writer.setCreator("ROZ Population Module");
-    writer.setTitle("ROZ Population Module chart");
-    if (!DrawChartPage(writer, monochrome, drawing)) {
-        error = "The page could not be written to " + path + ".";
-        return false;
+FileResult WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return NotDrawn();
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPaperDotsPerInch);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+        writer.setCreator("ROZ Population Module");
+        writer.setTitle("ROZ Population Module chart");
+        if (!DrawChartPage(writer, monochrome, drawing))
+            return NotDrawn();
     }
-    return true;
+    buffer.close();
+    return WriteBytes(path, bytes);
 }
 
 }  // namespace roz

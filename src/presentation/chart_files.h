@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "file_result.h"
+
 class QImage;
 class QPaintDevice;
 
@@ -23,16 +25,17 @@ inline constexpr int kScreenDotsPerInch = 96;
 // A screen drawing of width × height pixels.
 QImage RenderChartImage(int width, int height, const ChartDrawing& drawing);
 
-// Each writer returns false with a one-line reason in `error`.
-bool WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing,
-                   std::string& error);
-bool WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing,
-                   std::string& error);
+// Each writer draws the whole file in memory and then writes it with
+// WriteFileAtomically, so that an existing file is replaced only by a
+// complete one. Failure: FileError::EncodingFailed when the picture could not
+// be produced (nothing is written), FileError::WriteFailed with the system's
+// reason when it could not be written.
+FileResult WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing);
+FileResult WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing);
 // One A4 landscape page at 300 dpi without margins (the print area's
 // PrinterWindow supplies the border); `monochrome` draws the variant of a
 // two-colour printer.
-bool WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing,
-                       std::string& error);
+FileResult WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing);
 
 // Draws a paper drawing onto a page device that is ready to paint on — for
 // printing, a QPrinter set to kPaperDotsPerInch (QPrinter::setResolution)

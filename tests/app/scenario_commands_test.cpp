@@ -285,7 +285,8 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].title, "Save ROZ Population Projection");
-    EXPECT_EQ(prompts.messages[1].text, "Cannot write to file!\rDisk may be full!");
+    EXPECT_EQ(prompts.messages[1].text,
+              "Cannot write to file!\rDisk may be full!\rNo such file or directory");
     EXPECT_TRUE(document.Changed());
     EXPECT_TRUE(commands.SaveCancelled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -312,6 +313,19 @@ TEST_F(ScenarioCommandsTest, AFailedWriteOnTheSaveQuestionStopsOpenAndNew) {
         EXPECT_TRUE(document.Changed());
         EXPECT_TRUE(commands.SaveCancelled());
     }
+    EXPECT_TRUE(prompts.AllUsed());
+}
+
+TEST_F(ScenarioCommandsTest, FailedResultsExportShowsTheReason) {
+    OpenExample("four-regions.roz");
+    prompts.ChooseFile(Temp("no-such-folder/results.csv"));
+    prompts.Answer(PromptAnswer::Ok);  // the writer's message
+    commands.SaveResults();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "Save ROZ Projection Results");
+    EXPECT_EQ(prompts.messages[0].text,
+              "Cannot write to file!\rDisk may be full!\rNo such file or directory");
+    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Exclamation);
     EXPECT_TRUE(prompts.AllUsed());
 }
 

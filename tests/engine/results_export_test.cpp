@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,18 +115,24 @@ TEST(ResultsExport, WritesTheFileAndReportsFailure) {
 
     const FileResult missingFolder = ExportResults(folder.File("no/such/folder/x.csv"), s);
     EXPECT_FALSE(missingFolder.ok);
-    EXPECT_EQ(missingFolder.title, "Save ROZ Projection Results");
-    EXPECT_EQ(missingFolder.message, "Cannot write to file!\rDisk may be full!");
+    EXPECT_EQ(missingFolder.error, FileError::WriteFailed);
+    EXPECT_EQ(missingFolder.reason, SystemReason(ENOENT));
 
     // A disk that fills up halfway: the failure is reported and the file of
     // the previous export is kept whole instead of being left cut short.
     FileWriteHooks full;
-    full.write = [](int, const char*, unsigned long size) -> long { return size > 10 ? 10 : -1; };
+    full.write = [](int, const char*, unsigned long size) -> long {
+        if (size > 10)
+            return 10;
+        errno = ENOSPC;
+        return -1;
+    };
     Scenario other = s;
     other.Header.FileName = "/other.roz";
     const FileResult failed = ExportResults(path, other, &full);
     EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(failed.message, "Cannot write to file!\rDisk may be full!");
+    EXPECT_EQ(failed.error, FileError::WriteFailed);
+    EXPECT_EQ(failed.reason, SystemReason(ENOSPC));
     ASSERT_TRUE(ReadWholeFile(path, content));
     EXPECT_EQ(content, ResultsFileText(s));
 }

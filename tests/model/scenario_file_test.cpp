@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "number_symbols.h"
 #include "scenario_builder.h"
 #include "separator_guard.h"
+#include "unprivileged.h"
 
 namespace roz {
 namespace {
@@ -279,8 +281,7 @@ TEST(ScenarioFile, RefusesOversizedAndDegenerateDimensions) {
         Scenario back;
         const FileResult r = ParseScenarioText(Join(lines), back);
         EXPECT_FALSE(r.ok) << dims;
-        EXPECT_EQ(r.title, "Open Projection");
-        EXPECT_EQ(r.message, "File not found or\rdataformat is not valid!");
+        EXPECT_EQ(r.error, FileError::InvalidFormat) << dims;
     }
 }
 
@@ -390,7 +391,7 @@ ReadEnd ReadInChild(const std::string& path, const std::function<bool(const Scen
         Scenario s;
         const FileResult r = ReadScenarioFile(path, s);
         if (!r.ok)
-            ::_exit(r.title == kOpenTitle && r.message == kOpenFailure ? 1 : 4);
+            ::_exit(r.error == FileError::Unreadable || r.error == FileError::InvalidFormat ? 1 : 4);
         ::_exit(!expected || expected(s) ? 0 : 3);
     }
     int status = 0;
@@ -625,8 +626,8 @@ TEST_F(ScenarioSave, FailureMidwayKeepsTheOldFile) {
     };
     const FileResult r = WriteScenarioFile(target_, TwoStateScenario(), &hooks);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.title, "Save ROZ Population Projection");
-    EXPECT_EQ(r.message, "Cannot write to file!\rDisk may be full!");
+    EXPECT_EQ(r.error, FileError::WriteFailed);
+    EXPECT_EQ(r.reason, SystemReason(ENOSPC));
     EXPECT_EQ(Content(), "previous content\r\n");
     EXPECT_EQ(FilesInFolder(), 1u) << "the temporary file is removed";
 
@@ -637,32 +638,39 @@ TEST_F(ScenarioSave, FailureMidwayKeepsTheOldFile) {
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
-TEST_F(ScenarioSave, ReadOnlyFolderKeepsTheOldFile) {
+TEST_F(ScenarioSave, ReadOnlyFolderRewritesAWritableFileAndRefusesAReadOnlyOne) {
+    // The file belongs to the ordinary user; the folder does not.
+    test::GiveToUnprivileged(target_);
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(WriteScenarioFile(target_, TwoStateScenario()).ok);
-    } else {
-        // Root writes into any folder: try it as an ordinary user in a child.
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(3);
-            ::_exit(WriteScenarioFile(target_, TwoStateScenario()).ok ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write must fail";
-    }
+    // Writable: no temporary can be made beside it, so it is rewritten in place.
+    EXPECT_EQ(test::RunInChild([&] {
+                  return WriteScenarioFile(target_, TwoStateScenario()).ok ? "" : "the write failed";
+              }),
+              "");
+    EXPECT_EQ(Content(), ScenarioFileText(TwoStateScenario()));
+
+    // Read-only: refused, whoever could replace it.
+    ::chmod(target_.c_str(), 0444);
+    Scenario other = TwoStateScenario();
+    other.Header.LargeHeader = "other";
+    EXPECT_EQ(test::RunInChild([&] {
+                  const FileResult r = WriteScenarioFile(target_, other);
+                  return !r.ok && r.error == FileError::WriteFailed && r.reason == SystemReason(EACCES)
+                             ? ""
+                             : "not refused for lack of permission";
+              }),
+              "");
     fs::permissions(folder_, fs::perms::owner_all);
-    EXPECT_EQ(Content(), "previous content\r\n");
+    EXPECT_EQ(Content(), ScenarioFileText(TwoStateScenario()));
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
 TEST_F(ScenarioSave, MissingFolderFails) {
-    EXPECT_FALSE(WriteScenarioFile((folder_ / "no" / "such.roz").string(), TwoStateScenario()).ok);
+    const FileResult r = WriteScenarioFile((folder_ / "no" / "such.roz").string(), TwoStateScenario());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, FileError::WriteFailed);
+    EXPECT_EQ(r.reason, SystemReason(ENOENT));
 }
 
 }  // namespace

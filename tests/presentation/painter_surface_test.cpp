@@ -1,15 +1,18 @@
 #include "painter_surface.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "chart_files.h"
 
@@ -200,24 +203,19 @@ std::string Head(const std::string& path, std::size_t n) {
 }
 
 TEST_F(ChartFilesTest, WritesPngSvgAndPdf) {
-    std::string error;
     bool sawPage = false;
     int pageWidth = 0, pageHeight = 0;
     const ChartDrawing box = [](Surface& s) { s.Box(10, 10, 50, 50, Fill{kRed, 0}, kBlack); };
     const std::string png = Path(".png"), svg = Path(".svg"), pdf = Path(".pdf");
-    ASSERT_TRUE(WriteChartPng(png, 120, 80, box, error)) << error;
+    ASSERT_TRUE(WriteChartPng(png, 120, 80, box).ok);
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(120, 80));
-    ASSERT_TRUE(WriteChartSvg(svg, 120, 80, box, error)) << error;
+    ASSERT_TRUE(WriteChartSvg(svg, 120, 80, box).ok);
     EXPECT_NE(Head(svg, 400).find("<svg"), std::string::npos);
-    ASSERT_TRUE(WriteChartPdfPage(
-        pdf, true,
-        [&](Surface& s) {
-            sawPage = !s.OnScreen() && s.Monochrome();
-            pageWidth = s.Width();
-            pageHeight = s.Height();
-        },
-        error))
-        << error;
+    ASSERT_TRUE(WriteChartPdfPage(pdf, true, [&](Surface& s) {
+                    sawPage = !s.OnScreen() && s.Monochrome();
+                    pageWidth = s.Width();
+                    pageHeight = s.Height();
+                }).ok);
     EXPECT_EQ(Head(pdf, 5), "%PDF-");
     EXPECT_TRUE(sawPage);
     // A4 landscape at 300 dpi.
@@ -242,11 +240,55 @@ TEST(ChartFiles, PageOntoAnyDeviceAndMonochromeDevices) {
     EXPECT_TRUE(IsMonochromeDevice(QImage(8, 8, QImage::Format_Mono)));
 }
 
-TEST_F(ChartFilesTest, UnwritablePathIsReported) {
-    std::string error;
-    EXPECT_FALSE(WriteChartPng(
-        "/nonexistent-dir/x.png", 10, 10, [](Surface&) {}, error));
-    EXPECT_FALSE(error.empty());
+// Every format is drawn whole in memory and then written in one go: a
+// failure is reported with its reason, and a replaced chart is replaced only
+// by a complete one.
+TEST_F(ChartFilesTest, EveryFormatReportsWriteFailuresAndReplacesWhole) {
+    const ChartDrawing box = [](Surface& s) { s.Box(10, 10, 50, 50, Fill{kRed, 0}, kBlack); };
+    struct Format {
+        const char* extension;
+        std::function<FileResult(const std::string&)> write;
+    };
+    const Format formats[] = {
+        {".png", [&](const std::string& path) { return WriteChartPng(path, 120, 80, box); }},
+        {".svg", [&](const std::string& path) { return WriteChartSvg(path, 120, 80, box); }},
+        {".pdf", [&](const std::string& path) { return WriteChartPdfPage(path, false, box); }},
+    };
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("roz-chart-folder-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const Format& f : formats) {
+        struct Case {
+            std::string path;
+            int error;
+        };
+        const Case failures[] = {
+            {"/nonexistent-dir/x" + std::string(f.extension), ENOENT},
+            {"/dev/full", ENOSPC},  // a device is written directly
+        };
+        for (const Case& c : failures) {
+            const FileResult r = f.write(c.path);
+            EXPECT_FALSE(r.ok) << f.extension << " " << c.path;
+            EXPECT_EQ(r.error, FileError::WriteFailed) << f.extension << " " << c.path;
+            EXPECT_EQ(r.reason, SystemReason(c.error)) << f.extension << " " << c.path;
+        }
+
+        const std::string path = (folder / ("chart" + std::string(f.extension))).string();
+        { std::ofstream(path) << "an older chart"; }
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        ASSERT_TRUE(f.write(path).ok) << f.extension;
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << f.extension << ": replaced, not overwritten";
+        EXPECT_GT(after.st_size, 100) << f.extension;
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+            1)
+            << f.extension << ": nothing beside the chart";
+        std::filesystem::remove(path);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

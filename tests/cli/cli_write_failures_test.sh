@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# roz-cli when its output cannot be written, for every kind of output (resave,
+# export, and render to .png, .svg and .pdf when built with it): the exit
+# status tells the truth, the message gives the system's reason, an existing
+# file is kept, and FIFOs, devices and links are written through.
+set -u
+cli=$1
+examples=$2
+data=$(dirname "$examples")
+source "$(dirname "$0")/cli_test_lib.sh"
+export QT_QPA_PLATFORM=offscreen
+scenario=$examples/one-state.roz
+# The ordinary user of the permission checks needs to reach the scratch folder.
+chmod 0755 "$work"
+
+# name|extension|title of the message|command line before the output file
+rows=("resave|.roz|Save ROZ Population Projection|resave $scenario"
+      "export|.csv|Save ROZ Projection Results|export $scenario")
+if "$cli" --help | grep -q "^  render"; then
+  for ext in png svg pdf; do
+    rows+=("render $ext|.$ext|Render|render $scenario --chart pyramid --workdir $data --out")
+  done
+fi
+
+# As an ordinary user: root may write any file.
+as_user() {
+  if [ "$(id -u)" -eq 0 ]; then
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+  else
+    "$@"
+  fi
+}
+
+# check_failure NAME TITLE REASON: the last command's message, line by line.
+check_failure() {
+  local name=$1 title=$2 reason=$3
+  grep -qxF "$title: Cannot write to file!" "$work/err" || fail "$name: first line: $(head -1 "$work/err")"
+  grep -qxF "Disk may be full!" "$work/err" || fail "$name: no second line"
+  grep -qxF "$reason" "$work/err" || fail "$name: no reason \"$reason\": $(cat "$work/err")"
+}
+
+for row in "${rows[@]}"; do
+  IFS='|' read -r name ext title command <<<"$row"
+  # shellcheck disable=SC2206
+  args=($command)
+  dir=$work/$(echo "$name" | tr ' ' '-')
+  mkdir -p "$dir"
+  chmod 0777 "$dir"
+
+  # A plain file, for comparing what the special targets receive.
+  expect_status 0 "$name: plain file" "$cli" "${args[@]}" "$dir/plain$ext"
+
+  expect_status 1 "$name: missing folder" "$cli" "${args[@]}" "$dir/no/such/x$ext"
+  check_failure "$name: missing folder" "$title" "No such file or directory"
+
+  mkdir "$dir/folder$ext"
+  expect_status 1 "$name: a folder" "$cli" "${args[@]}" "$dir/folder$ext"
+  check_failure "$name: a folder" "$title" "Is a directory"
+
+  # A full device, reached through a link: written directly, and refused.
+  ln -s /dev/full "$dir/full$ext"
+  expect_status 1 "$name: full device" "$cli" "${args[@]}" "$dir/full$ext"
+  check_failure "$name: full device" "$title" "No space left on device"
+  [ -L "$dir/full$ext" ] || fail "$name: the link to /dev/full was replaced"
+  ln -s /dev/null "$dir/null$ext"
+  expect_status 0 "$name: /dev/null" "$cli" "${args[@]}" "$dir/null$ext"
+  [ -c /dev/null ] || fail "$name: /dev/null is no longer a device"
+
+  # A FIFO: without a reader the write fails at once; with one it gets the file.
+  mkfifo "$dir/fifo$ext"
+  expect_status 1 "$name: FIFO without a reader" timeout 20 "$cli" "${args[@]}" "$dir/fifo$ext"
+  check_failure "$name: FIFO without a reader" "$title" "No such device or address"
+  cat "$dir/fifo$ext" >"$dir/received" &
+  reader=$!
+  exec 3>"$dir/fifo$ext"  # waits for the reader, then keeps the FIFO open
+  expect_status 0 "$name: FIFO with a reader" timeout 20 "$cli" "${args[@]}" "$dir/fifo$ext"
+  exec 3>&-
+  wait "$reader"
+  [ -p "$dir/fifo$ext" ] || fail "$name: the FIFO was replaced"
+  if [ "$name" != "render pdf" ]; then  # a PDF carries its time of making
+    cmp -s "$dir/plain$ext" "$dir/received" || fail "$name: the reader got something else"
+  else
+    [ "$(wc -c <"$dir/received")" -gt 1000 ] || fail "$name: the reader got no page"
+  fi
+
+  # A link to a file: the file is replaced, the link stays.
+  mkdir "$dir/real"
+  ln -s real/target$ext "$dir/link$ext"
+  expect_status 0 "$name: through a link" "$cli" "${args[@]}" "$dir/link$ext"
+  [ -L "$dir/link$ext" ] || fail "$name: the link was replaced by a file"
+  [ -s "$dir/real/target$ext" ] || fail "$name: the linked file was not written"
+
+  # A file the user may not write: refused, and kept.
+  echo "old content" >"$dir/locked$ext"
+  chmod 0444 "$dir/locked$ext"
+  expect_status 1 "$name: read-only file" as_user "$cli" "${args[@]}" "$dir/locked$ext"
+  check_failure "$name: read-only file" "$title" "Permission denied"
+  [ "$(cat "$dir/locked$ext")" = "old content" ] || fail "$name: the read-only file was changed"
+done
+
+# A full disk: a small file system in a mount namespace of its own (root
+# only). The old file survives whole and nothing is left beside it.
+if [ "$(id -u)" -eq 0 ] && unshare -m --propagation private true 2>/dev/null; then
+  for row in "${rows[@]}"; do
+    IFS='|' read -r name ext title command <<<"$row"
+    # shellcheck disable=SC2206
+    args=($command)
+    disk=$work/disk
+    mkdir -p "$disk"
+    unshare -m --propagation private bash -c '
+      disk=$1; ext=$2; shift 2
+      mount -t tmpfs -o size=4m tmpfs "$disk" || exit 77
+      "$@" "$disk/old$ext" >/dev/null 2>&1 || exit 3
+      cp "$disk/old$ext" "$disk/../copy$ext"
+      dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1
+      "$@" "$disk/old$ext" >/dev/null 2>"$disk/../err" && exit 4
+      cmp -s "$disk/old$ext" "$disk/../copy$ext" || exit 5
+      [ "$(ls -A "$disk" | tr "\n" " ")" = "filler old$ext " ] || exit 6
+      exit 0' bash "$disk" "$ext" "$cli" "${args[@]}"
+    status=$?
+    case $status in
+      0) check_failure "$name: full disk" "$title" "No space left on device" ;;
+      77) echo "full disk: no tmpfs could be mounted, skipped" ;;
+      3) fail "$name: full disk: the first write failed" ;;
+      4) fail "$name: full disk: exit 0 on a full disk" ;;
+      5) fail "$name: full disk: the old file was changed" ;;
+      6) fail "$name: full disk: something was left beside the file" ;;
+      *) fail "$name: full disk: status $status" ;;
+    esac
+    rm -f "$work"/copy*
+  done
+else
+  echo "full disk: needs root, skipped"
+fi
+
+finish "roz-cli write failures: all checks passed"

@@ -1,15 +1,9 @@
 // libFuzzer target: the whole way a scenario file goes through the program
-// without a window — read, project, totals, indicators, results text. Any
-// bytes the reader accepts must give a projection without NaN in any cell,
-// indicators that are not NaN, and a results text whose every number is
-// finite.
-//
-// The engine caps what overflows at the largest finite value only once that
-// change has landed; until then a huge (but valid) input may project to an
-// infinity. The checks therefore ask for what the engine guarantees today:
-// no NaN anywhere, and finite numbers in the text (the text never holds an
-// infinity, which FormatNumber writes as 0, so the check there is that every
-// number in its place reads back as a finite number).
+// without a window — read, project, totals, indicators, results text. For
+// any bytes the reader accepts, every cell of the projection, the life
+// expectancies and the totals and every indicator must be finite (the engine
+// holds what overflows at the largest finite value and takes NaN as 0), and
+// every number of the results text must read back as a finite number.
 
 #include <cmath>
 #include <cstddef>
@@ -34,9 +28,9 @@ void Check(bool condition) {
         std::abort();
 }
 
-void CheckNoNaN(std::span<const double> cells) {
+void CheckFinite(std::span<const double> cells) {
     for (double v : cells)
-        Check(!std::isnan(v));
+        Check(std::isfinite(v));
 }
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
@@ -107,22 +101,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const roz::Dimensions d = scenario.Dims();
     Check(scenario.ProjectedPopulation.size() == d.PopulationCells());
     Check(scenario.LifeExpectancy.size() == d.LifeExpectancyCells());
-    CheckNoNaN(scenario.ProjectedPopulation);
-    CheckNoNaN(scenario.LifeExpectancy);
-    CheckNoNaN(scenario.PopulationTotals);
+    CheckFinite(scenario.ProjectedPopulation);
+    CheckFinite(scenario.LifeExpectancy);
+    CheckFinite(scenario.PopulationTotals);
 
     for (int p = 0; p < d.P; ++p) {
-        Check(!std::isnan(roz::TotalTFR(d, scenario.FertilityRates, scenario.ProjectedPopulation, p)));
+        Check(std::isfinite(roz::TotalTFR(d, scenario.FertilityRates, scenario.ProjectedPopulation, p)));
         for (int x = 0; x < 2; ++x) {
-            Check(!std::isnan(
+            Check(std::isfinite(
                 roz::TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, x)));
-            Check(!std::isnan(roz::TotalNetMigration(d, scenario.MigrationValues, p, x)));
+            Check(std::isfinite(roz::TotalNetMigration(d, scenario.MigrationValues, p, x)));
         }
         for (int s = 0; s < d.S; ++s) {
-            Check(!std::isnan(roz::StateTFR(d, scenario.FertilityRates, s, p)));
+            Check(std::isfinite(roz::StateTFR(d, scenario.FertilityRates, s, p)));
             for (int x = 0; x < 2; ++x) {
-                Check(!std::isnan(roz::StateLifeExpectancy(d, scenario.LifeExpectancy, s, p, x)));
-                Check(!std::isnan(roz::StateNetMigration(d, scenario.MigrationValues, s, p, x)));
+                Check(std::isfinite(roz::StateLifeExpectancy(d, scenario.LifeExpectancy, s, p, x)));
+                Check(std::isfinite(roz::StateNetMigration(d, scenario.MigrationValues, s, p, x)));
             }
         }
     }

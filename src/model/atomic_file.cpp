@@ -419,30 +419,4 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
     return attempt.result;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& content) {
-    content.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
-        return false;
-    }
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        content.append(buffer, got);
-        if (got < sizeof buffer) {
-            ok = std::ferror(file) == 0;
-            break;
-        }
-    }
-    std::fclose(file);
-    if (!ok)
-        content.clear();
-    return ok;
-}
-
 }  // namespace roz

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "bounded_read.h"  // ReadWholeFile, which used to live here
 #include "file_result.h"
 
 namespace roz {
@@ -45,8 +46,5 @@ struct FileWriteHooks {
 // FileError::WriteFailed with the system's reason.
 FileResult WriteFileAtomically(const std::string& path, std::string_view content,
                                const FileWriteHooks* hooks = nullptr);
-
-// Reads a whole file into content; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& content);
 
 }  // namespace roz

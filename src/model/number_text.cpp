@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "number_symbols.h"
 
@@ -14,6 +15,84 @@ bool IsBlank(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+    return c == '-' || c == '+';
+}
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The one number reader. The separator is `separator`, or with
+// anySeparator (list items) whichever character stands where the separator
+// goes and cannot belong to a number otherwise (not a digit, sign or blank):
+// the same as taking the item's first such character for the separator.
+// value is left as it was when the text is not a number.
+bool ParseDecimal(std::string_view text, char separator, bool anySeparator, double& value) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && IsBlank(*p))
+        ++p;
+    while (end > p && IsBlank(end[-1]))
+        --end;
+    bool negative = false;
+    if (p < end && IsSign(*p)) {
+        negative = *p == '-';
+        ++p;
+    }
+    // The digits are gathered into a whole number m on the way; m is only
+    // used when there are at most 19 digits (m < 10^19 < 2^64), so that a
+    // longer run may wrap it harmlessly.
+    uint64_t m = 0;
+    auto digits = [&] {
+        const char* from = p;
+        for (; p < end; ++p) {
+            const unsigned d = unsigned(static_cast<unsigned char>(*p)) - '0';
+            if (d > 9)
+                break;
+            m = m * 10 + d;
+        }
+        return std::size_t(p - from);
+    };
+    const char* first = p;
+    const std::size_t wholeDigits = digits();
+    const char* separatorAt = nullptr;
+    std::size_t decimals = 0;
+    if (p < end) {
+        if (anySeparator ? (IsSign(*p) || IsBlank(*p)) : *p != separator)
+            return false;
+        separatorAt = p++;
+        decimals = digits();
+    }
+    // Digits on either side of the separator or on both; nothing else.
+    if (p != end || wholeDigits + decimals == 0)
+        return false;
+
+    double parsed = 0;
+    const bool few = wholeDigits + decimals <= 19;  // and so at most 19 decimals
+    if (few && m <= (uint64_t(1) << 53)) {
+        // m and 10^decimals are exact, and one division rounds correctly:
+        // the same double that std::from_chars gives, without its cost.
+        // Zero is known from m, so nothing waits on the division.
+        const double magnitude = double(m) / kExactPowersOfTen[decimals];
+        value = m == 0 ? 0.0 : negative ? -magnitude : magnitude;  // no negative zero
+        return true;
+    }
+    // std::from_chars reads "-", digits, "." and digits: the text is copied
+    // with "." for the separator and without a "+".
+    std::string normal(first, end);
+    if (separatorAt != nullptr)
+        normal[std::size_t(separatorAt - first)] = '.';
+    const auto [ptr, ec] =
+        std::from_chars(normal.data(), normal.data() + normal.size(), parsed, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(parsed))
+        return false;
+    if (negative)
+        parsed = -parsed;
+    value = parsed == 0 ? 0.0 : parsed;  // no negative zero
+    return true;
 }
 
 // Adds one unit in the last place of a string of decimal digits.
@@ -33,19 +112,7 @@ void IncrementDigits(std::string& digits) {
 
 bool ParseNumberItem(std::string_view item, double& value) {
     value = 0;
-    const char separator = DecimalSeparator();
-    const auto c = FirstNonDigitChar(item);
-    bool ok = false;
-    if (c && *c != separator) {
-        std::string normal(item);
-        normal[normal.find(*c)] = separator;
-        ok = ParseNumber(normal, separator, value);
-    } else {
-        ok = ParseNumber(item, separator, value);
-    }
-    if (!ok)
-        value = 0;
-    return ok;
+    return ParseDecimal(item, DecimalSeparator(), true, value);
 }
 
 std::optional<char> FirstNonDigitChar(std::string_view text) {
@@ -56,38 +123,7 @@ std::optional<char> FirstNonDigitChar(std::string_view text) {
 }
 
 bool ParseNumber(std::string_view text, char decimalSeparator, double& value) {
-    std::size_t i = 0, end = text.size();
-    while (i < end && IsBlank(text[i]))
-        ++i;
-    while (end > i && IsBlank(text[end - 1]))
-        --end;
-    std::string normal;
-    if (i < end && text[i] == '-') {
-        normal.push_back('-');
-        ++i;
-    }
-    const std::size_t wholeStart = i;
-    while (i < end && IsDigit(text[i]))
-        normal.push_back(text[i++]);
-    if (i == wholeStart)
-        return false;
-    if (i < end && text[i] == decimalSeparator) {
-        normal.push_back('.');
-        const std::size_t fractionStart = ++i;
-        while (i < end && IsDigit(text[i]))
-            normal.push_back(text[i++]);
-        if (i == fractionStart)
-            return false;
-    }
-    if (i != end)
-        return false;
-    double parsed = 0;
-    const auto [ptr, ec] =
-        std::from_chars(normal.data(), normal.data() + normal.size(), parsed, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(parsed))
-        return false;
-    value = parsed == 0 ? 0.0 : parsed;  // no negative zero
-    return true;
+    return ParseDecimal(text, decimalSeparator, false, value);
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {

@@ -1,9 +1,12 @@
 #include "scenario_file.h"
 
+#include <cerrno>
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "bounded_read.h"
 #include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
@@ -15,6 +18,41 @@ namespace roz {
 namespace {
 
 constexpr const char* kValuePattern = "###########0.0######";
+
+// The label of a data line names the state (or the two states of a
+// transition) for people reading the file; the reader never interprets it. A
+// name is written there cut to this many characters, so that a long name does
+// not repeat itself on every data line. The names line keeps it whole.
+constexpr std::size_t kLabelNameCharacters = 64;
+
+// The largest file a valid scenario can make; anything larger is refused
+// from its size, before it is read.
+//
+// Values: every array stays below 32768 cells, and the file holds five of
+// them (fertility, mortality, migration, transitions, and the starting
+// population, which is one time point of an array below 32768 cells), so at
+// most 5 · 32767 values. The writer spends at most 319 bytes on one: a minus,
+// the 309 whole digits of the largest double, the separator, seven decimals
+// and ";".
+constexpr std::size_t kMaxValues = 5 * (kMaxArrayCells - 1);
+constexpr std::size_t kMaxValueBytes = 1 + 309 + 1 + 7 + 1;
+// Data lines: each holds at least A ≥ 4 values. Its label is at most
+// "TR " name "->" name " " year ";" with names of at most 255 characters (the
+// most the dialogs accept; older files carry the whole name in the label) of
+// up to 4 bytes each and a year of at most 6 characters; CR LF ends it.
+constexpr std::size_t kMaxDataLines = kMaxValues / 4;
+constexpr std::size_t kMaxLabelBytes = 3 + 2 * 255 * 4 + 2 + 1 + 6 + 1 + 2;
+// Lines 1 to 7: the file type, the story, the headers, the names (at most
+// 4095 states, as 2·S·A < 32768 with A ≥ 4), the colours and the age-group
+// labels (at most 16383 groups). No dialog limits the story, headers or labels,
+// so these texts get a generous 16 MiB together.
+constexpr std::size_t kMaxTextLinesBytes = std::size_t(16) << 20;
+constexpr std::size_t kMaxFileBytes =
+    kMaxTextLinesBytes + kMaxDataLines * kMaxLabelBytes + kMaxValues * kMaxValueBytes;  // about 153 MB
+
+bool HasFileTypeMarker(std::string_view firstLine) {
+    return firstLine.find(kOldFileTypeMarker) != std::string_view::npos;
+}
 
 // The lines of a file; line ends are LF or CR LF.
 class LineSource {
@@ -39,33 +77,86 @@ class LineSource {
     std::size_t position_ = 0;
 };
 
+// The items of one ";"-separated line, one after the other, in a single pass
+// over the line: the same items as SplitList gives, without storing them.
+class ItemCursor {
+  public:
+    explicit ItemCursor(std::string_view list) : rest_(list) {}
+
+    bool Next(std::string_view& item) {
+        if (done_)
+            return false;
+        const std::size_t next = rest_.find(';');
+        if (next == std::string_view::npos) {
+            item = rest_;
+            done_ = true;
+        } else {
+            item = rest_.substr(0, next);
+            rest_.remove_prefix(next + 1);
+        }
+        return true;
+    }
+
+  private:
+    std::string_view rest_;
+    bool done_ = false;
+};
+
+// The first `count` items of a line (fewer when it has fewer); whatever
+// follows them is never split.
+std::vector<std::string_view> LeadingItems(std::string_view line, std::size_t count) {
+    std::vector<std::string_view> items;
+    items.reserve(count);
+    ItemCursor cursor(line);
+    std::string_view item;
+    while (items.size() < count && cursor.Next(item))
+        items.push_back(item);
+    return items;
+}
+
+// A whole number of a dimension, colour or legend item: the item converted
+// and rounded halves to even (ListItemInteger and ListItemLong of an item
+// that holds no ";").
+template <typename Int>
+ItemStatus WholeNumber(const std::vector<std::string_view>& items, std::size_t k, Int& value) {
+    value = 0;
+    if (k > items.size())
+        return ItemStatus::Missing;
+    if constexpr (sizeof(Int) == sizeof(int16_t))
+        return ListItemInteger(items[k - 1], 1, value);
+    else
+        return ListItemLong(items[k - 1], 1, value);
+}
+
 // Reads `lines` data lines of `count` values each into cells k·count + i.
 bool ReadSection(LineSource& source, std::size_t lines, std::size_t count, std::size_t start,
                  std::vector<double>& cells) {
-    std::string_view line;
+    std::string_view line, item;
     for (std::size_t k = 0; k < lines; ++k) {
         if (!source.Next(line))
             return false;
-        const std::vector<std::string_view> items = SplitList(line);
-        // Items start … start + count − 1 (numbered from 1) must all be present.
-        if (items.size() < start - 1 + count)
-            return false;
-        for (std::size_t i = 0; i < count; ++i) {
-            double value = 0;
-            if (!ParseNumberItem(items[start - 1 + i], value))
+        ItemCursor cursor(line);
+        // Items before `start` (numbered from 1) are the label.
+        for (std::size_t skip = 1; skip < start; ++skip)
+            if (!cursor.Next(item))
                 return false;
-            cells[k * count + i] = value;
-        }
+        // Items start … start + count − 1 must all be present and numbers;
+        // the rest of the line is never looked at.
+        double* out = cells.data() + k * count;
+        for (std::size_t i = 0; i < count; ++i)
+            if (!cursor.Next(item) || !ParseNumberItem(item, out[i]))
+                return false;
     }
     return true;
 }
 
 bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress) {
-    const std::string text = ToUtf8(bytes);
+    std::string decoded;
+    const std::string_view text = AsUtf8(bytes, decoded);
     LineSource source(text);
     std::string_view line;
 
-    if (!source.Next(line) || line.find(kOldFileTypeMarker) == std::string_view::npos)
+    if (!source.Next(line) || !HasFileTypeMarker(line))
         return false;
     // In the current format every data line starts with a label item.
     const std::size_t start = line.find(kFileTypeLine) != std::string_view::npos ? 2 : 1;
@@ -77,17 +168,25 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
 
     if (!source.Next(line))
         return false;
-    if (!ListItem(line, 1, h.LargeHeader) || !ListItem(line, 2, h.SmallHeader))
-        return false;
+    {
+        const std::vector<std::string_view> items = LeadingItems(line, 2);
+        if (items.size() < 2)
+            return false;
+        h.LargeHeader = std::string(items[0]);
+        h.SmallHeader = std::string(items[1]);
+    }
 
     if (!source.Next(line))
         return false;
-    if (ListItemInteger(line, 1, h.StartYear) != ItemStatus::Found ||
-        ListItemInteger(line, 2, h.EndYear) != ItemStatus::Found ||
-        ListItemInteger(line, 3, h.AgeGroupCount) != ItemStatus::Found ||
-        ListItemInteger(line, 4, h.AgeGroupSize) != ItemStatus::Found ||
-        ListItemInteger(line, 5, h.StateCount) != ItemStatus::Found)
-        return false;
+    {
+        const std::vector<std::string_view> items = LeadingItems(line, 5);
+        if (WholeNumber(items, 1, h.StartYear) != ItemStatus::Found ||
+            WholeNumber(items, 2, h.EndYear) != ItemStatus::Found ||
+            WholeNumber(items, 3, h.AgeGroupCount) != ItemStatus::Found ||
+            WholeNumber(items, 4, h.AgeGroupSize) != ItemStatus::Found ||
+            WholeNumber(items, 5, h.StateCount) != ItemStatus::Found)
+            return false;
+    }
     // Shapes the projection cannot work with: the life table needs four age
     // groups, and periods need a positive length and a forward direction.
     if (h.AgeGroupSize <= 0 || h.AgeGroupCount < 4 || h.StateCount < 1 || h.EndYear < h.StartYear)
@@ -103,16 +202,19 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
 
     if (!source.Next(line))
         return false;
-    s.StateColors.assign(d.S, 0);
-    for (int i = 0; i < d.S; ++i)
-        if (ListItemLong(line, i + 1, s.StateColors[i]) != ItemStatus::Found)
-            return false;
-    if (ListItemInteger(line, d.S + 1, h.LegendColumns) == ItemStatus::Invalid)
-        return false;
     {
+        // S colours, the legend's column count and the pyramid's extent.
+        const std::vector<std::string_view> items = LeadingItems(line, std::size_t(d.S) + 2);
+        s.StateColors.assign(d.S, 0);
+        for (int i = 0; i < d.S; ++i)
+            if (WholeNumber(items, i + 1, s.StateColors[i]) != ItemStatus::Found)
+                return false;
+        if (WholeNumber(items, d.S + 1, h.LegendColumns) == ItemStatus::Invalid)
+            return false;
         double extent = 0;
         h.PyramidExtent = 0;
-        if (ListItemNumber(line, d.S + 2, extent) == ItemStatus::Found && std::isfinite(extent))
+        if (items.size() >= std::size_t(d.S) + 2 && ParseNumberItem(items[d.S + 1], extent) &&
+            std::isfinite(extent))
             h.PyramidExtent = RoundHalfEvenToDouble(extent);
     }
 
@@ -172,9 +274,16 @@ void AppendValues(std::string& out, const std::vector<double>& cells, std::size_
 
 FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const ProgressCallback& progress) {
     Scenario fresh;
-    const bool ok = Parse(bytes, fresh, progress);
+    bool ok = false, outOfMemory = false;
+    try {
+        ok = Parse(bytes, fresh, progress);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;  // the reader's failure like any other
+    }
     if (progress)
         progress("");
+    if (outOfMemory)
+        return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
     if (!ok)
         return FileResult::Failure(FileError::InvalidFormat);
     scenario = std::move(fresh);
@@ -182,9 +291,22 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const P
 }
 
 FileResult ReadScenarioFile(const std::string& path, Scenario& scenario, const ProgressCallback& progress) {
+    // Line 1 is checked as soon as it is read, so that a file of another
+    // kind is refused without reading it all.
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
-        return FileResult::Failure(FileError::Unreadable);
+    switch (ReadRegularFile(path, kMaxFileBytes, bytes, HasFileTypeMarker)) {
+        case FileReadStatus::Ok:
+            break;
+        case FileReadStatus::TooLarge:
+        case FileReadStatus::Refused:
+            return FileResult::Failure(FileError::InvalidFormat);
+        case FileReadStatus::OutOfMemory:
+            return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
+        case FileReadStatus::CannotOpen:
+        case FileReadStatus::NotRegularFile:
+        case FileReadStatus::ReadError:
+            return FileResult::Failure(FileError::Unreadable);
+    }
     Scenario fresh;
     FileResult result = ParseScenarioText(bytes, fresh, progress);
     if (!result.ok)
@@ -199,8 +321,11 @@ std::string ScenarioFileText(const Scenario& s) {
     const Dimensions d = s.Dims();
     const char* eol = "\r\n";
     std::vector<std::string> names(d.S > 0 ? d.S : 0);
-    for (int i = 0; i < d.S; ++i)
+    std::vector<std::string> labelNames(names.size());
+    for (int i = 0; i < d.S; ++i) {
         names[i] = ListItemText(h.StateNamesText, i + 1);
+        labelNames[i] = std::string(FirstCharactersOf(names[i], kLabelNameCharacters));
+    }
     auto year = [&](int p) { return FormatInteger(h.StartYear + p * d.n); };
 
     std::string out;
@@ -236,7 +361,7 @@ std::string ScenarioFileText(const Scenario& s) {
     const std::size_t A = d.A;
     auto section = [&](const char* tag, const std::vector<double>& cells, std::size_t count) {
         for (int k = 0; k < d.S * d.P; ++k) {
-            out += std::string(tag) + " " + names[k / d.P] + " " + year(k % d.P) + ";";
+            out += std::string(tag) + " " + labelNames[k / d.P] + " " + year(k % d.P) + ";";
             AppendValues(out, cells, std::size_t(k) * count, count);
             out += eol;
         }
@@ -249,13 +374,13 @@ std::string ScenarioFileText(const Scenario& s) {
         for (int p = 0; p < d.P; ++p)
             for (int o = 0; o < d.S; ++o)
                 for (int dst = 0; dst < d.S; ++dst, ++k) {
-                    out += "TR " + names[o] + "->" + names[dst] + " " + year(p) + ";";
+                    out += "TR " + labelNames[o] + "->" + labelNames[dst] + " " + year(p) + ";";
                     AppendValues(out, s.TransitionRates, k * 2 * A, 2 * A);
                     out += eol;
                 }
     }
     for (int i = 0; i < d.S; ++i) {
-        out += "PP " + names[i] + " " + FormatInteger(h.StartYear) + ";";
+        out += "PP " + labelNames[i] + " " + FormatInteger(h.StartYear) + ";";
         AppendValues(out, s.ProjectedPopulation, std::size_t(i) * 2 * A, 2 * A);
         out += eol;
     }

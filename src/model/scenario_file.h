@@ -19,10 +19,17 @@ inline constexpr const char* kOldFileTypeMarker = "ROZ PROJECTION FILE";
 using ProgressCallback = std::function<void(std::string_view)>;
 
 // Reads a file into scenario: FileError::Unreadable when the file cannot be
-// read, FileError::InvalidFormat when it is not a scenario file. On failure scenario is left untouched (the
-// file is read into a new scenario that replaces it only on success). On success the header, lists, parameter
-// arrays and starting population are replaced, FileName is set to path, and LifeExpectancy is sized to S·P·2
-// cells.
+// read, FileError::InvalidFormat when it is not a scenario file. On failure
+// scenario is left untouched (the file is read into a new scenario that
+// replaces it only on success). On success the header, lists, parameter
+// arrays and starting population are replaced, FileName is set to path, and
+// LifeExpectancy is sized to S·P·2 cells.
+//
+// Only a regular file is read (a FIFO, device, directory or socket is
+// Unreadable), only when it is no larger than the largest valid scenario can
+// make it, and only past line 1 when that line names the file type (both
+// InvalidFormat). Running out of memory while reading is Unreadable with the
+// system's reason.
 FileResult ReadScenarioFile(const std::string& path, Scenario& scenario,
                             const ProgressCallback& progress = {});
 
@@ -31,6 +38,7 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario,
                              const ProgressCallback& progress = {});
 
 // The complete text of the file for a scenario (UTF-8, CR LF line ends).
+// The labels of the data lines carry each state name's first 64 characters.
 std::string ScenarioFileText(const Scenario& scenario);
 
 // Writes the file, replacing an existing one only once the new one is

@@ -1,12 +1,31 @@
 #include "text_encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace roz {
 
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Scenario files are nearly all ASCII: skip such bytes 32 at a time.
+        constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+        if (text.size() - i >= 32) {
+            uint64_t block[4];
+            std::memcpy(block, text.data() + i, sizeof block);
+            if (((block[0] | block[1] | block[2] | block[3]) & kHighBits) == 0) {
+                i += 32;
+                continue;
+            }
+        }
+        if (text.size() - i >= 8) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & kHighBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         int extra = 0;
         uint32_t code = 0;
@@ -74,6 +93,25 @@ std::string ToUtf8(std::string_view bytes) {
     if (IsValidUtf8(bytes))
         return std::string(bytes);
     return Windows1252ToUtf8(bytes);
+}
+
+std::string_view AsUtf8(std::string_view bytes, std::string& storage) {
+    if (IsValidUtf8(bytes))
+        return bytes;
+    storage = Windows1252ToUtf8(bytes);
+    return storage;
+}
+
+std::string_view FirstCharactersOf(std::string_view text, std::size_t characters) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {  // first byte of a character
+            if (count == characters)
+                return text.substr(0, i);
+            ++count;
+        }
+    }
+    return text;
 }
 
 }  // namespace roz

@@ -1,6 +1,7 @@
 #pragma once
 // Scenario files are UTF-8; files made on older systems are Windows-1252.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,12 @@ bool IsValidUtf8(std::string_view text);
 std::string Windows1252ToUtf8(std::string_view text);
 // UTF-8 stays as it is; anything else is taken for Windows-1252.
 std::string ToUtf8(std::string_view bytes);
+// The same without a copy of valid UTF-8: the result views either bytes or
+// storage, which receives the decoded text of anything else.
+std::string_view AsUtf8(std::string_view bytes, std::string& storage);
+
+// The first `characters` characters (UTF-8 code points) of text, never cut
+// inside a character.
+std::string_view FirstCharactersOf(std::string_view text, std::size_t characters);
 
 }  // namespace roz

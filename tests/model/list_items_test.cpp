@@ -77,8 +77,9 @@ TEST(ListItemNumber, AcceptsAnySingleSeparatorInBothLocales) {
         {"x;0x10", 2, ItemStatus::Found, 0.1},  // never hex: the x is a separator like any other
         {"x;1 2", 2, ItemStatus::Invalid, 0},
         {"x;-", 2, ItemStatus::Invalid, 0},
-        {"x;.5", 2, ItemStatus::Invalid, 0},
-        {"x;5.", 2, ItemStatus::Invalid, 0},
+        {"x;.5", 2, ItemStatus::Found, 0.5},  // the system's number rules read both
+        {"x;5.", 2, ItemStatus::Found, 5},
+        {"x;+0,05", 2, ItemStatus::Found, 0.05},
         {"x;--5", 2, ItemStatus::Invalid, 0},
     };
     for (char decimal : {'.', ','}) {

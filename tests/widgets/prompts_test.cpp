@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -29,8 +30,13 @@ void WhenTheDialogOpens(std::function<void(QFileDialog*)> act) {
         poll->stop();
         poll->deleteLater();
         act(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
+        // A dialog that act left open (a failed check) is closed a little
+        // later, once the events act caused have run.
+        QPointer<QFileDialog> open(dialog);
+        QTimer::singleShot(2000, [open] {
+            if (open && open->isVisible())
+                open->reject();
+        });
     });
     poll->start();
 }
@@ -48,7 +54,10 @@ std::optional<QString> SaveAs(const QString& folder, const QString& filter, cons
             emit types->activated(index);
             emit types->textActivated(types->itemText(index));
         }
-        dialog->selectFile(typed);
+        // The name typed into the name box, as the user does.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(typed);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
     });
     FileDialogRequest request;

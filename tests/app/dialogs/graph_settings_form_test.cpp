@@ -129,7 +129,7 @@ TEST_F(GraphSettingsFormTest, LegendColumnsChecked) {
     } cases[] = {
         {"0", false, 0}, {"00", false, 0}, {"-1", false, 0},  {"a", false, 0},  {"1a", false, 0},
         {"", false, 0},  {".4", false, 0}, {"1", true, 1},    {"12", true, 12}, {"99", true, 99},
-        {" 3", true, 3}, {"4.", false, 0}, {"123", true, 12},  // at most two characters are taken
+        {" 3", true, 3}, {"4.", true, 4},  {"123", true, 12},  // at most two characters are taken
     };
     for (const auto& c : cases) {
         GraphSettingsForm form = Form();

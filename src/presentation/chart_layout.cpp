@@ -12,8 +12,18 @@ namespace roz {
 PixelRect ComputePrintArea(const PositionSetting& w, int pageWidth, int pageHeight) {
     const double longSide = std::max(pageWidth, pageHeight);
     const double shortSide = std::min(pageWidth, pageHeight);
-    const int width = RoundHalfEven(w.Right * longSide / 100) - RoundHalfEven(w.Left * longSide / 100);
-    const int height = RoundHalfEven(w.Bottom * shortSide / 100) - RoundHalfEven(w.Top * shortSide / 100);
+    int width = RoundHalfEven(w.Right * longSide / 100) - RoundHalfEven(w.Left * longSide / 100);
+    int height = RoundHalfEven(w.Bottom * shortSide / 100) - RoundHalfEven(w.Top * shortSide / 100);
+    // The area is laid out landscape, along the page's long side. On a
+    // portrait page it would reach beyond the left and right edges and the
+    // chart would be cut off there: it is then shrunk, keeping its shape,
+    // until it fits the page.
+    const double fit = std::min({1.0, width > 0 ? pageWidth / double(width) : 1.0,
+                                 height > 0 ? pageHeight / double(height) : 1.0});
+    if (fit < 1) {
+        width = RoundHalfEven(width * fit);
+        height = RoundHalfEven(height * fit);
+    }
     return PixelRect::OfSize(RoundHalfEven(pageWidth / 2.0 - width / 2.0),
                              RoundHalfEven(pageHeight / 2.0 - height / 2.0), width, height);
 }

@@ -30,11 +30,13 @@ TEST(PrintArea, LandscapePageIsFilled) {
     EXPECT_EQ(ComputePrintArea({0, 0, 100, 100}, 3508, 2480), (PixelRect::OfSize(0, 0, 3508, 2480)));
 }
 
-TEST(PrintArea, PortraitPageGetsALandscapeAreaCentred) {
-    // As wide as the page is high and as high as it is wide, reaching beyond
-    // the page's left and right edges.
+TEST(PrintArea, PortraitPageGetsALandscapeAreaCentredThatFits) {
+    // Landscape in shape, shrunk to the page's width instead of reaching
+    // beyond its left and right edges, and centred.
     const PixelRect a = ComputePrintArea({0, 0, 100, 100}, 2480, 3508);
-    EXPECT_EQ(a, (PixelRect::OfSize(-514, 514, 3508, 2480)));
+    EXPECT_EQ(a, (PixelRect::OfSize(0, 878, 2480, 1753)));
+    // A smaller area that fits already keeps its size.
+    EXPECT_EQ(ComputePrintArea({0, 0, 50, 50}, 2480, 3508), (PixelRect::OfSize(363, 1134, 1754, 1240)));
 }
 
 TEST(PrintArea, OnlyTheDifferencesMatter) {

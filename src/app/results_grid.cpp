@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include "selection_bounds.h"
 #include "wait_cursor.h"
 #include "window_layout.h"
 
@@ -92,21 +93,10 @@ void ResultsGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The model's row r is the table's row r + 1.
-    const QModelIndexList selected =
-        selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
-    int top = 0, left = 0, bottom = -1, right = -1;
-    for (const QModelIndex& i : selected) {
-        if (bottom < 0) {
-            top = bottom = i.row() + 1;
-            left = right = i.column();
-        }
-        top = std::min(top, i.row() + 1);
-        bottom = std::max(bottom, i.row() + 1);
-        left = std::min(left, i.column());
-        right = std::max(right, i.column());
-    }
-    QApplication::clipboard()->setText(
-        QString::fromStdString(Table().CopyText(!selected.isEmpty(), top, left, bottom, right)));
+    const std::optional<QRect> b = SelectionBounds(selectionModel());
+    QApplication::clipboard()->setText(QString::fromStdString(
+        b ? Table().CopyText(true, b->top() + 1, b->left(), b->bottom() + 1, b->right())
+          : Table().CopyText(false, 0, 0, -1, -1)));
     event->accept();
 }
 

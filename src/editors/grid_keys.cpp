@@ -1,5 +1,7 @@
 #include "grid_keys.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -49,6 +51,34 @@ std::optional<int> GridKeyCode(const QKeyEvent& event) {
         return std::nullopt;
     const char16_t c = text.at(0).unicode();
     return c < 128 ? int(c) : kOtherKey;
+}
+
+bool HandleGridKey(QKeyEvent& event, const GridKeyActions& actions, bool& changed) {
+    changed = false;
+    switch (GridCommandOf(event)) {
+        case GridCommand::Copy:
+            QApplication::clipboard()->setText(QString::fromStdString(actions.copyText()));
+            event.accept();
+            return true;
+        case GridCommand::Paste:
+            actions.paste(QApplication::clipboard()->text().toStdString());
+            changed = true;
+            event.accept();
+            return true;
+        case GridCommand::Undo:
+            changed = actions.undo();
+            event.accept();
+            return true;
+        case GridCommand::None:
+            break;
+    }
+    const std::optional<int> code = GridKeyCode(event);
+    if (!code)
+        return false;
+    actions.keyTyped(*code);
+    changed = true;
+    event.accept();
+    return true;
 }
 
 }  // namespace roz

@@ -1,7 +1,9 @@
 #pragma once
 // The keys of a grid view as the grids' key protocols see them.
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class QKeyEvent;
 
@@ -17,5 +19,18 @@ GridCommand GridCommandOf(const QKeyEvent& event);
 // handles itself: moving the current cell, Tab, shortcuts with Ctrl or Alt,
 // and modifier keys alone.
 std::optional<int> GridKeyCode(const QKeyEvent& event);
+
+// What a grid's form does with the keys of its view.
+struct GridKeyActions {
+    std::function<std::string()> copyText;          // Ctrl+C: the text put on the clipboard
+    std::function<void(const std::string&)> paste;  // Ctrl+V: the clipboard's text
+    std::function<bool()> undo;                     // Ctrl+Z: true when something was taken back
+    std::function<void(int)> keyTyped;              // every other key of the key protocol
+};
+
+// Feeds one key press of a grid view to its form. Returns false for the keys
+// the view handles itself (moving the current cell and the like); `changed`
+// tells whether the form may have changed, so that the view shows it anew.
+bool HandleGridKey(QKeyEvent& event, const GridKeyActions& actions, bool& changed);
 
 }  // namespace roz

@@ -9,6 +9,7 @@
 
 #include "dialog_style.h"
 #include "grid_keys.h"
+#include "selection_bounds.h"
 
 namespace roz {
 
@@ -111,45 +112,24 @@ void PopulationGridView::focusInEvent(QFocusEvent* event) {
 }
 
 void PopulationGridView::keyPressEvent(QKeyEvent* event) {
-    switch (GridCommandOf(*event)) {
-        case GridCommand::Copy: {
+    const GridKeyActions actions{
+        [this] {
+            // The form's rows count the heading row; the model's do not.
             std::optional<CellBlock> block;
-            const QModelIndexList selected =
-                selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
-            for (const QModelIndex& i : selected) {
-                const int r = i.row() + 1, c = i.column();
-                if (!block)
-                    block = CellBlock{r, c, r, c};
-                block->top = std::min(block->top, r);
-                block->bottom = std::max(block->bottom, r);
-                block->left = std::min(block->left, c);
-                block->right = std::max(block->right, c);
-            }
-            QApplication::clipboard()->setText(QString::fromStdString(form_.CopyText(block)));
-            event->accept();
-            return;
-        }
-        case GridCommand::Paste:
-            form_.Paste(QApplication::clipboard()->text().toStdString());
-            emit FormChanged();
-            event->accept();
-            return;
-        case GridCommand::Undo:
-            if (form_.Undo())
-                emit FormChanged();
-            event->accept();
-            return;
-        case GridCommand::None:
-            break;
-    }
-    const std::optional<int> code = GridKeyCode(*event);
-    if (!code) {
+            if (const std::optional<QRect> b = SelectionBounds(selectionModel()))
+                block = CellBlock{b->top() + 1, b->left(), b->bottom() + 1, b->right()};
+            return form_.CopyText(block);
+        },
+        [this](const std::string& text) { form_.Paste(text); },
+        [this] { return form_.Undo(); },
+        [this](int code) { form_.KeyTyped(code); },
+    };
+    bool changed = false;
+    const bool handled = HandleGridKey(*event, actions, changed);
+    if (changed)
+        emit FormChanged();
+    if (!handled)
         FrozenColumnTableView::keyPressEvent(event);
-        return;
-    }
-    form_.KeyTyped(*code);
-    emit FormChanged();
-    event->accept();
 }
 
 // ----- Dialog -----

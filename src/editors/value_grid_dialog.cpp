@@ -12,6 +12,7 @@
 
 #include "dialog_style.h"
 #include "grid_keys.h"
+#include "selection_bounds.h"
 #include "wait_cursor.h"
 
 namespace roz {
@@ -111,44 +112,29 @@ void ValueGridView::focusInEvent(QFocusEvent* event) {
 
 void ValueGridView::SelectedRows(int& first, int& last) const {
     first = last = -1;
-    const QModelIndexList selected =
-        selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
-    for (const QModelIndex& i : selected) {
-        first = first < 0 ? i.row() : std::min(first, i.row());
-        last = std::max(last, i.row());
+    if (const std::optional<QRect> b = SelectionBounds(selectionModel())) {
+        first = b->top();
+        last = b->bottom();
     }
 }
 
 void ValueGridView::keyPressEvent(QKeyEvent* event) {
-    switch (GridCommandOf(*event)) {
-        case GridCommand::Copy: {
+    const GridKeyActions actions{
+        [this] {
             int first = -1, last = -1;
             SelectedRows(first, last);
-            QApplication::clipboard()->setText(Text(form_.CopyText(first, last)));
-            event->accept();
-            return;
-        }
-        case GridCommand::Paste:
-            form_.Paste(QApplication::clipboard()->text().toStdString());
-            emit FormChanged();
-            event->accept();
-            return;
-        case GridCommand::Undo:
-            if (form_.Undo())
-                emit FormChanged();
-            event->accept();
-            return;
-        case GridCommand::None:
-            break;
-    }
-    const std::optional<int> code = GridKeyCode(*event);
-    if (!code) {
+            return form_.CopyText(first, last);
+        },
+        [this](const std::string& text) { form_.Paste(text); },
+        [this] { return form_.Undo(); },
+        [this](int code) { form_.KeyTyped(code); },
+    };
+    bool changed = false;
+    const bool handled = HandleGridKey(*event, actions, changed);
+    if (changed)
+        emit FormChanged();
+    if (!handled)
         QTableView::keyPressEvent(event);
-        return;
-    }
-    form_.KeyTyped(*code);
-    emit FormChanged();
-    event->accept();
 }
 
 // ----- Dialog -----

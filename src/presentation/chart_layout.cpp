@@ -18,8 +18,8 @@ PixelRect ComputePrintArea(const PositionSetting& w, int pageWidth, int pageHeig
     // portrait page it would reach beyond the left and right edges and the
     // chart would be cut off there: it is then shrunk, keeping its shape,
     // until it fits the page.
-    const double fit = std::min({1.0, width > 0 ? pageWidth / double(width) : 1.0,
-                                 height > 0 ? pageHeight / double(height) : 1.0});
+    const double fit = std::min(
+        {1.0, width > 0 ? pageWidth / double(width) : 1.0, height > 0 ? pageHeight / double(height) : 1.0});
     if (fit < 1) {
         width = RoundHalfEven(width * fit);
         height = RoundHalfEven(height * fit);

@@ -225,7 +225,7 @@ void MainWindow::OnMenuCalc() {
     ShowCalculationMethods(this, workingDirectory_);
 }
 void MainWindow::OnAbout() {
-    ShowAboutBox(this, progressPanel_->palette().color(QPalette::Button));  // a push button's face
+    ShowAboutDialog(this, progressPanel_->palette().color(QPalette::Button));  // a push button's face
 }
 
 // ----- Activation (Recalculate's window steps) -----

@@ -45,6 +45,6 @@ void OpenHelpFile(QWidget* parent, const QString& workingDirectory, const QStrin
 // The about box "Information" on the given background (the main window
 // passes the face colour of its progress panel); an invalid colour keeps the
 // style's own.
-void ShowAboutBox(QWidget* parent, const QColor& background);
+void ShowAboutDialog(QWidget* parent, const QColor& background);
 
 }  // namespace roz

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-#include "about_box.h"
+#include "about_dialog.h"
 #include "graph_settings_dialog.h"
 #include "help_window.h"
 #include "main_window.h"
@@ -50,7 +50,7 @@ TEST(ScreenshotTest, EveryDialog) {
     window.StartUp(QStringLiteral(ROZ_DATA_DIR "/"));
     const QColor status =
         window.findChild<QWidget*>(QStringLiteral("StatusWindow"))->palette().color(QPalette::Button);
-    AboutBox about(&window, status);
+    AboutDialog about(&window, status);
     Save(about, "about.png");
     window.close();
 }

@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "about_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 namespace roz {
 namespace {
 
-TEST(AboutBoxTest, TextPictureAndBackground) {
-    AboutBox box(nullptr, QColor(200, 220, 240));
+TEST(AboutDialogTest, TextPictureAndBackground) {
+    AboutDialog box(nullptr, QColor(200, 220, 240));
     EXPECT_EQ(box.objectName(), "AboutBox");
     EXPECT_EQ(box.windowTitle(), "Information");
     EXPECT_TRUE(box.Label1()->text().contains("ROZ Population Module"));
@@ -30,7 +30,7 @@ TEST(AboutBoxTest, TextPictureAndBackground) {
     EXPECT_EQ(box.palette().color(QPalette::Window), QColor(200, 220, 240));
 }
 
-TEST(AboutBoxTest, ShownOnTheBackgroundItIsGiven) {
+TEST(AboutDialogTest, ShownOnTheBackgroundItIsGiven) {
     QMainWindow window;
     QColor seen;
     QTimer::singleShot(0, [&] {
@@ -39,7 +39,7 @@ TEST(AboutBoxTest, ShownOnTheBackgroundItIsGiven) {
         seen = box->palette().color(QPalette::Window);
         QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("AboutOk")), Qt::LeftButton);
     });
-    ShowAboutBox(&window, QColor(255, 255, 192));
+    ShowAboutDialog(&window, QColor(255, 255, 192));
     EXPECT_EQ(seen, QColor(255, 255, 192));
 }
 

@@ -16,11 +16,11 @@ QString ProgramVersion();
 // The about box's picture, 200 × 64 pixels.
 QPixmap AboutPicture();
 
-class AboutBox : public QDialog {
+class AboutDialog : public QDialog {
   public:
     // background: the colour of the main window's StatusWindow; an invalid
     // colour keeps the style's own.
-    AboutBox(QWidget* parent, const QColor& background);
+    AboutDialog(QWidget* parent, const QColor& background);
 
     QLabel* Label1() const { return label1_; }
     QPushButton* AboutOk() const { return aboutOk_; }

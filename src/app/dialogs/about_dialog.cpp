@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "about_dialog.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -51,7 +51,7 @@ QPixmap AboutPicture() {
     return pixmap;
 }
 
-AboutBox::AboutBox(QWidget* parent, const QColor& background) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent, const QColor& background) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Information"));
     if (background.isValid()) {
@@ -95,8 +95,8 @@ AboutBox::AboutBox(QWidget* parent, const QColor& background) : QDialog(parent) 
     MakeFixedDialog(this);
 }
 
-void ShowAboutBox(QWidget* parent, const QColor& background) {
-    AboutBox box(parent, background);
+void ShowAboutDialog(QWidget* parent, const QColor& background) {
+    AboutDialog box(parent, background);
     CentreWindow(&box);
     box.exec();
 }

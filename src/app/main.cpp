@@ -14,12 +14,13 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "command_guard.h"
 #include "data_folder.h"
 #include "main_window.h"
 #include "prompts.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    roz::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ROZ Population Module"));
     const QStringList args = QApplication::arguments();
 

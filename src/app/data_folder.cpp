@@ -24,16 +24,16 @@ DataFolderChoice ChooseDataFolder(const QString& current, const QString& program
         candidates << sourceDataFolder;
     for (const QString& candidate : candidates) {
         const QString folder = WithSlash(candidate);
-        if (choice.tried.contains(folder))
+        if (choice.Tried.contains(folder))
             continue;
-        choice.tried << folder;
+        choice.Tried << folder;
         if (QFileInfo(folder + QStringLiteral("dozorar.ini")).isFile()) {
-            choice.folder = folder;
-            choice.found = true;
+            choice.Folder = folder;
+            choice.Found = true;
             return choice;
         }
     }
-    choice.folder = WithSlash(current);
+    choice.Folder = WithSlash(current);
     return choice;
 }
 

@@ -12,9 +12,9 @@
 namespace roz {
 
 struct DataFolderChoice {
-    QString folder;      // the folder chosen, ending in "/"; the current one when none holds the settings
-    bool found = false;  // whether the chosen folder holds "dozorar.ini"
-    QStringList tried;   // every folder looked in, in order
+    QString Folder;      // the folder chosen, ending in "/"; the current one when none holds the settings
+    bool Found = false;  // whether the chosen folder holds "dozorar.ini"
+    QStringList Tried;   // every folder looked in, in order
 };
 
 // Candidates in order: current, programFolder/../share/roz, sourceDataFolder

@@ -27,10 +27,10 @@ int main(int argc, char* argv[]) {
     const roz::DataFolderChoice data = roz::ChooseDataFolder(
         QDir::currentPath(), QCoreApplication::applicationDirPath(), QStringLiteral(ROZ_SOURCE_DATA_DIR));
     roz::MainWindow window;
-    window.StartUp(data.folder);
-    if (!data.found)
+    window.StartUp(data.Folder);
+    if (!data.Found)
         roz::CurrentPrompts().Message(&window, QStringLiteral("ROZ Population Module"),
-                                      roz::DataFolderNotFoundText(data.tried), roz::PromptIcon::Exclamation,
+                                      roz::DataFolderNotFoundText(data.Tried), roz::PromptIcon::Exclamation,
                                       roz::PromptButtons::Ok);
     if (args.size() > 1)
         // The caption names the scenario by its full path.

@@ -57,16 +57,16 @@ bool HandleGridKey(QKeyEvent& event, const GridKeyActions& actions, bool& change
     changed = false;
     switch (GridCommandOf(event)) {
         case GridCommand::Copy:
-            QApplication::clipboard()->setText(QString::fromStdString(actions.copyText()));
+            QApplication::clipboard()->setText(QString::fromStdString(actions.CopyText()));
             event.accept();
             return true;
         case GridCommand::Paste:
-            actions.paste(QApplication::clipboard()->text().toStdString());
+            actions.Paste(QApplication::clipboard()->text().toStdString());
             changed = true;
             event.accept();
             return true;
         case GridCommand::Undo:
-            changed = actions.undo();
+            changed = actions.Undo();
             event.accept();
             return true;
         case GridCommand::None:
@@ -75,7 +75,7 @@ bool HandleGridKey(QKeyEvent& event, const GridKeyActions& actions, bool& change
     const std::optional<int> code = GridKeyCode(event);
     if (!code)
         return false;
-    actions.keyTyped(*code);
+    actions.KeyTyped(*code);
     changed = true;
     event.accept();
     return true;

@@ -22,10 +22,10 @@ std::optional<int> GridKeyCode(const QKeyEvent& event);
 
 // What a grid's form does with the keys of its view.
 struct GridKeyActions {
-    std::function<std::string()> copyText;          // Ctrl+C: the text put on the clipboard
-    std::function<void(const std::string&)> paste;  // Ctrl+V: the clipboard's text
-    std::function<bool()> undo;                     // Ctrl+Z: true when something was taken back
-    std::function<void(int)> keyTyped;              // every other key of the key protocol
+    std::function<std::string()> CopyText;          // Ctrl+C: the text put on the clipboard
+    std::function<void(const std::string&)> Paste;  // Ctrl+V: the clipboard's text
+    std::function<bool()> Undo;                     // Ctrl+Z: true when something was taken back
+    std::function<void(int)> KeyTyped;              // every other key of the key protocol
 };
 
 // Feeds one key press of a grid view to its form. Returns false for the keys

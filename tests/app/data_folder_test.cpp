@@ -45,15 +45,15 @@ TEST_F(DataFolderTest, CurrentThenInstalledThenSourceTree) {
         const DataFolderChoice choice =
             ChooseDataFolder(Path("elsewhere"), Path("prefix/bin"), Path("source/data"));
         const QString expected = QDir::cleanPath(Path(c.expected ? c.expected : "elsewhere")) + "/";
-        EXPECT_EQ(choice.folder, expected);
-        EXPECT_EQ(choice.found, c.expected != nullptr);
+        EXPECT_EQ(choice.Folder, expected);
+        EXPECT_EQ(choice.Found, c.expected != nullptr);
     }
     // Nothing found: every folder tried is named in the message.
     const DataFolderChoice none =
         ChooseDataFolder(Path("elsewhere"), Path("prefix/bin"), Path("source/data"));
-    ASSERT_EQ(none.tried.size(), 3);
-    const QString text = DataFolderNotFoundText(none.tried);
-    for (const QString& folder : none.tried)
+    ASSERT_EQ(none.Tried.size(), 3);
+    const QString text = DataFolderNotFoundText(none.Tried);
+    for (const QString& folder : none.Tried)
         EXPECT_TRUE(text.contains(folder)) << folder.toStdString();
     EXPECT_TRUE(text.startsWith("The settings file dozorar.ini was not found in:\r"));
 }

@@ -10,13 +10,15 @@
 #include "dialog_style.h"
 #include "grid_keys.h"
 #include "selection_bounds.h"
+#include "twips.h"
 
 namespace roz {
 
 namespace {
 
+// Twips to device-independent pixels (Qt scales those for the screen).
 int Twips(int twips) {
-    return (twips + 7) / 15;
+    return TwipsToPixels(twips, 96);
 }
 
 constexpr int kFirstValueColumn = PopulationGridForm::kLabelColumns;

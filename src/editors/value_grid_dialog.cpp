@@ -13,15 +13,16 @@
 #include "dialog_style.h"
 #include "grid_keys.h"
 #include "selection_bounds.h"
+#include "twips.h"
 #include "wait_cursor.h"
 
 namespace roz {
 
 namespace {
 
-// Twips to pixels: 15 twips to a device-independent pixel.
+// Twips to device-independent pixels (Qt scales those for the screen).
 int Twips(int twips) {
-    return (twips + 7) / 15;
+    return TwipsToPixels(twips, 96);
 }
 
 QString Text(const std::string& s) {

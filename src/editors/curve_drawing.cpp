@@ -20,11 +20,11 @@ void DrawEditorCurve(const ParameterEditor& editor, Surface& surface, int period
             double(h - 2 - ValueToPixel(value, h - 4, editor.ScaleMinimum(), editor.ScaleMaximum()))};
     }
     for (std::size_t i = 1; i < at.size(); ++i)
-        surface.Line(at[i - 1].x, at[i - 1].y, at[i].x, at[i].y, pen, ParameterEditor::kLineWidth);
+        surface.Line(at[i - 1].X, at[i - 1].Y, at[i].X, at[i].Y, pen, ParameterEditor::kLineWidth);
     // The squares go on top of every line that meets at their point.
     if (highlighted)
         for (const PointF& p : at)
-            surface.Box(p.x - 2, p.y - 2, p.x + 2, p.y + 2, Fill{kWhite, 0}, pen);
+            surface.Box(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2, Fill{kWhite, 0}, pen);
 }
 
 void DrawEditorCurves(const ParameterEditor& editor, Surface& surface, RgbColor background) {

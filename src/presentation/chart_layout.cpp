@@ -75,15 +75,15 @@ PixelRect ChartMapping::Map(const PositionSetting& position) const {
 
 ChartFont ChartMapping::Font(const FontSetting& font, bool roundOnPaper) const {
     ChartFont f;
-    f.bold = font.Bold != 0;
+    f.Bold = font.Bold != 0;
     if (onScreen_) {
-        f.name = font.Name;
-        f.points = ScreenFontPoints(font.Size, height_);
+        f.Name = font.Name;
+        f.Points = ScreenFontPoints(font.Size, height_);
     } else {
-        f.name = printerFont_;
-        f.points = PaperFontPoints(font.Size, area_.Height());
+        f.Name = printerFont_;
+        f.Points = PaperFontPoints(font.Size, area_.Height());
         if (roundOnPaper)
-            f.points = RoundHalfEven(f.points);
+            f.Points = RoundHalfEven(f.Points);
     }
     return f;
 }

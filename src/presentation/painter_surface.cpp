@@ -72,11 +72,11 @@ void DrawHatch(QPainter& painter, const QPainterPath& area, int hatch, const QCo
 
 // The chart font as Qt draws it; nullopt for a size that cannot be drawn.
 std::optional<QFont> ToQFont(const ChartFont& font) {
-    if (!Finite(font.points) || font.points <= 0)
+    if (!Finite(font.Points) || font.Points <= 0)
         return std::nullopt;
-    QFont f(QString::fromStdString(font.name));
-    f.setPointSizeF(std::min(font.points, 2000.0));
-    f.setBold(font.bold);
+    QFont f(QString::fromStdString(font.Name));
+    f.setPointSizeF(std::min(font.Points, 2000.0));
+    f.setBold(font.Bold);
     return f;
 }
 
@@ -111,12 +111,12 @@ void PainterSurface::Box(double x1, double y1, double x2, double y2, Fill fill, 
     const int l = Pixel(std::min(x1, x2)), r = Pixel(std::max(x1, x2));
     const int t = Pixel(std::min(y1, y2)), b = Pixel(std::max(y1, y2));
     // Both corners belong to the box, as with the classic filled box.
-    if (fill.hatch == 0) {
-        painter_.fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToQColor(fill.color));
+    if (fill.Hatch == 0) {
+        painter_.fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToQColor(fill.Color));
     } else {
         QPainterPath area;
         area.addRect(QRectF(l, t, r - l + 1, b - t + 1));
-        DrawHatch(painter_, area, fill.hatch, ToQColor(fill.color), hatchScale_);
+        DrawHatch(painter_, area, fill.Hatch, ToQColor(fill.Color), hatchScale_);
     }
     painter_.setPen(OutlinePen(outline, 1));
     painter_.setBrush(Qt::NoBrush);
@@ -139,13 +139,13 @@ void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const PointF& p : points) {
-        if (!Finite(p.x) || !Finite(p.y))
+        if (!Finite(p.X) || !Finite(p.Y))
             return;
-        polygon << QPointF(Pixel(p.x), Pixel(p.y));
+        polygon << QPointF(Pixel(p.X), Pixel(p.Y));
     }
-    if (fill.hatch == 0) {
+    if (fill.Hatch == 0) {
         painter_.setPen(OutlinePen(outline, 1));
-        painter_.setBrush(QBrush(ToQColor(fill.color)));
+        painter_.setBrush(QBrush(ToQColor(fill.Color)));
         painter_.drawPolygon(polygon, Qt::OddEvenFill);
         painter_.setBrush(Qt::NoBrush);
     } else {
@@ -153,7 +153,7 @@ void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor
         area.setFillRule(Qt::OddEvenFill);
         area.addPolygon(polygon);
         area.closeSubpath();
-        DrawHatch(painter_, area, fill.hatch, ToQColor(fill.color), hatchScale_);
+        DrawHatch(painter_, area, fill.Hatch, ToQColor(fill.Color), hatchScale_);
         painter_.setPen(OutlinePen(outline, 1));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawPolygon(polygon, Qt::OddEvenFill);
@@ -168,7 +168,7 @@ void PainterSurface::Text(const PixelRect& rect, std::string_view text, const Ch
     if (!f)
         return;
     int flags = 0;
-    switch (layout.align) {
+    switch (layout.Align) {
         case TextAlign::Left:
             flags |= Qt::AlignLeft;
             break;
@@ -179,11 +179,11 @@ void PainterSurface::Text(const PixelRect& rect, std::string_view text, const Ch
             flags |= Qt::AlignRight;
             break;
     }
-    flags |= layout.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
-    flags |= layout.verticalCentre && !layout.wordWrap ? Qt::AlignVCenter : Qt::AlignTop;
+    flags |= layout.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+    flags |= layout.VerticalCentre && !layout.WordWrap ? Qt::AlignVCenter : Qt::AlignTop;
     const QRect r(rect.Left, rect.Top, rect.Width(), rect.Height());
     QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (layout.elide && !layout.wordWrap)
+    if (layout.Elide && !layout.WordWrap)
         s = QFontMetricsF(*f, painter_.device()).elidedText(s, Qt::ElideRight, r.width());
     painter_.save();
     painter_.setClipRect(r, Qt::IntersectClip);

@@ -23,7 +23,7 @@ constexpr TextLayout kRight{TextAlign::Right, false, false};
 constexpr TextLayout kCentredLabel{TextAlign::Centre, false, true};
 
 TextLayout Wrapped(TextLayout layout) {
-    layout.wordWrap = true;
+    layout.WordWrap = true;
     return layout;
 }
 

@@ -19,35 +19,35 @@
 namespace roz {
 
 struct PointF {
-    double x = 0;
-    double y = 0;
+    double X = 0;
+    double Y = 0;
     bool operator==(const PointF&) const = default;
 };
 
-// How an area is filled: solid in `color`, or (hatch 2 to 7, the numbers of
-// HatchPattern) lines of `color` on a transparent background.
+// How an area is filled: solid in `Color`, or (Hatch 2 to 7, the numbers of
+// HatchPattern) lines of `Color` on a transparent background.
 struct Fill {
-    RgbColor color = kWhite;
-    int hatch = 0;
+    RgbColor Color = kWhite;
+    int Hatch = 0;
     bool operator==(const Fill&) const = default;
 };
 
 enum class TextAlign { Left, Centre, Right };
 
 struct TextLayout {
-    TextAlign align = TextAlign::Left;
-    bool wordWrap = false;        // several lines from the top; else one line
-    bool verticalCentre = false;  // one line centred vertically (else at the top)
-    bool elide = false;           // one line cut with "…" to the rectangle's width
+    TextAlign Align = TextAlign::Left;
+    bool WordWrap = false;        // several lines from the top; else one line
+    bool VerticalCentre = false;  // one line centred vertically (else at the top)
+    bool Elide = false;           // one line cut with "…" to the rectangle's width
     bool operator==(const TextLayout&) const = default;
 };
 
 // A font as the surface draws it: face name, size in points (of the
 // surface's resolution), bold.
 struct ChartFont {
-    std::string name;
-    double points = 12;
-    bool bold = false;
+    std::string Name;
+    double Points = 12;
+    bool Bold = false;
     bool operator==(const ChartFont&) const = default;
 };
 

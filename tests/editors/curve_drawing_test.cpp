@@ -33,7 +33,7 @@ TEST(CurveDrawingTest, ReferenceThenCurrentCurveWithSquaresOnTop) {
     const std::vector<RecordedOp>& ops = surface.Ops();
     ASSERT_EQ(ops.size(), 1u + 3 + 3 + 4);
     EXPECT_EQ(ops[0].kind, Kind::Clear);
-    EXPECT_EQ(ops[0].fill.color, MakeRgb(250, 250, 250));
+    EXPECT_EQ(ops[0].fill.Color, MakeRgb(250, 250, 250));
     // Points at x = 50, 150, 250, 350; y = H − 2 − value / 0.12 · (H − 4).
     const double referenceY[] = {94, 85, 77, 69};  // 0.01 … 0.04: 8.3, 16.7, 25, 33.3 pixels up
     const double currentY[] = {77, 52, 27, 2};     // 0.03 … 0.12

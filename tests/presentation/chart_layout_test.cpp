@@ -57,7 +57,7 @@ TEST(FontSizes, ScreenAndPaper) {
     const ChartMapping paper = ChartMapping::Paper({0, 0, 3000, 2000}, "Liberation Sans");
     // 3 · 2000 / 100 / 2.9 = 20.69 points: rounded for chart texts, kept for labels.
     EXPECT_EQ(paper.Font({"Arial", 3, 0}, true), (ChartFont{"Liberation Sans", 21, false}));
-    EXPECT_NEAR(paper.Font({"Arial", 3, 0}, false).points, 20.6897, 1e-4);
+    EXPECT_NEAR(paper.Font({"Arial", 3, 0}, false).Points, 20.6897, 1e-4);
 }
 
 TEST(ChartMapping, PageReadsPrinterWindowFromTheSnapshot) {

@@ -165,7 +165,7 @@ TEST_F(PyramidFixture, ThinSlotsHaveNoBlackOutlinesOnScreen) {
         const auto boxes = Bar(sc, StateSelection::All(), 1, 0, true, false, {100, 100, 400, bottom});
         ASSERT_EQ(boxes.size(), 2u);
         for (const auto& b : boxes)
-            EXPECT_EQ(b.color, black ? kBlack : b.fill.color) << bottom;
+            EXPECT_EQ(b.color, black ? kBlack : b.fill.Color) << bottom;
     }
     // On paper outlines are always black.
     for (const auto& b : Bar(sc, StateSelection::All(), 1, 0, false, false, {100, 100, 400, 132}))
@@ -240,8 +240,8 @@ TEST_F(PyramidFixture, AgeLabelRectanglesScreenThreeSlotsPaperOne) {
     const auto paper = page.OfKind(Kind::Text);
     ASSERT_EQ(paper.size(), 1u);
     EXPECT_EQ(paper[0].rect, (PixelRect{400, 340, 500, 420}));
-    EXPECT_EQ(paper[0].font.name, "DejaVu Sans");
-    EXPECT_NEAR(paper[0].font.points, 2 * 500 / 100.0 / 2.9, 1e-9);  // unrounded
+    EXPECT_EQ(paper[0].font.Name, "DejaVu Sans");
+    EXPECT_NEAR(paper[0].font.Points, 2 * 500 / 100.0 / 2.9, 1e-9);  // unrounded
 }
 
 TEST_F(PyramidFixture, WholeViewOnScreen) {
@@ -266,7 +266,7 @@ TEST_F(PyramidFixture, WholeViewOnScreen) {
     const RecordedOp* total = surface.FindText("Population:  640");
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->rect, (PixelRect{0, 450, 1000, 500}));
-    EXPECT_TRUE(total->layout.wordWrap);
+    EXPECT_TRUE(total->layout.WordWrap);
     EXPECT_EQ(surface.FindText("1995")->layout, (TextLayout{TextAlign::Right, true, false}));
     // Both halves draw the legend.
     int names = 0;
@@ -304,11 +304,11 @@ TEST_F(PyramidFixture, PrintedPageDrawsTextsOnOneLineAndTheLegendOnce) {
     const auto texts = page.OfKind(Kind::Text);
     int names = 0;
     for (const auto& t : texts) {
-        EXPECT_FALSE(t.layout.wordWrap) << t.text;
+        EXPECT_FALSE(t.layout.WordWrap) << t.text;
         names += t.text == "State1";
     }
     EXPECT_EQ(names, 1);
-    EXPECT_EQ(page.FindText("1990")->layout.align, TextAlign::Right);
+    EXPECT_EQ(page.FindText("1990")->layout.Align, TextAlign::Right);
 }
 
 TEST(AgeLabelStep, SmallestOfOneTwoFiveTenTwentyThatHoldsALine) {

@@ -173,7 +173,7 @@ TEST_F(TotalsFixture, AllZeroTotalsLieOnTheBottomEdge) {
     const RecordingSurface s = Frame(WithTotals({0, 0, 0}), StateSelection::All());
     for (const auto& p : s.OfKind(Kind::Polygon))
         for (const PointF& q : p.points)
-            EXPECT_GE(q.y, 399);
+            EXPECT_GE(q.Y, 399);
 }
 
 TEST_F(TotalsFixture, PolygonFillsOnPaper) {
@@ -231,7 +231,7 @@ TEST_F(TotalsFixture, WholeViewOnScreenAndOnPaper) {
     RecordingSurface page(1000, 500, false);
     DrawTotalsPage(page, sc, StateSelection::All(), settings);
     EXPECT_TRUE(page.OfKind(Kind::Clear).empty());
-    EXPECT_TRUE(page.FindText("Large")->layout.wordWrap);  // headers wrap on paper too
+    EXPECT_TRUE(page.FindText("Large")->layout.WordWrap);  // headers wrap on paper too
     EXPECT_NE(page.FindText("State2"), nullptr);
 }
 
@@ -247,8 +247,8 @@ void ExpectFinite(const RecordingSurface& s) {
         EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
                     std::isfinite(op.y2));
         for (const PointF& p : op.points)
-            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
-        EXPECT_TRUE(std::isfinite(op.font.points));
+            EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
+        EXPECT_TRUE(std::isfinite(op.font.Points));
         EXPECT_EQ(op.text.find("nan"), std::string::npos) << op.text;
         EXPECT_EQ(op.text.find("inf"), std::string::npos) << op.text;
     }

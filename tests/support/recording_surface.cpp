@@ -50,7 +50,7 @@ void RecordingSurface::Text(const PixelRect& rect, std::string_view text, const 
 }
 
 double RecordingSurface::LineHeight(const ChartFont& font) const {
-    return font.points * PixelsPerPoint() * kLineHeightEm;
+    return font.Points * PixelsPerPoint() * kLineHeightEm;
 }
 
 std::vector<RecordedOp> RecordingSurface::OfKind(RecordedOp::Kind kind) const {

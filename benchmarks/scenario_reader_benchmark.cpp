@@ -64,7 +64,7 @@ void BM_ScenarioParseLargest(benchmark::State& state) {
     const std::string& text = LargestFileText();
     for (auto _ : state) {
         Scenario s;
-        if (!ParseScenarioText(text, s).ok)
+        if (!ParseScenarioText(text, s).Ok)
             state.SkipWithError("the largest scenario does not read");
         benchmark::DoNotOptimize(s.MortalityRates.data());
     }
@@ -78,13 +78,13 @@ void BM_ScenarioReadLargestFile(benchmark::State& state) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("roz-bench-largest-" + std::to_string(::getpid()) + ".roz"))
                                  .string();
-    if (!WriteFileAtomically(path, text).ok) {
+    if (!WriteFileAtomically(path, text).Ok) {
         state.SkipWithError("cannot write the benchmark file");
         return;
     }
     for (auto _ : state) {
         Scenario s;
-        if (!ReadScenarioFile(path, s).ok)
+        if (!ReadScenarioFile(path, s).Ok)
             state.SkipWithError("the largest scenario file does not read");
         benchmark::DoNotOptimize(s.MortalityRates.data());
     }

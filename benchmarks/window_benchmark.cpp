@@ -59,7 +59,7 @@ std::string WriteShape(const QTemporaryDir& dir, const char* name, int n, int A,
     s.ProjectedPopulation = in.population;
     s.ProjectedPopulation.resize(s.Dims().PopulationCells());
     const std::string path = dir.filePath(QLatin1String(name)).toStdString();
-    if (!WriteScenarioFile(path, s).ok)
+    if (!WriteScenarioFile(path, s).Ok)
         std::abort();
     return path;
 }

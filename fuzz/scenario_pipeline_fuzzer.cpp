@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     roz::SetGroupingSeparator(separator == ',' ? '.' : ',');
     roz::Scenario scenario;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (!roz::ParseScenarioText(bytes, scenario).ok)
+    if (!roz::ParseScenarioText(bytes, scenario).Ok)
         return 0;
 
     roz::ProjectScenario(scenario);

@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     roz::SetGroupingSeparator((size & 1) ? '.' : ',');
     roz::Scenario scenario;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (!roz::ParseScenarioText(bytes, scenario).ok)
+    if (!roz::ParseScenarioText(bytes, scenario).Ok)
         return 0;
     const std::string written = roz::ScenarioFileText(scenario);
     roz::Scenario again;
-    if (!roz::ParseScenarioText(written, again).ok)
+    if (!roz::ParseScenarioText(written, again).Ok)
         std::abort();
     if (roz::ScenarioFileText(again) != written)
         std::abort();

@@ -275,9 +275,9 @@ bool Finland(const std::string& folder, Scenario& s) {
 bool Write(const std::string& path, Scenario& s) {
     s.Header.FileName = path;
     const FileResult r = WriteScenarioFile(path, s);
-    if (!r.ok)
+    if (!r.Ok)
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return r.ok;
+    return r.Ok;
 }
 
 }  // namespace

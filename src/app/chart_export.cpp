@@ -69,9 +69,9 @@ bool WriteChartExport(const std::string& path, ChartFileType type, int screenWid
             error = "A chart is written as a .png, .svg or .pdf file; " + path + " is none of them.";
             return false;
     }
-    if (!written.ok)
+    if (!written.Ok)
         error = FileFailureMessage(FileCommand::ExportChart, written).text;
-    return written.ok;
+    return written.Ok;
 }
 
 }  // namespace roz

@@ -30,7 +30,7 @@ const char* Title(FileCommand command) {
 
 FileMessage FileFailureMessage(FileCommand command, const FileResult& result) {
     FileMessage message{Title(command), {}};
-    switch (result.error) {
+    switch (result.Error) {
         case FileError::Unreadable:
         case FileError::InvalidFormat:
             message.text = kReadFailure;
@@ -44,8 +44,8 @@ FileMessage FileFailureMessage(FileCommand command, const FileResult& result) {
         case FileError::None:
         case FileError::WriteFailed:
             message.text = kWriteFailure;
-            if (!result.reason.empty())
-                message.text += "\r" + result.reason;
+            if (!result.Reason.empty())
+                message.text += "\r" + result.Reason;
             break;
     }
     return message;

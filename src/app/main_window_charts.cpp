@@ -86,11 +86,11 @@ void MainWindow::OnFileExportChart() {
     if (!scenarioFile.isAbsolute() || !scenarioFile.dir().exists())
         proposed = QDir(workingDirectory_).filePath(QFileInfo(proposed).fileName());
     FileDialogRequest request;
-    request.title = QLatin1String(kChartExportTitle);
-    request.filter = QLatin1String(kChartExportFilter);
-    request.defaultSuffix = QStringLiteral("png");
-    request.proposedPath = proposed;
-    request.confirmOverwrite = true;
+    request.Title = QLatin1String(kChartExportTitle);
+    request.Filter = QLatin1String(kChartExportFilter);
+    request.DefaultSuffix = QStringLiteral("png");
+    request.ProposedPath = proposed;
+    request.ConfirmOverwrite = true;
     const std::optional<QString> path = CurrentPrompts().SaveFile(this, request);
     if (!path || path->isEmpty())
         return;

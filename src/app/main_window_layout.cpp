@@ -328,19 +328,19 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    screen_.width = screenRect.width();
-    screen_.height = screenRect.height();
-    screen_.caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    screen_.menuBar = menuBar()->sizeHint().height();
+    screen_.Width = screenRect.width();
+    screen_.Height = screenRect.height();
+    screen_.Caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    screen_.MenuBar = menuBar()->sizeHint().height();
     const int usable = screen_.UsableHeight();
 
-    if (CompactResultsGrid(screen_.width))
+    if (CompactResultsGrid(screen_.Width))
         chartArea_->Grid()->SetCompact(true);
-    const bool showLogo = ShowsMakerLogo(screen_.width);
+    const bool showLogo = ShowsMakerLogo(screen_.Width);
     if (!showLogo)
         dizevLogo_->hide();
 
-    progressPanel_->move(screen_.width / 2 - progressPanel_->width() / 2,
+    progressPanel_->move(screen_.Width / 2 - progressPanel_->width() / 2,
                          usable / 2 - progressPanel_->height() / 2);
 
     const PixelRect chart =
@@ -380,7 +380,7 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     startDialog_->adjustSize();
     const QRect available = screen ? screen->availableGeometry() : screenRect;
     const PixelRect startAt = KeepInside(
-        PixelRect::OfSize(screenRect.left() + starter.x, screenRect.top() + starter.y,
+        PixelRect::OfSize(screenRect.left() + starter.X, screenRect.top() + starter.Y,
                           startDialog_->frameGeometry().width(), startDialog_->frameGeometry().height()),
         PixelRect::OfSize(available.left(), available.top(), available.width(), available.height()));
     startDialog_->move(startAt.Left, startAt.Top);
@@ -403,9 +403,9 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
         controls.push_back(PixelRect::OfSize(w->x(), w->y(), w->width(), w->height()));
     const QRect client = client_->rect();
     const PixelRect logoRect =
-        PlaceLogo(PixelRect::OfSize(logoAt.x, logoAt.y, dizevLogo_->width(), dizevLogo_->height()), controls,
+        PlaceLogo(PixelRect::OfSize(logoAt.X, logoAt.Y, dizevLogo_->width(), dizevLogo_->height()), controls,
                   PixelRect::OfSize(framePresent_->x(), frameParameters_->geometry().bottom() + 12, 0, 0),
-                  PixelRect::OfSize(0, 0, std::max(client.width(), screen_.width),
+                  PixelRect::OfSize(0, 0, std::max(client.width(), screen_.Width),
                                     std::max(client.height(), screen_.UsableHeight())));
     dizevLogo_->move(logoRect.Left, logoRect.Top);
     dizevLogo_->setVisible(showLogo);

@@ -97,11 +97,11 @@ void ScenarioCommands::Open() {
     if (!AskSaveBeforeReplacing())
         return;
     FileDialogRequest request;
-    request.title = kOpenDialogTitle;
-    request.filter = kOpenFilter;
-    request.defaultSuffix = QStringLiteral("roz");
-    request.proposedPath = ProposedFolder();
-    request.confirmOverwrite = false;
+    request.Title = kOpenDialogTitle;
+    request.Filter = kOpenFilter;
+    request.DefaultSuffix = QStringLiteral("roz");
+    request.ProposedPath = ProposedFolder();
+    request.ConfirmOverwrite = false;
     const std::optional<QString> path = CurrentPrompts().OpenFile(host_.DialogParent(), request);
     if (!path)
         return;
@@ -117,7 +117,7 @@ bool ScenarioCommands::OpenPath(const std::string& path) {
                                 [this](std::string_view text) { host_.ShowProgress(text); });
         host_.ShowProgress({});
     }
-    if (!read.ok) {
+    if (!read.Ok) {
         ReportFailure(FileCommand::OpenScenario, read);
         return false;
     }
@@ -132,9 +132,9 @@ bool ScenarioCommands::WriteTo(const std::string& path) {
         WaitCursor wait;
         written = WriteScenarioFile(path, document_.Data());
     }
-    if (!written.ok)
+    if (!written.Ok)
         ReportFailure(FileCommand::SaveScenario, written);
-    return written.ok;
+    return written.Ok;
 }
 
 void ScenarioCommands::Save() {
@@ -152,11 +152,11 @@ void ScenarioCommands::Save() {
 
 void ScenarioCommands::SaveAs() {
     FileDialogRequest request;
-    request.title = kSaveAsDialogTitle;
-    request.filter = kSaveAsFilter;
-    request.defaultSuffix = QStringLiteral("roz");
-    request.proposedPath = ProposedFolder();
-    request.confirmOverwrite = true;
+    request.Title = kSaveAsDialogTitle;
+    request.Filter = kSaveAsFilter;
+    request.DefaultSuffix = QStringLiteral("roz");
+    request.ProposedPath = ProposedFolder();
+    request.ConfirmOverwrite = true;
     const std::optional<QString> path = CurrentPrompts().SaveFile(host_.DialogParent(), request);
     if (!path || path->isEmpty()) {
         saveCancelled_ = true;
@@ -177,14 +177,14 @@ void ScenarioCommands::SaveResults() {
     if (!HasScenario())
         return;
     FileDialogRequest request;
-    request.title = kResultsDialogTitle;
-    request.filter = kResultsFilter;
-    request.defaultSuffix = QStringLiteral("csv");
+    request.Title = kResultsDialogTitle;
+    request.Filter = kResultsFilter;
+    request.DefaultSuffix = QStringLiteral("csv");
     QString proposed = FromUtf8(ProposedResultsFileName(document_.Data().Header.FileName));
     if (QFileInfo(proposed).isRelative())
         proposed = QDir(ProposedFolder()).filePath(proposed);
-    request.proposedPath = proposed;
-    request.confirmOverwrite = true;
+    request.ProposedPath = proposed;
+    request.ConfirmOverwrite = true;
     const std::optional<QString> path = CurrentPrompts().SaveFile(host_.DialogParent(), request);
     if (!path || path->isEmpty())
         return;
@@ -193,7 +193,7 @@ void ScenarioCommands::SaveResults() {
         WaitCursor wait;
         written = ExportResults(path->toStdString(), document_.Data());
     }
-    if (!written.ok)
+    if (!written.Ok)
         ReportFailure(FileCommand::SaveResults, written);
 }
 

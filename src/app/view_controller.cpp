@@ -108,9 +108,9 @@ void ViewController::DrawPyramid(StepDirection direction) {
     if (!Active())
         return;
     const PyramidStepResult step = StepPyramidYear(*header_, displayedYear_, direction);
-    if (!step.draw)
+    if (!step.Draw)
         return;
-    if (step.stopAnimation)
+    if (step.StopAnimation)
         StopAnimation();
     display_.DrawPyramidChart();
 }

@@ -18,7 +18,7 @@ PixelRect TwipsRect(int left, int top, int width, int height, double dpi) {
 
 PixelRect ChartAreaRect(const PositionSetting& p, const ScreenMetrics& screen, int presentFrameRight,
                         int toolButtonTop) {
-    const double w = screen.width;
+    const double w = screen.Width;
     const double u = screen.UsableHeight();
     const int left = Pixels(presentFrameRight + p.Left * w / 100.0);
     const int top = std::max(Pixels(p.Top * u / 100.0), toolButtonTop);

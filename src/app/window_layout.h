@@ -13,17 +13,17 @@
 namespace roz {
 
 struct WindowPoint {
-    int x = 0;
-    int y = 0;
+    int X = 0;
+    int Y = 0;
     bool operator==(const WindowPoint&) const = default;
 };
 
 struct ScreenMetrics {
-    int width = 0;                                                   // W, pixels
-    int height = 0;                                                  // H, pixels
-    int caption = 0;                                                 // C, height of a window caption
-    int menuBar = 0;                                                 // M, height of a menu bar
-    int UsableHeight() const { return height - caption - menuBar; }  // U
+    int Width = 0;                                                   // W, pixels
+    int Height = 0;                                                  // H, pixels
+    int Caption = 0;                                                 // C, height of a window caption
+    int MenuBar = 0;                                                 // M, height of a menu bar
+    int UsableHeight() const { return Height - Caption - MenuBar; }  // U
 };
 
 // Twips to pixels: TwipsToPixels (twips.h), and a whole rectangle of them.

@@ -26,7 +26,7 @@ int RunExport(const Arguments& args) {
 
     ProjectScenario(scenario);
     const FileResult written = ExportResults(args[1], scenario);
-    if (!written.ok) {
+    if (!written.Ok) {
         PrintFailure(FileTask::SaveResults, written);
         return kExitFileError;
     }

@@ -215,7 +215,7 @@ int RunFit(const Arguments& args) {
 
     scenario.Header.FileName = request.out;
     const FileResult written = WriteScenarioFile(request.out, scenario);
-    if (!written.ok) {
+    if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);
         return kExitFileError;
     }

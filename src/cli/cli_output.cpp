@@ -58,7 +58,7 @@ const char* ChartWord(FileTask task) {
 
 void PrintFailure(FileTask task, const FileResult& result, const std::string& path) {
     std::string text = std::string(Title(task)) + ": ";
-    switch (result.error) {
+    switch (result.Error) {
         case FileError::Unreadable:
         case FileError::InvalidFormat:
             text += kReadFailure;
@@ -69,8 +69,8 @@ void PrintFailure(FileTask task, const FileResult& result, const std::string& pa
         case FileError::None:
         case FileError::WriteFailed:
             text += kWriteFailure;
-            if (!result.reason.empty())
-                text += "\n" + result.reason;
+            if (!result.Reason.empty())
+                text += "\n" + result.Reason;
             break;
     }
     PrintError(text + "\n");
@@ -78,9 +78,9 @@ void PrintFailure(FileTask task, const FileResult& result, const std::string& pa
 
 bool LoadScenario(const std::string& path, Scenario& scenario) {
     const FileResult read = ReadScenarioFile(path, scenario);
-    if (!read.ok)
+    if (!read.Ok)
         PrintFailure(FileTask::OpenScenario, read);
-    return read.ok;
+    return read.Ok;
 }
 
 int UsageError(std::string_view message) {

@@ -208,7 +208,7 @@ int RunRender(const Arguments& args) {
         task = FileTask::RenderPage;
         written = WriteChartPdfPage(o.out, o.mono, page);
     }
-    if (!written.ok) {
+    if (!written.Ok) {
         PrintFailure(task, written, o.out);
         return kExitFileError;
     }

@@ -14,7 +14,7 @@ int RunResave(const Arguments& args) {
         return kExitFileError;
     scenario.Header.FileName = args[1];
     const FileResult written = WriteScenarioFile(args[1], scenario);
-    if (!written.ok) {
+    if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);
         return kExitFileError;
     }

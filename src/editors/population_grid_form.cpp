@@ -207,9 +207,9 @@ bool PopulationGridForm::Paste(std::string_view text) {
 
 std::string PopulationGridForm::CopyText(std::optional<CellBlock> block) const {
     CellBlock b = block.value_or(CellBlock{0, 0, RowCount() - 1, ColumnCount() - 1});
-    const int firstRow = std::max(1, b.top), lastRow = std::min(RowCount() - 1, b.bottom);
-    const int firstColumn = std::max(int(kLabelColumns), b.left),
-              lastColumn = std::min(ColumnCount() - 1, b.right);
+    const int firstRow = std::max(1, b.Top), lastRow = std::min(RowCount() - 1, b.Bottom);
+    const int firstColumn = std::max(int(kLabelColumns), b.Left),
+              lastColumn = std::min(ColumnCount() - 1, b.Right);
     std::vector<std::vector<std::string>> rows;
     auto line = [&](int row) {
         std::vector<std::string> cells;

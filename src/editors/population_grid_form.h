@@ -20,7 +20,7 @@ namespace roz {
 
 // A block of cells, rows and columns counted as on screen, inclusive.
 struct CellBlock {
-    int top = 0, left = 0, bottom = 0, right = 0;
+    int Top = 0, Left = 0, Bottom = 0, Right = 0;
 };
 
 class PopulationGridForm {

@@ -414,7 +414,7 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
         attempt = Replace(target, content, hooks, false);
     if (attempt.tryInPlace)
         return WriteInPlace(target, content, hooks);
-    if (attempt.result.ok)
+    if (attempt.result.Ok)
         SyncFolder(target.folder);
     return attempt.result;
 }

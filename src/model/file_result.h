@@ -25,11 +25,11 @@ enum class FileError {
 };
 
 struct FileResult {
-    bool ok = true;
-    FileError error = FileError::None;
+    bool Ok = true;
+    FileError Error = FileError::None;
     // The system's description of what went wrong ("Permission denied",
     // "No space left on device", ...), or empty when there is none.
-    std::string reason;
+    std::string Reason;
 
     static FileResult Success() { return {}; }
     static FileResult Failure(FileError error, std::string reason = {}) {

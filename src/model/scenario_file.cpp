@@ -309,7 +309,7 @@ FileResult ReadScenarioFile(const std::string& path, Scenario& scenario, const P
     }
     Scenario fresh;
     FileResult result = ParseScenarioText(bytes, fresh, progress);
-    if (!result.ok)
+    if (!result.Ok)
         return result;
     fresh.Header.FileName = path;
     scenario = std::move(fresh);

@@ -39,8 +39,8 @@ PyramidStepResult StepPyramidYear(const ScenarioHeader& h, int16_t& displayedYea
             break;
     }
     displayedYear = static_cast<int16_t>(year);
-    result.draw = true;
-    result.stopAnimation = year == h.EndYear;
+    result.Draw = true;
+    result.StopAnimation = year == h.EndYear;
     return result;
 }
 

@@ -11,8 +11,8 @@ struct ScenarioHeader;
 enum class PyramidDirection { Forward, Back, None };
 
 struct PyramidStepResult {
-    bool draw = false;           // false: nothing is drawn, the picture keeps what it shows
-    bool stopAnimation = false;  // the year reached EndYear: switch the step timer off
+    bool Draw = false;           // false: nothing is drawn, the picture keeps what it shows
+    bool StopAnimation = false;  // the year reached EndYear: switch the step timer off
 };
 
 // Moves the displayed year one period forward or back, wrapping from EndYear

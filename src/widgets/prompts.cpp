@@ -89,28 +89,28 @@ class QtPrompts final : public Prompts {
     }
 
     std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) override {
-        QFileDialog dialog(parent, request.title, request.proposedPath, request.filter);
+        QFileDialog dialog(parent, request.Title, request.ProposedPath, request.Filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         return Run(dialog);
     }
 
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) override {
-        QFileDialog dialog(parent, request.title, request.proposedPath, request.filter);
+        QFileDialog dialog(parent, request.Title, request.ProposedPath, request.Filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // Only an existing folder can be chosen; the dialog asks before it
         // replaces a file unless told not to.
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-        if (!request.defaultSuffix.isEmpty()) {
-            dialog.setDefaultSuffix(request.defaultSuffix);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+        if (!request.DefaultSuffix.isEmpty()) {
+            dialog.setDefaultSuffix(request.DefaultSuffix);
             // A name typed without an extension gets that of the file type
             // chosen in the dialog ("All Files (*)" keeps the default).
             // The signal and the dialog name the type as shown, without its
             // patterns: it is looked up in the request's filter.
             QObject::connect(
                 &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& shown) {
-                    dialog.setDefaultSuffix(SuffixOfFileType(request.filter, shown, request.defaultSuffix));
+                    dialog.setDefaultSuffix(SuffixOfFileType(request.Filter, shown, request.DefaultSuffix));
                 });
         }
         return Run(dialog);

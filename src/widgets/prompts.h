@@ -17,11 +17,11 @@ enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class PromptAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
-    QString title;
-    QString filter;         // Qt filter syntax, e.g. "ROZ Project Files (*.roz *.ROZ);;All Files (*)"
-    QString defaultSuffix;  // without the dot, e.g. "roz"
-    QString proposedPath;   // folder or file proposed to the user
-    bool confirmOverwrite = true;
+    QString Title;
+    QString Filter;         // Qt filter syntax, e.g. "ROZ Project Files (*.roz *.ROZ);;All Files (*)"
+    QString DefaultSuffix;  // without the dot, e.g. "roz"
+    QString ProposedPath;   // folder or file proposed to the user
+    bool ConfirmOverwrite = true;
 };
 
 class Prompts {

@@ -89,10 +89,10 @@ TEST_F(ChartExportTest, EachTypeWrittenAndReadBack) {
     const QString png = Export(QStringLiteral("pyramid.png"));
     ASSERT_EQ(prompts_.saveRequests.size(), 1u);
     const FileDialogRequest& request = prompts_.saveRequests[0];
-    EXPECT_EQ(request.title, "Export Chart");
-    EXPECT_TRUE(request.filter.startsWith("PNG Picture (*.png)"));
-    EXPECT_EQ(QFileInfo(request.proposedPath).fileName(), "four-regions-pyramid-1990.png");
-    EXPECT_EQ(QFileInfo(request.proposedPath).absolutePath(),
+    EXPECT_EQ(request.Title, "Export Chart");
+    EXPECT_TRUE(request.Filter.startsWith("PNG Picture (*.png)"));
+    EXPECT_EQ(QFileInfo(request.ProposedPath).fileName(), "four-regions-pyramid-1990.png");
+    EXPECT_EQ(QFileInfo(request.ProposedPath).absolutePath(),
               QFileInfo(kData + "examples").absoluteFilePath());
     const QImage picture(png);
     ASSERT_FALSE(picture.isNull());
@@ -110,7 +110,7 @@ TEST_F(ChartExportTest, EachTypeWrittenAndReadBack) {
 
     Button("ButtonE1")->click();  // the total population graph
     const QString pdf = Export(QStringLiteral("totals.pdf"));
-    EXPECT_EQ(QFileInfo(prompts_.saveRequests.back().proposedPath).fileName(), "four-regions-totals.png");
+    EXPECT_EQ(QFileInfo(prompts_.saveRequests.back().ProposedPath).fileName(), "four-regions-totals.png");
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");

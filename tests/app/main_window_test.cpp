@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, ExitAfterOpenAsksNothing) {
 TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
     window.Commands().SetNewScenarioRunner([](QWidget*, Scenario& s, bool) {
         Scenario fresh;
-        if (!ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), fresh).ok)
+        if (!ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), fresh).Ok)
             return false;
         fresh.Header.FileName = kUntitledFileName;
         s = fresh;
@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, ScenarioOfOneTimePointShowsNoPyramidOfTheScenarioBefore) 
     // The same states with the ending year equal to the starting year: one
     // time point, nothing to step and no pyramid drawn.
     Scenario single;
-    ASSERT_TRUE(ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), single).ok);
+    ASSERT_TRUE(ReadScenarioFile((kExamples + "four-regions.roz").toStdString(), single).Ok);
     single.Header.EndYear = single.Header.StartYear;
     const Dimensions d = single.Dims();
     single.FertilityRates.assign(d.FertilityCells(), 0.0);
@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, ScenarioOfOneTimePointShowsNoPyramidOfTheScenarioBefore) 
     single.ProjectedPopulation.resize(d.PopulationCells());
     QTemporaryDir dir;
     const QString path = dir.filePath("single.roz");
-    ASSERT_TRUE(WriteScenarioFile(path.toStdString(), single).ok);
+    ASSERT_TRUE(WriteScenarioFile(path.toStdString(), single).Ok);
     prompts.ChooseFile(path);
     window.OnFileOpen();
     ASSERT_TRUE(prompts.AllUsed());

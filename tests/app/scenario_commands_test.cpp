@@ -75,7 +75,7 @@ class ScenarioCommandsTest : public ::testing::Test {
             if (!confirm)
                 return false;
             Scenario fresh;
-            EXPECT_TRUE(ReadScenarioFile(kExamples + "one-state.roz", fresh).ok);
+            EXPECT_TRUE(ReadScenarioFile(kExamples + "one-state.roz", fresh).Ok);
             fresh.Header.FileName = kUntitledFileName;
             s = fresh;
             return true;
@@ -99,8 +99,8 @@ TEST_F(ScenarioCommandsTest, OpenReadsActivatesAndSetsTheCaption) {
     OpenExample("four-regions.roz");
     EXPECT_TRUE(prompts.messages.empty());
     ASSERT_EQ(prompts.openRequests.size(), 1u);
-    EXPECT_EQ(prompts.openRequests[0].title, "Open ROZ Projection");
-    EXPECT_TRUE(prompts.openRequests[0].filter.startsWith("ROZ Project Files (*.roz *.ROZ)"));
+    EXPECT_EQ(prompts.openRequests[0].Title, "Open ROZ Projection");
+    EXPECT_TRUE(prompts.openRequests[0].Filter.startsWith("ROZ Project Files (*.roz *.ROZ)"));
     EXPECT_EQ(host.caption,
               QString::fromStdString("ROZ Population Module [" + kExamples + "four-regions.roz]"));
     // Caption and flags first, the projection between the two window halves.
@@ -116,7 +116,7 @@ TEST_F(ScenarioCommandsTest, OpenReadsActivatesAndSetsTheCaption) {
 
 TEST_F(ScenarioCommandsTest, FilterMatchesTheExtensionInAnyCase) {
     OpenExample("four-regions.roz");
-    const QString filter = prompts.openRequests[0].filter;
+    const QString filter = prompts.openRequests[0].Filter;
     const QString pattern = filter.section('(', 1, 1).section(')', 0, 0);
     for (const char* name : {"a.roz", "b.ROZ", "c.Roz", "d.txt", "e.roz.bak"}) {
         QFile f(Temp(name));
@@ -234,9 +234,9 @@ TEST_F(ScenarioCommandsTest, YesOnAnUntitledScenarioLeadsToSaveAs) {
     prompts.ChooseFile(std::nullopt);
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.saveRequests.size(), 1u);
-    EXPECT_EQ(prompts.saveRequests[0].title, "Save ROZ Scenario As...");
-    EXPECT_EQ(prompts.saveRequests[0].defaultSuffix, "roz");
-    EXPECT_TRUE(prompts.saveRequests[0].confirmOverwrite);
+    EXPECT_EQ(prompts.saveRequests[0].Title, "Save ROZ Scenario As...");
+    EXPECT_EQ(prompts.saveRequests[0].DefaultSuffix, "roz");
+    EXPECT_TRUE(prompts.saveRequests[0].ConfirmOverwrite);
     EXPECT_TRUE(commands.SaveCancelled());
     EXPECT_TRUE(document.Untitled());
     // During Open and New a cancelled Save As cancels the whole command: the
@@ -267,7 +267,7 @@ TEST_F(ScenarioCommandsTest, SaveAsWritesAndSetsTheCaption) {
     EXPECT_FALSE(document.Changed());
     EXPECT_FALSE(commands.SaveCancelled());
     Scenario back;
-    EXPECT_TRUE(ReadScenarioFile(target.toStdString(), back).ok);
+    EXPECT_TRUE(ReadScenarioFile(target.toStdString(), back).Ok);
     EXPECT_EQ(back.Header.StateCount, 1);
     // A plain Save now writes to the same file without a dialog.
     document.MarkChanged();
@@ -335,9 +335,9 @@ TEST_F(ScenarioCommandsTest, SaveResultsProposesTheScenariosNameAndWrites) {
     prompts.ChooseFile(target);
     commands.SaveResults();
     ASSERT_EQ(prompts.saveRequests.size(), 1u);
-    EXPECT_EQ(prompts.saveRequests[0].title, "Save ROZ Projection Results");
-    EXPECT_EQ(prompts.saveRequests[0].defaultSuffix, "csv");
-    EXPECT_TRUE(prompts.saveRequests[0].proposedPath.endsWith("examples/four-regions.csv"));
+    EXPECT_EQ(prompts.saveRequests[0].Title, "Save ROZ Projection Results");
+    EXPECT_EQ(prompts.saveRequests[0].DefaultSuffix, "csv");
+    EXPECT_TRUE(prompts.saveRequests[0].ProposedPath.endsWith("examples/four-regions.csv"));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readLine().startsWith("ROZ Population Projections Results ("));

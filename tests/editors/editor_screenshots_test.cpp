@@ -24,7 +24,7 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     if (qEnvironmentVariableIsEmpty("ROZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "ROZ_SCREENSHOT_DIR not set";
     Scenario sc;
-    ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc).ok);
+    ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc).Ok);
     ProjectScenario(sc);
     const struct {
         ParameterKind kind;
@@ -45,7 +45,7 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     }
     // One-year age groups: the age scroll bar.
     Scenario years;
-    ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/finland-1990.roz", years).ok);
+    ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/finland-1990.roz", years).Ok);
     ProjectScenario(years);
     ParameterEditorDialog dialog(nullptr, years, ParameterKind::Mortality);
     dialog.show();

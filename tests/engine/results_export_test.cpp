@@ -108,15 +108,15 @@ TEST(ResultsExport, WritesTheFileAndReportsFailure) {
     TempFolder folder;
     const Scenario s = NorthResults();
     const std::string path = folder.File("north.csv");
-    ASSERT_TRUE(ExportResults(path, s).ok);
+    ASSERT_TRUE(ExportResults(path, s).Ok);
     std::string content;
     ASSERT_TRUE(ReadWholeFile(path, content));
     EXPECT_EQ(content, ResultsFileText(s));
 
     const FileResult missingFolder = ExportResults(folder.File("no/such/folder/x.csv"), s);
-    EXPECT_FALSE(missingFolder.ok);
-    EXPECT_EQ(missingFolder.error, FileError::WriteFailed);
-    EXPECT_EQ(missingFolder.reason, SystemReason(ENOENT));
+    EXPECT_FALSE(missingFolder.Ok);
+    EXPECT_EQ(missingFolder.Error, FileError::WriteFailed);
+    EXPECT_EQ(missingFolder.Reason, SystemReason(ENOENT));
 
     // A disk that fills up halfway: the failure is reported and the file of
     // the previous export is kept whole instead of being left cut short.
@@ -130,9 +130,9 @@ TEST(ResultsExport, WritesTheFileAndReportsFailure) {
     Scenario other = s;
     other.Header.FileName = "/other.roz";
     const FileResult failed = ExportResults(path, other, &full);
-    EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(failed.error, FileError::WriteFailed);
-    EXPECT_EQ(failed.reason, SystemReason(ENOSPC));
+    EXPECT_FALSE(failed.Ok);
+    EXPECT_EQ(failed.Error, FileError::WriteFailed);
+    EXPECT_EQ(failed.Reason, SystemReason(ENOSPC));
     ASSERT_TRUE(ReadWholeFile(path, content));
     EXPECT_EQ(content, ResultsFileText(s));
 }
@@ -164,11 +164,11 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
     test::SeparatorGuard symbols(',', '.');
     Scenario s;
     const std::string source = std::string(ROZ_EXAMPLES_DIR) + "/" + GetParam();
-    ASSERT_TRUE(ReadScenarioFile(source, s).ok) << source;
+    ASSERT_TRUE(ReadScenarioFile(source, s).Ok) << source;
     ProjectScenario(s);
     TempFolder folder;
     const std::string path = folder.File("example.csv");
-    ASSERT_TRUE(ExportResults(path, s).ok);
+    ASSERT_TRUE(ExportResults(path, s).Ok);
     std::string content;
     ASSERT_TRUE(ReadWholeFile(path, content));
     ASSERT_EQ(content.find('\n') - 1, content.find('\r'));

@@ -75,7 +75,7 @@ bool UnnamedTemporariesWork(const fs::path& folder) {
 }
 
 void WriteOrDie(const std::string& path, const std::string& content) {
-    ASSERT_TRUE(WriteFileAtomically(path, content).ok) << path;
+    ASSERT_TRUE(WriteFileAtomically(path, content).Ok) << path;
 }
 
 class AtomicFile : public ::testing::Test {
@@ -106,9 +106,9 @@ TEST_F(AtomicFile, KeepsThePermissionsOfTheReplacedFile) {
     for (const Method& method : kMethods) {
         const FileWriteHooks hooks = HooksFor(method);
         const std::string path = File("f.txt");
-        ASSERT_TRUE(WriteFileAtomically(path, "one", &hooks).ok) << method.name;
+        ASSERT_TRUE(WriteFileAtomically(path, "one", &hooks).Ok) << method.name;
         ::chmod(path.c_str(), 0640);
-        ASSERT_TRUE(WriteFileAtomically(path, "two", &hooks).ok) << method.name;
+        ASSERT_TRUE(WriteFileAtomically(path, "two", &hooks).Ok) << method.name;
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0640u) << method.name;
@@ -122,15 +122,15 @@ TEST_F(AtomicFile, CreatesAndReplacesLeavingNothingElse) {
     for (const Method& method : kMethods) {
         const FileWriteHooks hooks = HooksFor(method);
         const std::string path = File("new.txt");
-        ASSERT_TRUE(WriteFileAtomically(path, "first", &hooks).ok) << method.name;
+        ASSERT_TRUE(WriteFileAtomically(path, "first", &hooks).Ok) << method.name;
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0644u) << method.name << ": a new file follows the umask";
         const ino_t first = Inode(path);
-        ASSERT_TRUE(WriteFileAtomically(path, "second", &hooks).ok) << method.name;
+        ASSERT_TRUE(WriteFileAtomically(path, "second", &hooks).Ok) << method.name;
         EXPECT_EQ(Content(path), "second");
         EXPECT_NE(Inode(path), first) << method.name << ": replaced, not rewritten";
-        ASSERT_TRUE(WriteFileAtomically(path, "", &hooks).ok) << method.name;
+        ASSERT_TRUE(WriteFileAtomically(path, "", &hooks).Ok) << method.name;
         EXPECT_EQ(Content(path), "");
         EXPECT_EQ(Entries(folder_), std::vector<std::string>{"new.txt"}) << method.name;
         fs::remove(path);
@@ -171,9 +171,9 @@ TEST_F(AtomicFile, FailuresKeepTheOldFileAndRemoveTheTemporary) {
             for (const std::string& path : {old, none}) {
                 calls = 0;
                 const FileResult r = WriteFileAtomically(path, content, &hooks);
-                EXPECT_FALSE(r.ok) << method.name << ", " << c.what;
-                EXPECT_EQ(r.error, FileError::WriteFailed);
-                EXPECT_EQ(r.reason, SystemReason(c.error)) << method.name << ", " << c.what;
+                EXPECT_FALSE(r.Ok) << method.name << ", " << c.what;
+                EXPECT_EQ(r.Error, FileError::WriteFailed);
+                EXPECT_EQ(r.Reason, SystemReason(c.error)) << method.name << ", " << c.what;
             }
             EXPECT_EQ(Content(old), "old content") << method.name << ", " << c.what;
             EXPECT_EQ(Entries(folder_), std::vector<std::string>{"old.txt"}) << method.name << ", " << c.what;
@@ -197,9 +197,9 @@ TEST_F(AtomicFile, ReportsTheReasonOfPathsThatCannotBeWritten) {
     };
     for (const Case& c : cases) {
         const FileResult r = WriteFileAtomically(c.path, "content");
-        EXPECT_FALSE(r.ok) << c.path;
-        EXPECT_EQ(r.error, FileError::WriteFailed) << c.path;
-        EXPECT_EQ(r.reason, SystemReason(c.error)) << c.path;
+        EXPECT_FALSE(r.Ok) << c.path;
+        EXPECT_EQ(r.Error, FileError::WriteFailed) << c.path;
+        EXPECT_EQ(r.Reason, SystemReason(c.error)) << c.path;
     }
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"folder", "plain"}));
     EXPECT_TRUE(fs::is_empty(folder_ / "folder"));
@@ -215,9 +215,9 @@ TEST_F(AtomicFile, RefusesAFileTheUserMayNotWrite) {
         EXPECT_EQ(RunInChild([&]() -> std::string {
                       const FileWriteHooks hooks = HooksFor(method);
                       const FileResult r = WriteFileAtomically(path, "replaced", &hooks);
-                      if (r.ok)
+                      if (r.Ok)
                           return "a read-only file was replaced";
-                      return r.reason == SystemReason(EACCES) ? "" : "reason: " + r.reason;
+                      return r.Reason == SystemReason(EACCES) ? "" : "reason: " + r.Reason;
                   }),
                   "")
             << method.name;
@@ -236,7 +236,7 @@ TEST_F(AtomicFile, RewritesAWritableFileInAFolderTheUserMayNotWrite) {
     ::chmod(locked.c_str(), 0555);
     const ino_t before = Inode(path);
     EXPECT_EQ(RunInChild([&]() -> std::string {
-                  if (!WriteFileAtomically(path, "shorter").ok)
+                  if (!WriteFileAtomically(path, "shorter").Ok)
                       return "the in-place write failed";
                   return Content(path) == "shorter" ? "" : "content: " + Content(path);
               }),
@@ -259,10 +259,10 @@ TEST_F(AtomicFile, FollowsSymbolicLinksAndKeepsThem) {
         const FileWriteHooks hooks = HooksFor(method);
         for (const char* link : {"relative", "chained"}) {
             const std::string content = std::string(method.name) + " through " + link;
-            ASSERT_TRUE(WriteFileAtomically((links / link).string(), content, &hooks).ok) << link;
+            ASSERT_TRUE(WriteFileAtomically((links / link).string(), content, &hooks).Ok) << link;
             EXPECT_EQ(Content(file), content);
         }
-        ASSERT_TRUE(WriteFileAtomically((links / "dangling").string(), "fresh", &hooks).ok);
+        ASSERT_TRUE(WriteFileAtomically((links / "dangling").string(), "fresh", &hooks).Ok);
         EXPECT_EQ(Content((real / "fresh.txt").string()), "fresh");
         for (const char* link : {"relative", "chained", "dangling"})
             EXPECT_TRUE(fs::is_symlink(links / link)) << link << " stays a link";
@@ -278,7 +278,7 @@ TEST_F(AtomicFile, FollowsSymbolicLinksAndKeepsThem) {
     ::chmod(links.c_str(), 0555);
     const ino_t before = Inode(file);
     EXPECT_EQ(RunInChild([&]() -> std::string {
-                  return WriteFileAtomically((links / "chained").string(), "via a locked folder").ok
+                  return WriteFileAtomically((links / "chained").string(), "via a locked folder").Ok
                              ? ""
                              : "the write failed";
               }),
@@ -294,8 +294,8 @@ TEST_F(AtomicFile, WritesToFifosAndDevicesWithoutReplacingThem) {
 
     // No reader: fails at once instead of waiting for one.
     const FileResult lonely = WriteFileAtomically(fifo, "nobody listens");
-    EXPECT_FALSE(lonely.ok);
-    EXPECT_EQ(lonely.reason, SystemReason(ENXIO));
+    EXPECT_FALSE(lonely.Ok);
+    EXPECT_EQ(lonely.Reason, SystemReason(ENXIO));
 
     // A reader gets the whole content.
     const std::string content(300000, 'p');
@@ -314,7 +314,7 @@ TEST_F(AtomicFile, WritesToFifosAndDevicesWithoutReplacingThem) {
                 break;
         }
     });
-    EXPECT_TRUE(WriteFileAtomically(fifo, content).ok);
+    EXPECT_TRUE(WriteFileAtomically(fifo, content).Ok);
     drain.join();
     ::close(reader);
     EXPECT_EQ(received.size(), content.size());
@@ -337,26 +337,26 @@ TEST_F(AtomicFile, WritesToFifosAndDevicesWithoutReplacingThem) {
     });
     const FileResult broken = WriteFileAtomically(fifo, std::string(4 << 20, 'b'));
     leave.join();
-    EXPECT_FALSE(broken.ok);
-    EXPECT_EQ(broken.reason, SystemReason(EPIPE));
+    EXPECT_FALSE(broken.Ok);
+    EXPECT_EQ(broken.Reason, SystemReason(EPIPE));
     sigset_t pending;
     sigpending(&pending);
     EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
 
     // Character devices.
-    EXPECT_TRUE(WriteFileAtomically("/dev/null", content).ok);
+    EXPECT_TRUE(WriteFileAtomically("/dev/null", content).Ok);
     ASSERT_EQ(::stat("/dev/null", &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
     const FileResult full = WriteFileAtomically("/dev/full", content);
-    EXPECT_FALSE(full.ok);
-    EXPECT_EQ(full.reason, SystemReason(ENOSPC));
+    EXPECT_FALSE(full.Ok);
+    EXPECT_EQ(full.Reason, SystemReason(ENOSPC));
 }
 
 TEST_F(AtomicFile, WritesToOpenDescriptorsDirectly) {
     // /dev/stdout and /dev/fd/N: a pipe gets the content...
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    EXPECT_TRUE(WriteFileAtomically("/dev/fd/" + std::to_string(ends[1]), "through a pipe").ok);
+    EXPECT_TRUE(WriteFileAtomically("/dev/fd/" + std::to_string(ends[1]), "through a pipe").Ok);
     ::close(ends[1]);
     char buffer[64] = {};
     EXPECT_EQ(::read(ends[0], buffer, sizeof buffer - 1), 14);
@@ -369,7 +369,7 @@ TEST_F(AtomicFile, WritesToOpenDescriptorsDirectly) {
     const int fd = ::open(path.c_str(), O_WRONLY);
     ASSERT_GE(fd, 0);
     const ino_t before = Inode(path);
-    EXPECT_TRUE(WriteFileAtomically("/proc/self/fd/" + std::to_string(fd), "new").ok);
+    EXPECT_TRUE(WriteFileAtomically("/proc/self/fd/" + std::to_string(fd), "new").Ok);
     ::close(fd);
     EXPECT_EQ(Content(path), "new");
     EXPECT_EQ(Inode(path), before);
@@ -382,13 +382,13 @@ TEST_F(AtomicFile, RootKeepsTheOwnerGroupAndModeOfTheReplacedFile) {
     // The user's own file, made by the user.
     ASSERT_EQ(RunInChild([&]() -> std::string {
                   ::umask(077);
-                  return WriteFileAtomically(path, "the user's").ok ? "" : "the user could not write";
+                  return WriteFileAtomically(path, "the user's").Ok ? "" : "the user could not write";
               }),
               "");
     ::chmod(path.c_str(), 0640);
     for (const Method& method : kMethods) {
         const FileWriteHooks hooks = HooksFor(method);
-        ASSERT_TRUE(WriteFileAtomically(path, std::string("root's, ") + method.name, &hooks).ok);
+        ASSERT_TRUE(WriteFileAtomically(path, std::string("root's, ") + method.name, &hooks).Ok);
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_uid, test::kOtherUser) << method.name;
@@ -412,13 +412,13 @@ TEST_F(AtomicFile, FullDiskKeepsTheOldFile) {
                 return "skip";
             const std::string path = (disk / "results.csv").string();
             const std::string old(20000, 'o'), large(400000, 'L');
-            if (!WriteFileAtomically(path, old).ok)
+            if (!WriteFileAtomically(path, old).Ok)
                 return "the first write failed";
             for (const Method& method : kMethods) {
                 const FileWriteHooks hooks = HooksFor(method);
                 const FileResult r = WriteFileAtomically(path, large, &hooks);
-                if (r.ok || r.reason != SystemReason(ENOSPC))
-                    return std::string(method.name) + ": not refused for a full disk: " + r.reason;
+                if (r.Ok || r.Reason != SystemReason(ENOSPC))
+                    return std::string(method.name) + ": not refused for a full disk: " + r.Reason;
                 if (Content(path) != old)
                     return std::string(method.name) + ": the old file was changed";
                 if (Entries(disk) != std::vector<std::string>{"results.csv"})
@@ -429,8 +429,8 @@ TEST_F(AtomicFile, FullDiskKeepsTheOldFile) {
             GiveToUnprivileged(path);
             return RunInChild([&]() -> std::string {
                 const FileResult r = WriteFileAtomically(path, large);
-                if (r.ok || r.reason != SystemReason(ENOSPC))
-                    return "in place: not refused for a full disk: " + r.reason;
+                if (r.Ok || r.Reason != SystemReason(ENOSPC))
+                    return "in place: not refused for a full disk: " + r.Reason;
                 return Content(path) == old ? "" : "in place: the old file was changed";
             });
         },
@@ -473,7 +473,7 @@ TEST_F(AtomicFile, KilledSavesLeaveTheOldOrTheNewFile) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            ::_exit(WriteFileAtomically(path, next).ok ? 0 : 1);
+            ::_exit(WriteFileAtomically(path, next).Ok ? 0 : 1);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -504,7 +504,7 @@ TEST_F(AtomicFile, ParallelWritersLeaveOneCompleteVersion) {
             writers.emplace_back([&, i] {
                 const std::string content(kSize, static_cast<char>(' ' + i));
                 start.arrive_and_wait();
-                ok[i] = WriteFileAtomically(path, content, &hooks).ok;
+                ok[i] = WriteFileAtomically(path, content, &hooks).Ok;
             });
         for (std::thread& t : writers)
             t.join();

@@ -108,7 +108,7 @@ TEST(ScenarioFile, RoundTripKeepsEveryValueToSevenDecimals) {
         original.Header.StoryText = "First line\rSecond # line";
         original.Header.StateNamesText = "Nörth;Süd;";  // accents survive
         Scenario back;
-        ASSERT_TRUE(ParseScenarioText(ScenarioFileText(original), back).ok);
+        ASSERT_TRUE(ParseScenarioText(ScenarioFileText(original), back).Ok);
         ExpectSameParameters(original, back);
         // "#" typed by the user comes back as a line break; the closing "#" adds one.
         EXPECT_EQ(back.Header.StoryText, "First line\rSecond \r line\r");
@@ -116,7 +116,7 @@ TEST(ScenarioFile, RoundTripKeepsEveryValueToSevenDecimals) {
         EXPECT_EQ(back.ProjectedPopulation.size(), back.Dims().PopulationCells());
         // A second save adds nothing more to the story.
         Scenario again;
-        ASSERT_TRUE(ParseScenarioText(ScenarioFileText(back), again).ok);
+        ASSERT_TRUE(ParseScenarioText(ScenarioFileText(back), again).Ok);
         EXPECT_EQ(again.Header.StoryText, back.Header.StoryText);
         EXPECT_EQ(ScenarioFileText(again), ScenarioFileText(back));
     }
@@ -132,13 +132,13 @@ TEST(ScenarioFile, ReadsAcrossDecimalSeparators) {
     {
         SeparatorGuard guard('.', ',');
         Scenario back;
-        ASSERT_TRUE(ParseScenarioText(written, back).ok);
+        ASSERT_TRUE(ParseScenarioText(written, back).Ok);
         ExpectSameParameters(TwoStateScenario(), back);
         written = ScenarioFileText(back);
     }
     SeparatorGuard guard(',', '.');
     Scenario back;
-    ASSERT_TRUE(ParseScenarioText(written, back).ok);
+    ASSERT_TRUE(ParseScenarioText(written, back).Ok);
     ExpectSameParameters(TwoStateScenario(), back);
 }
 
@@ -147,7 +147,7 @@ TEST(ScenarioFile, OneStateHasNoTransitionLines) {
     const std::string text = ScenarioFileText(TwoStateScenario(1));
     EXPECT_EQ(text.find("TR "), std::string::npos);
     Scenario back;
-    ASSERT_TRUE(ParseScenarioText(text, back).ok);
+    ASSERT_TRUE(ParseScenarioText(text, back).Ok);
     EXPECT_TRUE(back.TransitionRates.empty());
     ExpectSameParameters(TwoStateScenario(1), back);
 }
@@ -159,19 +159,19 @@ TEST(ScenarioFile, ReadsOldTypeFilesWithoutLabels) {
     for (std::size_t i = 7; i < lines.size(); ++i)
         lines[i] = lines[i].substr(lines[i].find(';') + 1);
     Scenario back;
-    ASSERT_TRUE(ParseScenarioText(Join(lines), back).ok);
+    ASSERT_TRUE(ParseScenarioText(Join(lines), back).Ok);
     ExpectSameParameters(TwoStateScenario(), back);
 
     // With the labels still there, an old-type reader takes the label for a value.
     auto labelled = Lines(ScenarioFileText(TwoStateScenario()));
     labelled[0] = "ROZ PROJECTION FILE";
-    EXPECT_FALSE(ParseScenarioText(Join(labelled), back).ok);
+    EXPECT_FALSE(ParseScenarioText(Join(labelled), back).Ok);
 }
 
 TEST(ScenarioFile, LineEndsMayBePlainLineFeeds) {
     SeparatorGuard guard('.', ',');
     Scenario back;
-    ASSERT_TRUE(ParseScenarioText(Join(Lines(ScenarioFileText(TwoStateScenario())), "\n"), back).ok);
+    ASSERT_TRUE(ParseScenarioText(Join(Lines(ScenarioFileText(TwoStateScenario())), "\n"), back).Ok);
     ExpectSameParameters(TwoStateScenario(), back);
 }
 
@@ -182,36 +182,36 @@ TEST(ScenarioFile, ValueCountsAndHeaders) {
     {
         auto lines = good;
         lines[7] = lines[7].substr(0, lines[7].rfind(';', lines[7].size() - 2) + 1);  // one value too few
-        EXPECT_FALSE(ParseScenarioText(Join(lines), back).ok);
+        EXPECT_FALSE(ParseScenarioText(Join(lines), back).Ok);
     }
     {
         auto lines = good;
         lines[7] += "9.5;junk;";  // extra items are ignored
         lines.push_back("trailing line");
-        ASSERT_TRUE(ParseScenarioText(Join(lines), back).ok);
+        ASSERT_TRUE(ParseScenarioText(Join(lines), back).Ok);
         ExpectSameParameters(TwoStateScenario(), back);
     }
     {
         auto lines = good;
         lines[2] = "Population; Projection;Variant;";  // a header with ";" splits
-        ASSERT_TRUE(ParseScenarioText(Join(lines), back).ok);
+        ASSERT_TRUE(ParseScenarioText(Join(lines), back).Ok);
         EXPECT_EQ(back.Header.LargeHeader, "Population");
         EXPECT_EQ(back.Header.SmallHeader, " Projection");
     }
     {
         auto lines = good;
         lines[2] = "Only one header";
-        EXPECT_FALSE(ParseScenarioText(Join(lines), back).ok);
+        EXPECT_FALSE(ParseScenarioText(Join(lines), back).Ok);
     }
     {
         auto lines = good;
         lines[8].replace(lines[8].find(';') + 1, 3, "x.0");  // a value that is not a number
-        EXPECT_FALSE(ParseScenarioText(Join(lines), back).ok);
+        EXPECT_FALSE(ParseScenarioText(Join(lines), back).Ok);
     }
     {
         auto lines = good;
         lines.pop_back();  // premature end
-        EXPECT_FALSE(ParseScenarioText(Join(lines), back).ok);
+        EXPECT_FALSE(ParseScenarioText(Join(lines), back).Ok);
     }
 }
 
@@ -223,14 +223,14 @@ TEST(ScenarioFile, LegendAndExtentItems) {
     auto lines = Lines(ScenarioFileText(s));
     EXPECT_EQ(lines[5], "16777215;255;3;12345.6;");
     Scenario back;
-    ASSERT_TRUE(ParseScenarioText(Join(lines), back).ok);
+    ASSERT_TRUE(ParseScenarioText(Join(lines), back).Ok);
     EXPECT_EQ(back.Header.PyramidExtent, 12346);
     EXPECT_EQ(back.Header.LegendColumns, 3);
 
     s.Header.PyramidExtent = 0;
     lines = Lines(ScenarioFileText(s));
     EXPECT_EQ(lines[5], "16777215;255;3");
-    ASSERT_TRUE(ParseScenarioText(Join(lines), back).ok);
+    ASSERT_TRUE(ParseScenarioText(Join(lines), back).Ok);
     EXPECT_EQ(back.Header.PyramidExtent, 0);
 
     const struct {
@@ -250,7 +250,7 @@ TEST(ScenarioFile, LegendAndExtentItems) {
     };
     for (const auto& c : cases) {
         lines[5] = c.line;
-        const bool ok = ParseScenarioText(Join(lines), back).ok;
+        const bool ok = ParseScenarioText(Join(lines), back).Ok;
         EXPECT_EQ(ok, c.ok) << c.line;
         if (ok) {
             EXPECT_EQ(back.Header.LegendColumns, c.legend) << c.line;
@@ -280,8 +280,8 @@ TEST(ScenarioFile, RefusesOversizedAndDegenerateDimensions) {
         lines[3] = dims;
         Scenario back;
         const FileResult r = ParseScenarioText(Join(lines), back);
-        EXPECT_FALSE(r.ok) << dims;
-        EXPECT_EQ(r.error, FileError::InvalidFormat) << dims;
+        EXPECT_FALSE(r.Ok) << dims;
+        EXPECT_EQ(r.Error, FileError::InvalidFormat) << dims;
     }
 }
 
@@ -293,15 +293,15 @@ TEST(ScenarioFile, FailedReadKeepsThePreviousScenario) {
     lines.pop_back();
     std::vector<std::string> progress;
     EXPECT_FALSE(
-        ParseScenarioText(Join(lines), current, [&](std::string_view t) { progress.emplace_back(t); }).ok);
+        ParseScenarioText(Join(lines), current, [&](std::string_view t) { progress.emplace_back(t); }).Ok);
     EXPECT_EQ(current.Header.FileName, "kept.roz");
     ExpectSameParameters(TwoStateScenario(), current);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), "");  // the status panel is hidden again
 
-    EXPECT_FALSE(ReadScenarioFile("/nonexistent/folder/file.roz", current).ok);
+    EXPECT_FALSE(ReadScenarioFile("/nonexistent/folder/file.roz", current).Ok);
     EXPECT_EQ(current.Header.FileName, "kept.roz");
-    EXPECT_FALSE(ReadScenarioFile("/", current).ok);  // a folder is no file
+    EXPECT_FALSE(ReadScenarioFile("/", current).Ok);  // a folder is no file
 }
 
 TEST(ScenarioFile, ReportsProgressPerSection) {
@@ -310,7 +310,7 @@ TEST(ScenarioFile, ReportsProgressPerSection) {
     Scenario back;
     ASSERT_TRUE(ParseScenarioText(ScenarioFileText(TwoStateScenario()), back, [&](std::string_view t) {
                     progress.emplace_back(t);
-                }).ok);
+                }).Ok);
     const std::vector<std::string> expected = {
         "Loading fertility rates ...",  "Loading mortality rates ...",   "Loading migration values ...",
         "Loading transition rates ...", "Loading population values ...", ""};
@@ -322,7 +322,7 @@ TEST(ScenarioFile, DecodesWindows1252Files) {
     auto lines = Lines(ScenarioFileText(TwoStateScenario()));
     lines[4] = "J\xE4mtland;\xD6stra\x96Norr;";  // Windows-1252 bytes, not UTF-8
     Scenario back;
-    ASSERT_TRUE(ParseScenarioText(Join(lines), back).ok);
+    ASSERT_TRUE(ParseScenarioText(Join(lines), back).Ok);
     EXPECT_EQ(back.Header.StateNamesText, "J\xC3\xA4mtland;\xC3\x96stra\xE2\x80\x93Norr;");
 }
 
@@ -333,7 +333,7 @@ TEST(ScenarioFile, ExamplesReadAndResaveByteForByte) {
         std::string original;
         ASSERT_TRUE(ReadWholeFile(path, original)) << path;
         Scenario s;
-        ASSERT_TRUE(ReadScenarioFile(path, s).ok) << path;
+        ASSERT_TRUE(ReadScenarioFile(path, s).Ok) << path;
         EXPECT_EQ(s.Header.FileName, path);
         EXPECT_EQ(ScenarioFileText(s), original) << path;
     }
@@ -390,8 +390,8 @@ ReadEnd ReadInChild(const std::string& path, const std::function<bool(const Scen
         SetGroupingSeparator(',');
         Scenario s;
         const FileResult r = ReadScenarioFile(path, s);
-        if (!r.ok)
-            ::_exit(r.error == FileError::Unreadable || r.error == FileError::InvalidFormat ? 1 : 4);
+        if (!r.Ok)
+            ::_exit(r.Error == FileError::Unreadable || r.Error == FileError::InvalidFormat ? 1 : 4);
         ::_exit(!expected || expected(s) ? 0 : 3);
     }
     int status = 0;
@@ -535,8 +535,8 @@ TEST_F(HostileFiles, LongNamesAreCutInLabelsOnly) {
     const std::string input = Write("long-name.roz", Join(lines));
     const std::string output = (folder_ / "resaved.roz").string();
     Scenario s;
-    ASSERT_TRUE(ReadScenarioFile(input, s).ok);
-    ASSERT_TRUE(WriteScenarioFile(output, s).ok);
+    ASSERT_TRUE(ReadScenarioFile(input, s).Ok);
+    ASSERT_TRUE(WriteScenarioFile(output, s).Ok);
     std::string in, out;
     ASSERT_TRUE(ReadWholeFile(input, in));
     ASSERT_TRUE(ReadWholeFile(output, out));
@@ -546,7 +546,7 @@ TEST_F(HostileFiles, LongNamesAreCutInLabelsOnly) {
     EXPECT_EQ(written[7], "FR " + std::string(64, 'N') + " 1990" + lines[7].substr(lines[7].find(';')));
     EXPECT_EQ(written[20].substr(0, 3 + 64 + 2 + 5 + 1 + 5), "TR " + std::string(64, 'N') + "->South 1990;");
     Scenario back;
-    ASSERT_TRUE(ParseScenarioText(out, back).ok);
+    ASSERT_TRUE(ParseScenarioText(out, back).Ok);
     EXPECT_EQ(back.Header.StateNamesText, longName + ";South;");
 
     // The cut falls between characters, never inside one: 100 × "ä" (two
@@ -608,7 +608,7 @@ class ScenarioSave : public ::testing::Test {
 
 TEST_F(ScenarioSave, ReplacesTheFileWhenComplete) {
     SeparatorGuard guard('.', ',');
-    ASSERT_TRUE(WriteScenarioFile(target_, TwoStateScenario()).ok);
+    ASSERT_TRUE(WriteScenarioFile(target_, TwoStateScenario()).Ok);
     EXPECT_EQ(Content(), ScenarioFileText(TwoStateScenario()));
     EXPECT_EQ(FilesInFolder(), 1u);
 }
@@ -625,15 +625,15 @@ TEST_F(ScenarioSave, FailureMidwayKeepsTheOldFile) {
         return ::write(fd, data, size < 100 ? size : 100);  // short writes are continued
     };
     const FileResult r = WriteScenarioFile(target_, TwoStateScenario(), &hooks);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, FileError::WriteFailed);
-    EXPECT_EQ(r.reason, SystemReason(ENOSPC));
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, FileError::WriteFailed);
+    EXPECT_EQ(r.Reason, SystemReason(ENOSPC));
     EXPECT_EQ(Content(), "previous content\r\n");
     EXPECT_EQ(FilesInFolder(), 1u) << "the temporary file is removed";
 
     FileWriteHooks syncFails;
     syncFails.fsync = [](int) { return -1; };
-    EXPECT_FALSE(WriteScenarioFile(target_, TwoStateScenario(), &syncFails).ok);
+    EXPECT_FALSE(WriteScenarioFile(target_, TwoStateScenario(), &syncFails).Ok);
     EXPECT_EQ(Content(), "previous content\r\n");
     EXPECT_EQ(FilesInFolder(), 1u);
 }
@@ -645,7 +645,7 @@ TEST_F(ScenarioSave, ReadOnlyFolderRewritesAWritableFileAndRefusesAReadOnlyOne) 
                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     // Writable: no temporary can be made beside it, so it is rewritten in place.
     EXPECT_EQ(test::RunInChild([&] {
-                  return WriteScenarioFile(target_, TwoStateScenario()).ok ? "" : "the write failed";
+                  return WriteScenarioFile(target_, TwoStateScenario()).Ok ? "" : "the write failed";
               }),
               "");
     EXPECT_EQ(Content(), ScenarioFileText(TwoStateScenario()));
@@ -656,7 +656,7 @@ TEST_F(ScenarioSave, ReadOnlyFolderRewritesAWritableFileAndRefusesAReadOnlyOne) 
     other.Header.LargeHeader = "other";
     EXPECT_EQ(test::RunInChild([&] {
                   const FileResult r = WriteScenarioFile(target_, other);
-                  return !r.ok && r.error == FileError::WriteFailed && r.reason == SystemReason(EACCES)
+                  return !r.Ok && r.Error == FileError::WriteFailed && r.Reason == SystemReason(EACCES)
                              ? ""
                              : "not refused for lack of permission";
               }),
@@ -668,9 +668,9 @@ TEST_F(ScenarioSave, ReadOnlyFolderRewritesAWritableFileAndRefusesAReadOnlyOne) 
 
 TEST_F(ScenarioSave, MissingFolderFails) {
     const FileResult r = WriteScenarioFile((folder_ / "no" / "such.roz").string(), TwoStateScenario());
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, FileError::WriteFailed);
-    EXPECT_EQ(r.reason, SystemReason(ENOENT));
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, FileError::WriteFailed);
+    EXPECT_EQ(r.Reason, SystemReason(ENOENT));
 }
 
 }  // namespace

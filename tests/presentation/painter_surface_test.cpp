@@ -207,15 +207,15 @@ TEST_F(ChartFilesTest, WritesPngSvgAndPdf) {
     int pageWidth = 0, pageHeight = 0;
     const ChartDrawing box = [](Surface& s) { s.Box(10, 10, 50, 50, Fill{kRed, 0}, kBlack); };
     const std::string png = Path(".png"), svg = Path(".svg"), pdf = Path(".pdf");
-    ASSERT_TRUE(WriteChartPng(png, 120, 80, box).ok);
+    ASSERT_TRUE(WriteChartPng(png, 120, 80, box).Ok);
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(120, 80));
-    ASSERT_TRUE(WriteChartSvg(svg, 120, 80, box).ok);
+    ASSERT_TRUE(WriteChartSvg(svg, 120, 80, box).Ok);
     EXPECT_NE(Head(svg, 400).find("<svg"), std::string::npos);
     ASSERT_TRUE(WriteChartPdfPage(pdf, true, [&](Surface& s) {
                     sawPage = !s.OnScreen() && s.Monochrome();
                     pageWidth = s.Width();
                     pageHeight = s.Height();
-                }).ok);
+                }).Ok);
     EXPECT_EQ(Head(pdf, 5), "%PDF-");
     EXPECT_TRUE(sawPage);
     // A4 landscape at 300 dpi.
@@ -268,16 +268,16 @@ TEST_F(ChartFilesTest, EveryFormatReportsWriteFailuresAndReplacesWhole) {
         };
         for (const Case& c : failures) {
             const FileResult r = f.write(c.path);
-            EXPECT_FALSE(r.ok) << f.extension << " " << c.path;
-            EXPECT_EQ(r.error, FileError::WriteFailed) << f.extension << " " << c.path;
-            EXPECT_EQ(r.reason, SystemReason(c.error)) << f.extension << " " << c.path;
+            EXPECT_FALSE(r.Ok) << f.extension << " " << c.path;
+            EXPECT_EQ(r.Error, FileError::WriteFailed) << f.extension << " " << c.path;
+            EXPECT_EQ(r.Reason, SystemReason(c.error)) << f.extension << " " << c.path;
         }
 
         const std::string path = (folder / ("chart" + std::string(f.extension))).string();
         { std::ofstream(path) << "an older chart"; }
         struct stat before {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
-        ASSERT_TRUE(f.write(path).ok) << f.extension;
+        ASSERT_TRUE(f.write(path).Ok) << f.extension;
         struct stat after {};
         ASSERT_EQ(::stat(path.c_str(), &after), 0);
         EXPECT_NE(after.st_ino, before.st_ino) << f.extension << ": replaced, not overwritten";

@@ -47,8 +47,8 @@ TEST(StepPyramidYear, StepsWrapAndStopAtTheEnd) {
         int16_t year = static_cast<int16_t>(c.current);
         const PyramidStepResult r = StepPyramidYear(h, year, c.direction);
         EXPECT_EQ(year, c.expectedYear) << c.start << "-" << c.end << " from " << c.current;
-        EXPECT_EQ(r.draw, c.draw) << c.current;
-        EXPECT_EQ(r.stopAnimation, c.stop) << c.current;
+        EXPECT_EQ(r.Draw, c.draw) << c.current;
+        EXPECT_EQ(r.StopAnimation, c.stop) << c.current;
     }
 }
 
@@ -59,7 +59,7 @@ TEST(StepPyramidYear, AnimationFromTheEndRunsThroughAllYearsAndStops) {
     for (int tick = 0; tick < 20; ++tick) {
         const PyramidStepResult r = StepPyramidYear(h, year, PyramidDirection::Forward);
         shown.push_back(year);
-        if (r.stopAnimation)
+        if (r.StopAnimation)
             break;
     }
     EXPECT_EQ(shown, (std::vector<int>{1990, 1995, 2000, 2005, 2010, 2015, 2020, 2025}));

@@ -61,12 +61,12 @@ std::optional<QString> SaveAs(const QString& folder, const QString& filter, cons
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
     });
     FileDialogRequest request;
-    request.title = QStringLiteral("Export Chart");
-    request.filter =
+    request.Title = QStringLiteral("Export Chart");
+    request.Filter =
         QStringLiteral("PNG Picture (*.png);;SVG Drawing (*.svg);;PDF Page (*.pdf);;All Files (*)");
-    request.defaultSuffix = QStringLiteral("png");
-    request.proposedPath = folder;
-    request.confirmOverwrite = false;
+    request.DefaultSuffix = QStringLiteral("png");
+    request.ProposedPath = folder;
+    request.ConfirmOverwrite = false;
     return CurrentPrompts().SaveFile(nullptr, request);
 }
 
@@ -96,10 +96,10 @@ TEST(PromptsSaveFile, TheChosenFileTypeGivesTheExtension) {
 TEST(PromptsSaveFile, TheProposedNameKeepsItsPlainExtension) {
     QTemporaryDir dir;
     FileDialogRequest request;
-    request.title = QStringLiteral("Save ROZ Projection Results");
-    request.filter = QStringLiteral("CSV files (*.csv *.CSV);;All Files (*)");
-    request.defaultSuffix = QStringLiteral("csv");
-    request.proposedPath = dir.filePath(QStringLiteral("one-state.csv"));
+    request.Title = QStringLiteral("Save ROZ Projection Results");
+    request.Filter = QStringLiteral("CSV files (*.csv *.CSV);;All Files (*)");
+    request.DefaultSuffix = QStringLiteral("csv");
+    request.ProposedPath = dir.filePath(QStringLiteral("one-state.csv"));
     QString proposed, shownFilter;
     WhenTheDialogOpens([&](QFileDialog* dialog) {
         if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))

@@ -97,7 +97,7 @@ void BM_Release(benchmark::State& state, ParameterKind kind) {
         e.Move(y);
         state.ResumeTiming();
         e.Release();  // RerunEditorProjection and UpdateIndicators
-        benchmark::DoNotOptimize(e.StateIndicator().shown.data());
+        benchmark::DoNotOptimize(e.StateIndicator().Shown.data());
     }
 }
 

@@ -25,7 +25,7 @@ void ApplyMortality(benchmark::State& state, int n, int A, const char* target) {
     for (auto _ : state) {
         std::vector<std::string> grid = texts;
         const ApplyResult result = ApplyTarget(ScheduleKind::Mortality, n, grid, target);
-        benchmark::DoNotOptimize(result.factor);
+        benchmark::DoNotOptimize(result.Factor);
     }
 }
 void BM_ApplyMortalityFiveYear(benchmark::State& state) {

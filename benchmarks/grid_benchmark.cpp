@@ -17,13 +17,13 @@ namespace {
 void OpenValueGrid(benchmark::State& state, int n, int A) {
     const bench::ProjectionInputs in = bench::MakeInputs(n, A, 1, 1);
     CurveForGrid curve;
-    curve.kind = ParameterKind::Mortality;
-    curve.caption = "Mortality";
-    curve.values.assign(in.mortality.begin(), in.mortality.begin() + A);
+    curve.Kind = ParameterKind::Mortality;
+    curve.Caption = "Mortality";
+    curve.Values.assign(in.mortality.begin(), in.mortality.begin() + A);
     for (int a = 0; a < A; ++a)
-        curve.ageLabels.push_back(std::to_string(a * n));
-    curve.targetText = "75.0";
-    curve.ageGroupSize = n;
+        curve.AgeLabels.push_back(std::to_string(a * n));
+    curve.TargetText = "75.0";
+    curve.AgeGroupSize = n;
     for (auto _ : state) {
         ValueGridDialog dialog(curve);
         CentreWindow(&dialog);

@@ -56,21 +56,21 @@ bool WriteChartExport(const std::string& path, ChartFileType type, int screenWid
     switch (type) {
         case ChartFileType::Png: {
             const int w = width * kPictureExportScale, h = height * kPictureExportScale;
-            written = WriteChartPng(path, w, h, drawings.screen(w, h));
+            written = WriteChartPng(path, w, h, drawings.Screen(w, h));
             break;
         }
         case ChartFileType::Svg:
-            written = WriteChartSvg(path, width, height, drawings.screen(width, height));
+            written = WriteChartSvg(path, width, height, drawings.Screen(width, height));
             break;
         case ChartFileType::Pdf:
-            written = WriteChartPdfPage(path, false, drawings.page);
+            written = WriteChartPdfPage(path, false, drawings.Page);
             break;
         case ChartFileType::Unknown:
             error = "A chart is written as a .png, .svg or .pdf file; " + path + " is none of them.";
             return false;
     }
     if (!written.Ok)
-        error = FileFailureMessage(FileCommand::ExportChart, written).text;
+        error = FileFailureMessage(FileCommand::ExportChart, written).Text;
     return written.Ok;
 }
 

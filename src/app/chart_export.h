@@ -33,8 +33,8 @@ inline constexpr int kPictureExportScale = 2;
 // What one export draws: the screen drawing for a picture of width × height
 // pixels (the legend laid out for that size), and the printed page.
 struct ChartExportDrawings {
-    std::function<ChartDrawing(int width, int height)> screen;
-    ChartDrawing page;
+    std::function<ChartDrawing(int width, int height)> Screen;
+    ChartDrawing Page;
 };
 
 // Writes the file of the given type: PNG at kPictureExportScale times

@@ -33,19 +33,19 @@ FileMessage FileFailureMessage(FileCommand command, const FileResult& result) {
     switch (result.Error) {
         case FileError::Unreadable:
         case FileError::InvalidFormat:
-            message.text = kReadFailure;
+            message.Text = kReadFailure;
             break;
         case FileError::EncodingFailed:
             if (command == FileCommand::ExportChart) {
-                message.text = kDrawingFailure;
+                message.Text = kDrawingFailure;
                 break;
             }
             [[fallthrough]];
         case FileError::None:
         case FileError::WriteFailed:
-            message.text = kWriteFailure;
+            message.Text = kWriteFailure;
             if (!result.Reason.empty())
-                message.text += "\r" + result.Reason;
+                message.Text += "\r" + result.Reason;
             break;
     }
     return message;

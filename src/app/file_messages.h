@@ -17,8 +17,8 @@ enum class FileCommand {
 };
 
 struct FileMessage {
-    std::string title;
-    std::string text;
+    std::string Title;
+    std::string Text;
 };
 
 FileMessage FileFailureMessage(FileCommand command, const FileResult& result);

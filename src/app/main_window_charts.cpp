@@ -97,8 +97,8 @@ void MainWindow::OnFileExportChart() {
     const std::string file = path->toStdString();
     const QSize size = chartArea_->InnerSize();
     ChartExportDrawings drawings;
-    drawings.screen = [this](int width, int height) { return ScreenDrawing(width, height); };
-    drawings.page = PageDrawing();
+    drawings.Screen = [this](int width, int height) { return ScreenDrawing(width, height); };
+    drawings.Page = PageDrawing();
     std::string error;
     bool written = false;
     {

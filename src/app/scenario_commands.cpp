@@ -48,7 +48,7 @@ QString ScenarioCommands::ProposedFolder() const {
 
 void ScenarioCommands::ReportFailure(FileCommand command, const FileResult& result) {
     const FileMessage message = FileFailureMessage(command, result);
-    CurrentPrompts().Message(host_.DialogParent(), FromUtf8(message.title), FromUtf8(message.text),
+    CurrentPrompts().Message(host_.DialogParent(), FromUtf8(message.Title), FromUtf8(message.Text),
                              PromptIcon::Exclamation, PromptButtons::Ok);
 }
 

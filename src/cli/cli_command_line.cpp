@@ -50,17 +50,17 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
     }
     if (args.empty())
         return UsageError("no command given");
-    line.command = args.front();
+    line.Command = args.front();
     args.erase(args.begin());
-    line.args = std::move(args);
+    line.Args = std::move(args);
     return std::nullopt;
 }
 
 int RunCommand(const CommandLine& line, std::span<const Command> commands) {
     for (const Command& c : commands)
-        if (line.command == c.name)
-            return c.run(line.args);
-    return UsageError("unknown command \"" + line.command + "\"");
+        if (line.Command == c.Name)
+            return c.run(line.Args);
+    return UsageError("unknown command \"" + line.Command + "\"");
 }
 
 int RunGuarded(int (*body)(int, char**), int argc, char** argv) {

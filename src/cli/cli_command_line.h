@@ -13,12 +13,12 @@
 namespace roz::cli {
 
 struct CommandLine {
-    std::string command;  // the first argument that is not a global option
-    Arguments args;       // the arguments after it, global options removed
+    std::string Command;  // the first argument that is not a global option
+    Arguments Args;       // the arguments after it, global options removed
 };
 
 struct Command {
-    const char* name;
+    const char* Name;
     int (*run)(const Arguments&);
 };
 

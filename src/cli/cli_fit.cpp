@@ -25,12 +25,12 @@ namespace roz::cli {
 namespace {
 
 struct FitRequest {
-    std::string in, out;
-    ScheduleKind kind = ScheduleKind::Fertility;
-    std::string targetText;     // with DecimalSeparator()
-    std::optional<int> state;   // 0-based; all when empty
-    std::optional<int> sex;     // 0 males, 1 females; all when empty
-    std::optional<int> period;  // first year of the period; all when empty
+    std::string In, Out;
+    ScheduleKind Kind = ScheduleKind::Fertility;
+    std::string TargetText;     // with DecimalSeparator()
+    std::optional<int> State;   // 0-based; all when empty
+    std::optional<int> Sex;     // 0 males, 1 females; all when empty
+    std::optional<int> Period;  // first year of the period; all when empty
 };
 
 // The target as the grid's box would hold it: the system's decimal
@@ -71,31 +71,31 @@ std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& req
         if (arg == "--kind") {
             kindGiven = true;
             if (value == "fertility")
-                request.kind = ScheduleKind::Fertility;
+                request.Kind = ScheduleKind::Fertility;
             else if (value == "mortality")
-                request.kind = ScheduleKind::Mortality;
+                request.Kind = ScheduleKind::Mortality;
             else if (value == "migration")
-                request.kind = ScheduleKind::Migration;
+                request.Kind = ScheduleKind::Migration;
             else
                 return "--kind must be fertility, mortality or migration";
         } else if (arg == "--target") {
             const auto text = TargetText(value);
             if (!text)
                 return "--target must be a number";
-            request.targetText = *text;
+            request.TargetText = *text;
         } else if (arg == "--state") {
             if (value != "all") {
                 const auto n = WholeNumber(value);
                 if (!n || *n < 1)
                     return "--state must be a state number from 1, or all";
-                request.state = *n - 1;
+                request.State = *n - 1;
             }
         } else if (arg == "--sex") {
             sexGiven = true;
             if (value == "m")
-                request.sex = 0;
+                request.Sex = 0;
             else if (value == "f")
-                request.sex = 1;
+                request.Sex = 1;
             else if (value != "all")
                 return "--sex must be m, f or all";
         } else if (arg == "--period") {
@@ -103,7 +103,7 @@ std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& req
                 const auto year = WholeNumber(value);
                 if (!year)
                     return "--period must be the first year of a period, or all";
-                request.period = *year;
+                request.Period = *year;
             }
         } else {
             return "unknown option " + arg;
@@ -113,12 +113,12 @@ std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& req
         return "fit needs an input and an output file";
     if (!kindGiven)
         return "fit needs --kind";
-    if (request.targetText.empty())
+    if (request.TargetText.empty())
         return "fit needs --target";
-    if (sexGiven && request.kind == ScheduleKind::Fertility)
+    if (sexGiven && request.Kind == ScheduleKind::Fertility)
         return "fertility has no sex: --sex is not taken";
-    request.in = files[0];
-    request.out = files[1];
+    request.In = files[0];
+    request.Out = files[1];
     return std::nullopt;
 }
 
@@ -149,60 +149,60 @@ int RunFit(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     Scenario scenario;
-    if (!LoadScenario(request.in, scenario))
+    if (!LoadScenario(request.In, scenario))
         return kExitFileError;
     const Dimensions d = scenario.Dims();
-    if (request.state && *request.state >= d.S)
+    if (request.State && *request.State >= d.S)
         return UsageError("--state: the scenario has " + FormatInteger(d.S) + " states");
     std::optional<int> period;
-    if (request.period) {
-        const int offset = *request.period - scenario.Header.StartYear;
+    if (request.Period) {
+        const int offset = *request.Period - scenario.Header.StartYear;
         if (d.n <= 0 || offset < 0 || offset % d.n != 0 || offset / d.n >= d.P)
             return UsageError("--period: no period of the scenario begins in " +
-                              FormatInteger(*request.period));
+                              FormatInteger(*request.Period));
         period = offset / d.n;
     }
 
-    std::vector<double>& values = ArrayOf(scenario, request.kind);
-    const int sexes = request.kind == ScheduleKind::Fertility ? 1 : 2;
+    std::vector<double>& values = ArrayOf(scenario, request.Kind);
+    const int sexes = request.Kind == ScheduleKind::Fertility ? 1 : 2;
     int fitted = 0, unchanged = 0;
     for (int s = 0; s < d.S; ++s) {
-        if (request.state && *request.state != s)
+        if (request.State && *request.State != s)
             continue;
         for (int x = 0; x < sexes; ++x) {
-            if (request.sex && *request.sex != x)
+            if (request.Sex && *request.Sex != x)
                 continue;
             for (int p = 0; p < d.P; ++p) {
                 if (period && *period != p)
                     continue;
-                const std::size_t first = request.kind == ScheduleKind::Fertility
+                const std::size_t first = request.Kind == ScheduleKind::Fertility
                                               ? FertilityPosition(d, s, p, 0)
                                               : MortalityPosition(d, s, p, x, 0);
                 if (first + std::size_t(d.A) > values.size())
                     continue;
                 const std::span<double> schedule(values.data() + first, std::size_t(d.A));
                 // The grid opened on the schedule, "&Apply" with the target, "&Ok".
-                std::vector<std::string> texts = ScheduleCellTexts(request.kind, schedule);
-                ApplyResult result = ApplyTarget(request.kind, d.n, texts, request.targetText);
-                if (result.outcome == ApplyOutcome::Fitted) {
-                    const GridCheck check = ValidateScheduleTexts(request.kind, d.n, texts);
+                std::vector<std::string> texts = ScheduleCellTexts(request.Kind, schedule);
+                ApplyResult result = ApplyTarget(request.Kind, d.n, texts, request.TargetText);
+                if (result.Outcome == ApplyOutcome::Fitted) {
+                    const GridCheck check = ValidateScheduleTexts(request.Kind, d.n, texts);
                     if (!check.Valid()) {
-                        result.outcome = ApplyOutcome::InvalidValues;
-                        result.check = check;
+                        result.Outcome = ApplyOutcome::InvalidValues;
+                        result.Check = check;
                     }
                 }
-                if (result.outcome == ApplyOutcome::AllZero) {
+                if (result.Outcome == ApplyOutcome::AllZero) {
                     ++unchanged;
                     continue;
                 }
-                if (result.outcome != ApplyOutcome::Fitted) {
+                if (result.Outcome != ApplyOutcome::Fitted) {
                     const auto message = ApplyOutcomeMessage(result, d.n, d.A);
                     std::string text =
-                        message ? message->title + ": " + message->text : "the target was refused";
-                    if (result.outcome == ApplyOutcome::InvalidValues)
-                        text += " (age group " + FormatInteger(result.check.row + 1) + ")";
-                    PrintError(text + "\n" + ScheduleName(scenario, request.kind, s, x, p) + "; " +
-                               request.out + " was not written\n");
+                        message ? message->Title + ": " + message->Text : "the target was refused";
+                    if (result.Outcome == ApplyOutcome::InvalidValues)
+                        text += " (age group " + FormatInteger(result.Check.Row + 1) + ")";
+                    PrintError(text + "\n" + ScheduleName(scenario, request.Kind, s, x, p) + "; " +
+                               request.Out + " was not written\n");
                     return kExitFileError;
                 }
                 const std::vector<double> back = ScheduleValuesOfTexts(texts);
@@ -213,8 +213,8 @@ int RunFit(const Arguments& args) {
         }
     }
 
-    scenario.Header.FileName = request.out;
-    const FileResult written = WriteScenarioFile(request.out, scenario);
+    scenario.Header.FileName = request.Out;
+    const FileResult written = WriteScenarioFile(request.Out, scenario);
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);
         return kExitFileError;

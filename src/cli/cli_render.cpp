@@ -57,14 +57,14 @@ std::string Extension(const std::string& path) {
 }
 
 struct RenderOptions {
-    std::string in;
-    std::string out;
-    std::string chart;
-    std::string year;
-    std::string states;
-    std::string size;
-    std::string workdir;
-    bool mono = false;
+    std::string In;
+    std::string Out;
+    std::string Chart;
+    std::string Year;
+    std::string States;
+    std::string Size;
+    std::string Workdir;
+    bool Mono = false;
 };
 
 // Qt needs an application object for fonts and painting; roz-render makes
@@ -91,45 +91,45 @@ int RunRender(const Arguments& args) {
         };
         bool ok = true;
         if (a == "--chart")
-            ok = value(o.chart);
+            ok = value(o.Chart);
         else if (a == "--year")
-            ok = value(o.year);
+            ok = value(o.Year);
         else if (a == "--states")
-            ok = value(o.states);
+            ok = value(o.States);
         else if (a == "--size")
-            ok = value(o.size);
+            ok = value(o.Size);
         else if (a == "--out")
-            ok = value(o.out);
+            ok = value(o.Out);
         else if (a == "--workdir")
-            ok = value(o.workdir);
+            ok = value(o.Workdir);
         else if (a == "--mono")
-            o.mono = true;
+            o.Mono = true;
         else if (!a.empty() && a[0] == '-')
             return UsageError("render: unknown option \"" + a + "\"");
-        else if (o.in.empty())
-            o.in = a;
+        else if (o.In.empty())
+            o.In = a;
         else
             return UsageError("render takes one scenario file");
         if (!ok)
             return UsageError("render: " + a + " needs a value");
     }
-    if (o.in.empty())
+    if (o.In.empty())
         return UsageError("render needs a scenario file");
-    if (o.chart != "pyramid" && o.chart != "totals")
+    if (o.Chart != "pyramid" && o.Chart != "totals")
         return UsageError("render: --chart must be pyramid or totals");
-    if (o.out.empty())
+    if (o.Out.empty())
         return UsageError("render needs --out FILE");
-    const std::string ext = Extension(o.out);
+    const std::string ext = Extension(o.Out);
     if (ext != ".png" && ext != ".svg" && ext != ".pdf")
         return UsageError("render: the output file must end in .png, .svg or .pdf");
-    if (o.mono && ext != ".pdf")
+    if (o.Mono && ext != ".pdf")
         return UsageError("render: --mono applies to a .pdf page only");
 
     int width = kDefaultWidth, height = kDefaultHeight;
-    if (!o.size.empty()) {
-        const std::size_t x = o.size.find_first_of("xX");
-        if (x == std::string::npos || !ParseWhole(std::string_view(o.size).substr(0, x), width) ||
-            !ParseWhole(std::string_view(o.size).substr(x + 1), height) || width < 1 || height < 1 ||
+    if (!o.Size.empty()) {
+        const std::size_t x = o.Size.find_first_of("xX");
+        if (x == std::string::npos || !ParseWhole(std::string_view(o.Size).substr(0, x), width) ||
+            !ParseWhole(std::string_view(o.Size).substr(x + 1), height) || width < 1 || height < 1 ||
             width > kMaxPictureSide || height > kMaxPictureSide)
             return UsageError(
                 "render: --size must be WIDTHxHEIGHT, each from 1 to 10000 pixels, e.g. 1366x768");
@@ -138,14 +138,14 @@ int RunRender(const Arguments& args) {
     }
 
     Scenario scenario;
-    if (!LoadScenario(o.in, scenario))
+    if (!LoadScenario(o.In, scenario))
         return kExitFileError;
     ScenarioHeader& h = scenario.Header;
     const Dimensions d = scenario.Dims();
 
     int year = h.StartYear;
-    if (!o.year.empty()) {
-        const bool onGrid = ParseWhole(o.year, year) && d.n > 0 && year >= h.StartYear &&
+    if (!o.Year.empty()) {
+        const bool onGrid = ParseWhole(o.Year, year) && d.n > 0 && year >= h.StartYear &&
                             (year - h.StartYear) % d.n == 0 && (year - h.StartYear) / d.n <= d.P;
         if (!onGrid)
             return UsageError(
@@ -154,10 +154,10 @@ int RunRender(const Arguments& args) {
     }
 
     StateSelection selection = StateSelection::All();
-    if (!o.states.empty() && o.states != "all") {
+    if (!o.States.empty() && o.States != "all") {
         std::vector<int> states;
-        if (o.states != "none") {
-            std::string_view rest = o.states;
+        if (o.States != "none") {
+            std::string_view rest = o.States;
             while (true) {
                 const std::size_t comma = rest.find(',');
                 int s = 0;
@@ -177,14 +177,14 @@ int RunRender(const Arguments& args) {
     ProjectScenario(scenario);
     const PyramidScale scale = ComputePyramidScale(scenario);
 
-    const std::string settingsPath = SettingsPathIn(o.workdir);
+    const std::string settingsPath = SettingsPathIn(o.Workdir);
     if (ReadSetting(kSettingsSection, "LTotalPosition", settingsPath).empty() &&
         ReadSetting(kSettingsSection, "PopMalesPosition", settingsPath).empty())
         PrintError("roz-cli: warning: no chart layout in " + settingsPath +
                    "; the chart will be nearly empty\n");
     const ChartSettings settings = ReadChartSettings(settingsPath, InstalledFontFamilies(), width, height);
 
-    const bool pyramid = o.chart == "pyramid";
+    const bool pyramid = o.Chart == "pyramid";
     ChartDrawing screen = [&](Surface& s) {
         if (pyramid)
             DrawPyramidChart(s, scenario, selection, year, scale, settings);
@@ -200,16 +200,16 @@ int RunRender(const Arguments& args) {
     FileResult written;
     FileTask task = FileTask::RenderPicture;
     if (ext == ".png") {
-        written = WriteChartPng(o.out, width, height, screen);
+        written = WriteChartPng(o.Out, width, height, screen);
     } else if (ext == ".svg") {
         task = FileTask::RenderDrawing;
-        written = WriteChartSvg(o.out, width, height, screen);
+        written = WriteChartSvg(o.Out, width, height, screen);
     } else {
         task = FileTask::RenderPage;
-        written = WriteChartPdfPage(o.out, o.mono, page);
+        written = WriteChartPdfPage(o.Out, o.Mono, page);
     }
     if (!written.Ok) {
-        PrintFailure(task, written, o.out);
+        PrintFailure(task, written, o.Out);
         return kExitFileError;
     }
     return kExitOk;

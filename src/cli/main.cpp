@@ -20,7 +20,7 @@ int Main(int argc, char** argv) {
     CommandLine line;
     if (const auto status = ReadCommandLine(argc, argv, line))
         return *status;
-    if (line.command == "render") {
+    if (line.Command == "render") {
 #ifdef ROZ_CLI_RENDER
         // roz-render reads the whole command line again, as it was given.
         return RunRenderProgram(argc, argv);

@@ -10,8 +10,8 @@
 namespace roz {
 
 struct IndicatorText {
-    std::string shown;   // on screen
-    std::string target;  // the fitting target
+    std::string Shown;   // on screen
+    std::string Target;  // the fitting target
     bool operator==(const IndicatorText&) const = default;
 };
 

@@ -146,7 +146,7 @@ void ParameterEditor::WriteBack(Scenario& scenario) const {
 // ----- Selection -----
 
 int ParameterEditor::ItemNumber(int index) const {
-    return index >= 0 && std::size_t(index) < items_.size() ? items_[std::size_t(index)].number : -1;
+    return index >= 0 && std::size_t(index) < items_.size() ? items_[std::size_t(index)].Number : -1;
 }
 
 void ParameterEditor::SelectItem(int index) {
@@ -481,7 +481,7 @@ void ParameterEditor::Interpolate(int fromYear, int toYear) {
 // ----- Value grid -----
 
 CurveForGrid ParameterEditor::CurveForValueGrid() const {
-    return {kind_, Caption(), CurrentCurve(), AllAgeLabels(), stateIndicator_.target, d_.n};
+    return {kind_, Caption(), CurrentCurve(), AllAgeLabels(), stateIndicator_.Target, d_.n};
 }
 
 void ParameterEditor::ApplyGridValues(const std::vector<double>& values) {

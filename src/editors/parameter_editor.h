@@ -36,8 +36,8 @@ struct CurveForGrid;
 // or for transitions the pair number origin·S + destination; for the
 // interpolation lists the first year of the period).
 struct EditorItem {
-    std::string text;
-    int number = 0;
+    std::string Text;
+    int Number = 0;
     bool operator==(const EditorItem&) const = default;
 };
 

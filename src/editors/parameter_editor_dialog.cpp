@@ -54,7 +54,7 @@ void FillList(QComboBox* list, const std::vector<EditorItem>& items) {
     const QSignalBlocker block(list);
     list->clear();
     for (const EditorItem& item : items)
-        list->addItem(Q(item.text), item.number);
+        list->addItem(Q(item.Text), item.Number);
 }
 
 }  // namespace
@@ -408,8 +408,8 @@ void ParameterEditorDialog::ShowEditor() {
     const ParameterEditor& e = *editor_;
     for (std::size_t i = 0; i < yLabels_.size(); ++i)
         yLabels_[i]->setText(Q(e.AxisLabels()[i]));
-    totalValue_->setText(Q(e.TotalIndicator().shown));
-    stateValue_->setText(Q(e.StateIndicator().shown));
+    totalValue_->setText(Q(e.TotalIndicator().Shown));
+    stateValue_->setText(Q(e.StateIndicator().Shown));
     undo_->setEnabled(e.UndoEnabled());
     if (e.RedrawCount() != drawn_)
         RedrawCurves();

@@ -228,9 +228,9 @@ std::string PopulationGridForm::CopyText(std::optional<CellBlock> block) const {
 bool PopulationGridForm::Undo() {
     if (!undo_)
         return false;
-    texts_ = std::move(undo_->texts);
-    typed_ = std::move(undo_->typed);
-    edited_ = undo_->edited;
+    texts_ = std::move(undo_->Texts);
+    typed_ = std::move(undo_->Typed);
+    edited_ = undo_->Edited;
     undo_.reset();
     TakeStart();
     return true;

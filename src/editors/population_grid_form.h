@@ -79,9 +79,9 @@ class PopulationGridForm {
     void TakeStart();
 
     struct Snapshot {
-        std::vector<std::string> texts;
-        std::vector<char> typed;
-        bool edited;
+        std::vector<std::string> Texts;
+        std::vector<char> Typed;
+        bool Edited;
     };
 
     int states_ = 0;

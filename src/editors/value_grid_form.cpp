@@ -24,13 +24,13 @@ ScheduleKind ScheduleKindOf(ParameterKind kind) {
 }
 
 ValueGridForm::ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback)
-    : kind_(curve.kind),
-      schedule_(ScheduleKindOf(curve.kind)),
-      caption_(curve.caption),
-      n_(curve.ageGroupSize),
-      labels_(curve.ageLabels),
-      texts_(ScheduleCellTexts(ScheduleKindOf(curve.kind), curve.values)),
-      targetText_(curve.targetText),
+    : kind_(curve.Kind),
+      schedule_(ScheduleKindOf(curve.Kind)),
+      caption_(curve.Caption),
+      n_(curve.AgeGroupSize),
+      labels_(curve.AgeLabels),
+      texts_(ScheduleCellTexts(ScheduleKindOf(curve.Kind), curve.Values)),
+      targetText_(curve.TargetText),
       feedback_(feedback) {
     TakeBuffer();
 }
@@ -100,10 +100,10 @@ bool ValueGridForm::ValidateGrid(bool withMessages) {
     const int remembered = current_;
     const GridCheck check = ValidateScheduleTexts(schedule_, n_, texts_);
     if (!check.Valid()) {
-        current_ = check.row;
+        current_ = check.Row;
         if (withMessages) {
-            const ScheduleMessage m = ValueCheckMessage(check.check, n_);
-            ShowMessage(m.title, m.text);
+            const ScheduleMessage m = ValueCheckMessage(check.Check, n_);
+            ShowMessage(m.Title, m.Text);
         }
         return false;
     }
@@ -126,21 +126,21 @@ ValueGridForm::TargetFocus ValueGridForm::Apply() {
     okEnabled_ = true;
     const ApplyResult result = ApplyTarget(schedule_, n_, texts_, targetText_);
     TakeBuffer();
-    switch (result.outcome) {
+    switch (result.Outcome) {
         case ApplyOutcome::TargetNotANumber:
             feedback_.Beep();
             okEnabled_ = false;
             return TargetFocus::FocusSelect;
         case ApplyOutcome::DistributionZero: {
             const auto m = ApplyOutcomeMessage(result, n_, RowCount());
-            ShowMessage(m->title, m->text);
+            ShowMessage(m->Title, m->Text);
             return TargetFocus::FocusSelect;
         }
         case ApplyOutcome::FertilityBelowZero:
         case ApplyOutcome::LifeExpectancyOutOfRange:
         case ApplyOutcome::InvalidValues: {
             if (const auto m = ApplyOutcomeMessage(result, n_, RowCount()))
-                ShowMessage(m->title, m->text);
+                ShowMessage(m->Title, m->Text);
             return TargetFocus::Stay;
         }
         case ApplyOutcome::AllZero:
@@ -168,7 +168,7 @@ bool ValueGridForm::Paste(std::string_view text) {
         const ValueCheck check = value ? CheckScheduleValue(schedule_, n_, *value) : ValueCheck::NotANumber;
         if (check != ValueCheck::Valid) {
             const ScheduleMessage m = ValueCheckMessage(check, n_);
-            ShowMessage(m.title, m.text);
+            ShowMessage(m.Title, m.Text);
             return false;
         }
         pasted.push_back(FormatNumber(*value, format));

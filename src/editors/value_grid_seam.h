@@ -16,12 +16,12 @@ class QWidget;
 namespace roz {
 
 struct CurveForGrid {  // what the grid shows and fits
-    ParameterKind kind;
-    std::string caption;                 // "Fertility", "Mortality", "Migration" or "Transitions"
-    std::vector<double> values;          // the A values of the current curve, age group 0 first
-    std::vector<std::string> ageLabels;  // the A age-group labels (AxisText items)
-    std::string targetText;              // the state indicator's target text for the fitting box
-    int ageGroupSize = 0;                // n
+    ParameterKind Kind;
+    std::string Caption;                 // "Fertility", "Mortality", "Migration" or "Transitions"
+    std::vector<double> Values;          // the A values of the current curve, age group 0 first
+    std::vector<std::string> AgeLabels;  // the A age-group labels (AxisText items)
+    std::string TargetText;              // the state indicator's target text for the fitting box
+    int AgeGroupSize = 0;                // n
 };
 using ValueGridRunner =
     std::function<std::optional<std::vector<double>>(QWidget* parent, const CurveForGrid&)>;

@@ -10,26 +10,26 @@ ScheduleMessage ValueCheckMessage(ValueCheck check, int n) {
         case ValueCheck::Valid:
             break;
         case ValueCheck::NotANumber:
-            m.text = "This is not a valid numeric expression!";
+            m.Text = "This is not a valid numeric expression!";
             break;
         case ValueCheck::BelowZero:
-            m.text = "In this case value should not be smaller than 0!";
+            m.Text = "In this case value should not be smaller than 0!";
             break;
         case ValueCheck::MortalityTooLarge:
-            m.text = "In this case value should not be equal or larger than " +
+            m.Text = "In this case value should not be equal or larger than " +
                      FormatNumber(2.0 / n, ScheduleValueFormat(ScheduleKind::Mortality)) + "!";
             break;
         case ValueCheck::AboveOne:
-            m.text = "In this case value should not be larger than 1!";
+            m.Text = "In this case value should not be larger than 1!";
             break;
     }
     return m;
 }
 
 std::optional<ScheduleMessage> ApplyOutcomeMessage(const ApplyResult& result, int n, int A) {
-    switch (result.outcome) {
+    switch (result.Outcome) {
         case ApplyOutcome::InvalidValues:
-            return ValueCheckMessage(result.check.check, n);
+            return ValueCheckMessage(result.Check.Check, n);
         case ApplyOutcome::FertilityBelowZero:
             return ScheduleMessage{"Fertility", "Total fertility should not be < than 0!"};
         case ApplyOutcome::LifeExpectancyOutOfRange:

@@ -11,8 +11,8 @@
 namespace roz {
 
 struct ScheduleMessage {
-    std::string title;
-    std::string text;
+    std::string Title;
+    std::string Text;
 };
 
 // The message for a value that failed its check (title "Value").

@@ -83,23 +83,23 @@ bool ParseTarget(std::string_view text, double& target) {
 ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& texts,
                         std::string_view targetText) {
     ApplyResult result;
-    result.check = ValidateScheduleTexts(kind, n, texts);
-    if (!result.check.Valid()) {
-        result.outcome = ApplyOutcome::InvalidValues;
+    result.Check = ValidateScheduleTexts(kind, n, texts);
+    if (!result.Check.Valid()) {
+        result.Outcome = ApplyOutcome::InvalidValues;
         return result;
     }
     double t = 0;
     if (!ParseTarget(targetText, t)) {
-        result.outcome = ApplyOutcome::TargetNotANumber;
+        result.Outcome = ApplyOutcome::TargetNotANumber;
         return result;
     }
     const int A = int(texts.size());
     if (kind == ScheduleKind::Fertility && t < 0) {
-        result.outcome = ApplyOutcome::FertilityBelowZero;
+        result.Outcome = ApplyOutcome::FertilityBelowZero;
         return result;
     }
     if (kind == ScheduleKind::Mortality && (t < n / 2.0 || t > MaxLifeExpectancy(n, A))) {
-        result.outcome = ApplyOutcome::LifeExpectancyOutOfRange;
+        result.Outcome = ApplyOutcome::LifeExpectancyOutOfRange;
         return result;
     }
 
@@ -114,7 +114,7 @@ ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& text
         allZero = allZero && shown == 0;
     }
     if (allZero) {
-        result.outcome = ApplyOutcome::AllZero;
+        result.Outcome = ApplyOutcome::AllZero;
         return result;
     }
 
@@ -143,20 +143,20 @@ ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& text
         case ScheduleKind::Transit:
             break;
     }
-    result.factor = a;
+    result.Factor = a;
     if (std::fabs(a) == std::fabs(b) && a != 0 && t != 0) {
-        result.outcome = ApplyOutcome::DistributionZero;
+        result.Outcome = ApplyOutcome::DistributionZero;
         return result;
     }
     if (kind == ScheduleKind::Transit) {
-        result.outcome = ApplyOutcome::Unchanged;
+        result.Outcome = ApplyOutcome::Unchanged;
         return result;
     }
     for (std::size_t i = 0; i < v.size(); ++i) {
         const double fitted = kind == ScheduleKind::Mortality ? u[i] : (u[i] + w[i]) * t / NonZero(a + b);
         texts[i] = FormatNumber(fitted, format);
     }
-    result.outcome = ApplyOutcome::Fitted;
+    result.Outcome = ApplyOutcome::Fitted;
     return result;
 }
 

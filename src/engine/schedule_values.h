@@ -34,9 +34,9 @@ ValueCheck CheckScheduleValue(ScheduleKind kind, int n, double value);
 
 // The first failing row of a grid, or Valid with row −1.
 struct GridCheck {
-    ValueCheck check = ValueCheck::Valid;
-    int row = -1;
-    bool Valid() const { return check == ValueCheck::Valid; }
+    ValueCheck Check = ValueCheck::Valid;
+    int Row = -1;
+    bool Valid() const { return Check == ValueCheck::Valid; }
 };
 
 // Walks the rows in order: every text that reads as a number is rewritten
@@ -64,9 +64,9 @@ enum class ApplyOutcome {
 };
 
 struct ApplyResult {
-    ApplyOutcome outcome = ApplyOutcome::Unchanged;
-    GridCheck check;    // for InvalidValues
-    double factor = 0;  // the scale value found (the last factor for mortality)
+    ApplyOutcome Outcome = ApplyOutcome::Unchanged;
+    GridCheck Check;    // for InvalidValues
+    double Factor = 0;  // the scale value found (the last factor for mortality)
 };
 
 // "&Apply": validates the texts, reads the target, checks its limits and

@@ -22,14 +22,14 @@ namespace roz {
 namespace {
 
 long DoWrite(const FileWriteHooks* hooks, int fd, const char* data, unsigned long size) {
-    if (hooks != nullptr && hooks->write)
-        return hooks->write(fd, data, size);
+    if (hooks != nullptr && hooks->Write)
+        return hooks->Write(fd, data, size);
     return static_cast<long>(::write(fd, data, size));
 }
 
 int DoFsync(const FileWriteHooks* hooks, int fd) {
-    if (hooks != nullptr && hooks->fsync)
-        return hooks->fsync(fd);
+    if (hooks != nullptr && hooks->Fsync)
+        return hooks->Fsync(fd);
     return ::fsync(fd);
 }
 
@@ -285,9 +285,9 @@ int LinkUnnamed(int fd, const std::string& name) {
 
 // Outcome of one attempt at replacing through a temporary.
 struct Attempt {
-    FileResult result;
-    bool retryNamed = false;  // the unnamed temporary could not be linked in
-    bool tryInPlace = false;  // the folder does not allow the rename
+    FileResult Result;
+    bool RetryNamed = false;  // the unnamed temporary could not be linked in
+    bool TryInPlace = false;  // the folder does not allow the rename
 };
 
 int RenameOver(const std::string& temporary, const Target& target) {
@@ -316,9 +316,9 @@ Attempt Replace(const Target& target, std::string_view content, const FileWriteH
             const int error = errno;
             // EISDIR: a kernel that does not know O_TMPFILE.
             if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS)
-                attempt.retryNamed = true;
+                attempt.RetryNamed = true;
             else
-                attempt.result = Failed(error);
+                attempt.Result = Failed(error);
             return attempt;
         }
     } else {
@@ -326,12 +326,12 @@ Attempt Replace(const Target& target, std::string_view content, const FileWriteH
             temporary = HiddenName(target);
             fd.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
             if (fd.get() < 0 && errno != EEXIST) {
-                attempt.result = Failed(errno);
+                attempt.Result = Failed(errno);
                 return attempt;
             }
         }
         if (fd.get() < 0) {
-            attempt.result = Failed(EEXIST);
+            attempt.Result = Failed(EEXIST);
             return attempt;
         }
     }
@@ -344,7 +344,7 @@ Attempt Replace(const Target& target, std::string_view content, const FileWriteH
         fd.Close();
         if (!unnamed)
             ::unlink(temporary.c_str());
-        attempt.result = Failed(error);
+        attempt.Result = Failed(error);
         return attempt;
     }
 
@@ -358,7 +358,7 @@ Attempt Replace(const Target& target, std::string_view content, const FileWriteH
                 error = fd.Close();
                 if (error != 0)
                     ::unlink(target.path.c_str());
-                attempt.result = error == 0 ? FileResult::Success() : Failed(error);
+                attempt.Result = error == 0 ? FileResult::Success() : Failed(error);
                 return attempt;
             }
             // EEXIST: another writer created the file meanwhile; replace it.
@@ -369,20 +369,20 @@ Attempt Replace(const Target& target, std::string_view content, const FileWriteH
             error = LinkUnnamed(fd.get(), temporary);
         }
         if (error != 0) {
-            attempt.retryNamed = true;
+            attempt.RetryNamed = true;
             return attempt;
         }
     }
     error = fd.Close();
     if (error != 0) {
         ::unlink(temporary.c_str());
-        attempt.result = Failed(error);
+        attempt.Result = Failed(error);
         return attempt;
     }
     error = RenameOver(temporary, target);
     if (error != 0) {
-        attempt.tryInPlace = existing != nullptr && RenameRefused(error);
-        attempt.result = Failed(error);
+        attempt.TryInPlace = existing != nullptr && RenameRefused(error);
+        attempt.Result = Failed(error);
     }
     return attempt;
 }
@@ -408,15 +408,15 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
             return WriteInPlace(target, content, hooks);
         }
     }
-    const bool unnamed = hooks == nullptr || hooks->unnamedTemporaries;
+    const bool unnamed = hooks == nullptr || hooks->UnnamedTemporaries;
     Attempt attempt = Replace(target, content, hooks, unnamed);
-    if (attempt.retryNamed)
+    if (attempt.RetryNamed)
         attempt = Replace(target, content, hooks, false);
-    if (attempt.tryInPlace)
+    if (attempt.TryInPlace)
         return WriteInPlace(target, content, hooks);
-    if (attempt.result.Ok)
+    if (attempt.Result.Ok)
         SyncFolder(target.folder);
-    return attempt.result;
+    return attempt.Result;
 }
 
 }  // namespace roz

@@ -35,11 +35,11 @@ namespace roz {
 struct FileWriteHooks {
     // Replaces ::write; returns the number of bytes written or -1 with errno
     // set.
-    std::function<long(int fd, const char* data, unsigned long size)> write;
+    std::function<long(int fd, const char* data, unsigned long size)> Write;
     // Replaces ::fsync; returns 0 or -1 with errno set.
-    std::function<int(int fd)> fsync;
+    std::function<int(int fd)> Fsync;
     // False behaves as on a file system that refuses unnamed temporaries.
-    bool unnamedTemporaries = true;
+    bool UnnamedTemporaries = true;
 };
 
 // Writes content to path as described above. On failure the result is

@@ -29,8 +29,8 @@ struct Dimensions {
     int E() const {
         if (n <= 0)
             return A;
-        const int toHundred = static_cast<int>(std::floor((100.0 + n / 2.0) / n));
-        return std::max(A, toHundred);
+        const int ToHundred = static_cast<int>(std::floor((100.0 + n / 2.0) / n));
+        return std::max(A, ToHundred);
     }
 
     // Cell counts of the arrays.

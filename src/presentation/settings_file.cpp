@@ -105,8 +105,8 @@ std::string SettingsFile::Read(std::string_view section, std::string_view key) c
     const std::string s = Lower(Trim(section));
     const std::string k = Lower(Trim(key));
     for (const Entry& e : entries_)
-        if (e.section == s && e.key == k)
-            return e.value;
+        if (e.Section == s && e.Key == k)
+            return e.Value;
     return {};
 }
 

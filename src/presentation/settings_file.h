@@ -41,9 +41,9 @@ class SettingsFile {
 
   private:
     struct Entry {
-        std::string section;  // lower case
-        std::string key;      // lower case
-        std::string value;
+        std::string Section;  // lower case
+        std::string Key;      // lower case
+        std::string Value;
     };
     std::vector<Entry> entries_;
 };

@@ -26,8 +26,8 @@ TEST(FileMessages, EachCommandAndKindHasTheWindowsWords) {
     };
     for (const Case& c : cases) {
         const FileMessage message = FileFailureMessage(c.command, c.result);
-        EXPECT_EQ(message.title, c.title);
-        EXPECT_EQ(message.text, c.text);
+        EXPECT_EQ(message.Title, c.title);
+        EXPECT_EQ(message.Text, c.text);
     }
 }
 

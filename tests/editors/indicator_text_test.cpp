@@ -43,8 +43,8 @@ TEST(IndicatorTextTest, ShownAndTargetTextsPerKind) {
     for (const IndicatorCase& c : cases) {
         const test::SeparatorGuard guard(c.separator, c.separator == '.' ? ',' : '.');
         const IndicatorText text = FormatIndicator(c.kind, c.value);
-        EXPECT_EQ(text.shown, c.shown) << int(c.kind) << " " << c.value;
-        EXPECT_EQ(text.target, c.target) << int(c.kind) << " " << c.value;
+        EXPECT_EQ(text.Shown, c.shown) << int(c.kind) << " " << c.value;
+        EXPECT_EQ(text.Target, c.target) << int(c.kind) << " " << c.value;
     }
 }
 

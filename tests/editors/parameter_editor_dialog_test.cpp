@@ -452,10 +452,10 @@ TEST_F(EditorWindowTest, TheValueGridSeam) {
     // Cancelled: nothing changes, no snapshot.
     Click(&dialog, "EValues");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].caption, "Migration");
-    EXPECT_EQ(asked[0].values, dialog.Editor().CurrentCurve());
-    EXPECT_EQ(asked[0].ageLabels, (std::vector<std::string>{"0-4", "5-9", "10-14", "15+"}));
-    EXPECT_EQ(asked[0].targetText, dialog.Editor().StateIndicator().target);
+    EXPECT_EQ(asked[0].Caption, "Migration");
+    EXPECT_EQ(asked[0].Values, dialog.Editor().CurrentCurve());
+    EXPECT_EQ(asked[0].AgeLabels, (std::vector<std::string>{"0-4", "5-9", "10-14", "15+"}));
+    EXPECT_EQ(asked[0].TargetText, dialog.Editor().StateIndicator().Target);
     EXPECT_EQ(dialog.Editor().WorkingValues(), before);
     EXPECT_FALSE(Child<QPushButton>(&dialog, "EditUndo")->isEnabled());
 

@@ -65,7 +65,7 @@ TEST_F(ParameterEditorTest, ThreeStatesGiveSixPairsInOrder) {
     const std::vector<EditorItem> expected = {{"A -> B", 1}, {"A -> C", 2}, {"B -> A", 3},
                                               {"B -> C", 5}, {"C -> A", 6}, {"C -> B", 7}};
     EXPECT_EQ(e.StateItems(), expected);
-    EXPECT_EQ(e.StateItems()[4].number, 2 * 3 + 0);  // the third state to the first
+    EXPECT_EQ(e.StateItems()[4].Number, 2 * 3 + 0);  // the third state to the first
     EXPECT_EQ(e.Caption(), std::string("Transitions"));
     EXPECT_EQ(e.TotalIndicatorName(), std::string(""));
 
@@ -161,10 +161,10 @@ TEST_F(ParameterEditorTest, MortalityIndicatorsAreLifeExpectanciesWeightedByTheT
     }
     EXPECT_GT(people, 0);
     EXPECT_EQ(e.TotalIndicator(), FormatIndicator(ParameterKind::Mortality, weighted / people));
-    EXPECT_EQ(e.TotalIndicator().target,
+    EXPECT_EQ(e.TotalIndicator().Target,
               FormatIndicator(ParameterKind::Mortality,
                               TotalLifeExpectancy(d, e.EditorLifeExpectancy(), e.EditorTotals(), p, x))
-                  .target);
+                  .Target);
 }
 
 TEST_F(ParameterEditorTest, MortalityShowsZeroWithoutAnyoneOfTheShownSex) {
@@ -174,7 +174,7 @@ TEST_F(ParameterEditorTest, MortalityShowsZeroWithoutAnyoneOfTheShownSex) {
         for (int a = 0; a < d.A; ++a)
             sc.ProjectedPopulation[PopulationPosition(d, 0, s, 1, a)] = 0;  // no women
     ParameterEditor e(sc, ParameterKind::Mortality);
-    EXPECT_NE(e.StateIndicator().shown, "0.00");  // males
+    EXPECT_NE(e.StateIndicator().Shown, "0.00");  // males
     e.SelectSex(1);
     EXPECT_EQ(e.StateIndicator(), (IndicatorText{"0.00", "0.0"}));
     EXPECT_EQ(e.TotalIndicator(), (IndicatorText{"0.00", "0.0"}));
@@ -195,14 +195,14 @@ TEST_F(ParameterEditorTest, MigrationSumsAreRoundedUpToWholePersons) {
     EXPECT_EQ(e.TotalIndicator(), (IndicatorText{"-12", "-12"}));
     e.SelectSex(1);
     e.ScrollPeriod(1995);
-    EXPECT_EQ(e.StateIndicator().shown, "5");
-    EXPECT_EQ(e.TotalIndicator().shown, "5");
+    EXPECT_EQ(e.StateIndicator().Shown, "5");
+    EXPECT_EQ(e.TotalIndicator().Shown, "5");
     EXPECT_TRUE(e.EditorPopulation().empty());  // migration runs no projection
 
     ParameterEditor transit(sc, ParameterKind::Transit);
     EXPECT_EQ(transit.StateIndicator(), IndicatorText{});
     EXPECT_EQ(transit.TotalIndicator(), IndicatorText{});
-    EXPECT_EQ(transit.CurveForValueGrid().targetText, "");
+    EXPECT_EQ(transit.CurveForValueGrid().TargetText, "");
 }
 
 // ----- Value axis -----
@@ -289,9 +289,9 @@ TEST_F(ParameterEditorTest, DraggingIsClampedToTheAxisAndFollowedByIt) {
     EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.1);
     EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.2);
     // The indicators wait for the release.
-    EXPECT_EQ(e.StateIndicator().shown, "2.50");
+    EXPECT_EQ(e.StateIndicator().Shown, "2.50");
     e.Release();
-    EXPECT_EQ(e.StateIndicator().shown, "2.00");
+    EXPECT_EQ(e.StateIndicator().Shown, "2.00");
     EXPECT_EQ(e.SelectedPoint(), -1);
     EXPECT_FALSE(e.Dragging());
 
@@ -599,20 +599,20 @@ TEST_F(ParameterEditorTest, TheValueGridGetsTheCurveAndGivesItBack) {
     e.ScrollPeriod(1995);
     e.ScrollAges(5);
     const CurveForGrid curve = e.CurveForValueGrid();
-    EXPECT_EQ(curve.kind, ParameterKind::Fertility);
-    EXPECT_EQ(curve.caption, "Fertility");
-    EXPECT_EQ(curve.values.size(), 25u);  // all age groups, not only the visible ones
-    EXPECT_EQ(curve.values, e.CurrentCurve());
-    EXPECT_EQ(curve.ageLabels.front(), "0-4");
-    EXPECT_EQ(curve.ageLabels.back(), "120+");
-    EXPECT_EQ(curve.targetText, e.StateIndicator().target);
-    EXPECT_EQ(curve.ageGroupSize, 5);
+    EXPECT_EQ(curve.Kind, ParameterKind::Fertility);
+    EXPECT_EQ(curve.Caption, "Fertility");
+    EXPECT_EQ(curve.Values.size(), 25u);  // all age groups, not only the visible ones
+    EXPECT_EQ(curve.Values, e.CurrentCurve());
+    EXPECT_EQ(curve.AgeLabels.front(), "0-4");
+    EXPECT_EQ(curve.AgeLabels.back(), "120+");
+    EXPECT_EQ(curve.TargetText, e.StateIndicator().Target);
+    EXPECT_EQ(curve.AgeGroupSize, 5);
 
     std::vector<double> typed(25, 0.0);
     typed[6] = 0.2;
     e.ApplyGridValues(typed);
     EXPECT_EQ(e.CurrentCurve(), typed);
-    EXPECT_EQ(e.StateIndicator().target, "1.0");
+    EXPECT_EQ(e.StateIndicator().Target, "1.0");
     EXPECT_DOUBLE_EQ(e.ScaleMaximum(), BlockMaximum(e.WorkingValues(), e.Position(0, 0), 0, 25, 3, 25));
     e.RestoreUndoSnapshot();
     EXPECT_EQ(e.WorkingValues(), sc.FertilityRates);

@@ -41,14 +41,14 @@ void Save(QWidget& window, const QString& path) {
 roz::CurveForGrid FirstMortalityCurve(const roz::Scenario& s) {
     const roz::Dimensions d = s.Dims();
     roz::CurveForGrid curve;
-    curve.kind = roz::ParameterKind::Mortality;
-    curve.caption = "Mortality";
-    curve.ageGroupSize = d.n;
+    curve.Kind = roz::ParameterKind::Mortality;
+    curve.Caption = "Mortality";
+    curve.AgeGroupSize = d.n;
     for (int a = 0; a < d.A; ++a) {
-        curve.values.push_back(s.MortalityRates[roz::MortalityPosition(d, 0, 0, 0, a)]);
-        curve.ageLabels.push_back(roz::ListItemText(s.Header.AxisText, a + 1));
+        curve.Values.push_back(s.MortalityRates[roz::MortalityPosition(d, 0, 0, 0, a)]);
+        curve.AgeLabels.push_back(roz::ListItemText(s.Header.AxisText, a + 1));
     }
-    curve.targetText = roz::FormatNumber(roz::LifeExpectancyOfRates(d.n, curve.values), "##0.0#####");
+    curve.TargetText = roz::FormatNumber(roz::LifeExpectancyOfRates(d.n, curve.Values), "##0.0#####");
     return curve;
 }
 

@@ -23,15 +23,15 @@ using test::ScriptedPrompts;
 
 CurveForGrid Curve(ParameterKind kind, std::vector<double> values, std::string target) {
     CurveForGrid c;
-    c.kind = kind;
-    c.caption = kind == ParameterKind::Mortality   ? "Mortality"
+    c.Kind = kind;
+    c.Caption = kind == ParameterKind::Mortality   ? "Mortality"
                 : kind == ParameterKind::Migration ? "Migration"
                                                    : "Fertility";
-    c.values = std::move(values);
-    for (std::size_t a = 0; a < c.values.size(); ++a)
-        c.ageLabels.push_back(std::to_string(5 * a) + "-" + std::to_string(5 * a + 4));
-    c.targetText = std::move(target);
-    c.ageGroupSize = 5;
+    c.Values = std::move(values);
+    for (std::size_t a = 0; a < c.Values.size(); ++a)
+        c.AgeLabels.push_back(std::to_string(5 * a) + "-" + std::to_string(5 * a + 4));
+    c.TargetText = std::move(target);
+    c.AgeGroupSize = 5;
     return c;
 }
 

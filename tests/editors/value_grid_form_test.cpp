@@ -18,16 +18,16 @@ using Texts = std::vector<std::string>;
 
 CurveForGrid Curve(ParameterKind kind, std::vector<double> values, std::string target = "", int n = 5) {
     CurveForGrid c;
-    c.kind = kind;
-    c.caption = kind == ParameterKind::Fertility   ? "Fertility"
+    c.Kind = kind;
+    c.Caption = kind == ParameterKind::Fertility   ? "Fertility"
                 : kind == ParameterKind::Mortality ? "Mortality"
                 : kind == ParameterKind::Migration ? "Migration"
                                                    : "Transitions";
-    c.values = std::move(values);
-    for (std::size_t a = 0; a < c.values.size(); ++a)
-        c.ageLabels.push_back(std::to_string(a * n) + "-" + std::to_string(a * n + n - 1));
-    c.targetText = std::move(target);
-    c.ageGroupSize = n;
+    c.Values = std::move(values);
+    for (std::size_t a = 0; a < c.Values.size(); ++a)
+        c.AgeLabels.push_back(std::to_string(a * n) + "-" + std::to_string(a * n + n - 1));
+    c.TargetText = std::move(target);
+    c.AgeGroupSize = n;
     return c;
 }
 

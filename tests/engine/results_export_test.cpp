@@ -121,7 +121,7 @@ TEST(ResultsExport, WritesTheFileAndReportsFailure) {
     // A disk that fills up halfway: the failure is reported and the file of
     // the previous export is kept whole instead of being left cut short.
     FileWriteHooks full;
-    full.write = [](int, const char*, unsigned long size) -> long {
+    full.Write = [](int, const char*, unsigned long size) -> long {
         if (size > 10)
             return 10;
         errno = ENOSPC;

@@ -91,12 +91,12 @@ TEST(ScheduleValues, TypedValuesAreCheckedByKind) {
     for (const CheckCase& c : cases) {
         Texts texts = {c.typed};
         const GridCheck check = ValidateScheduleTexts(c.kind, 5, texts);
-        EXPECT_EQ(check.check, c.check) << c.typed;
+        EXPECT_EQ(check.Check, c.check) << c.typed;
         EXPECT_EQ(texts[0], c.shown) << c.typed;
-        if (check.check != ValueCheck::Valid) {
-            EXPECT_EQ(check.row, 0);
-            EXPECT_EQ(ValueCheckMessage(check.check, 5).text, c.message) << c.typed;
-            EXPECT_EQ(ValueCheckMessage(check.check, 5).title, "Value");
+        if (check.Check != ValueCheck::Valid) {
+            EXPECT_EQ(check.Row, 0);
+            EXPECT_EQ(ValueCheckMessage(check.Check, 5).Text, c.message) << c.typed;
+            EXPECT_EQ(ValueCheckMessage(check.Check, 5).Title, "Value");
         }
     }
 }
@@ -105,11 +105,11 @@ TEST(ScheduleValues, MortalityLimitIsWrittenWithTheSystemSeparator) {
     test::SeparatorGuard guard(',', '.');
     Texts texts = {"0,1", "0,4", "7"};
     const GridCheck check = ValidateScheduleTexts(ScheduleKind::Mortality, 5, texts);
-    EXPECT_EQ(check.row, 1);
+    EXPECT_EQ(check.Row, 1);
     EXPECT_EQ(texts, (Texts{"0,1", "0,4", "7"}));  // the walk ends at the failing row
-    EXPECT_EQ(ValueCheckMessage(check.check, 5).text,
+    EXPECT_EQ(ValueCheckMessage(check.Check, 5).Text,
               "In this case value should not be equal or larger than 0,4!");
-    EXPECT_EQ(ValueCheckMessage(ValueCheck::MortalityTooLarge, 1).text,
+    EXPECT_EQ(ValueCheckMessage(ValueCheck::MortalityTooLarge, 1).Text,
               "In this case value should not be equal or larger than 2,0!");
 }
 
@@ -237,14 +237,14 @@ TEST(ApplyTarget, ScalesAndRefusesAsTheGridDoes) {
     for (const ApplyCase& c : cases) {
         Texts texts = c.values;
         const ApplyResult result = ApplyTarget(c.kind, 5, texts, c.target);
-        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_EQ(result.Outcome, c.outcome) << c.what;
         EXPECT_EQ(texts, c.after) << c.what;
     }
 }
 
 ApplyResult Outcome(ApplyOutcome outcome) {
     ApplyResult result;
-    result.outcome = outcome;
+    result.Outcome = outcome;
     return result;
 }
 
@@ -254,19 +254,19 @@ TEST(ApplyTarget, MessagesOfRefusedTargets) {
     const ApplyResult high = ApplyTarget(ScheduleKind::Mortality, 5, rates, "96,68");
     const auto m = ApplyOutcomeMessage(high, 5, 4);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->title, "Mortality");
-    EXPECT_EQ(m->text, "Life expectancy should not be < (agegroup size / 2) or > than 96,66!");
+    EXPECT_EQ(m->Title, "Mortality");
+    EXPECT_EQ(m->Text, "Life expectancy should not be < (agegroup size / 2) or > than 96,66!");
     // e_max of one-year groups: the table reaches age 100 (E = 100), or
     // further with more given groups.
-    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::LifeExpectancyOutOfRange), 1, 100)->text,
+    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::LifeExpectancyOutOfRange), 1, 100)->Text,
               "Life expectancy should not be < (agegroup size / 2) or > than 99,33!");
-    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::LifeExpectancyOutOfRange), 1, 101)->text,
+    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::LifeExpectancyOutOfRange), 1, 101)->Text,
               "Life expectancy should not be < (agegroup size / 2) or > than 100,33!");
-    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::FertilityBelowZero), 5, 16)->text,
+    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::FertilityBelowZero), 5, 16)->Text,
               "Total fertility should not be < than 0!");
     const auto d = ApplyOutcomeMessage(Outcome(ApplyOutcome::DistributionZero), 5, 16);
-    EXPECT_EQ(d->title, "Distribution");
-    EXPECT_EQ(d->text,
+    EXPECT_EQ(d->Title, "Distribution");
+    EXPECT_EQ(d->Text,
               "No factor can be found to set the rate to the given value, as the distribution result is 0!");
     for (const ApplyOutcome quiet : {ApplyOutcome::Fitted, ApplyOutcome::Unchanged, ApplyOutcome::AllZero,
                                      ApplyOutcome::TargetNotANumber})
@@ -291,20 +291,20 @@ TEST(FitMortality, TargetsAtTheLimitsOfTheRange) {
     Texts texts = SevenDecimalTexts(Gompertz(5, 16));
     // Just below the limit: the rates fall to nearly 0.
     const ApplyResult low = ApplyTarget(ScheduleKind::Mortality, 5, texts, "96.6656667");
-    ASSERT_EQ(low.outcome, ApplyOutcome::Fitted);
+    ASSERT_EQ(low.Outcome, ApplyOutcome::Fitted);
     const std::vector<double> fitted = ScheduleValuesOfTexts(texts);
     for (const double r : fitted)
         EXPECT_LT(r, 0.0001);
     EXPECT_NEAR(LifeExpectancyOfRates(5, fitted), eMax - 0.001, 0.001);
     // The limit itself (to seven decimals): the factor 0, every rate 0.
     Texts atLimit = SevenDecimalTexts(Gompertz(5, 16));
-    EXPECT_EQ(ApplyTarget(ScheduleKind::Mortality, 5, atLimit, "96.66666666").outcome, ApplyOutcome::Fitted);
+    EXPECT_EQ(ApplyTarget(ScheduleKind::Mortality, 5, atLimit, "96.66666666").Outcome, ApplyOutcome::Fitted);
     for (const std::string& t : atLimit)
         EXPECT_EQ(t, "0.0");
     // Above it: refused, unchanged.
     Texts high = SevenDecimalTexts(Gompertz(5, 16));
     const Texts before = high;
-    EXPECT_EQ(ApplyTarget(ScheduleKind::Mortality, 5, high, "96.6766667").outcome,
+    EXPECT_EQ(ApplyTarget(ScheduleKind::Mortality, 5, high, "96.6766667").Outcome,
               ApplyOutcome::LifeExpectancyOutOfRange);
     EXPECT_EQ(high, before);
 }
@@ -393,7 +393,7 @@ TEST(FitMortality, RealSchedulesReachTheirTargetWithinAThousandthOfAYear) {
             const std::vector<double> rates = n == 1 ? single : FiveYearGroups(single);
             for (const char* target : {"40.5", "65.25", "72.0", "80.125", "88.4", "95.0"}) {
                 Texts texts = SevenDecimalTexts(rates);
-                ASSERT_EQ(ApplyTarget(ScheduleKind::Mortality, n, texts, target).outcome,
+                ASSERT_EQ(ApplyTarget(ScheduleKind::Mortality, n, texts, target).Outcome,
                           ApplyOutcome::Fitted);
                 const std::vector<double> fitted = ScheduleValuesOfTexts(texts);
                 EXPECT_NEAR(LifeExpectancyOfRates(n, fitted), std::stod(target), 0.001)

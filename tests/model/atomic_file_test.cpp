@@ -42,7 +42,7 @@ constexpr Method kMethods[] = {{"unnamed temporary", true}, {"hidden temporary",
 
 FileWriteHooks HooksFor(const Method& method) {
     FileWriteHooks hooks;
-    hooks.unnamedTemporaries = method.unnamed;
+    hooks.UnnamedTemporaries = method.unnamed;
     return hooks;
 }
 
@@ -153,7 +153,7 @@ TEST_F(AtomicFile, FailuresKeepTheOldFileAndRemoveTheTemporary) {
             FileWriteHooks hooks = HooksFor(method);
             long calls = 0;
             if (c.failWrite)
-                hooks.write = [&](int fd, const char* data, unsigned long size) -> long {
+                hooks.Write = [&](int fd, const char* data, unsigned long size) -> long {
                     if (++calls == 3) {
                         errno = c.error;
                         return -1;
@@ -161,7 +161,7 @@ TEST_F(AtomicFile, FailuresKeepTheOldFileAndRemoveTheTemporary) {
                     return ::write(fd, data, std::min(size, 1000ul));
                 };
             else
-                hooks.fsync = [&](int) {
+                hooks.Fsync = [&](int) {
                     errno = c.error;
                     return -1;
                 };

@@ -617,7 +617,7 @@ TEST_F(ScenarioSave, FailureMidwayKeepsTheOldFile) {
     SeparatorGuard guard('.', ',');
     long calls = 0;
     FileWriteHooks hooks;
-    hooks.write = [&](int fd, const char* data, unsigned long size) -> long {
+    hooks.Write = [&](int fd, const char* data, unsigned long size) -> long {
         if (++calls == 2) {
             errno = ENOSPC;
             return -1;
@@ -632,7 +632,7 @@ TEST_F(ScenarioSave, FailureMidwayKeepsTheOldFile) {
     EXPECT_EQ(FilesInFolder(), 1u) << "the temporary file is removed";
 
     FileWriteHooks syncFails;
-    syncFails.fsync = [](int) { return -1; };
+    syncFails.Fsync = [](int) { return -1; };
     EXPECT_FALSE(WriteScenarioFile(target_, TwoStateScenario(), &syncFails).Ok);
     EXPECT_EQ(Content(), "previous content\r\n");
     EXPECT_EQ(FilesInFolder(), 1u);

@@ -22,9 +22,9 @@ QString Q(const std::string& text) {
 }
 
 struct BoxDesign {
-    GraphSettingsBox box;
-    const char* objectName;
-    const char* label;
+    GraphSettingsBox Box;
+    const char* ObjectName;
+    const char* Label;
 };
 
 const BoxDesign kTextBoxes[] = {
@@ -62,17 +62,17 @@ GraphSettingsDialog::GraphSettingsDialog(QWidget* parent, const Scenario& scenar
     grid->setHorizontalSpacing(8);
     int row = 0;
     auto makeBox = [&](const BoxDesign& design) {
-        auto* label = new QLabel(QString::fromLatin1(design.label), this);
+        auto* label = new QLabel(QString::fromLatin1(design.Label), this);
         label->setObjectName(QStringLiteral("ZZLabel%1").arg(row + 1));
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(design.objectName));
+        edit->setObjectName(QString::fromLatin1(design.ObjectName));
         label->setBuddy(edit);
-        boxes_[int(design.box)] = edit;
+        boxes_[int(design.Box)] = edit;
         // One line each; the headers are ";"-list items of the file too.
-        edit->setValidator(new OneLineValidator(edit, design.box == GraphSettingsBox::Header1Text ||
-                                                          design.box == GraphSettingsBox::Header2Text));
+        edit->setValidator(new OneLineValidator(edit, design.Box == GraphSettingsBox::Header1Text ||
+                                                          design.Box == GraphSettingsBox::Header2Text));
         connect(edit, &QLineEdit::textEdited, this,
-                [this, box = design.box](const QString& text) { BoxEdited(box, text); });
+                [this, box = design.Box](const QString& text) { BoxEdited(box, text); });
         ++row;
         return std::pair{label, edit};
     };
@@ -95,7 +95,7 @@ GraphSettingsDialog::GraphSettingsDialog(QWidget* parent, const Scenario& scenar
         auto [label, edit] = makeBox(design);
         KeepSelectionVisible(edit);
         const int r = row - 1 - int(std::size(kTextBoxes));
-        edit->setFixedWidth(design.box == GraphSettingsBox::ExtentText ? 110 : 40);
+        edit->setFixedWidth(design.Box == GraphSettingsBox::ExtentText ? 110 : 40);
         numbers->addWidget(label, r, 0);
         numbers->addWidget(edit, r, 1, Qt::AlignLeft);
     }

@@ -22,9 +22,9 @@ QString Q(const std::string& text) {
 }
 
 struct BoxDesign {
-    NewScenarioBox box;
-    const char* objectName;
-    const char* label;
+    NewScenarioBox Box;
+    const char* ObjectName;
+    const char* Label;
 };
 
 const BoxDesign kBoxes[] = {
@@ -51,16 +51,16 @@ NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, b
     boxGrid->setHorizontalSpacing(8);
     int row = 0;
     for (const BoxDesign& design : kBoxes) {
-        auto* label = new QLabel(QString::fromLatin1(design.label), this);
+        auto* label = new QLabel(QString::fromLatin1(design.Label), this);
         label->setObjectName(QStringLiteral("ZZLabel%1").arg(row + 1));
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(design.objectName));
-        boxes_[int(design.box)] = edit;
+        edit->setObjectName(QString::fromLatin1(design.ObjectName));
+        boxes_[int(design.Box)] = edit;
         label->setBuddy(edit);
-        const bool number = design.box >= NewScenarioBox::StartText;
+        const bool number = design.Box >= NewScenarioBox::StartText;
         if (number) {
             // The number boxes sit in two columns below the three texts.
-            const int index = int(design.box) - int(NewScenarioBox::StartText);
+            const int index = int(design.Box) - int(NewScenarioBox::StartText);
             const int r = 3 + index % 3, c = (index / 3) * 2;
             edit->setFixedWidth(70);
             boxGrid->addWidget(label, r, c);
@@ -72,9 +72,9 @@ NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, b
         }
         // One line each; the headers are ";"-list items of the file too.
         edit->setValidator(new OneLineValidator(
-            edit, design.box == NewScenarioBox::Header1Text || design.box == NewScenarioBox::Header2Text));
+            edit, design.Box == NewScenarioBox::Header1Text || design.Box == NewScenarioBox::Header2Text));
         connect(edit, &QLineEdit::textEdited, this,
-                [this, box = design.box](const QString& text) { BoxEdited(box, text); });
+                [this, box = design.Box](const QString& text) { BoxEdited(box, text); });
         ++row;
     }
     boxGrid->setColumnStretch(3, 1);
@@ -111,8 +111,8 @@ NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, b
     connect(newCl_, &QPushButton::clicked, this, [this] { reject(); });
 
     for (const BoxDesign& design : kBoxes) {
-        boxes_[int(design.box)]->setText(Q(form_.Text(design.box)));
-        boxes_[int(design.box)]->setCursorPosition(0);  // long texts show their beginning
+        boxes_[int(design.Box)]->setText(Q(form_.Text(design.Box)));
+        boxes_[int(design.Box)]->setCursorPosition(0);  // long texts show their beginning
     }
     ShowForm();
     MakeFixedDialog(this);
@@ -121,8 +121,8 @@ NewScenarioDialog::NewScenarioDialog(QWidget* parent, const Scenario& current, b
 
 void NewScenarioDialog::ShowForm() {
     for (const BoxDesign& design : kBoxes) {
-        QLineEdit* edit = boxes_[int(design.box)];
-        const QString text = Q(form_.Text(design.box));
+        QLineEdit* edit = boxes_[int(design.Box)];
+        const QString text = Q(form_.Text(design.Box));
         if (edit->text() != text)
             edit->setText(text);
     }

@@ -44,15 +44,15 @@ std::string DefaultStateName(int i) {
 }
 
 struct BoxNumber {
-    bool ok = false;   // the box holds a number
-    double value = 0;  // as typed
-    double whole = 0;  // rounded to a whole number
+    bool Ok = false;   // the box holds a number
+    double Value = 0;  // as typed
+    double Whole = 0;  // rounded to a whole number
 };
 
 BoxNumber ReadBox(const std::string& text) {
     BoxNumber b;
-    b.ok = ParseBoxNumber(text, b.value);
-    b.whole = b.ok ? Nearest(b.value) : 0;
+    b.Ok = ParseBoxNumber(text, b.Value);
+    b.Whole = b.Ok ? Nearest(b.Value) : 0;
     return b;
 }
 
@@ -60,9 +60,9 @@ BoxNumber ReadBox(const std::string& text) {
 // more states than a scenario can hold, so that a mistyped huge number cannot
 // flood the list (such a number is refused by "&Ok" anyway).
 int ListedStateCount(const BoxNumber& b) {
-    if (!b.ok || b.whole <= 0)
+    if (!b.Ok || b.Whole <= 0)
         return 0;
-    return static_cast<int>(std::min<double>(b.whole, kShortMax));
+    return static_cast<int>(std::min<double>(b.Whole, kShortMax));
 }
 
 // The items of a ";"-list, read once: item i (from 1) is what ListItemText
@@ -139,7 +139,7 @@ void NewScenarioForm::SetText(NewScenarioBox box, const std::string& text) {
         case NewScenarioBox::EndText:
         case NewScenarioBox::AgeSizeText:
         case NewScenarioBox::AgeNumberText:
-            if (!ReadBox(text).ok)
+            if (!ReadBox(text).Ok)
                 okEnabled_ = false;
             else
                 UpdateOkButton();
@@ -168,10 +168,10 @@ void NewScenarioForm::RefillAxisText() {
     // Beyond the largest possible array the numbers are refused at "&Ok"
     // anyway; no labels are made for them.
     constexpr double kMostGroups = 32767;
-    if (!size.ok || !count.ok || size.whole < 1 || count.whole < 1 || count.whole > kMostGroups ||
-        size.whole > kMostGroups)
+    if (!size.Ok || !count.Ok || size.Whole < 1 || count.Whole < 1 || count.Whole > kMostGroups ||
+        size.Whole > kMostGroups)
         return;
-    boxes_[int(NewScenarioBox::AxisText)] = AgeGroupLabels(int(size.whole), int(count.whole));
+    boxes_[int(NewScenarioBox::AxisText)] = AgeGroupLabels(int(size.Whole), int(count.Whole));
 }
 
 // "&Ok" is usable when the size is at least one year (whole part not 0), the
@@ -180,13 +180,13 @@ void NewScenarioForm::UpdateOkButton() {
     const BoxNumber start = ReadBox(Text(NewScenarioBox::StartText));
     const BoxNumber end = ReadBox(Text(NewScenarioBox::EndText));
     const BoxNumber size = ReadBox(Text(NewScenarioBox::AgeSizeText));
-    okEnabled_ = start.ok && end.ok && size.ok && std::trunc(size.value) != 0 && start.value < end.value &&
-                 std::fmod(end.whole - start.whole, size.whole) == 0;
+    okEnabled_ = start.Ok && end.Ok && size.Ok && std::trunc(size.Value) != 0 && start.Value < end.Value &&
+                 std::fmod(end.Whole - start.Whole, size.Whole) == 0;
 }
 
 void NewScenarioForm::StatesNumberChanged() {
     const BoxNumber number = ReadBox(Text(NewScenarioBox::StatesNumberText));
-    if (!number.ok) {
+    if (!number.Ok) {
         okEnabled_ = false;
         return;
     }
@@ -243,27 +243,27 @@ bool NewScenarioForm::Entries(NewScenarioEntries& entries, NewScenarioOutcome& o
         outcome.FocusBox = box;
         outcome.SelectFocusBox = select;
     };
-    if (!start.ok || !end.ok || !FitsShort(start.whole) || !FitsShort(end.whole))
+    if (!start.Ok || !end.Ok || !FitsShort(start.Whole) || !FitsShort(end.Whole))
         fail("'Starting Year - Ending Year'", NewScenarioBox::EndText, true);
-    else if (start.whole >= end.whole)
+    else if (start.Whole >= end.Whole)
         fail("'Starting Year - Ending Year'", NewScenarioBox::EndText, false);
-    if (!states.ok || states.whole < 0 || !FitsShort(states.whole))
+    if (!states.Ok || states.Whole < 0 || !FitsShort(states.Whole))
         fail("'Number of Multiple States'", NewScenarioBox::StatesNumberText, true);
-    else if (states.whole == 0)
+    else if (states.Whole == 0)
         fail("'Number of Multiple States'", NewScenarioBox::StatesNumberText, false);
-    if (!size.ok || size.whole < 0 || !FitsShort(size.whole))
+    if (!size.Ok || size.Whole < 0 || !FitsShort(size.Whole))
         fail("'Size of Agegroups'", NewScenarioBox::AgeSizeText, true);
-    else if (size.whole == 0)
+    else if (size.Whole == 0)
         fail("'Size of Agegroups'", NewScenarioBox::AgeSizeText, false);
-    if (!ages.ok)
+    if (!ages.Ok)
         fail("'Number of Agegroups'", NewScenarioBox::AgeNumberText, true);
-    else if (ages.whole == 0)
+    else if (ages.Whole == 0)
         fail("'Number of Agegroups'", NewScenarioBox::AgeNumberText, false);
     if (!named.empty()) {
         outcome.Message = "The parameter " + named + " is not valid!";
         return false;
     }
-    if (ages.value < 4) {
+    if (ages.Value < 4) {
         outcome.Beeps = 1;
         outcome.Message = "The number of agegroups should exceed 3!";
         outcome.HasFocusBox = true;
@@ -274,9 +274,9 @@ bool NewScenarioForm::Entries(NewScenarioEntries& entries, NewScenarioOutcome& o
     // state, where the population (P + 1)·S·2·A is one time point larger than
     // the mortality; both must stay below the limit that the file reader
     // enforces, or the saved scenario could not be opened again.
-    const double periods = (end.whole - start.whole) / size.whole;
-    const double transitionCells = Nearest(states.whole * states.whole * periods * ages.whole * 2);
-    const double populationCells = Nearest((periods + 1) * states.whole * 2 * ages.whole);
+    const double periods = (end.Whole - start.Whole) / size.Whole;
+    const double transitionCells = Nearest(states.Whole * states.Whole * periods * ages.Whole * 2);
+    const double populationCells = Nearest((periods + 1) * states.Whole * 2 * ages.Whole);
     if (transitionCells >= double(kMaxArrayCells) || populationCells >= double(kMaxArrayCells)) {
         outcome.Message =
             "The dimensions of your projection are too large,\rso you should decrease the number of states\r"
@@ -288,11 +288,11 @@ bool NewScenarioForm::Entries(NewScenarioEntries& entries, NewScenarioOutcome& o
     entries.SmallHeader = Text(NewScenarioBox::Header2Text);
     entries.AxisText = Text(NewScenarioBox::AxisText);
     entries.ContinueLastPeriod = copyMode_ && continueLastPeriod_;
-    entries.StartYear = static_cast<int16_t>(start.whole);
-    entries.EndYear = static_cast<int16_t>(end.whole);
-    entries.AgeGroupSize = static_cast<int16_t>(size.whole);
-    entries.AgeGroupCount = static_cast<int16_t>(ages.whole);
-    entries.StateCount = static_cast<int16_t>(states.whole);
+    entries.StartYear = static_cast<int16_t>(start.Whole);
+    entries.EndYear = static_cast<int16_t>(end.Whole);
+    entries.AgeGroupSize = static_cast<int16_t>(size.Whole);
+    entries.AgeGroupCount = static_cast<int16_t>(ages.Whole);
+    entries.StateCount = static_cast<int16_t>(states.Whole);
     return true;
 }
 

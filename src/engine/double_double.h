@@ -20,20 +20,20 @@
 namespace roz {
 
 struct DoubleDouble {
-    double hi = 0, lo = 0;
+    double Hi = 0, Lo = 0;
 };
 
-// (a.hi + a.lo)·b, renormalised so that hi is the rounded value.
+// (a.Hi + a.Lo)·b, renormalised so that Hi is the rounded value.
 ROZ_INLINE DoubleDouble Multiply(DoubleDouble a, double b) {
-    const double p = a.hi * b;
-    const double e = std::fma(a.hi, b, -p) + a.lo * b;
+    const double p = a.Hi * b;
+    const double e = std::fma(a.Hi, b, -p) + a.Lo * b;
     const double s = p + e;
     return {s, e - (s - p)};
 }
 
 ROZ_INLINE DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
-    const double p = a.hi * b.hi;
-    const double e = std::fma(a.hi, b.hi, -p) + (a.hi * b.lo + a.lo * b.hi);
+    const double p = a.Hi * b.Hi;
+    const double e = std::fma(a.Hi, b.Hi, -p) + (a.Hi * b.Lo + a.Lo * b.Hi);
     const double s = p + e;
     return {s, e - (s - p)};
 }
@@ -43,8 +43,8 @@ template <int B>
 ROZ_INLINE void MultiplyLanes(double* hi, double* lo, const double* x) {
     for (int t = 0; t < B; ++t) {
         const DoubleDouble r = Multiply(DoubleDouble{hi[t], lo[t]}, x[t]);
-        hi[t] = r.hi;
-        lo[t] = r.lo;
+        hi[t] = r.Hi;
+        lo[t] = r.Lo;
     }
 }
 
@@ -69,8 +69,8 @@ ROZ_INLINE void WholePowers(const double* x, int k, double* hi, double* lo) {
                 const DoubleDouble r = first
                                            ? DoubleDouble{squareHi[t], squareLo[t]}
                                            : Multiply(DoubleDouble{hi[t], lo[t]}, {squareHi[t], squareLo[t]});
-                hi[t] = r.hi;
-                lo[t] = r.lo;
+                hi[t] = r.Hi;
+                lo[t] = r.Lo;
             }
             first = false;
         }
@@ -79,8 +79,8 @@ ROZ_INLINE void WholePowers(const double* x, int k, double* hi, double* lo) {
             for (int t = 0; t < B; ++t) {
                 const DoubleDouble s =
                     Multiply(DoubleDouble{squareHi[t], squareLo[t]}, {squareHi[t], squareLo[t]});
-                squareHi[t] = s.hi;
-                squareLo[t] = s.lo;
+                squareHi[t] = s.Hi;
+                squareLo[t] = s.Lo;
             }
         }
     }

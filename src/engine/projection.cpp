@@ -69,15 +69,15 @@ std::span<const double> FullSize(std::span<const double> values, std::size_t cel
 struct RunArrays {
     int S, P;
     std::size_t e;
-    const double* personYears;
-    const double* survivalRatios;
-    double* population;
+    const double* PersonYears;
+    const double* SurvivalRatios;
+    double* Population;
 
     ROZ_INLINE std::size_t Table(int s, int p, int x) const { return (std::size_t(s) * P + p) * 2 + x; }
-    ROZ_INLINE const double* Years(int s, int p, int x) const { return personYears + Table(s, p, x) * e; }
-    ROZ_INLINE const double* Ratios(int s, int p, int x) const { return survivalRatios + Table(s, p, x) * e; }
+    ROZ_INLINE const double* Years(int s, int p, int x) const { return PersonYears + Table(s, p, x) * e; }
+    ROZ_INLINE const double* Ratios(int s, int p, int x) const { return SurvivalRatios + Table(s, p, x) * e; }
     ROZ_INLINE double* Work(int t, int s, int x) const {
-        return population + ((std::size_t(t) * S + s) * 2 + x) * e;
+        return Population + ((std::size_t(t) * S + s) * 2 + x) * e;
     }
 };
 
@@ -114,11 +114,11 @@ ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<cons
                        ProjectionWorkspace& ws) {
     const int n = d.n, S = d.S;
     const std::size_t a = std::size_t(d.A);
-    double* births = ws.births.data();
+    double* births = ws.Births.data();
     std::fill_n(births, S, 0.0);
     if (n <= 0)
         return;
-    double* terms = ws.birthTerms.data();  // S rows of A − 1 terms
+    double* terms = ws.BirthTerms.data();  // S rows of A − 1 terms
     const std::size_t termCount = a - 1;
     for (int s = 0; s < S; ++s) {
         const double exposure = run.Years(s, p, 1)[0] / n + 1;
@@ -204,13 +204,13 @@ ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __
 ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::span<const double> R, int p,
                              ProjectionWorkspace& ws) {
     const int S = d.S;
-    double* born = ws.newborns.data();
+    double* born = ws.Newborns.data();
     for (int s = 0; s < S; ++s)
         for (int x = 0; x < 2; ++x)
             born[s * 2 + x] = run.Work(p + 1, s, x)[0];
     // The newborns moving in, by origin in order; the sums of all
     // destinations advance side by side.
-    double* in = ws.newbornsIn.data();
+    double* in = ws.NewbornsIn.data();
     std::fill_n(in, std::size_t(S) * 2, 0.0);
     for (int o = 0; o < S; ++o)
         for (int s = 0; s < S; ++s)
@@ -220,7 +220,7 @@ ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::spa
     for (int s = 0; s < S; ++s)
         for (int x = 0; x < 2; ++x)
             run.Work(p + 1, s, x)[0] =
-                CappedToFinite(born[s * 2 + x] * ws.newbornStay[std::size_t(s) * 2 + x] + in[s * 2 + x]);
+                CappedToFinite(born[s * 2 + x] * ws.NewbornStay[std::size_t(s) * 2 + x] + in[s * 2 + x]);
 }
 
 // One period: W(p) is the population at the beginning, W(p+1) at its end.
@@ -237,15 +237,15 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
             const double* g = G.data() + MigrationPosition(d, s, p, x, 0);
             const double* before = run.Work(p, s, x);
             double* after = run.Work(p + 1, s, x);
-            after[0] = Newborns(ws.births[std::size_t(s)], L, g[0], e);
+            after[0] = Newborns(ws.Births[std::size_t(s)], L, g[0], e);
             if (S == 1) {
                 Survive(before, SR, g, after, a, e);
                 continue;
             }
-            double* stay = ws.stayShare.data();
+            double* stay = ws.StayShare.data();
             StayShares(R.data() + TransitionPosition(d, p, s, 0, x, 0), S, s, a, rows, stay);
-            ws.newbornStay[std::size_t(s) * 2 + x] = stay[0];
-            double* in = ws.inflow.data();
+            ws.NewbornStay[std::size_t(s) * 2 + x] = stay[0];
+            double* in = ws.Inflow.data();
             Inflow(R.data() + TransitionPosition(d, p, 0, s, x, 0), run, p, s, x, a, rows, in);
             SurviveAndMove(before, SR, g, stay, in, after, a, e);
         }
@@ -272,7 +272,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                    std::span<const double> migration, std::span<const double> transitions,
                    std::vector<double>& populationOut, std::span<double> lifeExpectancyOut) {
     ProjectionWorkspace workspace;
-    workspace.keepTables = false;  // a one-off run
+    workspace.KeepTables = false;  // a one-off run
     RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
                   lifeExpectancyOut, workspace);
 }
@@ -293,63 +293,63 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     const std::size_t tables = d.LifeExpectancyCells();
     const std::size_t startCells = d.StartingPopulationCells();
 
-    const std::span<const double> F = FullSize(fertility, d.FertilityCells(), ws.padded[0]);
-    const std::span<const double> M = FullSize(mortality, d.MortalityCells(), ws.padded[1]);
-    const std::span<const double> G = FullSize(migration, d.MigrationCells(), ws.padded[2]);
+    const std::span<const double> F = FullSize(fertility, d.FertilityCells(), ws.Padded[0]);
+    const std::span<const double> M = FullSize(mortality, d.MortalityCells(), ws.Padded[1]);
+    const std::span<const double> G = FullSize(migration, d.MigrationCells(), ws.Padded[2]);
     const std::span<const double> R =
-        S > 1 ? FullSize(transitions, d.TransitionCells(), ws.padded[3]) : std::span<const double>();
+        S > 1 ? FullSize(transitions, d.TransitionCells(), ws.Padded[3]) : std::span<const double>();
 
     // Every cell of time points 1 … P is written before it is read; of time
     // point 0 the groups beyond A stay 0 when the open group is not split.
-    ws.population.resize(std::size_t(P + 1) * S * 2 * e);
-    std::fill_n(ws.population.begin(), std::size_t(S) * 2 * e, 0.0);
-    ws.start.resize(startCells);
-    ws.stayShare.resize(a);
-    ws.inflow.resize(e);
-    ws.newborns.resize(std::size_t(S) * 2);
-    ws.births.resize(std::size_t(S));
-    ws.birthTerms.resize(std::size_t(S) * (a - 1));
-    ws.newbornsIn.resize(std::size_t(S) * 2);
-    ws.newbornStay.resize(std::size_t(S) * 2);
+    ws.Population.resize(std::size_t(P + 1) * S * 2 * e);
+    std::fill_n(ws.Population.begin(), std::size_t(S) * 2 * e, 0.0);
+    ws.Start.resize(startCells);
+    ws.StayShare.resize(a);
+    ws.Inflow.resize(e);
+    ws.Newborns.resize(std::size_t(S) * 2);
+    ws.Births.resize(std::size_t(S));
+    ws.BirthTerms.resize(std::size_t(S) * (a - 1));
+    ws.NewbornsIn.resize(std::size_t(S) * 2);
+    ws.NewbornStay.resize(std::size_t(S) * 2);
     std::vector<StateRow> rows(std::size_t(S - 1));
 
     // The life tables of every state, period and sex, unless the workspace
     // holds those of the same mortality. Compared bit by bit: equal bits give
     // equal tables (a 0 that turned into −0 merely recomputes them).
     const bool sameTables =
-        ws.tablesValid && ws.tablesDimensions == d && ws.tablesMortality.size() == d.MortalityCells() &&
+        ws.TablesValid && ws.TablesDimensions == d && ws.TablesMortality.size() == d.MortalityCells() &&
         (d.MortalityCells() == 0 ||
-         std::memcmp(M.data(), ws.tablesMortality.data(), d.MortalityCells() * sizeof(double)) == 0);
+         std::memcmp(M.data(), ws.TablesMortality.data(), d.MortalityCells() * sizeof(double)) == 0);
     if (!sameTables) {
-        ws.tablesValid = false;
-        ws.personYears.resize(tables * e);
-        ws.survivalRatios.resize(tables * e);
-        ws.lifeExpectancy.resize(tables);
-        ComputeLifeTables(d, M, ws.personYears, ws.survivalRatios, ws.lifeExpectancy);
-        if (ws.keepTables) {
-            ws.tablesMortality.assign(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()));
-            ws.tablesDimensions = d;
-            ws.tablesValid = true;
+        ws.TablesValid = false;
+        ws.PersonYears.resize(tables * e);
+        ws.SurvivalRatios.resize(tables * e);
+        ws.LifeExpectancy.resize(tables);
+        ComputeLifeTables(d, M, ws.PersonYears, ws.SurvivalRatios, ws.LifeExpectancy);
+        if (ws.KeepTables) {
+            ws.TablesMortality.assign(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()));
+            ws.TablesDimensions = d;
+            ws.TablesValid = true;
         }
     }
-    std::copy_n(ws.lifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
+    std::copy_n(ws.LifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
                 lifeExpectancyOut.begin());
-    const RunArrays run{S, P, e, ws.personYears.data(), ws.survivalRatios.data(), ws.population.data()};
+    const RunArrays run{S, P, e, ws.PersonYears.data(), ws.SurvivalRatios.data(), ws.Population.data()};
 
     // The starting population, negative values (and NaN) raised to 0. It is
     // read in full before populationOut changes, which may be the same array.
     for (std::size_t i = 0; i < startCells; ++i)
-        ws.start[i] = Persons(i < populationIn.size() ? populationIn[i] : 0.0);
+        ws.Start[i] = Persons(i < populationIn.size() ? populationIn[i] : 0.0);
     for (int s = 0; s < S; ++s) {
         for (int x = 0; x < 2; ++x) {
             double* w0 = run.Work(0, s, x);
-            std::copy_n(ws.start.data() + PopulationPosition(d, 0, s, x, 0), a, w0);
+            std::copy_n(ws.Start.data() + PopulationPosition(d, 0, s, x, 0), a, w0);
             if (P > 0)
                 SplitOpenGroup(w0, run.Years(s, 0, x), a, e);
         }
     }
     populationOut.resize(d.PopulationCells());
-    std::copy(ws.start.begin(), ws.start.end(), populationOut.begin());
+    std::copy(ws.Start.begin(), ws.Start.end(), populationOut.begin());
 
     for (int p = 0; p < P; ++p)
         ProjectPeriod(d, run, F, G, R, p, rows, ws);

@@ -23,24 +23,24 @@ namespace roz {
 // migration, transitions or the starting population) reuses those tables,
 // which gives exactly the same result as computing them again.
 struct ProjectionWorkspace {
-    Dimensions tablesDimensions;          // of the life tables held below
-    std::vector<double> tablesMortality;  // the mortality they were computed from
-    bool tablesValid = false;
-    bool keepTables = true;  // remember the tables for the next run
+    Dimensions TablesDimensions;          // of the life tables held below
+    std::vector<double> TablesMortality;  // the mortality they were computed from
+    bool TablesValid = false;
+    bool KeepTables = true;  // remember the tables for the next run
 
-    std::vector<double> personYears;     // S·P·2·E, as ComputeLifeTables lays it out
-    std::vector<double> survivalRatios;  // S·P·2·E
-    std::vector<double> population;      // (P+1)·S·2·E, ((t·S + s)·2 + x)·E + k − 1
-    std::vector<double> start;           // S·2·A, the cleaned starting population
-    std::vector<double> stayShare;       // A, 1 − the capped out-share of one state and sex
-    std::vector<double> inflow;          // E, movers into one state and sex by group
-    std::vector<double> births;          // S, births of the period by state
-    std::vector<double> birthTerms;      // S·(A−1), the terms of those births by group
-    std::vector<double> newborns;        // S·2, copy for the newborns' transitions
-    std::vector<double> newbornStay;     // S·2, 1 − the capped out-share of group 1
-    std::vector<double> newbornsIn;      // S·2, newborns moving in
-    std::vector<double> lifeExpectancy;  // S·P·2, e0 of the tables held
-    std::vector<double> padded[4];       // zero-padded copies of input arrays that are short
+    std::vector<double> PersonYears;     // S·P·2·E, as ComputeLifeTables lays it out
+    std::vector<double> SurvivalRatios;  // S·P·2·E
+    std::vector<double> Population;      // (P+1)·S·2·E, ((t·S + s)·2 + x)·E + k − 1
+    std::vector<double> Start;           // S·2·A, the cleaned starting population
+    std::vector<double> StayShare;       // A, 1 − the capped out-share of one state and sex
+    std::vector<double> Inflow;          // E, movers into one state and sex by group
+    std::vector<double> Births;          // S, births of the period by state
+    std::vector<double> BirthTerms;      // S·(A−1), the terms of those births by group
+    std::vector<double> Newborns;        // S·2, copy for the newborns' transitions
+    std::vector<double> NewbornStay;     // S·2, 1 − the capped out-share of group 1
+    std::vector<double> NewbornsIn;      // S·2, newborns moving in
+    std::vector<double> LifeExpectancy;  // S·P·2, e0 of the tables held
+    std::vector<double> Padded[4];       // zero-padded copies of input arrays that are short
 };
 
 // Arrays are laid out as the scenario's: populationIn and populationOut as

@@ -25,8 +25,8 @@ namespace roz {
 // One row of a sum over states: the transition rates of one origin and
 // destination (A cells) and, for movers, the origin's population (E cells).
 struct StateRow {
-    const double* rates;
-    const double* persons;
+    const double* Rates;
+    const double* Persons;
 };
 
 namespace state_sums {
@@ -35,7 +35,7 @@ template <int N, bool First>
 ROZ_INLINE void AddRowsBlock(double* __restrict sum, std::size_t count, const StateRow* rows) {
     const double* r[N];
     for (int j = 0; j < N; ++j)
-        r[j] = rows[j].rates;
+        r[j] = rows[j].Rates;
     for (std::size_t i = 0; i < count; ++i) {
         double v = First ? r[0][i] : sum[i];
         for (int j = First ? 1 : 0; j < N; ++j)
@@ -49,8 +49,8 @@ ROZ_INLINE void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t
     const double* r[N];
     const double* w[N];
     for (int j = 0; j < N; ++j) {
-        r[j] = rows[j].rates;
-        w[j] = rows[j].persons;
+        r[j] = rows[j].Rates;
+        w[j] = rows[j].Persons;
     }
     // in[k−1] for k = 2 … A, with the rates of group k.
     for (std::size_t i = 1; i < a; ++i) {
@@ -74,20 +74,20 @@ ROZ_INLINE void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t
 // The two kinds of pass, as callables that ForRowBlocks instantiates for N
 // rows at a time.
 struct RowsPass {
-    double* sum;
-    std::size_t count;
+    double* Sum;
+    std::size_t Count;
     template <int N, bool First>
     ROZ_INLINE void Run(const StateRow* block) const {
-        AddRowsBlock<N, First>(sum, count, block);
+        AddRowsBlock<N, First>(Sum, Count, block);
     }
 };
 
 struct MoversPass {
-    double* in;
+    double* In;
     std::size_t a, e;
     template <int N, bool First>
     ROZ_INLINE void Run(const StateRow* block) const {
-        AddMoversBlock<N, First>(in, a, e, block);
+        AddMoversBlock<N, First>(In, a, e, block);
     }
 };
 

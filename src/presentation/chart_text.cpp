@@ -38,21 +38,21 @@ int HatchPattern(int state) {
 void DrawChartText(const ChartContext& chart, std::string_view element, std::string_view text,
                    TextLayout layout) {
     const std::string key(element);
-    const PositionSetting position = ReadPositionSetting(chart.drawKeys, key + "Position");
-    const FontSetting font = ReadFontSetting(chart.drawKeys, key + "Font");
-    chart.surface.Text(chart.mapping.Map(position), FirstCharacters(text, kMaxChartTextCharacters),
-                       chart.mapping.Font(font, true), layout);
+    const PositionSetting position = ReadPositionSetting(chart.DrawKeys, key + "Position");
+    const FontSetting font = ReadFontSetting(chart.DrawKeys, key + "Font");
+    chart.Target.Text(chart.Mapping.Map(position), FirstCharacters(text, kMaxChartTextCharacters),
+                      chart.Mapping.Font(font, true), layout);
 }
 
 void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
     const ScenarioHeader& h = scenario.Header;
     LegendLayout l;
-    if (chart.mapping.OnScreen()) {
-        l = chart.settings.Legend;
+    if (chart.Mapping.OnScreen()) {
+        l = chart.Settings.Legend;
     } else {
-        const PixelRect& a = chart.mapping.Area();
-        const PixelRect r = chart.mapping.Map(chart.settings.LegendPosition);
-        const PositionSetting& c = chart.settings.ColorPosition;
+        const PixelRect& a = chart.Mapping.Area();
+        const PixelRect r = chart.Mapping.Map(chart.Settings.LegendPosition);
+        const PositionSetting& c = chart.Settings.ColorPosition;
         l = {r.Left,
              r.Top,
              r.Right,
@@ -64,8 +64,8 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
     }
     const int columns = std::max<int>(1, h.LegendColumns);
     const int columnWidth = RoundHalfEven(double(l.Right - l.Left) / columns);
-    const bool mono = !chart.mapping.OnScreen() && chart.surface.Monochrome();
-    const ChartFont font = chart.mapping.Font(chart.settings.LegendFont, false);
+    const bool mono = !chart.Mapping.OnScreen() && chart.Target.Monochrome();
+    const ChartFont font = chart.Mapping.Font(chart.Settings.LegendFont, false);
     for (int s = 1; s <= h.StateCount; ++s) {
         const int row = (s - 1) / columns;
         const int column = (s - 1) % columns;
@@ -78,10 +78,10 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
                                     ? scenario.StateColors[s - 1]
                                     : kBlack;
         if (mono) {
-            chart.surface.Box(left, top, right, bottom, Fill{kWhite, 0}, kBlack);
-            chart.surface.Box(left, top, right, bottom, Fill{kBlack, HatchPattern(s)}, kBlack);
+            chart.Target.Box(left, top, right, bottom, Fill{kWhite, 0}, kBlack);
+            chart.Target.Box(left, top, right, bottom, Fill{kBlack, HatchPattern(s)}, kBlack);
         } else {
-            chart.surface.Box(left, top, right, bottom, Fill{colour, 0}, kBlack);
+            chart.Target.Box(left, top, right, bottom, Fill{colour, 0}, kBlack);
         }
         // The name ends half a box width before the column's right edge, so
         // that a long name never reaches the next column's box; what does
@@ -90,7 +90,7 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
         const PixelRect nameRect{
             RoundHalfEven(double(right) + l.BoxWidth - l.BoxX), RoundHalfEven(double(top) - l.BoxY),
             RoundHalfEven(double(l.Left) + double(column + 1) * columnWidth - l.BoxWidth / 2.0), l.Bottom};
-        chart.surface.Text(nameRect, name, font, kLegendName);
+        chart.Target.Text(nameRect, name, font, kLegendName);
     }
 }
 

@@ -28,10 +28,10 @@ inline constexpr RgbColor kPictureBackground = kWhite;
 // positions map onto it, the start-up settings and the snapshot of the
 // settings file taken for this drawing.
 struct ChartContext {
-    Surface& surface;
-    ChartMapping mapping;
-    const ChartSettings& settings;
-    const SettingsFile& drawKeys;
+    Surface& Target;  // the surface drawn on
+    ChartMapping Mapping;
+    const ChartSettings& Settings;
+    const SettingsFile& DrawKeys;
 };
 
 // Draws one text element: the position from key `element` + "Position" and

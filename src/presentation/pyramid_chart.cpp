@@ -33,7 +33,7 @@ RgbColor StateColor(const Scenario& scenario, int s) {
 }
 
 int TimePoint(const PyramidInput& input) {
-    return TimePointOfYear(input.scenario.Header, input.currentYear, input.scenario.Dims().T());
+    return TimePointOfYear(input.Data.Header, input.Year, input.Data.Dims().T());
 }
 
 // The population of state s (from 1), sex x, age group a (from 1) at time point t; 0 when not projected.
@@ -49,19 +49,19 @@ double Population(const Scenario& scenario, int t, int s, int x, int a) {
 // The height of one age group's slot: from the male half's position read at
 // start-up.
 int AgeSlotHeight(const ChartContext& chart, int ageGroupCount) {
-    const PixelRect males = chart.mapping.Map(chart.settings.PopMalesPosition);
+    const PixelRect males = chart.Mapping.Map(chart.Settings.PopMalesPosition);
     return static_cast<int>(std::floor(double(males.Bottom - males.Top) / ageGroupCount));
 }
 
 ChartFont AgeLabelFont(const ChartContext& chart) {
-    return chart.mapping.Font(chart.settings.AxisTextFont, false);
+    return chart.Mapping.Font(chart.Settings.AxisTextFont, false);
 }
 
 // The pyramid's text elements, in drawing order.
 void DrawPyramidTexts(const ChartContext& chart, const PyramidInput& input, bool wrap) {
-    const ScenarioHeader& h = input.scenario.Header;
-    const std::string year = FormatInteger(input.currentYear);
-    const std::string total = PyramidTotalText(input.scenario, TimePoint(input));
+    const ScenarioHeader& h = input.Data.Header;
+    const std::string year = FormatInteger(input.Year);
+    const std::string total = PyramidTotalText(input.Data, TimePoint(input));
     auto layout = [wrap](TextLayout l) { return wrap ? Wrapped(l) : l; };
     if (wrap) {
         // Screen order: headers first, then the captions and values.
@@ -78,8 +78,8 @@ void DrawPyramidTexts(const ChartContext& chart, const PyramidInput& input, bool
         DrawChartText(chart, "Males", "Males", kLeft);
         DrawChartText(chart, "Females", "Females", kRight);
     }
-    DrawChartText(chart, "StackLeft", input.scale.ExtentLabel, layout(kCentred));
-    DrawChartText(chart, "StackRight", input.scale.ExtentLabel, layout(kCentred));
+    DrawChartText(chart, "StackLeft", input.Scale.ExtentLabel, layout(kCentred));
+    DrawChartText(chart, "StackRight", input.Scale.ExtentLabel, layout(kCentred));
     DrawChartText(chart, "TotalValue", total, layout(kCentred));
 }
 
@@ -96,13 +96,13 @@ std::string PyramidTotalText(const Scenario& scenario, int timePoint) {
 
 void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int a,
                     int sex) {
-    const Scenario& scenario = input.scenario;
+    const Scenario& scenario = input.Data;
     const ScenarioHeader& h = scenario.Header;
     const int A = h.AgeGroupCount;
     if (A <= 0)
         return;
-    Surface& surface = chart.surface;
-    const bool onScreen = chart.mapping.OnScreen();
+    Surface& surface = chart.Target;
+    const bool onScreen = chart.Mapping.OnScreen();
     const bool mono = !onScreen && surface.Monochrome();
     const bool males = sex == 0;
     const double L = half.Left, R = half.Right;
@@ -110,7 +110,7 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
     const int slot = static_cast<int>(std::floor(double(half.Bottom - half.Top) / A));
     const double y1 = half.Bottom + 1 - slot * a;
     const double y2 = y1 + slot - 2;
-    const double E = EffectiveExtent(h.PyramidExtent, input.scale.AutomaticExtent, onScreen);
+    const double E = EffectiveExtent(h.PyramidExtent, input.Scale.AutomaticExtent, onScreen);
     const int t = TimePoint(input);
     auto outlineFor = [&](RgbColor fill) { return !onScreen || slot > 8 ? kBlack : fill; };
 
@@ -134,7 +134,7 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
         double v = Population(scenario, t, s, sex, a);
         if (!onScreen)
             v = RoundHalfEvenToDouble(v);
-        if (PyramidDrawsState(input.selection, s)) {
+        if (PyramidDrawsState(input.Selection, s)) {
             double len = v / E * width;
             if (onScreen) {
                 if (len > 0) {
@@ -153,23 +153,23 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
     if (!onScreen)
         full = RoundHalfEvenToDouble(full);
     if (drawn < full - 2)
-        piece(drawn, full, chart.settings.EmptyColor, 0);
+        piece(drawn, full, chart.Settings.EmptyColor, 0);
 }
 
 void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::string_view element,
                      int sex) {
     const PixelRect r =
-        chart.mapping.Map(ReadPositionSetting(chart.drawKeys, std::string(element) + "Position"));
-    Surface& surface = chart.surface;
+        chart.Mapping.Map(ReadPositionSetting(chart.DrawKeys, std::string(element) + "Position"));
+    Surface& surface = chart.Target;
     surface.Box(r.Left, r.Top, r.Right, r.Bottom, Fill{kWhite, 0}, kBlack);
     for (int i = 1; i <= 4; ++i) {
         const double x = r.Left + i * double(r.Right - r.Left) / 5;
         surface.Line(x, r.Top, x, r.Bottom, kBlack, 1);
     }
-    for (int a = 1; a <= input.scenario.Header.AgeGroupCount; ++a)
+    for (int a = 1; a <= input.Data.Header.AgeGroupCount; ++a)
         DrawPyramidBar(chart, input, r, a, sex);
-    if (chart.mapping.OnScreen())
-        DrawLegend(chart, input.scenario);
+    if (chart.Mapping.OnScreen())
+        DrawLegend(chart, input.Data);
 }
 
 int AgeLabelStep(double lineHeight, int slotHeight) {
@@ -195,22 +195,22 @@ void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int a, in
     const std::string text = ListItemText(scenario.Header.AxisText, a);
     if (text.empty())
         return;
-    const PixelRect column = chart.mapping.Map(chart.settings.AxisTextPosition);
+    const PixelRect column = chart.Mapping.Map(chart.Settings.AxisTextPosition);
     const int Ba = column.Bottom;
     // The group's own slot, widened by `extra` slots above and below: one on
     // screen, none on paper, and half a step where labels stand farther
     // apart, so that a label taller than the slots it used to have is not
     // clipped.
-    const int extra = std::max(chart.mapping.OnScreen() ? 1 : 0, step / 2);
+    const int extra = std::max(chart.Mapping.OnScreen() ? 1 : 0, step / 2);
     const PixelRect r{column.Left, Ba - a * h - extra * h, column.Right, Ba - (a - 1) * h + extra * h};
-    chart.surface.Text(r, text, AgeLabelFont(chart), kCentredLabel);
+    chart.Target.Text(r, text, AgeLabelFont(chart), kCentredLabel);
 }
 
 void DrawAgeLabels(const ChartContext& chart, const Scenario& scenario) {
     const int A = scenario.Header.AgeGroupCount;
     if (A <= 0)
         return;
-    const int step = AgeLabelStep(chart.surface.LineHeight(AgeLabelFont(chart)), AgeSlotHeight(chart, A));
+    const int step = AgeLabelStep(chart.Target.LineHeight(AgeLabelFont(chart)), AgeSlotHeight(chart, A));
     for (int a = 1; a <= A; ++a)
         if (AgeLabelShown(a, A, step))
             DrawAgeLabel(chart, scenario, a, step);

@@ -24,10 +24,10 @@ struct ChartSettings;
 
 // Everything one pyramid drawing reads besides the surface and settings.
 struct PyramidInput {
-    const Scenario& scenario;
-    const StateSelection& selection;
-    int currentYear;
-    const PyramidScale& scale;
+    const Scenario& Data;
+    const StateSelection& Selection;
+    int Year;  // the year shown
+    const PyramidScale& Scale;
 };
 
 // The whole pyramid view on screen: clears the surface, draws the text

@@ -63,8 +63,8 @@ std::string TotalsValueLabelText(double V, int i) {
 
 void FillPolygon(const ChartContext& chart, std::span<const PointF> points, RgbColor color,
                  int patternIndex) {
-    Surface& surface = chart.surface;
-    if (chart.mapping.OnScreen()) {
+    Surface& surface = chart.Target;
+    if (chart.Mapping.OnScreen()) {
         surface.Polygon(points, Fill{color, 0}, color);
     } else if (!surface.Monochrome()) {
         surface.Polygon(points, Fill{color, 0}, kBlack);
@@ -104,7 +104,7 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
     for (int j = 0; j < N; ++j)
         upper[j] = {x[j], double(RoundHalfEven(B - WholeTotal(scenario, j) / Vp))};
     close(upper, lower);
-    FillPolygon(chart, polygon, chart.settings.EmptyColor, 0);
+    FillPolygon(chart, polygon, chart.Settings.EmptyColor, 0);
 
     std::vector<double> c(N, 0.0);
     for (int s = 1; s <= scenario.Header.StateCount; ++s) {
@@ -125,15 +125,15 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
     const int N = scenario.Dims().T();
     if (N < 2)
         return;
-    Surface& surface = chart.surface;
-    const bool onScreen = chart.mapping.OnScreen();
+    Surface& surface = chart.Target;
+    const bool onScreen = chart.Mapping.OnScreen();
     const PixelRect g =
-        chart.mapping.Map(ReadPositionSetting(chart.drawKeys, std::string(element) + "Position"));
+        chart.Mapping.Map(ReadPositionSetting(chart.DrawKeys, std::string(element) + "Position"));
     const int L = g.Left, T = g.Top, R = g.Right, B = g.Bottom;
     surface.Box(L, T, R, B, Fill{kWhite, 0}, kBlack);
     const int M = RoundHalfEven(0.02 * (R - L));
     const double U = R - L - 2 * M;
-    const ChartFont font = chart.mapping.Font(chart.settings.TotalsStartLeftFont, false);
+    const ChartFont font = chart.Mapping.Font(chart.Settings.TotalsStartLeftFont, false);
     for (int i = 0; i <= 2; ++i) {
         const int k = i * (N - 1) / 2;
         const int x = RoundHalfEven(L + M + k * U / (N - 1));
@@ -162,13 +162,13 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
 
 void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i) {
     const double V = TotalsScaleMaximum(scenario);
-    const PixelRect column = chart.mapping.Map(chart.settings.TotalsAxisTextPosition);
-    const PixelRect frame = chart.mapping.Map(chart.settings.TotalsValuePosition);
+    const PixelRect column = chart.Mapping.Map(chart.Settings.TotalsAxisTextPosition);
+    const PixelRect frame = chart.Mapping.Map(chart.Settings.TotalsValuePosition);
     const int g = static_cast<int>(std::floor((frame.Bottom - frame.Top) / 5.0));
     const int top = RoundHalfEven(frame.Bottom - g / 2.0 - double(g) * i);
     const PixelRect r{column.Left, top, column.Right, top + g};
-    chart.surface.Text(r, TotalsValueLabelText(V, i),
-                       chart.mapping.Font(chart.settings.TotalsAxisTextFont, true), kValueLabel);
+    chart.Target.Text(r, TotalsValueLabelText(V, i),
+                      chart.Mapping.Font(chart.Settings.TotalsAxisTextFont, true), kValueLabel);
 }
 
 void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,

@@ -4,72 +4,72 @@ namespace roz {
 
 void RecordedPage::Clear(RgbColor color) {
     Call call;
-    call.kind = Kind::Clear;
-    call.color = color;
+    call.Op = Kind::Clear;
+    call.Color = color;
     calls_.push_back(std::move(call));
 }
 
 void RecordedPage::Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) {
     Call call;
-    call.kind = Kind::Box;
-    call.x1 = x1;
-    call.y1 = y1;
-    call.x2 = x2;
-    call.y2 = y2;
-    call.fill = fill;
-    call.color = outline;
+    call.Op = Kind::Box;
+    call.X1 = x1;
+    call.Y1 = y1;
+    call.X2 = x2;
+    call.Y2 = y2;
+    call.Area = fill;
+    call.Color = outline;
     calls_.push_back(std::move(call));
 }
 
 void RecordedPage::Line(double x1, double y1, double x2, double y2, RgbColor color, int width) {
     Call call;
-    call.kind = Kind::Line;
-    call.x1 = x1;
-    call.y1 = y1;
-    call.x2 = x2;
-    call.y2 = y2;
-    call.color = color;
-    call.width = width;
+    call.Op = Kind::Line;
+    call.X1 = x1;
+    call.Y1 = y1;
+    call.X2 = x2;
+    call.Y2 = y2;
+    call.Color = color;
+    call.Width = width;
     calls_.push_back(std::move(call));
 }
 
 void RecordedPage::Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) {
     Call call;
-    call.kind = Kind::Polygon;
-    call.points.assign(points.begin(), points.end());
-    call.fill = fill;
-    call.color = outline;
+    call.Op = Kind::Polygon;
+    call.Points.assign(points.begin(), points.end());
+    call.Area = fill;
+    call.Color = outline;
     calls_.push_back(std::move(call));
 }
 
 void RecordedPage::Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
                         TextLayout layout) {
     Call call;
-    call.kind = Kind::Text;
-    call.rect = rect;
-    call.text.assign(text);
-    call.font = font;
-    call.layout = layout;
+    call.Op = Kind::Text;
+    call.Rect = rect;
+    call.Text.assign(text);
+    call.Font = font;
+    call.Layout = layout;
     calls_.push_back(std::move(call));
 }
 
 void RecordedPage::Replay(Surface& target) const {
     for (const Call& call : calls_) {
-        switch (call.kind) {
+        switch (call.Op) {
             case Kind::Clear:
-                target.Clear(call.color);
+                target.Clear(call.Color);
                 break;
             case Kind::Box:
-                target.Box(call.x1, call.y1, call.x2, call.y2, call.fill, call.color);
+                target.Box(call.X1, call.Y1, call.X2, call.Y2, call.Area, call.Color);
                 break;
             case Kind::Line:
-                target.Line(call.x1, call.y1, call.x2, call.y2, call.color, call.width);
+                target.Line(call.X1, call.Y1, call.X2, call.Y2, call.Color, call.Width);
                 break;
             case Kind::Polygon:
-                target.Polygon(call.points, call.fill, call.color);
+                target.Polygon(call.Points, call.Area, call.Color);
                 break;
             case Kind::Text:
-                target.Text(call.rect, call.text, call.font, call.layout);
+                target.Text(call.Rect, call.Text, call.Font, call.Layout);
                 break;
         }
     }

@@ -41,16 +41,16 @@ class RecordedPage final : public Surface {
   private:
     enum class Kind { Clear, Box, Line, Polygon, Text };
     struct Call {
-        Kind kind = Kind::Clear;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        Fill fill;
-        RgbColor color = 0;
-        int width = 0;
-        std::vector<PointF> points;
-        PixelRect rect;
-        std::string text;
-        ChartFont font;
-        TextLayout layout;
+        Kind Op = Kind::Clear;
+        double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        Fill Area;
+        RgbColor Color = 0;
+        int Width = 0;
+        std::vector<PointF> Points;
+        PixelRect Rect;
+        std::string Text;
+        ChartFont Font;
+        TextLayout Layout;
     };
 
     int width_;

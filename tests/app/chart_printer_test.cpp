@@ -259,10 +259,10 @@ TEST_F(ChartPrinterTest, RecordedPageReplaysThePaperDrawingExactly) {
     for (std::size_t i = 0; i < direct.Ops().size(); ++i) {
         const RecordedOp& a = direct.Ops()[i];
         const RecordedOp& b = replayed.Ops()[i];
-        EXPECT_TRUE(a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
-                    a.fill == b.fill && a.color == b.color && a.lineWidth == b.lineWidth &&
-                    a.points == b.points && a.rect == b.rect && a.text == b.text && a.font == b.font &&
-                    a.layout == b.layout)
+        EXPECT_TRUE(a.Op == b.Op && a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 &&
+                    a.Area == b.Area && a.Color == b.Color && a.LineWidth == b.LineWidth &&
+                    a.Points == b.Points && a.Rect == b.Rect && a.Text == b.Text && a.Font == b.Font &&
+                    a.Layout == b.Layout)
             << "call " << i;
     }
 }

@@ -32,10 +32,10 @@ TEST(CommandGuard, AnExceptionEndsTheCommandWithAMessage) {
             continue;
         }
         ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_EQ(prompts.messages[0].title, "ROZ Population Module");
-        EXPECT_TRUE(prompts.messages[0].text.startsWith(QString::fromUtf8(c.message)))
-            << prompts.messages[0].text.toStdString();
-        EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(prompts.messages[0].Title, "ROZ Population Module");
+        EXPECT_TRUE(prompts.messages[0].Text.startsWith(QString::fromUtf8(c.message)))
+            << prompts.messages[0].Text.toStdString();
+        EXPECT_EQ(prompts.messages[0].Icon, PromptIcon::Exclamation);
     }
 }
 

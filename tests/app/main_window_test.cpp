@@ -355,7 +355,7 @@ TEST_F(MainWindowTest, CommandLineFileThatCannotBeReadLeavesNoScenario) {
     prompts.Answer(PromptAnswer::Ok);
     EXPECT_FALSE(window.Commands().OpenPath((kExamples + "no-such-file.roz").toStdString()));
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].title, "Open Projection");
+    EXPECT_EQ(prompts.messages[0].Title, "Open Projection");
     EXPECT_FALSE(Action("FileSave")->isEnabled());
     EXPECT_FALSE(window.View().Active());
     EXPECT_EQ(window.windowTitle(), "ROZ Population Module");

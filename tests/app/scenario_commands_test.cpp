@@ -155,9 +155,9 @@ TEST_F(ScenarioCommandsTest, UnreadableFileShowsTheReadersMessageAndKeepsTheScen
     prompts.Answer(PromptAnswer::Ok);
     commands.Open();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].title, "Open Projection");
-    EXPECT_EQ(prompts.messages[0].text, "File not found or\rdataformat is not valid!");
-    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompts.messages[0].Title, "Open Projection");
+    EXPECT_EQ(prompts.messages[0].Text, "File not found or\rdataformat is not valid!");
+    EXPECT_EQ(prompts.messages[0].Icon, PromptIcon::Exclamation);
     EXPECT_EQ(scenario.Header.FileName, before);
     EXPECT_EQ(host.log, std::vector<std::string>{"repaint"});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -172,10 +172,10 @@ TEST_F(ScenarioCommandsTest, SaveQuestionIsDueOnlyForChangedOrUntitled) {
     prompts.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].title, "Open ROZ Projection");
-    EXPECT_EQ(prompts.messages[0].text, "Current ROZ Population Projection\rhas been changed! Save?");
-    EXPECT_EQ(prompts.messages[0].buttons, PromptButtons::YesNoCancel);
-    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompts.messages[0].Title, "Open ROZ Projection");
+    EXPECT_EQ(prompts.messages[0].Text, "Current ROZ Population Projection\rhas been changed! Save?");
+    EXPECT_EQ(prompts.messages[0].Buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(prompts.messages[0].Icon, PromptIcon::Exclamation);
     prompts.Answer(PromptAnswer::No);
     EXPECT_TRUE(commands.MayClose());
 }
@@ -207,8 +207,8 @@ TEST_F(ScenarioCommandsTest, NewAsksTheCopyQuestionOverAScenario) {
         prompts.Answer(c.answer);
         commands.New();
         ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_EQ(prompts.messages[0].title, "New ROZ Projection");
-        EXPECT_EQ(prompts.messages[0].text,
+        EXPECT_EQ(prompts.messages[0].Title, "New ROZ Projection");
+        EXPECT_EQ(prompts.messages[0].Text,
                   "Do you want to copy all parameters from the\rcurrent projection into the new one?");
         EXPECT_EQ(dialogCopyChoices, c.choices);
     }
@@ -284,8 +284,8 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
     prompts.Answer(PromptAnswer::Ok);   // the writer's message
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(prompts.messages[1].title, "Save ROZ Population Projection");
-    EXPECT_EQ(prompts.messages[1].text,
+    EXPECT_EQ(prompts.messages[1].Title, "Save ROZ Population Projection");
+    EXPECT_EQ(prompts.messages[1].Text,
               "Cannot write to file!\rDisk may be full!\rNo such file or directory");
     EXPECT_TRUE(document.Changed());
     EXPECT_TRUE(commands.SaveCancelled());
@@ -322,10 +322,10 @@ TEST_F(ScenarioCommandsTest, FailedResultsExportShowsTheReason) {
     prompts.Answer(PromptAnswer::Ok);  // the writer's message
     commands.SaveResults();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].title, "Save ROZ Projection Results");
-    EXPECT_EQ(prompts.messages[0].text,
+    EXPECT_EQ(prompts.messages[0].Title, "Save ROZ Projection Results");
+    EXPECT_EQ(prompts.messages[0].Text,
               "Cannot write to file!\rDisk may be full!\rNo such file or directory");
-    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompts.messages[0].Icon, PromptIcon::Exclamation);
     EXPECT_TRUE(prompts.AllUsed());
 }
 

@@ -32,35 +32,35 @@ TEST(CurveDrawingTest, ReferenceThenCurrentCurveWithSquaresOnTop) {
     DrawEditorCurves(e, surface, MakeRgb(250, 250, 250));
     const std::vector<RecordedOp>& ops = surface.Ops();
     ASSERT_EQ(ops.size(), 1u + 3 + 3 + 4);
-    EXPECT_EQ(ops[0].kind, Kind::Clear);
-    EXPECT_EQ(ops[0].fill.Color, MakeRgb(250, 250, 250));
+    EXPECT_EQ(ops[0].Op, Kind::Clear);
+    EXPECT_EQ(ops[0].Area.Color, MakeRgb(250, 250, 250));
     // Points at x = 50, 150, 250, 350; y = H − 2 − value / 0.12 · (H − 4).
     const double referenceY[] = {94, 85, 77, 69};  // 0.01 … 0.04: 8.3, 16.7, 25, 33.3 pixels up
     const double currentY[] = {77, 52, 27, 2};     // 0.03 … 0.12
     for (int i = 0; i < 3; ++i) {
         const RecordedOp& grey = ops[std::size_t(1 + i)];
-        EXPECT_EQ(grey.kind, Kind::Line);
-        EXPECT_EQ(grey.color, kReferenceCurveColor);
-        EXPECT_EQ(grey.lineWidth, 2);
-        EXPECT_EQ(grey.x1, 50 + 100 * i);
-        EXPECT_EQ(grey.y1, referenceY[i]);
-        EXPECT_EQ(grey.x2, 150 + 100 * i);
-        EXPECT_EQ(grey.y2, referenceY[i + 1]);
+        EXPECT_EQ(grey.Op, Kind::Line);
+        EXPECT_EQ(grey.Color, kReferenceCurveColor);
+        EXPECT_EQ(grey.LineWidth, 2);
+        EXPECT_EQ(grey.X1, 50 + 100 * i);
+        EXPECT_EQ(grey.Y1, referenceY[i]);
+        EXPECT_EQ(grey.X2, 150 + 100 * i);
+        EXPECT_EQ(grey.Y2, referenceY[i + 1]);
         const RecordedOp& black = ops[std::size_t(4 + i)];
-        EXPECT_EQ(black.kind, Kind::Line);
-        EXPECT_EQ(black.color, kCurrentCurveColor);
-        EXPECT_EQ(black.y1, currentY[i]);
-        EXPECT_EQ(black.y2, currentY[i + 1]);
+        EXPECT_EQ(black.Op, Kind::Line);
+        EXPECT_EQ(black.Color, kCurrentCurveColor);
+        EXPECT_EQ(black.Y1, currentY[i]);
+        EXPECT_EQ(black.Y2, currentY[i + 1]);
     }
     for (int i = 0; i < 4; ++i) {
         const RecordedOp& square = ops[std::size_t(7 + i)];
-        EXPECT_EQ(square.kind, Kind::Box);
-        EXPECT_EQ(square.fill, (Fill{kWhite, 0}));
-        EXPECT_EQ(square.color, kCurrentCurveColor);
-        EXPECT_EQ(square.x1, 50 + 100 * i - 2);
-        EXPECT_EQ(square.x2, 50 + 100 * i + 2);
-        EXPECT_EQ(square.y1, currentY[i] - 2);
-        EXPECT_EQ(square.y2, currentY[i] + 2);
+        EXPECT_EQ(square.Op, Kind::Box);
+        EXPECT_EQ(square.Area, (Fill{kWhite, 0}));
+        EXPECT_EQ(square.Color, kCurrentCurveColor);
+        EXPECT_EQ(square.X1, 50 + 100 * i - 2);
+        EXPECT_EQ(square.X2, 50 + 100 * i + 2);
+        EXPECT_EQ(square.Y1, currentY[i] - 2);
+        EXPECT_EQ(square.Y2, currentY[i] + 2);
     }
 }
 
@@ -75,9 +75,9 @@ TEST(CurveDrawingTest, TheVisibleAgeGroupsOnly) {
     DrawEditorCurves(e, surface, kWhite);
     const std::vector<RecordedOp> squares = surface.OfKind(Kind::Box);
     ASSERT_EQ(squares.size(), 20u);
-    EXPECT_EQ(squares.front().x1 + 2, 5);         // column of 10 pixels
-    EXPECT_EQ(squares.front().y1 + 2, 100 - 20);  // age group 5: 5 / 24 · 98 = 20.4
-    EXPECT_EQ(squares.back().y1 + 2, 2);          // age group 24 at the top
+    EXPECT_EQ(squares.front().X1 + 2, 5);         // column of 10 pixels
+    EXPECT_EQ(squares.front().Y1 + 2, 100 - 20);  // age group 5: 5 / 24 · 98 = 20.4
+    EXPECT_EQ(squares.back().Y1 + 2, 2);          // age group 24 at the top
     EXPECT_EQ(surface.OfKind(Kind::Line).size(), 38u);
 }
 

@@ -168,10 +168,10 @@ TEST_F(PopulationGridFormTest, ABadCellRefusesTheWholePaste) {
         EXPECT_FALSE(form.Paste(text)) << text;
     EXPECT_EQ(prompts.beeps, 4);
     ASSERT_EQ(prompts.messages.size(), 4u);
-    EXPECT_EQ(prompts.messages[0].title, "Starting Population");
-    EXPECT_EQ(prompts.messages[0].text.toStdString(),
+    EXPECT_EQ(prompts.messages[0].Title, "Starting Population");
+    EXPECT_EQ(prompts.messages[0].Text.toStdString(),
               "\"-4\" for North, Females, 5-9 is not a whole number of 0 or more;\rnothing was pasted.");
-    EXPECT_EQ(prompts.messages[1].text.toStdString(),
+    EXPECT_EQ(prompts.messages[1].Text.toStdString(),
               "\"2.5\" for North, Males, 5-9 is not a whole number of 0 or more;\rnothing was pasted.");
     EXPECT_EQ(form.CellText(1, 3), "5000");
     EXPECT_FALSE(form.Edited());
@@ -183,7 +183,7 @@ TEST_F(PopulationGridFormTest, ABlockPastTheEdgeIsCut) {
     EXPECT_EQ(form.CellText(5, 5), "1");
     EXPECT_EQ(form.CellText(6, 6), "5");
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text.toStdString(),
+    EXPECT_EQ(prompts.messages[0].Text.toStdString(),
               "The pasted block runs past the grid:\r1 row and 1 column were left out.");
 }
 

@@ -90,7 +90,7 @@ TEST_F(ValueGridDialogTest, KeysGoToTheFormAndEscapeStaysInTheGrid) {
     QTest::keyClicks(grid, "x-");  // "-" alone is no number
     QTest::keyClick(grid, Qt::Key_Return);
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "This is not a valid numeric expression!");
+    EXPECT_EQ(prompts.messages[0].Text, "This is not a valid numeric expression!");
     EXPECT_FALSE(Child<QPushButton>(&dialog, "ValOk")->isEnabled());
     QTest::keyClicks(grid, "2");
     QTest::keyClick(grid, Qt::Key_Return);
@@ -186,7 +186,7 @@ TEST_F(ValueGridDialogTest, CopyAndPasteThroughTheClipboard) {
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Cell(&dialog, 0), "0,1234567");
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "In this case value should not be smaller than 0!");
+    EXPECT_EQ(prompts.messages[0].Text, "In this case value should not be smaller than 0!");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class ValueGridFormTest : public ::testing::Test {
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
         for (const auto& m : prompts.messages)
-            texts.push_back(m.text.toStdString());
+            texts.push_back(m.Text.toStdString());
         return texts;
     }
 };
@@ -97,9 +97,9 @@ TEST_F(ValueGridFormTest, LimitsOfEachKindWithTheirMessages) {
         }
         EXPECT_FALSE(values) << c.typed;
         ASSERT_EQ(p.messages.size(), 1u) << c.typed;
-        EXPECT_EQ(p.messages[0].text.toStdString(), c.message);
-        EXPECT_EQ(p.messages[0].title, "Value");
-        EXPECT_EQ(p.messages[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(p.messages[0].Text.toStdString(), c.message);
+        EXPECT_EQ(p.messages[0].Title, "Value");
+        EXPECT_EQ(p.messages[0].Icon, PromptIcon::Exclamation);
         EXPECT_EQ(p.beeps, 1);
         EXPECT_EQ(form.CurrentRow(), 1);  // the offending value stays current
     }
@@ -187,9 +187,9 @@ TEST_F(ValueGridFormTest, ApplyRefusalsAndTheirMessages) {
         ValueGridForm form(Curve(ParameterKind::Migration, {50, -50}, "100"), feedback);
         EXPECT_EQ(form.Apply(), ValueGridForm::TargetFocus::FocusSelect);
         ASSERT_EQ(p.messages.size(), 1u);
-        EXPECT_EQ(p.messages[0].title, "Distribution");
+        EXPECT_EQ(p.messages[0].Title, "Distribution");
         EXPECT_EQ(
-            p.messages[0].text,
+            p.messages[0].Text,
             "No factor can be found to set the rate to the given value, as the distribution result is 0!");
         EXPECT_EQ(form.CellTexts(), (Texts{"50", "-50"}));
         EXPECT_TRUE(form.OkEnabled());
@@ -199,8 +199,8 @@ TEST_F(ValueGridFormTest, ApplyRefusalsAndTheirMessages) {
         ValueGridForm form(Curve(ParameterKind::Mortality, {0.01, 0.02, 0.03, 0.04}, "96.67"), feedback);
         EXPECT_EQ(form.Apply(), ValueGridForm::TargetFocus::Stay);
         ASSERT_EQ(p.messages.size(), 1u);
-        EXPECT_EQ(p.messages[0].title, "Mortality");
-        EXPECT_EQ(p.messages[0].text, "Life expectancy should not be < (agegroup size / 2) or > than 96.66!");
+        EXPECT_EQ(p.messages[0].Title, "Mortality");
+        EXPECT_EQ(p.messages[0].Text, "Life expectancy should not be < (agegroup size / 2) or > than 96.66!");
         EXPECT_EQ(p.beeps, 1);
     }
     {
@@ -264,7 +264,7 @@ TEST_F(ValueGridFormTest, PasteIsCheckedLikeTypingAndCutAtTheEnd) {
     EXPECT_TRUE(form.Paste("0.1\n0.2\n0.3\n0.35\n"));
     EXPECT_EQ(form.CellTexts(), (Texts{"0.01", "0.1", "0.2"}));
     EXPECT_EQ(MessageTexts().back(), "2 values were left out: the grid ends at the age group 10-14.");
-    EXPECT_EQ(prompts.messages.back().title, "Paste");
+    EXPECT_EQ(prompts.messages.back().Title, "Paste");
 }
 
 TEST_F(ValueGridFormTest, CopyAndPasteBackLeavesTheGridAsItWas) {

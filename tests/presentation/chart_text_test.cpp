@@ -29,10 +29,10 @@ TEST_F(TextFixture, ChartTextFromItsPositionAndFontKeys) {
     DrawChartText(chart, "Header1", "Title", {TextAlign::Centre, true, false});
     ASSERT_EQ(surface.Ops().size(), 1u);
     const RecordedOp& op = surface.Ops()[0];
-    EXPECT_EQ(op.rect, (PixelRect{100, 10, 900, 50}));
-    EXPECT_EQ(op.font, (ChartFont{"Arial", 15, true}));
-    EXPECT_EQ(op.text, "Title");
-    EXPECT_EQ(op.layout, (TextLayout{TextAlign::Centre, true, false}));
+    EXPECT_EQ(op.Rect, (PixelRect{100, 10, 900, 50}));
+    EXPECT_EQ(op.Font, (ChartFont{"Arial", 15, true}));
+    EXPECT_EQ(op.Text, "Title");
+    EXPECT_EQ(op.Layout, (TextLayout{TextAlign::Centre, true, false}));
 }
 
 TEST_F(TextFixture, ChartTextKeepsTheFirstHundredCharacters) {
@@ -41,15 +41,15 @@ TEST_F(TextFixture, ChartTextKeepsTheFirstHundredCharacters) {
     std::string text(99, 'a');
     text += "\xC3\xA4\xC3\xA4zz";  // characters 100 and 101 are two-byte
     DrawChartText(chart, "Header2", text, {});
-    EXPECT_EQ(surface.Ops()[0].text, std::string(99, 'a') + "\xC3\xA4");
+    EXPECT_EQ(surface.Ops()[0].Text, std::string(99, 'a') + "\xC3\xA4");
 }
 
 TEST_F(TextFixture, MissingKeysGiveAnEmptyRectangleAndTheSystemFont) {
     const SettingsFile keys;
     const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
     DrawChartText(chart, "Year", "1990", {});
-    EXPECT_EQ(surface.Ops()[0].rect, PixelRect{});
-    EXPECT_EQ(surface.Ops()[0].font, (ChartFont{"System", 60, false}));
+    EXPECT_EQ(surface.Ops()[0].Rect, PixelRect{});
+    EXPECT_EQ(surface.Ops()[0].Font, (ChartFont{"System", 60, false}));
 }
 
 TEST_F(TextFixture, ChartTextOnPaperUsesThePrinterFontInWholePoints) {
@@ -58,8 +58,8 @@ TEST_F(TextFixture, ChartTextOnPaperUsesThePrinterFontInWholePoints) {
     RecordingSurface page(3000, 2000, false);
     const ChartContext chart{page, ChartMapping::Page(page, keys, "DejaVu Sans"), settings, keys};
     DrawChartText(chart, "Year", "1990", {TextAlign::Right, false, false});
-    EXPECT_EQ(page.Ops()[0].rect, (PixelRect{1500, 0, 3000, 200}));
-    EXPECT_EQ(page.Ops()[0].font, (ChartFont{"DejaVu Sans", 21, true}));
+    EXPECT_EQ(page.Ops()[0].Rect, (PixelRect{1500, 0, 3000, 200}));
+    EXPECT_EQ(page.Ops()[0].Font, (ChartFont{"DejaVu Sans", 21, true}));
 }
 
 Scenario LegendScenario(int states, int columns) {
@@ -81,18 +81,18 @@ TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
     // (left, top) of each box: columns at 600 and 700 plus 2; rows 1.5 box heights (30 px) apart plus 3.
     const double expected[5][2] = {{602, 103}, {702, 103}, {602, 133}, {702, 133}, {602, 163}};
     for (int s = 0; s < 5; ++s) {
-        EXPECT_EQ(boxes[s].x1, expected[s][0]) << s;
-        EXPECT_EQ(boxes[s].y1, expected[s][1]) << s;
-        EXPECT_EQ(boxes[s].x2, expected[s][0] + 10) << s;
-        EXPECT_EQ(boxes[s].y2, expected[s][1] + 20) << s;
-        EXPECT_EQ(boxes[s].fill, (Fill{sc.StateColors[s], 0}));
-        EXPECT_EQ(boxes[s].color, kBlack);
-        EXPECT_EQ(names[s].text, "State" + std::to_string(s + 1));
+        EXPECT_EQ(boxes[s].X1, expected[s][0]) << s;
+        EXPECT_EQ(boxes[s].Y1, expected[s][1]) << s;
+        EXPECT_EQ(boxes[s].X2, expected[s][0] + 10) << s;
+        EXPECT_EQ(boxes[s].Y2, expected[s][1] + 20) << s;
+        EXPECT_EQ(boxes[s].Area, (Fill{sc.StateColors[s], 0}));
+        EXPECT_EQ(boxes[s].Color, kBlack);
+        EXPECT_EQ(names[s].Text, "State" + std::to_string(s + 1));
         // Two box widths right of the column's left edge, level with the row's
         // top, to half a box width before the column's right edge; cut with "…".
         const int columnLeft = int(expected[s][0]) - 2;
-        EXPECT_EQ(names[s].rect, (PixelRect{columnLeft + 20, int(expected[s][1]) - 3, columnLeft + 95, 400}));
-        EXPECT_EQ(names[s].layout, (TextLayout{TextAlign::Left, false, false, true}));
+        EXPECT_EQ(names[s].Rect, (PixelRect{columnLeft + 20, int(expected[s][1]) - 3, columnLeft + 95, 400}));
+        EXPECT_EQ(names[s].Layout, (TextLayout{TextAlign::Left, false, false, true}));
     }
 }
 
@@ -103,8 +103,8 @@ TEST_F(TextFixture, LegendColumnCountBelowOneCountsAsOne) {
     DrawLegend(chart, LegendScenario(2, 0));
     const auto boxes = surface.OfKind(Kind::Box);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].x1, 0);
-    EXPECT_EQ(boxes[1].y1, 15);
+    EXPECT_EQ(boxes[1].X1, 0);
+    EXPECT_EQ(boxes[1].Y1, 15);
 }
 
 TEST_F(TextFixture, LegendOnAMonochromePageShowsTheHatchPatterns) {
@@ -116,14 +116,14 @@ TEST_F(TextFixture, LegendOnAMonochromePageShowsTheHatchPatterns) {
     DrawLegend(chart, LegendScenario(7, 1));
     const auto boxes = page.OfKind(Kind::Box);
     ASSERT_EQ(boxes.size(), 14u);  // white, then the hatch
-    EXPECT_EQ(boxes[0].fill, (Fill{kWhite, 0}));
-    EXPECT_EQ(boxes[1].fill, (Fill{kBlack, 2}));
-    EXPECT_EQ(boxes[13].fill, (Fill{kBlack, 2}));  // state 7 like state 1
+    EXPECT_EQ(boxes[0].Area, (Fill{kWhite, 0}));
+    EXPECT_EQ(boxes[1].Area, (Fill{kBlack, 2}));
+    EXPECT_EQ(boxes[13].Area, (Fill{kBlack, 2}));  // state 7 like state 1
     // Mapped onto the page: left 1000 + offset 20, top 100 + offset 10, box 40 × 30.
-    EXPECT_EQ(boxes[0].x1, 1020);
-    EXPECT_EQ(boxes[0].y1, 110);
-    EXPECT_EQ(boxes[0].x2, 1060);
-    EXPECT_EQ(boxes[0].y2, 140);
+    EXPECT_EQ(boxes[0].X1, 1020);
+    EXPECT_EQ(boxes[0].Y1, 110);
+    EXPECT_EQ(boxes[0].X2, 1060);
+    EXPECT_EQ(boxes[0].Y2, 140);
 }
 
 TEST(LegendLayout, ComputedFromPercentages) {

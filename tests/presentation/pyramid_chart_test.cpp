@@ -68,34 +68,34 @@ TEST_F(PyramidFixture, AllStatesFillTheBarFromTheMiddleOutward) {
     const auto boxes = Bar(TwoStates(200, 300), StateSelection::All());
     ASSERT_EQ(boxes.size(), 2u);  // no EmptyColor piece
     // Age group 1 sits at the bottom: y from 420 + 1 − 80 = 341 to 341 + 78.
-    EXPECT_DOUBLE_EQ(boxes[0].x1, 340);
-    EXPECT_DOUBLE_EQ(boxes[0].x2, 400);
-    EXPECT_DOUBLE_EQ(boxes[0].y1, 341);
-    EXPECT_DOUBLE_EQ(boxes[0].y2, 419);
-    EXPECT_DOUBLE_EQ(boxes[1].x1, 250);
-    EXPECT_DOUBLE_EQ(boxes[1].x2, 340);
-    EXPECT_EQ(boxes[0].color, kBlack);  // slots above 8 pixels have black outlines
+    EXPECT_DOUBLE_EQ(boxes[0].X1, 340);
+    EXPECT_DOUBLE_EQ(boxes[0].X2, 400);
+    EXPECT_DOUBLE_EQ(boxes[0].Y1, 341);
+    EXPECT_DOUBLE_EQ(boxes[0].Y2, 419);
+    EXPECT_DOUBLE_EQ(boxes[1].X1, 250);
+    EXPECT_DOUBLE_EQ(boxes[1].X2, 340);
+    EXPECT_EQ(boxes[0].Color, kBlack);  // slots above 8 pixels have black outlines
 }
 
 TEST_F(PyramidFixture, FemalesGrowToTheRight) {
     const Scenario sc = TwoStates(10, 10);  // females of age group 4: 10 and 10 persons = 3 px each
     const auto boxes = Bar(sc, StateSelection::All(), 4, 1, true, false, {500, 100, 800, 420});
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_DOUBLE_EQ(boxes[0].x1, 503);
-    EXPECT_DOUBLE_EQ(boxes[0].x2, 500);
-    EXPECT_DOUBLE_EQ(boxes[1].x1, 506);
-    EXPECT_DOUBLE_EQ(boxes[1].x2, 503);
-    EXPECT_DOUBLE_EQ(boxes[0].y1, 421 - 320);  // the oldest group at the top
+    EXPECT_DOUBLE_EQ(boxes[0].X1, 503);
+    EXPECT_DOUBLE_EQ(boxes[0].X2, 500);
+    EXPECT_DOUBLE_EQ(boxes[1].X1, 506);
+    EXPECT_DOUBLE_EQ(boxes[1].X2, 503);
+    EXPECT_DOUBLE_EQ(boxes[0].Y1, 421 - 320);  // the oldest group at the top
 }
 
 TEST_F(PyramidFixture, OneStateSelectedStandsAtTheMiddleAndTheRestIsEmptyColor) {
     const auto boxes = Bar(TwoStates(200, 300), StateSelection::Of({2}));
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_DOUBLE_EQ(boxes[0].x1, 310);
-    EXPECT_DOUBLE_EQ(boxes[0].x2, 400);
-    EXPECT_EQ(boxes[1].fill, (Fill{kGrey, 0}));
-    EXPECT_DOUBLE_EQ(boxes[1].x1, 250);
-    EXPECT_DOUBLE_EQ(boxes[1].x2, 310);
+    EXPECT_DOUBLE_EQ(boxes[0].X1, 310);
+    EXPECT_DOUBLE_EQ(boxes[0].X2, 400);
+    EXPECT_EQ(boxes[1].Area, (Fill{kGrey, 0}));
+    EXPECT_DOUBLE_EQ(boxes[1].X1, 250);
+    EXPECT_DOUBLE_EQ(boxes[1].X2, 310);
 }
 
 TEST_F(PyramidFixture, EmptyColorPieceOnlyWhenTheGapExceedsTwoPixels) {
@@ -103,8 +103,8 @@ TEST_F(PyramidFixture, EmptyColorPieceOnlyWhenTheGapExceedsTwoPixels) {
     EXPECT_EQ(Bar(TwoStates(200, 6), StateSelection::Of({1})).size(), 1u);
     const auto boxes = Bar(TwoStates(200, 7), StateSelection::Of({1}));
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NEAR(boxes[1].x1, 400 - 62.1, 1e-9);
-    EXPECT_DOUBLE_EQ(boxes[1].x2, 340);
+    EXPECT_NEAR(boxes[1].X1, 400 - 62.1, 1e-9);
+    EXPECT_DOUBLE_EQ(boxes[1].X2, 340);
 }
 
 TEST_F(PyramidFixture, NoItemSelectedDrawsEveryState) {
@@ -117,10 +117,10 @@ TEST_F(PyramidFixture, PiecesAreClippedAtTheOuterEdge) {
     // 800 persons are 240 px; the second state's 90 px would reach x = 70.
     const auto boxes = Bar(TwoStates(800, 300), StateSelection::All());
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_DOUBLE_EQ(boxes[1].x1, 100);
-    EXPECT_DOUBLE_EQ(boxes[1].x2, 160);
+    EXPECT_DOUBLE_EQ(boxes[1].X1, 100);
+    EXPECT_DOUBLE_EQ(boxes[1].X2, 160);
     for (const auto& b : boxes)
-        EXPECT_GE(std::min(b.x1, b.x2), 100);
+        EXPECT_GE(std::min(b.X1, b.X2), 100);
 }
 
 TEST_F(PyramidFixture, EmptyColorPieceStaysInsideTheHalf) {
@@ -128,10 +128,10 @@ TEST_F(PyramidFixture, EmptyColorPieceStaysInsideTheHalf) {
     // not reach outside the half either.
     const auto boxes = Bar(TwoStates(1200, 500), StateSelection::Of({1}));
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_DOUBLE_EQ(boxes[0].x1, 100);
+    EXPECT_DOUBLE_EQ(boxes[0].X1, 100);
     for (const auto& b : boxes) {
-        EXPECT_GE(std::min(b.x1, b.x2), 100);
-        EXPECT_LE(std::max(b.x1, b.x2), 400);
+        EXPECT_GE(std::min(b.X1, b.X2), 100);
+        EXPECT_LE(std::max(b.X1, b.X2), 400);
     }
 }
 
@@ -147,8 +147,8 @@ TEST_F(PyramidFixture, NegativePopulationOnPaperStaysInsideTheHalf) {
         const auto boxes = Bar(sc, StateSelection::All(), 1, sex, false, false, half);
         ASSERT_EQ(boxes.size(), 2u);
         for (const auto& b : boxes) {
-            EXPECT_GE(std::min(b.x1, b.x2), half.Left) << sex;
-            EXPECT_LE(std::max(b.x1, b.x2), half.Right) << sex;
+            EXPECT_GE(std::min(b.X1, b.X2), half.Left) << sex;
+            EXPECT_LE(std::max(b.X1, b.X2), half.Right) << sex;
         }
     }
 }
@@ -165,35 +165,35 @@ TEST_F(PyramidFixture, ThinSlotsHaveNoBlackOutlinesOnScreen) {
         const auto boxes = Bar(sc, StateSelection::All(), 1, 0, true, false, {100, 100, 400, bottom});
         ASSERT_EQ(boxes.size(), 2u);
         for (const auto& b : boxes)
-            EXPECT_EQ(b.color, black ? kBlack : b.fill.Color) << bottom;
+            EXPECT_EQ(b.Color, black ? kBlack : b.Area.Color) << bottom;
     }
     // On paper outlines are always black.
     for (const auto& b : Bar(sc, StateSelection::All(), 1, 0, false, false, {100, 100, 400, 132}))
-        EXPECT_EQ(b.color, kBlack);
+        EXPECT_EQ(b.Color, kBlack);
 }
 
 TEST_F(PyramidFixture, PaperUsesWholeNumbersAndDrawsEmptyPieces) {
     // 200.4 persons round to 200 → 60 px; a selected state with no one shows as a line.
     const auto boxes = Bar(TwoStates(200.4, 0), StateSelection::All(), 1, 0, false);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_DOUBLE_EQ(boxes[0].x1, 340);
-    EXPECT_DOUBLE_EQ(boxes[1].x1, 340);
-    EXPECT_DOUBLE_EQ(boxes[1].x2, 340);
+    EXPECT_DOUBLE_EQ(boxes[0].X1, 340);
+    EXPECT_DOUBLE_EQ(boxes[1].X1, 340);
+    EXPECT_DOUBLE_EQ(boxes[1].X2, 340);
     // A fractional extent is rounded on paper: 999.6 → 1000.
     Scenario sc = TwoStates(100, 100);
     sc.Header.PyramidExtent = 999.6;
     const auto paper = Bar(sc, StateSelection::All(), 1, 0, false);
-    EXPECT_DOUBLE_EQ(paper[0].x1, 370);
+    EXPECT_DOUBLE_EQ(paper[0].X1, 370);
 }
 
 TEST_F(PyramidFixture, MonochromePaperHatchesTheStatesAndLeavesTheRestWhite) {
     const auto boxes = Bar(TwoStates(200, 300), StateSelection::Of({1}), 1, 0, false, true);
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[0].fill, (Fill{kWhite, 0}));
-    EXPECT_EQ(boxes[1].fill, (Fill{kBlack, HatchPattern(1)}));
-    EXPECT_EQ(boxes[2].fill, (Fill{kWhite, 0}));  // the EmptyColor piece
+    EXPECT_EQ(boxes[0].Area, (Fill{kWhite, 0}));
+    EXPECT_EQ(boxes[1].Area, (Fill{kBlack, HatchPattern(1)}));
+    EXPECT_EQ(boxes[2].Area, (Fill{kWhite, 0}));  // the EmptyColor piece
     for (const auto& b : boxes)
-        EXPECT_EQ(b.color, kBlack);
+        EXPECT_EQ(b.Color, kBlack);
 }
 
 TEST_F(PyramidFixture, HalfHasWhiteBoxFourGridLinesBarsAndOnScreenTheLegend) {
@@ -204,15 +204,15 @@ TEST_F(PyramidFixture, HalfHasWhiteBoxFourGridLinesBarsAndOnScreenTheLegend) {
     DrawPyramidHalf(chart, PyramidInput{sc, all, 1990, scale}, "PopMales", 0);
     const auto& ops = surface.Ops();
     ASSERT_GE(ops.size(), 5u);
-    EXPECT_EQ(ops[0].kind, Kind::Box);
-    EXPECT_EQ(ops[0].fill, (Fill{kWhite, 0}));
-    EXPECT_EQ(ops[0].x1, 100);
-    EXPECT_EQ(ops[0].y2, 420);
+    EXPECT_EQ(ops[0].Op, Kind::Box);
+    EXPECT_EQ(ops[0].Area, (Fill{kWhite, 0}));
+    EXPECT_EQ(ops[0].X1, 100);
+    EXPECT_EQ(ops[0].Y2, 420);
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(ops[i].kind, Kind::Line);
-        EXPECT_DOUBLE_EQ(ops[i].x1, 100 + 60 * i);
-        EXPECT_DOUBLE_EQ(ops[i].y1, 100);
-        EXPECT_DOUBLE_EQ(ops[i].y2, 420);
+        EXPECT_EQ(ops[i].Op, Kind::Line);
+        EXPECT_DOUBLE_EQ(ops[i].X1, 100 + 60 * i);
+        EXPECT_DOUBLE_EQ(ops[i].Y1, 100);
+        EXPECT_DOUBLE_EQ(ops[i].Y2, 420);
     }
     // Two legend names follow the bars.
     EXPECT_NE(surface.FindText("State1"), nullptr);
@@ -228,20 +228,20 @@ TEST_F(PyramidFixture, AgeLabelRectanglesScreenThreeSlotsPaperOne) {
         DrawAgeLabel(onScreen, sc, a);
     const auto labels = screen.OfKind(Kind::Text);
     ASSERT_EQ(labels.size(), 3u);  // the empty item draws nothing
-    EXPECT_EQ(labels[0].text, "0-4");
-    EXPECT_EQ(labels[0].rect, (PixelRect{400, 260, 500, 500}));
-    EXPECT_EQ(labels[2].rect, (PixelRect{400, 20, 500, 260}));
-    EXPECT_EQ(labels[0].layout, (TextLayout{TextAlign::Centre, false, true}));
-    EXPECT_EQ(labels[0].font, (ChartFont{"Arial", 10, false}));
+    EXPECT_EQ(labels[0].Text, "0-4");
+    EXPECT_EQ(labels[0].Rect, (PixelRect{400, 260, 500, 500}));
+    EXPECT_EQ(labels[2].Rect, (PixelRect{400, 20, 500, 260}));
+    EXPECT_EQ(labels[0].Layout, (TextLayout{TextAlign::Centre, false, true}));
+    EXPECT_EQ(labels[0].Font, (ChartFont{"Arial", 10, false}));
 
     RecordingSurface page(1000, 500, false);
     const ChartContext onPaper{page, ChartMapping::Page(page, keys, "DejaVu Sans"), settings, keys};
     DrawAgeLabel(onPaper, sc, 1);
     const auto paper = page.OfKind(Kind::Text);
     ASSERT_EQ(paper.size(), 1u);
-    EXPECT_EQ(paper[0].rect, (PixelRect{400, 340, 500, 420}));
-    EXPECT_EQ(paper[0].font.Name, "DejaVu Sans");
-    EXPECT_NEAR(paper[0].font.Points, 2 * 500 / 100.0 / 2.9, 1e-9);  // unrounded
+    EXPECT_EQ(paper[0].Rect, (PixelRect{400, 340, 500, 420}));
+    EXPECT_EQ(paper[0].Font.Name, "DejaVu Sans");
+    EXPECT_NEAR(paper[0].Font.Points, 2 * 500 / 100.0 / 2.9, 1e-9);  // unrounded
 }
 
 TEST_F(PyramidFixture, WholeViewOnScreen) {
@@ -257,21 +257,21 @@ TEST_F(PyramidFixture, WholeViewOnScreen) {
     RecordingSurface surface(1000, 500);
     DrawPyramidChart(surface, sc, StateSelection::All(), 1995, scale, settings);
     const auto& ops = surface.Ops();
-    EXPECT_EQ(ops.front().kind, Kind::Clear);
+    EXPECT_EQ(ops.front().Op, Kind::Clear);
     const std::vector<std::string> texts = {"Four Regions", "Small", "Males", "Females",
                                             "1995",         "510",   "510"};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(ops[1 + i].text, texts[i]) << i;
+        EXPECT_EQ(ops[1 + i].Text, texts[i]) << i;
     // The total of all states at time point 1: 2 states · (200 or 300 + 7 · 10).
     const RecordedOp* total = surface.FindText("Population:  640");
     ASSERT_NE(total, nullptr);
-    EXPECT_EQ(total->rect, (PixelRect{0, 450, 1000, 500}));
-    EXPECT_TRUE(total->layout.WordWrap);
-    EXPECT_EQ(surface.FindText("1995")->layout, (TextLayout{TextAlign::Right, true, false}));
+    EXPECT_EQ(total->Rect, (PixelRect{0, 450, 1000, 500}));
+    EXPECT_TRUE(total->Layout.WordWrap);
+    EXPECT_EQ(surface.FindText("1995")->Layout, (TextLayout{TextAlign::Right, true, false}));
     // Both halves draw the legend.
     int names = 0;
     for (const auto& op : ops)
-        names += op.text == "State1";
+        names += op.Text == "State1";
     EXPECT_EQ(names, 2);
 }
 
@@ -287,10 +287,10 @@ TEST_F(PyramidFixture, EachDrawReadsTheHalvesAnewButKeepsTheStartUpAgeLabelSlots
     const RecordingSurface before = draw();
     file.Write("[ROZ Population Projections]\nPopMalesPosition=0,10,30,90\nPopFemalesPosition=50,20,80,84\n");
     const RecordingSurface after = draw();
-    EXPECT_EQ(before.OfKind(Kind::Box)[0].x1, 100);
-    EXPECT_EQ(after.OfKind(Kind::Box)[0].x1, 0);  // the males half moved at the next drawing
-    EXPECT_EQ(after.OfKind(Kind::Box)[0].y1, 50);
-    EXPECT_EQ(before.FindText("G1")->rect, after.FindText("G1")->rect);  // labels keep the start-up slots
+    EXPECT_EQ(before.OfKind(Kind::Box)[0].X1, 100);
+    EXPECT_EQ(after.OfKind(Kind::Box)[0].X1, 0);  // the males half moved at the next drawing
+    EXPECT_EQ(after.OfKind(Kind::Box)[0].Y1, 50);
+    EXPECT_EQ(before.FindText("G1")->Rect, after.FindText("G1")->Rect);  // labels keep the start-up slots
 }
 
 TEST_F(PyramidFixture, PrintedPageDrawsTextsOnOneLineAndTheLegendOnce) {
@@ -304,11 +304,11 @@ TEST_F(PyramidFixture, PrintedPageDrawsTextsOnOneLineAndTheLegendOnce) {
     const auto texts = page.OfKind(Kind::Text);
     int names = 0;
     for (const auto& t : texts) {
-        EXPECT_FALSE(t.layout.WordWrap) << t.text;
-        names += t.text == "State1";
+        EXPECT_FALSE(t.Layout.WordWrap) << t.Text;
+        names += t.Text == "State1";
     }
     EXPECT_EQ(names, 1);
-    EXPECT_EQ(page.FindText("1990")->layout.Align, TextAlign::Right);
+    EXPECT_EQ(page.FindText("1990")->Layout.Align, TextAlign::Right);
 }
 
 TEST(AgeLabelStep, SmallestOfOneTwoFiveTenTwentyThatHoldsALine) {
@@ -357,15 +357,15 @@ TEST_F(PyramidFixture, OnlyEveryKthAgeLabelWhereTheSlotsAreThin) {
         DrawAgeLabels(chart, sc);
         std::vector<int> drawn;
         for (const RecordedOp& op : screen.OfKind(Kind::Text))
-            drawn.push_back(std::stoi(op.text.substr(1)));  // "G7" labels group 7
+            drawn.push_back(std::stoi(op.Text.substr(1)));  // "G7" labels group 7
         EXPECT_EQ(drawn, c.labelled) << c.ageGroups;
         // Neighbouring labels stand at least one line apart.
         const auto labels = screen.OfKind(Kind::Text);
-        const double line = screen.LineHeight(labels.front().font);
+        const double line = screen.LineHeight(labels.front().Font);
         for (std::size_t i = 1; i < labels.size(); ++i) {
-            const double below = (labels[i - 1].rect.Top + labels[i - 1].rect.Bottom) / 2.0;
-            const double above = (labels[i].rect.Top + labels[i].rect.Bottom) / 2.0;
-            EXPECT_GE(below - above, line) << c.ageGroups << " " << labels[i].text;
+            const double below = (labels[i - 1].Rect.Top + labels[i - 1].Rect.Bottom) / 2.0;
+            const double above = (labels[i].Rect.Top + labels[i].Rect.Bottom) / 2.0;
+            EXPECT_GE(below - above, line) << c.ageGroups << " " << labels[i].Text;
         }
     }
 }
@@ -378,8 +378,8 @@ TEST_F(PyramidFixture, ThinnedAgeLabelsGetRectanglesTallEnoughOnScreenAndPaper) 
     // five slots each way, centred where the group's slot is.
     const RecordedOp* first = screen.FindText("G1");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->rect, (PixelRect{400, 420 - 3 - 15, 500, 420 + 15}));
-    EXPECT_EQ(screen.FindText("G101")->rect, (PixelRect{400, 420 - 303 - 15, 500, 420 - 300 + 15}));
+    EXPECT_EQ(first->Rect, (PixelRect{400, 420 - 3 - 15, 500, 420 + 15}));
+    EXPECT_EQ(screen.FindText("G101")->Rect, (PixelRect{400, 420 - 303 - 15, 500, 420 - 300 + 15}));
     EXPECT_EQ(screen.FindText("G2"), nullptr);
 
     // The same on paper, where the label font is 3.45 points at 300 pixels
@@ -388,10 +388,10 @@ TEST_F(PyramidFixture, ThinnedAgeLabelsGetRectanglesTallEnoughOnScreenAndPaper) 
     DrawAgeLabels(ChartContext{page, ChartMapping::Page(page, keys, "DejaVu Sans"), settings, keys}, sc);
     const auto paper = page.OfKind(Kind::Text);
     ASSERT_EQ(paper.size(), 11u);
-    EXPECT_EQ(paper.front().text, "G1");
-    EXPECT_EQ(paper.back().text, "G101");
-    EXPECT_EQ(paper.front().rect, (PixelRect{400, 420 - 3 - 15, 500, 420 + 15}));
-    EXPECT_GE(paper.front().rect.Height(), page.LineHeight(paper.front().font));
+    EXPECT_EQ(paper.front().Text, "G1");
+    EXPECT_EQ(paper.back().Text, "G101");
+    EXPECT_EQ(paper.front().Rect, (PixelRect{400, 420 - 3 - 15, 500, 420 + 15}));
+    EXPECT_GE(paper.front().Rect.Height(), page.LineHeight(paper.front().Font));
 }
 
 // The numbers of the pyramid and the graph in each kind of grouping: one

@@ -92,17 +92,17 @@ TEST_F(TotalsFixture, YearTicksAtFirstMiddleAndLastTimePoint) {
         ASSERT_EQ(lines.size(), 7u);   // three ticks, four grid lines
         ASSERT_EQ(labels.size(), 4u);  // and the legend's one name
         for (int i = 0; i < 3; ++i) {
-            EXPECT_DOUBLE_EQ(lines[i].x1, c.x[i]);
-            EXPECT_DOUBLE_EQ(lines[i].y1, 400);
-            EXPECT_DOUBLE_EQ(lines[i].y2, 406);
-            EXPECT_EQ(labels[i].text, c.years[i]);
-            EXPECT_EQ(labels[i].rect, (PixelRect{c.x[i] - 100, 406, c.x[i] + 100, 506}));
-            EXPECT_EQ(labels[i].layout, (TextLayout{TextAlign::Centre, false, false}));
+            EXPECT_DOUBLE_EQ(lines[i].X1, c.x[i]);
+            EXPECT_DOUBLE_EQ(lines[i].Y1, 400);
+            EXPECT_DOUBLE_EQ(lines[i].Y2, 406);
+            EXPECT_EQ(labels[i].Text, c.years[i]);
+            EXPECT_EQ(labels[i].Rect, (PixelRect{c.x[i] - 100, 406, c.x[i] + 100, 506}));
+            EXPECT_EQ(labels[i].Layout, (TextLayout{TextAlign::Centre, false, false}));
         }
         for (int i = 1; i <= 4; ++i) {
-            EXPECT_DOUBLE_EQ(lines[2 + i].y1, 100 + 60 * i);
-            EXPECT_DOUBLE_EQ(lines[2 + i].x1, 100);
-            EXPECT_DOUBLE_EQ(lines[2 + i].x2, 900);
+            EXPECT_DOUBLE_EQ(lines[2 + i].Y1, 100 + 60 * i);
+            EXPECT_DOUBLE_EQ(lines[2 + i].X1, 100);
+            EXPECT_DOUBLE_EQ(lines[2 + i].X2, 900);
         }
     }
 }
@@ -111,8 +111,8 @@ TEST_F(TotalsFixture, PaperTicksAndLabels) {
     const RecordingSurface s = Frame(WithTotals({100, 100, 100}), StateSelection::All(), false);
     const auto lines = s.OfKind(Kind::Line);
     const auto labels = s.OfKind(Kind::Text);
-    EXPECT_DOUBLE_EQ(lines[0].y2, 404);  // 400 + 0.02 · floor(0.7 · 300)
-    EXPECT_EQ(labels[0].rect, (PixelRect{116 - 200, 406, 116 + 200, 606}));
+    EXPECT_DOUBLE_EQ(lines[0].Y2, 404);  // 400 + 0.02 · floor(0.7 · 300)
+    EXPECT_EQ(labels[0].Rect, (PixelRect{116 - 200, 406, 116 + 200, 606}));
     EXPECT_EQ(labels.size(), 3u);  // no legend on paper
 }
 
@@ -139,19 +139,19 @@ TEST_F(TotalsFixture, AllStatesStackUnderTheTotal) {
     const RecordingSurface s = Frame(TwoStateTotals(), StateSelection::All());
     const auto polygons = s.OfKind(Kind::Polygon);
     ASSERT_EQ(polygons.size(), 3u);
-    EXPECT_EQ(polygons[0].points, Closed(kTotal, kBase));
-    EXPECT_EQ(polygons[0].fill, (Fill{kGrey, 0}));
-    EXPECT_EQ(polygons[0].color, kGrey);
-    EXPECT_EQ(polygons[1].points, Closed(kFirst, kBase));
-    EXPECT_EQ(polygons[2].points, Closed(kTotal, kFirst));  // the last band meets the total exactly
-    EXPECT_EQ(polygons[2].points.size(), 7u);
+    EXPECT_EQ(polygons[0].Points, Closed(kTotal, kBase));
+    EXPECT_EQ(polygons[0].Area, (Fill{kGrey, 0}));
+    EXPECT_EQ(polygons[0].Color, kGrey);
+    EXPECT_EQ(polygons[1].Points, Closed(kFirst, kBase));
+    EXPECT_EQ(polygons[2].Points, Closed(kTotal, kFirst));  // the last band meets the total exactly
+    EXPECT_EQ(polygons[2].Points.size(), 7u);
     // The areas come after the grid lines, so they cover them.
     const auto& ops = s.Ops();
     std::size_t lastLine = 0, firstPolygon = ops.size();
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].kind == Kind::Line)
+        if (ops[i].Op == Kind::Line)
             lastLine = i;
-        if (ops[i].kind == Kind::Polygon)
+        if (ops[i].Op == Kind::Polygon)
             firstPolygon = std::min(firstPolygon, i);
     }
     EXPECT_LT(lastLine, firstPolygon);
@@ -161,8 +161,8 @@ TEST_F(TotalsFixture, OneStateSelectedLiesOnTheBottomUnderTheEmptyColor) {
     const RecordingSurface s = Frame(TwoStateTotals(), StateSelection::Of({2}));
     const auto polygons = s.OfKind(Kind::Polygon);
     ASSERT_EQ(polygons.size(), 2u);
-    EXPECT_EQ(polygons[0].points, Closed(kTotal, kBase));
-    EXPECT_EQ(polygons[1].points, Closed({{101, 363}, {500, 363}, {899, 327}}, kBase));
+    EXPECT_EQ(polygons[0].Points, Closed(kTotal, kBase));
+    EXPECT_EQ(polygons[1].Points, Closed({{101, 363}, {500, 363}, {899, 327}}, kBase));
 }
 
 TEST_F(TotalsFixture, NothingSelectedShowsTheTotalAreaAlone) {
@@ -172,23 +172,23 @@ TEST_F(TotalsFixture, NothingSelectedShowsTheTotalAreaAlone) {
 TEST_F(TotalsFixture, AllZeroTotalsLieOnTheBottomEdge) {
     const RecordingSurface s = Frame(WithTotals({0, 0, 0}), StateSelection::All());
     for (const auto& p : s.OfKind(Kind::Polygon))
-        for (const PointF& q : p.points)
+        for (const PointF& q : p.Points)
             EXPECT_GE(q.Y, 399);
 }
 
 TEST_F(TotalsFixture, PolygonFillsOnPaper) {
     const auto colour = Frame(TwoStateTotals(), StateSelection::All(), false).OfKind(Kind::Polygon);
     ASSERT_EQ(colour.size(), 3u);
-    EXPECT_EQ(colour[1].fill, (Fill{0x110101, 0}));
-    EXPECT_EQ(colour[1].color, kBlack);
+    EXPECT_EQ(colour[1].Area, (Fill{0x110101, 0}));
+    EXPECT_EQ(colour[1].Color, kBlack);
     const auto mono = Frame(TwoStateTotals(), StateSelection::All(), false, true).OfKind(Kind::Polygon);
     ASSERT_EQ(mono.size(), 5u);  // the total area white only; each state white, then hatched
-    EXPECT_EQ(mono[0].fill, (Fill{kWhite, 0}));
-    EXPECT_EQ(mono[1].fill, (Fill{kWhite, 0}));
-    EXPECT_EQ(mono[2].fill, (Fill{kBlack, HatchPattern(1)}));
-    EXPECT_EQ(mono[4].fill, (Fill{kBlack, HatchPattern(2)}));
+    EXPECT_EQ(mono[0].Area, (Fill{kWhite, 0}));
+    EXPECT_EQ(mono[1].Area, (Fill{kWhite, 0}));
+    EXPECT_EQ(mono[2].Area, (Fill{kBlack, HatchPattern(1)}));
+    EXPECT_EQ(mono[4].Area, (Fill{kBlack, HatchPattern(2)}));
     for (const auto& p : mono)
-        EXPECT_EQ(p.color, kBlack);
+        EXPECT_EQ(p.Color, kBlack);
 }
 
 TEST_F(TotalsFixture, ValueLabelsStandOnTheirLines) {
@@ -200,11 +200,11 @@ TEST_F(TotalsFixture, ValueLabelsStandOnTheirLines) {
     const auto labels = s.OfKind(Kind::Text);
     ASSERT_EQ(labels.size(), 6u);
     // Step g = 60: label i from [400 − 30 − 60 · i] for 60 pixels.
-    EXPECT_EQ(labels[0].rect, (PixelRect{0, 370, 90, 430}));
-    EXPECT_EQ(labels[5].rect, (PixelRect{0, 70, 90, 130}));
-    EXPECT_EQ(labels[5].text, "4,300,000");
-    EXPECT_EQ(labels[0].layout, (TextLayout{TextAlign::Right, false, true}));
-    EXPECT_EQ(labels[0].font, (ChartFont{"Arial", 15, false}));
+    EXPECT_EQ(labels[0].Rect, (PixelRect{0, 370, 90, 430}));
+    EXPECT_EQ(labels[5].Rect, (PixelRect{0, 70, 90, 130}));
+    EXPECT_EQ(labels[5].Text, "4,300,000");
+    EXPECT_EQ(labels[0].Layout, (TextLayout{TextAlign::Right, false, true}));
+    EXPECT_EQ(labels[0].Font, (ChartFont{"Arial", 15, false}));
 }
 
 TEST_F(TotalsFixture, SingleTimePointDrawsNoGraph) {
@@ -213,7 +213,7 @@ TEST_F(TotalsFixture, SingleTimePointDrawsNoGraph) {
     RecordingSurface s(1000, 500);
     DrawTotalsChart(s, WithTotals({100}), StateSelection::All(), settings);
     ASSERT_EQ(s.Ops().size(), 1u);
-    EXPECT_EQ(s.Ops()[0].kind, Kind::Clear);
+    EXPECT_EQ(s.Ops()[0].Op, Kind::Clear);
 }
 
 TEST_F(TotalsFixture, WholeViewOnScreenAndOnPaper) {
@@ -222,16 +222,16 @@ TEST_F(TotalsFixture, WholeViewOnScreenAndOnPaper) {
     const Scenario sc = TwoStateTotals();
     RecordingSurface screen(1000, 500);
     DrawTotalsChart(screen, sc, StateSelection::All(), settings);
-    EXPECT_EQ(screen.Ops()[0].kind, Kind::Clear);
-    EXPECT_EQ(screen.Ops()[1].text, "Large");
-    EXPECT_EQ(screen.Ops()[1].layout, (TextLayout{TextAlign::Centre, true, false}));
+    EXPECT_EQ(screen.Ops()[0].Op, Kind::Clear);
+    EXPECT_EQ(screen.Ops()[1].Text, "Large");
+    EXPECT_EQ(screen.Ops()[1].Layout, (TextLayout{TextAlign::Centre, true, false}));
     EXPECT_NE(screen.FindText("410"), nullptr);
     EXPECT_NE(screen.FindText("State2"), nullptr);
 
     RecordingSurface page(1000, 500, false);
     DrawTotalsPage(page, sc, StateSelection::All(), settings);
     EXPECT_TRUE(page.OfKind(Kind::Clear).empty());
-    EXPECT_TRUE(page.FindText("Large")->layout.WordWrap);  // headers wrap on paper too
+    EXPECT_TRUE(page.FindText("Large")->Layout.WordWrap);  // headers wrap on paper too
     EXPECT_NE(page.FindText("State2"), nullptr);
 }
 
@@ -244,13 +244,13 @@ namespace {
 // Every coordinate and text a drawing hands to the surface.
 void ExpectFinite(const RecordingSurface& s) {
     for (const RecordedOp& op : s.Ops()) {
-        EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
-                    std::isfinite(op.y2));
-        for (const PointF& p : op.points)
+        EXPECT_TRUE(std::isfinite(op.X1) && std::isfinite(op.Y1) && std::isfinite(op.X2) &&
+                    std::isfinite(op.Y2));
+        for (const PointF& p : op.Points)
             EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
-        EXPECT_TRUE(std::isfinite(op.font.Points));
-        EXPECT_EQ(op.text.find("nan"), std::string::npos) << op.text;
-        EXPECT_EQ(op.text.find("inf"), std::string::npos) << op.text;
+        EXPECT_TRUE(std::isfinite(op.Font.Points));
+        EXPECT_EQ(op.Text.find("nan"), std::string::npos) << op.Text;
+        EXPECT_EQ(op.Text.find("inf"), std::string::npos) << op.Text;
     }
 }
 

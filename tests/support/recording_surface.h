@@ -12,16 +12,16 @@ namespace roz {
 
 struct RecordedOp {
     enum class Kind { Clear, Box, Line, Polygon, Text };
-    Kind kind = Kind::Box;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // box corners or line ends as given
-    Fill fill;                              // Clear: fill.color
-    RgbColor color = 0;                     // outline (box, polygon) or line colour
-    int lineWidth = 0;
-    std::vector<PointF> points;  // polygon
-    PixelRect rect;              // text
-    std::string text;
-    ChartFont font;
-    TextLayout layout;
+    Kind Op = Kind::Box;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // box corners or line ends as given
+    Fill Area;                              // Clear: Area.Color
+    RgbColor Color = 0;                     // outline (box, polygon) or line colour
+    int LineWidth = 0;
+    std::vector<PointF> Points;  // polygon
+    PixelRect Rect;              // text
+    std::string Text;
+    ChartFont Font;
+    TextLayout Layout;
 };
 
 class RecordingSurface final : public Surface {

@@ -14,10 +14,10 @@
 namespace roz::test {
 
 struct AskedMessage {
-    QString title;
-    QString text;
-    PromptIcon icon;
-    PromptButtons buttons;
+    QString Title;
+    QString Text;
+    PromptIcon Icon;
+    PromptButtons Buttons;
 };
 
 class ScriptedPrompts final : public Prompts {

@@ -31,12 +31,12 @@ class HelpFileTest : public ::testing::Test {
 
     void ExpectNotFoundMessage() {
         ASSERT_EQ(prompts_.messages.size(), 1u);
-        EXPECT_EQ(prompts_.messages[0].title, "Help-file not found");
+        EXPECT_EQ(prompts_.messages[0].Title, "Help-file not found");
         EXPECT_EQ(
-            prompts_.messages[0].text,
+            prompts_.messages[0].Text,
             "The Help-file has to be copied to the ROZ-directory! After copying, please retry selecting the "
             "Help menu-item!");
-        EXPECT_EQ(prompts_.messages[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(prompts_.messages[0].Icon, PromptIcon::Exclamation);
     }
 
     QTemporaryDir dir_;

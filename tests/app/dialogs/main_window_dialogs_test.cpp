@@ -84,15 +84,15 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
         Click(dialog, "NewOk");
     });
     ASSERT_EQ(prompts_.messages.size(), 2u);
-    EXPECT_EQ(prompts_.messages[0].title, "Open ROZ Projection");
-    EXPECT_EQ(prompts_.messages[1].title, "New ROZ Projection");
+    EXPECT_EQ(prompts_.messages[0].Title, "Open ROZ Projection");
+    EXPECT_EQ(prompts_.messages[1].Title, "New ROZ Projection");
     EXPECT_EQ(window_.Document().Data().Header.StateCount, 1);
     EXPECT_FALSE(Action("MenuTransit")->isEnabled());
 
     prompts_.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window_.close());  // Exit right after New asks, and Cancel keeps the window
     ASSERT_EQ(prompts_.messages.size(), 3u);
-    EXPECT_EQ(prompts_.messages[2].title, "Open ROZ Projection");
+    EXPECT_EQ(prompts_.messages[2].Title, "Open ROZ Projection");
 }
 
 TEST_F(MainWindowDialogsTest, StoryMarksTheScenarioChangedOnlyWhenEdited) {

@@ -72,8 +72,8 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
     prompts_.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(commands_.MayClose());
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].title, "Open ROZ Projection");
-    EXPECT_EQ(prompts_.messages[0].buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(prompts_.messages[0].Title, "Open ROZ Projection");
+    EXPECT_EQ(prompts_.messages[0].Buttons, PromptButtons::YesNoCancel);
 }
 
 TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
@@ -82,8 +82,8 @@ TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
     ConfirmNewDialogWithStates("1");
     commands_.New();
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].title, "New ROZ Projection");
-    EXPECT_EQ(prompts_.messages[0].text,
+    EXPECT_EQ(prompts_.messages[0].Title, "New ROZ Projection");
+    EXPECT_EQ(prompts_.messages[0].Text,
               "Do you want to copy all parameters from the\rcurrent projection into the new one?");
     EXPECT_EQ(scenario_.Header.StateCount, 1);
     EXPECT_EQ(scenario_.Header.StateNamesText, "North;");

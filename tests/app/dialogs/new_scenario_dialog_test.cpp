@@ -124,9 +124,9 @@ TEST_F(NewScenarioDialogTest, RefusedOkBeepsAndFocusesTheBox) {
     TypeInto(ages, "3");
     QTest::mouseClick(Child<QPushButton>(dialog, "NewOk"), Qt::LeftButton);
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].title, "New ROZ Projection");
-    EXPECT_EQ(prompts_.messages[0].text, "The number of agegroups should exceed 3!");
-    EXPECT_EQ(prompts_.messages[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompts_.messages[0].Title, "New ROZ Projection");
+    EXPECT_EQ(prompts_.messages[0].Text, "The number of agegroups should exceed 3!");
+    EXPECT_EQ(prompts_.messages[0].Icon, PromptIcon::Exclamation);
     EXPECT_EQ(prompts_.beeps, 1);
     EXPECT_EQ(dialog.focusWidget(), ages);
     EXPECT_TRUE(dialog.isVisible());
@@ -137,7 +137,7 @@ TEST_F(NewScenarioDialogTest, RefusedOkBeepsAndFocusesTheBox) {
     TypeInto(states, "-2");
     QTest::mouseClick(Child<QPushButton>(dialog, "NewOk"), Qt::LeftButton);
     ASSERT_EQ(prompts_.messages.size(), 2u);
-    EXPECT_EQ(prompts_.messages[1].text, "The parameter 'Number of Multiple States' is not valid!");
+    EXPECT_EQ(prompts_.messages[1].Text, "The parameter 'Number of Multiple States' is not valid!");
     EXPECT_EQ(dialog.focusWidget(), states);
     EXPECT_EQ(states->selectedText(), "-2");
     EXPECT_TRUE(dialog.isVisible());

@@ -17,27 +17,15 @@
 #include "palette.h"
 #include "scenario_builder.h"
 #include "scripted_prompts.h"
+#include "widget_helpers.h"
 
 namespace roz {
 namespace {
 
 using Box = NewScenarioBox;
 
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-    T* child = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-// Replaces the box's text as a user would: select all, then type.
-void TypeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
-}
+using test::Child;
+using test::TypeInto;
 
 class NewScenarioDialogTest : public ::testing::Test {
   protected:

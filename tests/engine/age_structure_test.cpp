@@ -1,0 +1,87 @@
+// Dependency ratios and median age of an age structure, worked by hand.
+
+#include "age_structure.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace roz {
+namespace {
+
+TEST(AgeStructure, FiveYearGroupsSplitNothing) {
+    // 0-4 … 60-64 hold 10 each (13 groups), 65+ holds 30.
+    std::vector<double> persons(14, 10.0);
+    persons[13] = 30;
+    const AgeStructure m = MeasureAgeStructure(5, persons);
+    // Young: 3 groups = 30; working 15-64: 10 groups = 100; old: 30.
+    ASSERT_TRUE(m.YoungDependency && m.OldDependency && m.MedianAge);
+    EXPECT_DOUBLE_EQ(*m.YoungDependency, 30.0);
+    EXPECT_DOUBLE_EQ(*m.OldDependency, 30.0);
+    // Total 160, half 80: seven full groups give 70, the eighth (35-39) adds
+    // the rest at a rate of 10 per 5 years: 35 + 5 · 10/10 = 40.
+    EXPECT_DOUBLE_EQ(*m.MedianAge, 40.0);
+}
+
+TEST(AgeStructure, GroupsStraddlingTheLimitsAreSplitByYears) {
+    // Ten-year groups: 0-9, 10-19, …, 60-69, 70+. The group 10-19 gives half
+    // its persons to the young, 60-69 half to the old.
+    const std::vector<double> persons{20, 40, 10, 10, 10, 10, 20, 5};
+    const AgeStructure m = MeasureAgeStructure(10, persons);
+    ASSERT_TRUE(m.YoungDependency && m.OldDependency && m.MedianAge);
+    const double young = 20 + 20, working = 20 + 40 + 10, old = 10 + 5;
+    EXPECT_DOUBLE_EQ(*m.YoungDependency, 100 * young / working);
+    EXPECT_DOUBLE_EQ(*m.OldDependency, 100 * old / working);
+    // Total 125, half 62.5: 60 persons are younger than 20, so the median
+    // lies 2.5 of the 10 persons into 20-29: 20 + 10 · 2.5/10.
+    EXPECT_DOUBLE_EQ(*m.MedianAge, 22.5);
+}
+
+TEST(AgeStructure, TheOpenGroupIsNeverSplit) {
+    struct Case {
+        int n;
+        std::vector<double> persons;
+        bool young, old, median;
+    };
+    const Case cases[] = {
+        // Open group from 60: 65 would split it; 15 is fine but the working
+        // ages need 65 too.
+        {5, std::vector<double>(13, 1.0), false, false, true},
+        // Open group from exactly 65: nothing is split.
+        {5, std::vector<double>(14, 1.0), true, true, true},
+        // Most persons in the open group: the median falls inside it.
+        {5, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 100}, true, true, false},
+        // One open group from 0 holds everyone.
+        {1, {50}, false, false, false},
+        // Nobody of working age: the ratios have no denominator.
+        {5, {3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}, false, false, true},
+        // Nobody at all.
+        {5, std::vector<double>(14, 0.0), false, false, false},
+    };
+    for (const Case& c : cases) {
+        const AgeStructure m = MeasureAgeStructure(c.n, c.persons);
+        EXPECT_EQ(m.YoungDependency.has_value(), c.young) << c.persons.size();
+        EXPECT_EQ(m.OldDependency.has_value(), c.old) << c.persons.size();
+        EXPECT_EQ(m.MedianAge.has_value(), c.median) << c.persons.size();
+    }
+}
+
+TEST(AgeStructure, SingleYearsAndBadCells) {
+    // One-year groups 0 … 99 and 100+: one person at every age below 100.
+    std::vector<double> persons(101, 1.0);
+    persons[100] = 0;
+    persons[3] = -5;                                        // counts as 0
+    persons[4] = std::numeric_limits<double>::quiet_NaN();  // counts as 0
+    const AgeStructure m = MeasureAgeStructure(1, persons);
+    ASSERT_TRUE(m.YoungDependency && m.OldDependency && m.MedianAge);
+    EXPECT_DOUBLE_EQ(*m.YoungDependency, 100.0 * 13 / 50);
+    EXPECT_DOUBLE_EQ(*m.OldDependency, 100.0 * 35 / 50);
+    // 98 persons, half 49: ages 0-2 and 5-50 hold 49; the 49th ends age 50,
+    // so the cumulated count reaches 49 at age 51 (the end of group 50).
+    EXPECT_DOUBLE_EQ(*m.MedianAge, 51.0);
+}
+
+}  // namespace
+}  // namespace roz

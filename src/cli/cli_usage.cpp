@@ -16,6 +16,22 @@ constexpr const char* kSynopses[] = {
     "                                first year) to a target TFR, life expectancy or net\n"
     "                                migration as the value grid does, then write as\n"
     "                                \"Save Scenario As\" does; a refused target exits 1",
+    "change IN.roz OUT.roz --kind fertility|mortality|migration|transitions\n"
+    "         --percent R [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
+    "                                every value of the chosen schedules times 1 + R/100,\n"
+    "                                as the editor's \"a\" does (transitions: --state is\n"
+    "                                the origin), then write as \"Save Scenario As\" does;\n"
+    "                                a value outside the value grid's limits exits 1",
+    "variant IN.roz OUT.roz [--constant-fertility] [--fertility-shift D\n"
+    "         [--phase-in D1,D2,...]] [--mortality-shift Y] [--migration-factor F]\n"
+    "         [--note TEXT]\n"
+    "                                a variant in one step, in this order: every period's\n"
+    "                                fertility that of the first; each TFR + D (D1, D2, ...\n"
+    "                                in the first periods; \".\" decimals); each life\n"
+    "                                expectancy + Y years; net migration times F. The fits\n"
+    "                                are the value grid's; one that cannot reach its target\n"
+    "                                exits 1. The note (default: what was done) is added\n"
+    "                                to the small header",
 #ifdef ROZ_CLI_RENDER
     "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
     "         [--size WxH] [--mono] [--workdir DIR] --out FILE.png|.svg|.pdf\n"

@@ -379,68 +379,6 @@ void ParameterEditor::UpdateIndicators() {
     totalIndicator_ = FormatIndicator(kind_, total);
 }
 
-// ----- Copies and changes -----
-
-void ParameterEditor::SelectIntoSelected(bool selectedStates) {
-    intoSelected_ = selectedStates;
-    targetItem_ = selectedStates ? selected_ : -1;
-}
-
-void ParameterEditor::SelectTargetItem(int index) {
-    targetItem_ = intoSelected_ && index >= 0 && std::size_t(index) < items_.size() ? index : -1;
-}
-
-void ParameterEditor::SelectTargetSex(int sex) {
-    targetSex_ = sex == 1 ? 1 : 0;
-}
-
-std::optional<double> ParameterEditor::ReadPercentage(std::string_view text) {
-    double value = 0;
-    if (!ParseNumber(text, DecimalSeparator(), value) || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::string ParameterEditor::InitialPercentageText() {
-    return std::string("0") + DecimalSeparator() + "0";
-}
-
-bool ParameterEditor::ApplyCopyOrChange(CopyCommand command, double r) {
-    if (selected_ < 0 || !std::isfinite(r))
-        return false;
-    const int target = intoSelected_ ? targetItem_ : selected_;
-    const int targetSex = HasSex() ? targetSex_ : 0;
-    const double factor = 1 + r / 100;
-
-    // The new cells, period by period and age by age, each source cell read
-    // before the target cell of its period is written.
-    std::vector<std::pair<std::size_t, double>> cells;
-    if (target >= 0) {
-        const int firstPeriod = command == CopyCommand::CopyCurrentShape ? period_ : 0;
-        for (int p = firstPeriod; p < d_.P; ++p)
-            for (int a = 0; a < d_.A; ++a) {
-                const std::size_t k = PositionOf(target, targetSex, p, a);
-                if (k >= working_.size())
-                    continue;
-                const double value = command == CopyCommand::CopyCurrentShape
-                                         ? Value(period_, a) * std::pow(factor, p - period_)
-                                         : Value(p, a) * factor;
-                if (!std::isfinite(value))
-                    return false;
-                cells.emplace_back(k, value);
-            }
-    }
-
-    TakeUndoSnapshot();
-    for (const auto& [k, value] : cells)
-        working_[k] = value;
-    UpdateValueScale();
-    RedrawCurves();
-    RerunEditorProjection();
-    UpdateIndicators();
-    return true;
-}
-
 // ----- Interpolation -----
 
 std::vector<EditorItem> ParameterEditor::InterpolationFromItems() const {

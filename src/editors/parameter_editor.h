@@ -27,6 +27,7 @@
 #include "parameter_kind.h"
 #include "projection.h"
 #include "scenario.h"
+#include "schedule_change.h"
 
 namespace roz {
 
@@ -181,8 +182,29 @@ class ParameterEditor {
     // The boxes' first text: 0, the decimal separator, 0.
     static std::string InitialPercentageText();
     // Runs "a" or "b" with the percentage r. Returns false, changing nothing
-    // and taking no snapshot, when the results would not be finite numbers.
+    // and taking no snapshot, when the results would not be finite numbers,
+    // and for "a" when ChangeByPercentage refuses them.
     bool ApplyCopyOrChange(CopyCommand command, double r);
+
+    // "a" on any scope of schedules (the engine's ChangeByPercentage on the
+    // working copy): each schedule of `target` becomes its own values, or
+    // with a source the source's values of the same period, times 1 + r/100.
+    // For transitions the scope's state is the origin. Refused when a result
+    // fails the value grid's limits: nothing changes, no snapshot is taken,
+    // and the refusal stays until the next command. Otherwise one snapshot,
+    // then the axis, the curves, the editor's projection and the indicators.
+    bool ChangeByPercentage(const ScheduleScope& target, double r,
+                            const std::optional<ScheduleSource>& source = std::nullopt);
+    // The copy sentence's target as it stands: the target state or pair (none
+    // when "selected states:" has no item) and the target sex, every period.
+    ScheduleScope CopyTargetScope() const;
+    // The shown state or pair and sex: the source of the copy sentence.
+    ScheduleSource ShownSource() const;
+    // Why the last "a" was refused, and its message as a message box shows
+    // it: the value grid's title and text, the offending value's place on a
+    // second line (after a carriage return).
+    const std::optional<ScheduleRefusal>& ChangeRefusal() const { return changeRefusal_; }
+    std::optional<ScheduleMessage> ChangeRefusalMessage() const;
 
     // ----- Interpolation -----
     bool InterpolationShown() const { return d_.P >= 3; }
@@ -240,6 +262,7 @@ class ParameterEditor {
     bool intoSelected_ = false;
     int targetItem_ = -1;
     int targetSex_ = 0;
+    std::optional<ScheduleRefusal> changeRefusal_;
 };
 
 }  // namespace roz

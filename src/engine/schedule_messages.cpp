@@ -49,4 +49,8 @@ std::optional<ScheduleMessage> ApplyOutcomeMessage(const ApplyResult& result, in
     return std::nullopt;
 }
 
+ScheduleMessage PercentageBelowLimitMessage() {
+    return {"Change", "The percentage should not be smaller than -100!"};
+}
+
 }  // namespace roz

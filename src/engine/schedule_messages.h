@@ -23,4 +23,8 @@ ScheduleMessage ValueCheckMessage(ValueCheck check, int n);
 // A is the number of age groups.
 std::optional<ScheduleMessage> ApplyOutcomeMessage(const ApplyResult& result, int n, int A);
 
+// A change by a percentage below −100 (title "Change"): it would turn every
+// value around its sign.
+ScheduleMessage PercentageBelowLimitMessage();
+
 }  // namespace roz

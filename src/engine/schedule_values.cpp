@@ -93,6 +93,11 @@ ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& text
         result.Outcome = ApplyOutcome::TargetNotANumber;
         return result;
     }
+    return FitScheduleTexts(kind, n, texts, t);
+}
+
+ApplyResult FitScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>& texts, double t) {
+    ApplyResult result;
     const int A = int(texts.size());
     if (kind == ScheduleKind::Fertility && t < 0) {
         result.Outcome = ApplyOutcome::FertilityBelowZero;

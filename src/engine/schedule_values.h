@@ -76,6 +76,13 @@ struct ApplyResult {
 ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& texts,
                         std::string_view targetText);
 
+// The fitting of "&Apply" after the validation: the target's limits, the
+// all-zero test and the texts rewritten with the schedule scaled or fitted
+// to `target`. The texts must read as numbers (the validation ensures it);
+// mortality rates of 2/n or more are capped by the fitting like every scaled
+// rate. Never returns InvalidValues or TargetNotANumber.
+ApplyResult FitScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>& texts, double target);
+
 // The target read as the grid reads it: the system's decimal separator.
 bool ParseTarget(std::string_view text, double& target);
 

@@ -1,0 +1,141 @@
+// roz-cli variant: a variant of a scenario in one step (constant fertility,
+// a fertility shift with its phase-in, a mortality shift, a migration
+// factor), the schedules fitted as the value grid fits them, and a note of
+// what was done added to the small header; then written as "Save Scenario
+// As" does. A fit that cannot reach its target refuses the whole variant:
+// nothing is written and the message names the schedule.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cli_commands.h"
+#include "cli_output.h"
+#include "cli_schedule_options.h"
+#include "number_symbols.h"
+#include "number_text.h"
+#include "scenario_file.h"
+#include "scenario_variant.h"
+
+namespace roz::cli {
+
+namespace {
+
+struct VariantRequest {
+    std::string In, Out;
+    VariantOptions Options;
+    std::optional<std::string> Note;
+};
+
+// "0.25,0.4": the values are separated by ","; with "," as the decimal
+// separator they take ".".
+std::optional<std::vector<double>> NumberList(const std::string& text) {
+    std::vector<double> values;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(',', start);
+        const std::string item =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        double value = 0;
+        if (!ParseNumber(item, '.', value) &&
+            (DecimalSeparator() == ',' || !ParseNumber(item, DecimalSeparator(), value)))
+            return std::nullopt;
+        values.push_back(value);
+        if (end == std::string::npos)
+            return values;
+        start = end + 1;
+    }
+}
+
+std::optional<std::string> ParseArguments(const Arguments& args, VariantRequest& request) {
+    std::vector<std::string> files;
+    bool phaseIn = false;
+    VariantOptions& o = request.Options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            files.push_back(arg);
+            continue;
+        }
+        if (arg == "--constant-fertility") {
+            o.ConstantFertility = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return arg + " needs a value";
+        const std::string& value = args[++i];
+        if (arg == "--note") {
+            if (value.find_first_of(";\r\n") != std::string::npos)
+                return "--note must be one line without \";\"";
+            request.Note = value;
+        } else if (arg == "--phase-in") {
+            const auto list = NumberList(value);
+            if (!list)
+                return "--phase-in must be numbers separated by \",\" (with \".\" decimals)";
+            o.PhaseIn = *list;
+            phaseIn = true;
+        } else {
+            const auto number = NumberOption(value);
+            if (arg == "--fertility-shift")
+                o.FertilityShift = number;
+            else if (arg == "--mortality-shift")
+                o.MortalityShift = number;
+            else if (arg == "--migration-factor")
+                o.MigrationFactor = number;
+            else
+                return "unknown option " + arg;
+            if (!number)
+                return arg + " must be a number";
+        }
+    }
+    if (files.size() != 2)
+        return "variant needs an input and an output file";
+    if (phaseIn && !o.FertilityShift)
+        return "--phase-in needs --fertility-shift";
+    if (!o.Changes())
+        return "variant needs --constant-fertility, --fertility-shift, --mortality-shift or "
+               "--migration-factor";
+    request.In = files[0];
+    request.Out = files[1];
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunVariant(const Arguments& args) {
+    VariantRequest request;
+    if (const auto problem = ParseArguments(args, request))
+        return UsageError(*problem);
+    Scenario scenario;
+    if (!LoadScenario(request.In, scenario))
+        return kExitFileError;
+
+    ScenarioVariant variant = MakeVariant(scenario, request.Options);
+    if (!variant.Ok()) {
+        const ScheduleRefusal& refusal = *variant.Refusal;
+        std::string text = refusal.Message.Title + ": " + refusal.Message.Text + "\n";
+        const std::string place = RefusalPlace(scenario.Header, variant.RefusedKind, refusal);
+        if (!place.empty())
+            text += place + "\n";
+        PrintError(text + request.Out + " was not written\n");
+        return kExitFileError;
+    }
+    scenario.FertilityRates = std::move(variant.Arrays.FertilityRates);
+    scenario.MortalityRates = std::move(variant.Arrays.MortalityRates);
+    scenario.MigrationValues = std::move(variant.Arrays.MigrationValues);
+    const std::string note = request.Note ? *request.Note : VariantNote(request.Options);
+    scenario.Header.SmallHeader = SmallHeaderWithNote(scenario.Header.SmallHeader, note);
+
+    scenario.Header.FileName = request.Out;
+    const FileResult written = WriteScenarioFile(request.Out, scenario);
+    if (!written.Ok) {
+        PrintFailure(FileTask::SaveScenario, written);
+        return kExitFileError;
+    }
+    Print("fitted " + FormatInteger(variant.FertilityFits) + " fertility and " +
+          FormatInteger(variant.MortalityFits) +
+          " mortality schedule(s); small header: " + scenario.Header.SmallHeader + "\n");
+    return kExitOk;
+}
+
+}  // namespace roz::cli

@@ -1,0 +1,114 @@
+#include "schedule_scope.h"
+
+#include <string_view>
+
+#include "list_items.h"
+#include "number_text.h"
+
+namespace roz {
+
+namespace {
+
+template <typename S>
+auto& KindArray(S& scenario, ScheduleKind kind) {
+    switch (kind) {
+        case ScheduleKind::Fertility:
+            return scenario.FertilityRates;
+        case ScheduleKind::Mortality:
+            return scenario.MortalityRates;
+        case ScheduleKind::Migration:
+            return scenario.MigrationValues;
+        case ScheduleKind::Transit:
+            break;
+    }
+    return scenario.TransitionRates;
+}
+
+bool Picks(const std::optional<int>& chosen, int value) {
+    return !chosen || *chosen == value;
+}
+
+std::string StateName(const ScenarioHeader& header, int s) {
+    const std::vector<std::string_view> names = SplitList(header.StateNamesText);
+    if (s >= 0 && std::size_t(s) < names.size() && !names[std::size_t(s)].empty())
+        return std::string(names[std::size_t(s)]);
+    return "state " + FormatInteger(s + 1);
+}
+
+}  // namespace
+
+bool KindHasSex(ScheduleKind kind) {
+    return kind != ScheduleKind::Fertility;
+}
+
+std::size_t ScheduleArrayCells(const Dimensions& d, ScheduleKind kind) {
+    switch (kind) {
+        case ScheduleKind::Fertility:
+            return d.FertilityCells();
+        case ScheduleKind::Mortality:
+            return d.MortalityCells();
+        case ScheduleKind::Migration:
+            return d.MigrationCells();
+        case ScheduleKind::Transit:
+            break;
+    }
+    return d.TransitionCells();
+}
+
+std::vector<double>& ScheduleArrayOf(Scenario& scenario, ScheduleKind kind) {
+    return KindArray(scenario, kind);
+}
+
+const std::vector<double>& ScheduleArrayOf(const Scenario& scenario, ScheduleKind kind) {
+    return KindArray(scenario, kind);
+}
+
+std::size_t SchedulePosition(const Dimensions& d, ScheduleKind kind, const ScheduleIndex& i, int a) {
+    switch (kind) {
+        case ScheduleKind::Fertility:
+            return FertilityPosition(d, i.State, i.Period, a);
+        case ScheduleKind::Mortality:
+        case ScheduleKind::Migration:
+            return MortalityPosition(d, i.State, i.Period, i.Sex, a);
+        case ScheduleKind::Transit:
+            break;
+    }
+    return TransitionPosition(d, i.Period, i.State, i.Destination, i.Sex, a);
+}
+
+std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ScheduleKind kind,
+                                            const ScheduleScope& scope) {
+    std::vector<ScheduleIndex> schedules;
+    const int sexes = KindHasSex(kind) ? 2 : 1;
+    auto sexPicked = [&](int x) { return sexes == 1 || Picks(scope.Sex, x); };
+    if (kind == ScheduleKind::Transit) {
+        if (d.S < 2)
+            return schedules;
+        for (int p = 0; p < d.P; ++p)
+            for (int o = 0; o < d.S; ++o)
+                for (int t = 0; t < d.S; ++t)
+                    for (int x = 0; x < 2; ++x)
+                        if (t != o && Picks(scope.Period, p) && Picks(scope.State, o) &&
+                            Picks(scope.Destination, t) && sexPicked(x))
+                            schedules.push_back({o, t, x, p});
+        return schedules;
+    }
+    for (int s = 0; s < d.S; ++s)
+        for (int p = 0; p < d.P; ++p)
+            for (int x = 0; x < sexes; ++x)
+                if (Picks(scope.State, s) && Picks(scope.Period, p) && sexPicked(x))
+                    schedules.push_back({s, -1, x, p});
+    return schedules;
+}
+
+std::string ScheduleName(const ScenarioHeader& header, ScheduleKind kind, const ScheduleIndex& i) {
+    std::string name = StateName(header, i.State);
+    if (kind == ScheduleKind::Transit)
+        name += " -> " + StateName(header, i.Destination);
+    if (KindHasSex(kind))
+        name += i.Sex == 0 ? ", males" : ", females";
+    const int first = header.StartYear + i.Period * header.AgeGroupSize;
+    return name + ", " + FormatInteger(first) + " - " + FormatInteger(first + header.AgeGroupSize);
+}
+
+}  // namespace roz

@@ -1,0 +1,109 @@
+// The editor's "a" and roz-cli change make the same file: every shared case
+// (kind, state, sex, period, percentage) through the editor's working copy,
+// written back and saved, against the file the command writes; a refusal
+// leaves the editor unchanged, writes nothing and says the same.
+#include <gtest/gtest.h>
+
+#include "number_symbols.h"
+#include "parameter_editor.h"
+#include "run_program.h"
+#include "scenario_file.h"
+#include "schedule_change_cases.h"
+#include "value_grid_form.h"
+
+namespace roz {
+namespace {
+
+ParameterKind ParameterKindOf(ScheduleKind kind) {
+    switch (kind) {
+        case ScheduleKind::Fertility:
+            return ParameterKind::Fertility;
+        case ScheduleKind::Mortality:
+            return ParameterKind::Mortality;
+        case ScheduleKind::Migration:
+            return ParameterKind::Migration;
+        case ScheduleKind::Transit:
+            break;
+    }
+    return ParameterKind::Transit;
+}
+
+// The editor's sentence can name one state and sex for every period: run
+// the case that way as well where it can.
+bool SentenceCanSayIt(const test::ChangeCase& c) {
+    auto one = [](const char* v) { return v && std::string(v) != "all"; };
+    const ScheduleKind kind = test::KindOf(c);
+    return kind != ScheduleKind::Transit && one(c.State) && !one(c.Period) &&
+           (kind == ScheduleKind::Fertility || one(c.Sex));
+}
+
+TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
+    const std::string in = ROZ_DATA_DIR "/examples/four-regions.roz";
+    Scenario scenario;
+    ASSERT_TRUE(ReadScenarioFile(in, scenario).Ok);
+    const std::string separator(1, DecimalSeparator());
+    test::ScratchFolder folder;
+    for (const test::ChangeCase& c : test::kChangeCases) {
+        SCOPED_TRACE(test::CaseName(c));
+        const ScheduleKind kind = test::KindOf(c);
+        ParameterEditor editor(scenario, ParameterKindOf(kind));
+        const bool changed = editor.ChangeByPercentage(test::ScopeOf(c, scenario), test::PercentOf(c));
+
+        const std::string out = folder / "out.roz";
+        std::vector<std::string> args{"--decimal-separator", separator, "change"};
+        for (const std::string& arg : test::ChangeArguments(c, in, out))
+            args.push_back(arg);
+        const test::ProgramRun run = test::RunProgram(ROZ_CLI, args, folder);
+        if (c.Refused) {
+            EXPECT_FALSE(changed);
+            EXPECT_FALSE(editor.UndoEnabled());
+            EXPECT_EQ(editor.WorkingValues(), ScheduleArrayOf(scenario, kind));
+            ASSERT_TRUE(editor.ChangeRefusalMessage());
+            const ScheduleMessage message = *editor.ChangeRefusalMessage();
+            EXPECT_EQ(message.Title, c.Refused);
+            EXPECT_EQ(run.Status, 1) << run.Err;
+            EXPECT_FALSE(std::filesystem::exists(out));
+            // The same words, the place on the line after the message.
+            std::string said = message.Title + ": " + message.Text;
+            for (char& ch : said)
+                ch = ch == '\r' ? '\n' : ch;
+            EXPECT_EQ(run.Err.rfind(said + "\n", 0), 0u) << run.Err;
+            continue;
+        }
+        ASSERT_TRUE(changed) << editor.ChangeRefusalMessage()->Text;
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        Scenario saved = scenario;
+        editor.WriteBack(saved);
+        EXPECT_EQ(test::FileBytes(out), ScenarioFileText(saved));
+
+        if (SentenceCanSayIt(c)) {
+            // "a" of the copy sentence: the state shown, its sex, "current state".
+            ParameterEditor sentence(scenario, ParameterKindOf(kind));
+            sentence.SelectItem(std::stoi(c.State) - 1);
+            if (sentence.HasSex())
+                sentence.SelectSex(std::string(c.Sex) == "m" ? 0 : 1);
+            sentence.SelectCopyAll(true);
+            ASSERT_TRUE(sentence.ApplyCopyOrChange(CopyCommand::ChangeAllYears, test::PercentOf(c)));
+            EXPECT_EQ(sentence.WorkingValues(), editor.WorkingValues());
+        }
+        std::filesystem::remove(out);
+    }
+}
+
+TEST(ScheduleChangeCli, TheSentencesAIsRefusedWithTheGridsMessage) {
+    Scenario scenario;
+    ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", scenario).Ok);
+    ParameterEditor editor(scenario, ParameterKind::Fertility);
+    editor.SelectCopyAll(true);
+    EXPECT_FALSE(editor.ApplyCopyOrChange(CopyCommand::ChangeAllYears, -150));
+    ASSERT_TRUE(editor.ChangeRefusal());
+    EXPECT_EQ(editor.ChangeRefusalMessage()->Text, "The percentage should not be smaller than -100!");
+    EXPECT_EQ(editor.WorkingValues(), scenario.FertilityRates);
+    EXPECT_FALSE(editor.UndoEnabled());
+    // The next command that runs clears it.
+    EXPECT_TRUE(editor.ApplyCopyOrChange(CopyCommand::ChangeAllYears, -10));
+    EXPECT_FALSE(editor.ChangeRefusal());
+}
+
+}  // namespace
+}  // namespace roz

@@ -54,15 +54,15 @@ class PathRandom {
         return (std::uint64_t(words[std::size_t(half)]) << 32) | words[std::size_t(half) + 1];
     }
 
-    // A uniform number of draw j in (0, 1), never 0 or 1: the top 53 bits
-    // plus one half, times 2^−53.
+    // A uniform number of draw j in (0, 1), never 0 or 1: the top 52 bits
+    // plus one half, times 2^−52 (with 53 bits the largest would round to 1).
     double Uniform(std::uint64_t draw) const { return UniformOfBits(Bits(draw)); }
 
     // A standard normal number of draw j, by the inverse of the normal
     // distribution function (one uniform number gives one normal number).
     double Normal(std::uint64_t draw) const { return StandardNormalQuantile(Uniform(draw)); }
 
-    static constexpr double UniformOfBits(std::uint64_t bits) { return (double(bits >> 11) + 0.5) * 0x1p-53; }
+    static constexpr double UniformOfBits(std::uint64_t bits) { return (double(bits >> 12) + 0.5) * 0x1p-52; }
 
   private:
     PhiloxKey key_;

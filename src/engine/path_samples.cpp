@@ -20,7 +20,7 @@ std::optional<std::string> PathSamplesProblem(long long runs, std::size_t values
         return FormatInteger(runs) + " runs of " + FormatInteger((long long)values) + " values each need " +
                FormatInteger((long long)std::ceil(bytes / (1024.0 * 1024.0))) + " MB, more than the " +
                FormatInteger((long long)(kMaxSampleBytes >> 20)) + " MB allowed: at most " +
-               FormatInteger(fitting) + " runs fit this scenario (split larger runs with --first-run).";
+               FormatInteger(fitting) + " runs fit this scenario; a larger run can be split into parts and joined.";
     }
     return std::nullopt;
 }

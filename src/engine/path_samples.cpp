@@ -20,7 +20,8 @@ std::optional<std::string> PathSamplesProblem(long long runs, std::size_t values
         return FormatInteger(runs) + " runs of " + FormatInteger((long long)values) + " values each need " +
                FormatInteger((long long)std::ceil(bytes / (1024.0 * 1024.0))) + " MB, more than the " +
                FormatInteger((long long)(kMaxSampleBytes >> 20)) + " MB allowed: at most " +
-               FormatInteger(fitting) + " runs fit this scenario; a larger run can be split into parts and joined.";
+               FormatInteger(fitting) +
+               " runs fit this scenario; a larger run can be split into parts and joined.";
     }
     return std::nullopt;
 }
@@ -51,19 +52,31 @@ std::vector<ValueBand> PathSamples::Bands(long long runs, int threads) const {
     runs = std::clamp(runs, 0LL, runs_);
     std::vector<ValueBand> bands(count);
     const int team = threads > 0 ? threads : omp_get_max_threads();
+    // The values are gathered in blocks of 16 (one cache line of floats per
+    // path), so that each line of the samples is read once.
+    constexpr std::size_t kBlock = 16;
+    const long long blocks = (long long)((count + kBlock - 1) / kBlock);
 #pragma omp parallel num_threads(team)
     {
-        std::vector<float> column(static_cast<std::size_t>(runs));
+        std::vector<float> columns(kBlock * static_cast<std::size_t>(runs));
         std::optional<double> quantiles[kBandCount];
-#pragma omp for schedule(dynamic, 16)
-        for (long long v = 0; v < (long long)count; ++v) {
-            for (long long r = 0; r < runs; ++r)
-                column[std::size_t(r)] = deviations_[std::size_t(r) * count + std::size_t(v)];
-            SampleQuantiles(column, kBandProbabilities, quantiles);
-            for (int q = 0; q < kBandCount; ++q)
-                if (quantiles[q])
-                    bands[std::size_t(v)].Quantiles[q] =
-                        CappedToFinite(base_[std::size_t(v)] + *quantiles[q]);
+#pragma omp for schedule(dynamic, 1)
+        for (long long b = 0; b < blocks; ++b) {
+            const std::size_t first = std::size_t(b) * kBlock;
+            const std::size_t width = std::min(kBlock, count - first);
+            for (long long r = 0; r < runs; ++r) {
+                const float* row = deviations_.data() + std::size_t(r) * count + first;
+                for (std::size_t k = 0; k < width; ++k)
+                    columns[k * std::size_t(runs) + std::size_t(r)] = row[k];
+            }
+            for (std::size_t k = 0; k < width; ++k) {
+                const std::span<float> column(columns.data() + k * std::size_t(runs), std::size_t(runs));
+                SampleQuantiles(column, kBandProbabilities, quantiles);
+                const std::size_t v = first + k;
+                for (int q = 0; q < kBandCount; ++q)
+                    if (quantiles[q])
+                        bands[v].Quantiles[q] = CappedToFinite(base_[v] + *quantiles[q]);
+            }
         }
     }
     return bands;

@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "age_structure.h"
+#include "finite_values.h"
 #include "indicators.h"
+#include "numeric_helpers.h"
 #include "population_totals.h"
 #include "projection.h"
 #include "random_stream.h"
@@ -22,6 +24,13 @@ struct PathModel {
     UncertaintyScales Scales;
     std::uint64_t Seed = 1;
     PathLayout Layout;
+    // The scenario's own indicators that a path only scales: each state's TFR
+    // and net migration (both sexes) by period (s·P + p), and the whole
+    // population's net migration by period.
+    std::vector<double> StateTfr, StateMigration, WholeMigration;
+    // The values of the scenario itself (path 0), once measured: the values
+    // of time point 0, the starting population, are the same on every path.
+    std::vector<double> Own;
 };
 
 namespace {
@@ -34,12 +43,31 @@ std::vector<double> FullSize(const std::vector<double>& values, std::size_t cell
     return full;
 }
 
-double Cell(const std::vector<double>& values, std::size_t i) {
-    return i < values.size() ? values[i] : 0.0;
-}
-
 double Defined(const std::optional<double>& value) {
     return value ? *value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// TotalTFR of period p: the same sums in the same order, so the same result
+// for every finite input, with the age groups side by side (one pass over
+// the states) instead of one after the other; `weighted` and `women` hold A
+// cells.
+double WholeTfr(const Dimensions& d, const double* F, const double* population, int p, double* weighted,
+                double* women) {
+    const int A = d.A;
+    std::fill_n(weighted, A, 0.0);
+    std::fill_n(women, A, 0.0);
+    for (int s = 0; s < d.S; ++s) {
+        const double* f = F + FertilityPosition(d, s, p, 0);
+        const double* w = population + PopulationPosition(d, p, s, 1, 0);
+        for (int a = 0; a < A; ++a) {
+            weighted[a] += f[a] * w[a];
+            women[a] += w[a];
+        }
+    }
+    double sum = 0;
+    for (int a = 0; a < A; ++a)
+        sum += weighted[a] / NonZero(women[a]);
+    return CappedToFinite(d.n * sum);
 }
 
 }  // namespace
@@ -59,6 +87,9 @@ class PathWorker {
         lifeExpectancy_.assign(d.LifeExpectancyCells(), 0.0);
         persons_.resize(std::size_t(d.A));
         wholePersons_.resize(std::size_t(d.A));
+        pyramid_.resize(2 * std::size_t(d.A));
+        weighted_.resize(std::size_t(d.A));
+        women_.resize(std::size_t(d.A));
         values_.resize(model.Layout.Size());
         // Unvaried mortality gives the same life tables on every path.
         workspace_.KeepTables = model.Scales.MortalitySigma == 0;
@@ -104,7 +135,7 @@ class PathWorker {
         const std::vector<double>& G = varied[kMigration] ? migration_ : model_.Migration;
         RunProjection(d, model_.Start, F, M, G, model_.Transitions, population_, lifeExpectancy_, workspace_);
         ComputePopulationTotals(d, population_, totals_);
-        Measure(F, G);
+        Measure(F, varied);
         return values_;
     }
 
@@ -136,25 +167,37 @@ class PathWorker {
         }
     }
 
-    void Measure(const std::vector<double>& F, const std::vector<double>& G) {
+    void Measure(const std::vector<double>& F, const bool* varied) {
         const Dimensions& d = model_.d;
         const PathLayout& layout = model_.Layout;
-        const int S = d.S, A = d.A;
+        const int S = d.S, A = d.A, P = d.P;
+        const double* population = population_.data();
         double* out = values_.data();
-        for (int t = 0; t <= d.P; ++t) {
+        for (int t = 0; t <= P; ++t) {
+            if (t == 0 && !model_.Own.empty()) {
+                CopyTimePoint(0);
+                continue;
+            }
             double sexes[2] = {0, 0};
             std::fill(wholePersons_.begin(), wholePersons_.end(), 0.0);
+            std::fill(pyramid_.begin(), pyramid_.end(), 0.0);
             for (int s = 0; s < S; ++s) {
                 for (int x = 0; x < 2; ++x) {
-                    const double total = Cell(totals_, SexTotalPosition(d, t, s, x));
+                    const double total = totals_[SexTotalPosition(d, t, s, x)];
                     out[layout.Population(s, x, t)] = total;
                     sexes[x] += total;
                 }
-                out[layout.Population(s, kBothSexes, t)] = Cell(totals_, StateTotalPosition(d, t, s));
+                out[layout.Population(s, kBothSexes, t)] = totals_[StateTotalPosition(d, t, s)];
+                const double* __restrict males = population + PopulationPosition(d, t, s, 0, 0);
+                const double* __restrict females = population + PopulationPosition(d, t, s, 1, 0);
+                double* __restrict persons = persons_.data();
+                double* __restrict whole = wholePersons_.data();
+                double* __restrict pyramid = pyramid_.data();
                 for (int a = 0; a < A; ++a) {
-                    persons_[a] = Cell(population_, PopulationPosition(d, t, s, 0, a)) +
-                                  Cell(population_, PopulationPosition(d, t, s, 1, a));
-                    wholePersons_[a] += persons_[a];
+                    persons[a] = males[a] + females[a];
+                    whole[a] += persons[a];
+                    pyramid[a] += males[a];
+                    pyramid[A + a] += females[a];
                 }
                 const AgeStructure structure = MeasureAgeStructure(d.n, persons_);
                 out[layout.OldDependency(s, t)] = Defined(structure.OldDependency);
@@ -162,33 +205,56 @@ class PathWorker {
             }
             for (int x = 0; x < 2; ++x) {
                 out[layout.Population(kWholePopulation, x, t)] = sexes[x];
-                for (int a = 0; a < A; ++a) {
-                    double sum = 0;
-                    for (int s = 0; s < S; ++s)
-                        sum += Cell(population_, PopulationPosition(d, t, s, x, a));
-                    out[layout.Pyramid(x, a, t)] = sum;
-                }
+                for (int a = 0; a < A; ++a)
+                    out[layout.Pyramid(x, a, t)] = pyramid_[std::size_t(x) * A + a];
             }
-            out[layout.Population(kWholePopulation, kBothSexes, t)] = Cell(totals_, WholeTotalPosition(d, t));
+            out[layout.Population(kWholePopulation, kBothSexes, t)] = totals_[WholeTotalPosition(d, t)];
             const AgeStructure whole = MeasureAgeStructure(d.n, wholePersons_);
             out[layout.OldDependency(kWholePopulation, t)] = Defined(whole.OldDependency);
             out[layout.MedianAge(kWholePopulation, t)] = Defined(whole.MedianAge);
         }
-        for (int p = 0; p < d.P; ++p) {
+        // A path multiplies every rate of a state and period by one factor,
+        // so its state TFR and net migration are the scenario's times that
+        // factor.
+        for (int p = 0; p < P; ++p) {
+            double migration = 0;
             for (int s = 0; s < S; ++s) {
-                out[layout.Tfr(s, p)] = StateTFR(d, F, s, p);
+                const std::size_t sp = std::size_t(s) * P + p;
+                out[layout.Tfr(s, p)] = varied[kFertility]
+                                            ? model_.StateTfr[sp] * multipliers_[kFertility][sp]
+                                            : model_.StateTfr[sp];
                 for (int x = 0; x < 2; ++x)
-                    out[layout.E0(s, x, p)] = StateLifeExpectancy(d, lifeExpectancy_, s, p, x);
-                out[layout.NetMigration(s, p)] =
-                    StateNetMigration(d, G, s, p, 0) + StateNetMigration(d, G, s, p, 1);
+                    out[layout.E0(s, x, p)] = lifeExpectancy_[LifeExpectancyPosition(d, s, p, x)];
+                const double state = varied[kMigration]
+                                         ? model_.StateMigration[sp] * multipliers_[kMigration][sp]
+                                         : model_.StateMigration[sp];
+                out[layout.NetMigration(s, p)] = state;
+                migration += state;
             }
-            out[layout.Tfr(kWholePopulation, p)] = TotalTFR(d, F, population_, p);
+            out[layout.Tfr(kWholePopulation, p)] =
+                WholeTfr(d, F.data(), population, p, weighted_.data(), women_.data());
             for (int x = 0; x < 2; ++x)
                 out[layout.E0(kWholePopulation, x, p)] =
                     TotalLifeExpectancy(d, lifeExpectancy_, totals_, p, x);
             out[layout.NetMigration(kWholePopulation, p)] =
-                TotalNetMigration(d, G, p, 0) + TotalNetMigration(d, G, p, 1);
+                varied[kMigration] ? CappedToFinite(migration) : model_.WholeMigration[std::size_t(p)];
         }
+    }
+
+    // The values of time point t from the scenario's own path.
+    void CopyTimePoint(int t) {
+        const PathLayout& layout = model_.Layout;
+        const int S = model_.d.S;
+        auto copy = [&](std::size_t i) { values_[i] = model_.Own[i]; };
+        for (int s = kWholePopulation; s < S; ++s) {
+            for (int x = 0; x <= kBothSexes; ++x)
+                copy(layout.Population(s, x, t));
+            copy(layout.OldDependency(s, t));
+            copy(layout.MedianAge(s, t));
+        }
+        for (int x = 0; x < 2; ++x)
+            for (int a = 0; a < model_.d.A; ++a)
+                copy(layout.Pyramid(x, a, t));
     }
 
     const PathModel& model_;
@@ -196,7 +262,7 @@ class PathWorker {
     std::vector<double> walk_;
     std::vector<double> fertility_, mortality_, migration_;
     std::vector<double> population_, lifeExpectancy_, totals_;
-    std::vector<double> persons_, wholePersons_;
+    std::vector<double> persons_, wholePersons_, pyramid_, weighted_, women_;
     std::vector<double> values_;
     ProjectionWorkspace workspace_;
 };
@@ -230,17 +296,29 @@ PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettin
                                const UncertaintyScales& scales)
     : settings_(settings), scales_(scales), layout_(projected.Dims()), samples_({}) {
     auto model = std::make_shared<PathModel>(
-        PathModel{projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_});
+        PathModel{projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_, {}, {}, {}, {}});
     const Dimensions& d = model->d;
     model->Start = FullSize(projected.ProjectedPopulation, d.StartingPopulationCells());
     model->Fertility = FullSize(projected.FertilityRates, d.FertilityCells());
     model->Mortality = FullSize(projected.MortalityRates, d.MortalityCells());
     model->Migration = FullSize(projected.MigrationValues, d.MigrationCells());
     model->Transitions = FullSize(projected.TransitionRates, d.TransitionCells());
+    for (int s = 0; s < d.S; ++s)
+        for (int p = 0; p < d.P; ++p) {
+            model->StateTfr.push_back(StateTFR(d, model->Fertility, s, p));
+            model->StateMigration.push_back(StateNetMigration(d, model->Migration, s, p, 0) +
+                                            StateNetMigration(d, model->Migration, s, p, 1));
+        }
+    for (int p = 0; p < d.P; ++p)
+        model->WholeMigration.push_back(TotalNetMigration(d, model->Migration, p, 0) +
+                                        TotalNetMigration(d, model->Migration, p, 1));
+    {
+        PathWorker scenarioPath(*model);
+        const std::span<const double> own = scenarioPath.Run(0);
+        model->Own.assign(own.begin(), own.end());
+    }
     model_ = model;
-    PathWorker scenarioPath(*model_);
-    const std::span<const double> own = scenarioPath.Run(0);
-    samples_ = PathSamples(std::vector<double>(own.begin(), own.end()));
+    samples_ = PathSamples(model_->Own);
     samples_.Resize(settings.Runs);
 }
 

@@ -123,8 +123,8 @@ class PathSimulation {
     long long chunkFirst_ = 0, chunkCount_ = 0;
 };
 
-// A whole run in chunks of `ChunkRuns` paths (0: about a hundredth of the
-// run), reporting after each; false when cancelled.
+// A whole run in chunks of `ChunkRuns` paths (0: a fiftieth of the run, at
+// least 500), reporting after each; false when cancelled.
 struct SimulationControl {
     int Threads = 0;
     long long ChunkRuns = 0;

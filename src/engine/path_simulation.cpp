@@ -160,8 +160,13 @@ class PathWorker {
                 for (int s = 0; s < d.S; ++s) {
                     const double mine = rho < 1 ? random.Normal(first + 1 + s) : 0.0;
                     walk_[s] += sigmas[c] * (common * shared + own * mine);
-                    multipliers_[c][std::size_t(s) * d.P + p] =
-                        c == kMigration ? 1 + walk_[s] : std::exp(walk_[s]);
+                    double& multiplier = multipliers_[c][std::size_t(s) * d.P + p];
+                    // States on the same walk (all of them when ρ = 1) share
+                    // the factor: one exponential per period.
+                    if (s > 0 && walk_[s] == walk_[s - 1])
+                        multiplier = multipliers_[c][std::size_t(s - 1) * d.P + p];
+                    else
+                        multiplier = c == kMigration ? 1 + walk_[s] : std::exp(walk_[s]);
                 }
             }
         }

@@ -33,13 +33,16 @@ PathSamples::PathSamples(std::vector<double> scenarioValues) : scenario_(std::mo
 }
 
 void PathSamples::Resize(long long runs) {
-    deviations_.resize(std::size_t(runs) * scenario_.size(), std::numeric_limits<float>::quiet_NaN());
+    const std::size_t blocks = (std::size_t(runs) + kBlockRows - 1) / kBlockRows;
+    blocks_.resize(blocks);
+    for (auto& block : blocks_)
+        block.resize(kBlockRows * scenario_.size(), std::numeric_limits<float>::quiet_NaN());
     runs_ = runs;
 }
 
 void PathSamples::Set(long long row, std::span<const double> values) {
     constexpr double kFloatMax = std::numeric_limits<float>::max();
-    float* out = deviations_.data() + std::size_t(row) * scenario_.size();
+    float* out = Row(row);
     for (std::size_t v = 0; v < scenario_.size(); ++v) {
         const double value = v < values.size() ? values[v] : std::numeric_limits<double>::quiet_NaN();
         out[v] = std::isnan(value) ? std::numeric_limits<float>::quiet_NaN()
@@ -52,9 +55,11 @@ std::vector<ValueBand> PathSamples::Bands(long long runs, int threads) const {
     runs = std::clamp(runs, 0LL, runs_);
     std::vector<ValueBand> bands(count);
     const int team = threads > 0 ? threads : omp_get_max_threads();
-    // The values are gathered in blocks of 16 (one cache line of floats per
-    // path), so that each line of the samples is read once.
-    constexpr std::size_t kBlock = 16;
+    // The values are gathered 16 at a time (one cache line of floats per
+    // path), so that each line of the samples is read once; with very many
+    // runs fewer, so that each thread's columns stay within 16 MB.
+    const std::size_t kBlock =
+        std::clamp<std::size_t>((std::size_t(1) << 22) / std::size_t(std::max(runs, 1LL)), 1, 16);
     const long long blocks = (long long)((count + kBlock - 1) / kBlock);
 #pragma omp parallel num_threads(team)
     {
@@ -65,7 +70,7 @@ std::vector<ValueBand> PathSamples::Bands(long long runs, int threads) const {
             const std::size_t first = std::size_t(b) * kBlock;
             const std::size_t width = std::min(kBlock, count - first);
             for (long long r = 0; r < runs; ++r) {
-                const float* row = deviations_.data() + std::size_t(r) * count + first;
+                const float* row = Row(r) + first;
                 for (std::size_t k = 0; k < width; ++k)
                     columns[k * std::size_t(runs) + std::size_t(r)] = row[k];
             }

@@ -54,8 +54,19 @@ class PathSamples {
 
   private:
     std::vector<double> scenario_;
-    std::vector<double> base_;       // the scenario's value, or 0 where it is undefined
-    std::vector<float> deviations_;  // row by row
+    std::vector<double> base_;  // the scenario's value, or 0 where it is undefined
+    // The rows of the paths in blocks of kBlockRows, so that growing never
+    // copies what is already kept.
+    static constexpr std::size_t kBlockRows = 256;
+    float* Row(long long row) {
+        return blocks_[std::size_t(row) / kBlockRows].data() +
+               std::size_t(row) % kBlockRows * scenario_.size();
+    }
+    const float* Row(long long row) const {
+        return blocks_[std::size_t(row) / kBlockRows].data() +
+               std::size_t(row) % kBlockRows * scenario_.size();
+    }
+    std::vector<std::vector<float>> blocks_;
     long long runs_ = 0;
 };
 

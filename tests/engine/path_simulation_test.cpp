@@ -245,3 +245,26 @@ TEST(PathSimulation, RefusesRunsBeyondTheirMemory) {
 
 }  // namespace
 }  // namespace roz
+
+namespace roz {
+namespace {
+
+// No period: nothing varies, the bands are the starting population; no
+// person at all: the median age is undefined and its quantiles empty.
+TEST(PathSimulation, EdgesOfTheScenario) {
+    Scenario start = test::EmptyScenario(5, 4, 2, 0);
+    start.ProjectedPopulation[PopulationPosition(start.Dims(), 0, 1, 1, 2)] = 40;
+    const SimulationBands bands = RunAll(start, Settings(20));
+    EXPECT_EQ(bands.All().size(), bands.Layout().Size());
+    EXPECT_EQ(*bands.Population(kWholePopulation, 1, 0).Quantiles[0], 40);
+    EXPECT_EQ(*bands.MedianAge(1, 0).Quantiles[4], 12.5);
+    EXPECT_FALSE(bands.MedianAge(0, 0).Quantiles[2]);
+
+    const SimulationBands empty = RunAll(test::EmptyScenario(5, 4, 1, 3), Settings(20));
+    EXPECT_EQ(*empty.Population(kWholePopulation, kBothSexes, 3).Quantiles[2], 0);
+    EXPECT_FALSE(empty.MedianAge(kWholePopulation, 3).Quantiles[2]);
+    EXPECT_FALSE(empty.OldDependency(0, 2).Quantiles[0]);
+}
+
+}  // namespace
+}  // namespace roz

@@ -19,7 +19,7 @@ namespace roz {
 
 // What every path shares, read by all threads and written by none.
 struct PathModel {
-    Dimensions d;
+    Dimensions Dims;
     std::vector<double> Start, Fertility, Mortality, Migration, Transitions;
     UncertaintyScales Scales;
     std::uint64_t Seed = 1;
@@ -77,7 +77,7 @@ double WholeTfr(const Dimensions& d, const double* F, const double* population, 
 class PathWorker {
   public:
     explicit PathWorker(const PathModel& model) : model_(model) {
-        const Dimensions& d = model.d;
+        const Dimensions& d = model.Dims;
         for (auto& m : multipliers_)
             m.assign(std::size_t(d.S) * std::size_t(std::max(d.P, 0)), 1.0);
         walk_.resize(std::size_t(d.S));
@@ -97,7 +97,7 @@ class PathWorker {
 
     // The values of path `path` (0: the scenario itself, without randomness).
     std::span<const double> Run(std::uint64_t path) {
-        const Dimensions& d = model_.d;
+        const Dimensions& d = model_.Dims;
         const UncertaintyScales& scales = model_.Scales;
         const double sigmas[kComponents] = {scales.FertilitySigma, scales.MortalitySigma,
                                             scales.MigrationSigma};
@@ -145,7 +145,7 @@ class PathWorker {
     // Draw ((c·P + p)·(S + 1) + slot) is the common shock (slot 0) or that of
     // state slot − 1 of component c in period p.
     void DrawWalks(std::uint64_t path, const double* sigmas) {
-        const Dimensions& d = model_.d;
+        const Dimensions& d = model_.Dims;
         const PathRandom random(model_.Seed, path);
         const double rho = model_.Scales.StateCorrelation;
         const double common = std::sqrt(rho), own = std::sqrt(1 - rho);
@@ -173,7 +173,7 @@ class PathWorker {
     }
 
     void Measure(const std::vector<double>& F, const bool* varied) {
-        const Dimensions& d = model_.d;
+        const Dimensions& d = model_.Dims;
         const PathLayout& layout = model_.Layout;
         const int S = d.S, A = d.A, P = d.P;
         const double* population = population_.data();
@@ -249,7 +249,7 @@ class PathWorker {
     // The values of time point t from the scenario's own path.
     void CopyTimePoint(int t) {
         const PathLayout& layout = model_.Layout;
-        const int S = model_.d.S;
+        const int S = model_.Dims.S;
         auto copy = [&](std::size_t i) { values_[i] = model_.Own[i]; };
         for (int s = kWholePopulation; s < S; ++s) {
             for (int x = 0; x <= kBothSexes; ++x)
@@ -258,7 +258,7 @@ class PathWorker {
             copy(layout.MedianAge(s, t));
         }
         for (int x = 0; x < 2; ++x)
-            for (int a = 0; a < model_.d.A; ++a)
+            for (int a = 0; a < model_.Dims.A; ++a)
                 copy(layout.Pyramid(x, a, t));
     }
 
@@ -302,7 +302,7 @@ PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettin
     : settings_(settings), scales_(scales), layout_(projected.Dims()), samples_({}) {
     auto model = std::make_shared<PathModel>(
         PathModel{projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_, {}, {}, {}, {}});
-    const Dimensions& d = model->d;
+    const Dimensions& d = model->Dims;
     model->Start = FullSize(projected.ProjectedPopulation, d.StartingPopulationCells());
     model->Fertility = FullSize(projected.FertilityRates, d.FertilityCells());
     model->Mortality = FullSize(projected.MortalityRates, d.MortalityCells());

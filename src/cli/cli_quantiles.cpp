@@ -6,6 +6,7 @@
 // place in the output and the level the paths are kept against; every file
 // must have the same path 0. A random path may appear in one file only.
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -41,8 +42,11 @@ class LineReader {
         line.clear();
         while (true) {
             if (position_ >= buffer_.size()) {
-                if (!Fill())
+                if (!Fill()) {
+                    if (!line.empty())
+                        unterminated_ = true;
                     return !line.empty();
+                }
             }
             const std::size_t end = buffer_.find('\n', position_);
             if (end == std::string::npos) {
@@ -58,6 +62,8 @@ class LineReader {
         }
     }
     bool Failed() const { return file_ && std::ferror(file_); }
+    // Whether the last line had no line end: a file cut off while written.
+    bool Unterminated() const { return unterminated_; }
 
   private:
     bool Fill() {
@@ -71,6 +77,7 @@ class LineReader {
     std::FILE* file_;
     std::string buffer_;
     std::size_t position_ = 0;
+    bool unterminated_ = false;
 };
 
 // The paths of all files, path by path.
@@ -106,6 +113,8 @@ class PathJoin {
         }
         if (reader.Failed())
             return path + ": " + SystemReason(errno ? errno : EIO);
+        if (reader.Unterminated())
+            return path + ": its last line has no line end: the file is incomplete";
         if (const auto problem = EndPath())
             return path + ": " + *problem;
         if (keys_.empty())
@@ -118,6 +127,20 @@ class PathJoin {
     }
 
     bool Empty() const { return !samples_ || samples_->Runs() == 0; }
+    // "400 paths (1 to 400)", and whether numbers are missing between them.
+    std::string Summary() const {
+        long long low = 0, high = 0;
+        for (const long long path : seen_) {
+            low = low == 0 || path < low ? path : low;
+            high = std::max(high, path);
+        }
+        const long long count = (long long)seen_.size();
+        std::string text =
+            FormatInteger(count) + " paths (" + FormatInteger(low) + " to " + FormatInteger(high) + ")";
+        if (high - low + 1 != count)
+            text += "; " + FormatInteger(high - low + 1 - count) + " numbers between them are missing";
+        return text;
+    }
     std::string Text() const { return QuantileFileText(keys_, samples_->Bands(samples_->Runs(), 0)); }
 
   private:
@@ -182,6 +205,12 @@ class PathJoin {
     std::optional<std::string> EndPath() {
         if (current_ <= 0)
             return std::nullopt;
+        // simulate writes every row of a path (undefined values as empty
+        // fields), so a path with fewer rows was cut off.
+        const std::size_t rows = std::size_t(std::count(filled_.begin(), filled_.end(), char(1)));
+        if (rows != keys_.size())
+            return "path " + FormatInteger(current_) + " has " + FormatInteger((long long)rows) + " of the " +
+                   FormatInteger((long long)keys_.size()) + " rows of path 0: the file is incomplete";
         const long long runs = samples_->Runs() + 1;
         if (const auto problem = PathSamplesProblem(runs, keys_.size()))
             return problem;
@@ -228,6 +257,7 @@ int RunQuantiles(const Arguments& args) {
         PrintFailure(FileTask::SaveResults, written);
         return kExitFileError;
     }
+    Print("quantiles of " + join.Summary() + "\n");
     return kExitOk;
 }
 

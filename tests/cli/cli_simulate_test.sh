@@ -19,10 +19,13 @@ cmp -s "$work/t1.csv" "$work/t8.csv" || fail "1 and 8 threads differ"
 expect_status 0 "first part" "$cli" simulate "$four" "$work/a.csv" --runs 150 --paths "$work/pa.csv" --threads 3
 expect_status 0 "second part" "$cli" simulate "$four" "$work/b.csv" --runs 250 --first-run 151 --paths "$work/pb.csv"
 expect_status 0 "quantiles" "$cli" quantiles "$work/pa.csv" "$work/pb.csv" "$work/joined.csv"
+grep -qx "quantiles of 400 paths (1 to 400)" "$work/out" || fail "join report ($(cat "$work/out"))"
 cmp -s "$work/joined.csv" "$work/t1.csv" || fail "the joined parts differ from the whole run"
 expect_status 0 "quantiles, files the other way round" "$cli" quantiles "$work/pb.csv" "$work/pa.csv" "$work/joined2.csv"
 cmp -s "$work/joined2.csv" "$work/t1.csv" || fail "the order of the files changes the quantiles"
 expect_status 0 "quantiles of one part" "$cli" quantiles "$work/pa.csv" "$work/a2.csv"
+expect_status 0 "quantiles of the second part" "$cli" quantiles "$work/pb.csv" "$work/b2.csv"
+grep -qx "quantiles of 250 paths (151 to 400)" "$work/out" || fail "part report ($(cat "$work/out"))"
 cmp -s "$work/a2.csv" "$work/a.csv" || fail "the quantiles of a paths file differ from its run's"
 
 # Another seed, other numbers; the same seed, the same numbers.
@@ -83,6 +86,17 @@ expect_status 1 "no random paths" "$cli" quantiles "$work/own.csv" "$work/q.csv"
 sed '5s/,[^,]*$/,x/' "$work/pb.csv" >"$work/broken.csv"
 expect_status 1 "a value that is no number" "$cli" quantiles "$work/broken.csv" "$work/q.csv"
 grep -q "line 5" "$work/err" || fail "line number ($(cat "$work/err"))"
+# A file cut off while written: within a path, and within its last value.
+head -n 1000 "$work/pb.csv" >"$work/cut.csv"
+expect_status 1 "a path cut off" "$cli" quantiles "$work/cut.csv" "$work/q.csv"
+grep -q "path 151 has 403 of the 596 rows of path 0: the file is incomplete" "$work/err" || fail "cut message ($(cat "$work/err"))"
+head -c -3 "$work/pb.csv" >"$work/cut2.csv"
+expect_status 1 "a value cut off" "$cli" quantiles "$work/cut2.csv" "$work/q.csv"
+grep -q "no line end" "$work/err" || fail "unterminated message ($(cat "$work/err"))"
+# Windows line ends read as well.
+sed 's/$/\r/' "$work/pa.csv" >"$work/crlf.csv"
+expect_status 0 "CR LF paths file" "$cli" quantiles "$work/crlf.csv" "$work/crlf-q.csv"
+cmp -s "$work/crlf-q.csv" "$work/a.csv" || fail "CR LF changes the quantiles"
 [ -e "$work/q.csv" ] && fail "a refused join wrote its file"
 
 finish "roz-cli simulate and quantiles: all checks passed"

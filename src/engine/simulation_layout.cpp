@@ -24,9 +24,6 @@ std::string_view SexName(int sex) {
     return sex == 0 ? "male" : sex == 1 ? "female" : "all";
 }
 
-// Within the population block, each state has its three rows of T values
-// (males, females, both sexes); the whole population has after its male and
-// after its female row the A age groups' rows of T values.
 PathLayout::PathLayout(const Dimensions& d)
     : d_(d),
       slots_(std::size_t(d.S > 0 ? d.S : 0) + 1),
@@ -40,39 +37,6 @@ PathLayout::PathLayout(const Dimensions& d)
     e0_ = tfr_ + slots_ * periods_;
     netMigration_ = e0_ + slots_ * 2 * periods_;
     size_ = netMigration_ + slots_ * periods_;
-}
-
-std::size_t PathLayout::Population(int state, int sex, int t) const {
-    const std::size_t slot = Slot(state);
-    const std::size_t x = std::size_t(sex);
-    if (state != kWholePopulation)
-        return population_ + (slot * 3 + x) * times_ + std::size_t(t);
-    const std::size_t sexBlock = times_ + std::size_t(d_.A) * times_;
-    return population_ + slot * 3 * times_ + x * sexBlock + std::size_t(t);
-}
-
-std::size_t PathLayout::Pyramid(int sex, int age, int t) const {
-    return Population(kWholePopulation, sex, 0) + times_ + std::size_t(age) * times_ + std::size_t(t);
-}
-
-std::size_t PathLayout::OldDependency(int state, int t) const {
-    return oldDependency_ + Slot(state) * times_ + std::size_t(t);
-}
-
-std::size_t PathLayout::MedianAge(int state, int t) const {
-    return medianAge_ + Slot(state) * times_ + std::size_t(t);
-}
-
-std::size_t PathLayout::Tfr(int state, int p) const {
-    return tfr_ + Slot(state) * periods_ + std::size_t(p);
-}
-
-std::size_t PathLayout::E0(int state, int sex, int p) const {
-    return e0_ + (Slot(state) * 2 + std::size_t(sex)) * periods_ + std::size_t(p);
-}
-
-std::size_t PathLayout::NetMigration(int state, int p) const {
-    return netMigration_ + Slot(state) * periods_ + std::size_t(p);
 }
 
 std::size_t PathLayout::Position(const PathValueKey& key) const {

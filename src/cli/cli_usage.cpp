@@ -32,6 +32,16 @@ constexpr const char* kSynopses[] = {
     "                                are the value grid's; one that cannot reach its target\n"
     "                                exits 1. The note (default: what was done) is added\n"
     "                                to the small header",
+    "simulate IN.roz OUT.csv [--runs N] [--seed S] [--tfr-width W] [--e0-width Y]\n"
+    "         [--migration-width F] [--state-correlation R] [--threads T]\n"
+    "         [--first-run K] [--paths PATHS.csv]\n"
+    "                                random paths around the scenario (defaults: 1000 runs,\n"
+    "                                seed 1, widths 0.5 children, 2 years and 0.5, R = 1,\n"
+    "                                all cores); OUT: the 2.5, 10, 50, 90 and 97.5 %\n"
+    "                                quantiles of every quantity as tidy CSV; PATHS: every\n"
+    "                                path's values; K: the number of the first path",
+    "quantiles PATHS.csv... OUT.csv  the quantile file of paths files joined (runs split\n"
+    "                                with --first-run)",
 #ifdef ROZ_CLI_RENDER
     "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
     "         [--size WxH] [--mono] [--workdir DIR] --out FILE.png|.svg|.pdf\n"

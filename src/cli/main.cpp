@@ -13,8 +13,9 @@ namespace roz::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo}, {"resave", RunResave}, {"export", RunExport},   {"summary", RunSummary},
-    {"fit", RunFit},   {"change", RunChange}, {"variant", RunVariant},
+    {"info", RunInfo},       {"resave", RunResave},     {"export", RunExport},
+    {"summary", RunSummary}, {"fit", RunFit},           {"change", RunChange},
+    {"variant", RunVariant}, {"simulate", RunSimulate}, {"quantiles", RunQuantiles},
 };
 
 int Main(int argc, char** argv) {

@@ -1,0 +1,110 @@
+// Speed of the random paths: one path against one RunProjection of the same
+// shape, the paths on 1 … 8 threads, and a whole run of 10,000 paths with
+// its quantiles.
+
+#include <benchmark/benchmark.h>
+#include <omp.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "benchmark_scenarios.h"
+#include "path_simulation.h"
+#include "projection.h"
+
+namespace roz {
+namespace {
+
+// The largest five-year shape: S = 12, P = 7, A = 16 (S·S·P·2·A = 32256).
+Scenario LargestFiveYear() {
+    const bench::ProjectionInputs in = bench::MakeInputs(5, 16, 12, 7);
+    Scenario scenario;
+    ScenarioHeader& h = scenario.Header;
+    h.StartYear = 2000;
+    h.EndYear = int16_t(2000 + in.d.P * in.d.n);
+    h.AgeGroupSize = int16_t(in.d.n);
+    h.AgeGroupCount = int16_t(in.d.A);
+    h.StateCount = int16_t(in.d.S);
+    for (int s = 0; s < in.d.S; ++s)
+        h.StateNamesText += "State " + std::to_string(s + 1) + ";";
+    scenario.StateColors.assign(std::size_t(in.d.S), 0);
+    scenario.ProjectedPopulation = in.population;
+    scenario.FertilityRates = in.fertility;
+    scenario.MortalityRates = in.mortality;
+    scenario.MigrationValues = in.migration;
+    scenario.TransitionRates = in.transitions;
+    return scenario;
+}
+
+std::unique_ptr<PathSimulation> Simulation(long long runs) {
+    SimulationSettings settings;
+    settings.Runs = runs;
+    std::string problem;
+    return PathSimulation::Create(LargestFiveYear(), settings, problem);
+}
+
+// The reference: RunProjection with a kept workspace, as each thread keeps
+// one for its paths.
+void BM_SimulationReferenceProjection(benchmark::State& state) {
+    const bench::ProjectionInputs in = bench::MakeInputs(5, 16, 12, 7);
+    std::vector<double> out, e0(in.d.LifeExpectancyCells());
+    ProjectionWorkspace workspace;
+    workspace.KeepTables = false;  // the paths vary mortality: new tables every run
+    for (auto _ : state) {
+        RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out, e0,
+                      workspace);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SimulationReferenceProjection)->Unit(benchmark::kMicrosecond);
+
+// One path on one thread: the draws, the perturbed rates, the projection, the
+// totals and measures, and the float samples kept for the quantiles.
+void BM_SimulationOnePath(benchmark::State& state) {
+    constexpr long long kChunk = 500;
+    std::unique_ptr<PathSimulation> simulation;
+    for (auto _ : state) {
+        state.PauseTiming();
+        simulation = Simulation(kChunk);
+        state.ResumeTiming();
+        simulation->RunNext(kChunk, 1);
+        benchmark::DoNotOptimize(simulation->Done());
+    }
+    state.SetItemsProcessed(state.iterations() * kChunk);
+    state.counters["us_per_path"] = benchmark::Counter(
+        double(state.iterations() * kChunk), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_SimulationOnePath)->Unit(benchmark::kMillisecond);
+
+// 2,000 paths on 1, 2, 4 and 8 threads (wall time).
+void BM_SimulationThreads(benchmark::State& state) {
+    constexpr long long kRuns = 2000;
+    const int threads = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto simulation = Simulation(kRuns);
+        state.ResumeTiming();
+        simulation->RunNext(kRuns, threads);
+        benchmark::DoNotOptimize(simulation->Done());
+    }
+    state.SetItemsProcessed(state.iterations() * kRuns);
+}
+BENCHMARK(BM_SimulationThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A whole run as roz-cli makes it: 10,000 paths on every thread, then the
+// quantiles of every value.
+void BM_SimulationTenThousandPaths(benchmark::State& state) {
+    for (auto _ : state) {
+        auto simulation = Simulation(10000);
+        RunPaths(*simulation, {});
+        benchmark::DoNotOptimize(simulation->Bands().All().data());
+    }
+    state.counters["threads"] = omp_get_max_threads();
+}
+BENCHMARK(BM_SimulationTenThousandPaths)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,116 @@
+#include "normal_quantile.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace roz {
+
+double PortableLog(double x) {
+    if (!(x > 0) || !(x <= std::numeric_limits<double>::max()))
+        return 0.0;
+    // x = m · 2^e with m in [√½, √2): the exponent from the bits, exactly.
+    int e = 0;
+    if (x < std::numeric_limits<double>::min()) {
+        x *= 0x1p54;
+        e = -54;
+    }
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    e += int((bits >> 52) & 0x7FF) - 1023;
+    double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
+    if (m > 1.4142135623730951) {
+        m /= 2;
+        ++e;
+    }
+    // ln m = 2·atanh(s) = 2s + 2s³/3 + 2s⁵/5 + …, s = (m − 1)/(m + 1),
+    // |s| ≤ 0.1716, so s² ≤ 0.0295 and eleven terms reach 1e−17.
+    const double f = m - 1;  // exact
+    const double s = f / (2 + f);
+    const double s2 = s * s;
+    double series = 2.0 / 23;
+    for (int k = 21; k >= 3; k -= 2)
+        series = series * s2 + 2.0 / k;
+    const double logM = 2 * s + s * s2 * series;
+    // e · ln 2 in two parts, the first with few enough bits that e times it
+    // is exact.
+    constexpr double kLn2High = 6.93147180369123816490e-01;
+    constexpr double kLn2Low = 1.90821492927058770002e-10;
+    return double(e) * kLn2High + (logM + double(e) * kLn2Low);
+}
+
+namespace {
+
+// c[0] + c[1]·r + … + c[7]·r⁷ by Horner's rule, highest power first.
+double Polynomial(const double (&c)[8], double r) {
+    double value = c[7];
+    for (int i = 6; i >= 0; --i)
+        value = value * r + c[i];
+    return value;
+}
+
+// The coefficients of AS 241, lowest power first: the central range
+// |p − ½| ≤ 0.425, then r = √−ln(min(p, 1 − p)) up to 5 and beyond.
+constexpr double kCentralNumerator[8] = {
+    3.3871328727963666080e+0, 1.3314166789178437745e+2, 1.9715909503065514427e+3, 1.3731693765509461125e+4,
+    4.5921953931549871457e+4, 6.7265770927008700853e+4, 3.3430575583588128105e+4, 2.5090809287301226727e+3};
+constexpr double kCentralDenominator[8] = {1.0,
+                                           4.2313330701600911252e+1,
+                                           6.8718700749205790830e+2,
+                                           5.3941960214247511077e+3,
+                                           2.1213794301586595867e+4,
+                                           3.9307895800092710610e+4,
+                                           2.8729085735721942674e+4,
+                                           5.2264952788528545610e+3};
+constexpr double kNearNumerator[8] = {1.42343711074968357734e+0, 4.63033784615654529590e+0,
+                                      5.76949722146069140550e+0, 3.64784832476320460504e+0,
+                                      1.27045825245236838258e+0, 2.41780725177450611770e-1,
+                                      2.27238449892691845833e-2, 7.74545014278341407640e-4};
+constexpr double kNearDenominator[8] = {1.0,
+                                        2.05319162663775882187e+0,
+                                        1.67638483018380384940e+0,
+                                        6.89767334985100004550e-1,
+                                        1.48103976427480074590e-1,
+                                        1.51986665636164571966e-2,
+                                        5.47593808499534494600e-4,
+                                        1.05075007164441684324e-9};
+constexpr double kFarNumerator[8] = {6.65790464350110377720e+0, 5.46378491116411436990e+0,
+                                     1.78482653991729133580e+0, 2.96560571828504891230e-1,
+                                     2.65321895265761230930e-2, 1.24266094738807843860e-3,
+                                     2.71155556874348757815e-5, 2.01033439929228813265e-7};
+constexpr double kFarDenominator[8] = {1.0,
+                                       5.99832206555887937690e-1,
+                                       1.36929880922735805310e-1,
+                                       1.48753612908506148525e-2,
+                                       7.86869131145613259100e-4,
+                                       1.84631831751005468180e-5,
+                                       1.42151175831644588870e-7,
+                                       2.04426310338993978564e-15};
+
+}  // namespace
+
+double StandardNormalQuantile(double p) {
+    if (!(p >= 0 && p <= 1))
+        return 0.0;
+    if (p == 0)
+        return -std::numeric_limits<double>::infinity();
+    if (p == 1)
+        return std::numeric_limits<double>::infinity();
+    const double q = p - 0.5;
+    if (std::fabs(q) <= 0.425) {
+        const double r = 0.180625 - q * q;
+        return q * Polynomial(kCentralNumerator, r) / Polynomial(kCentralDenominator, r);
+    }
+    double r = std::sqrt(-PortableLog(q < 0 ? p : 1 - p));
+    double value;
+    if (r <= 5.0) {
+        r -= 1.6;
+        value = Polynomial(kNearNumerator, r) / Polynomial(kNearDenominator, r);
+    } else {
+        r -= 5.0;
+        value = Polynomial(kFarNumerator, r) / Polynomial(kFarDenominator, r);
+    }
+    return q < 0 ? -value : value;
+}
+
+}  // namespace roz

@@ -1,0 +1,90 @@
+#include "path_samples.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "finite_values.h"
+#include "number_text.h"
+
+namespace roz {
+
+std::optional<std::string> PathSamplesProblem(long long runs, std::size_t values) {
+    if (runs < 1 || runs > kMaxPathRuns)
+        return "The number of runs must lie between 1 and " + FormatInteger(kMaxPathRuns) + ".";
+    const double bytes = double(runs) * double(values) * sizeof(float);
+    if (bytes > double(kMaxSampleBytes)) {
+        const long long fitting = values > 0 ? (long long)(kMaxSampleBytes / (values * sizeof(float))) : 0;
+        return FormatInteger(runs) + " runs of " + FormatInteger((long long)values) + " values each need " +
+               FormatInteger((long long)std::ceil(bytes / (1024.0 * 1024.0))) + " MB, more than the " +
+               FormatInteger((long long)(kMaxSampleBytes >> 20)) + " MB allowed: at most " +
+               FormatInteger(fitting) +
+               " runs fit this scenario; a larger run can be split into parts and joined.";
+    }
+    return std::nullopt;
+}
+
+PathSamples::PathSamples(std::vector<double> scenarioValues) : scenario_(std::move(scenarioValues)) {
+    base_.resize(scenario_.size());
+    for (std::size_t v = 0; v < scenario_.size(); ++v)
+        base_[v] = std::isnan(scenario_[v]) ? 0.0 : scenario_[v];
+}
+
+void PathSamples::Resize(long long runs) {
+    const std::size_t blocks = (std::size_t(runs) + kBlockRows - 1) / kBlockRows;
+    blocks_.resize(blocks);
+    for (auto& block : blocks_)
+        block.resize(kBlockRows * scenario_.size(), std::numeric_limits<float>::quiet_NaN());
+    runs_ = runs;
+}
+
+void PathSamples::Set(long long row, std::span<const double> values) {
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    float* out = Row(row);
+    for (std::size_t v = 0; v < scenario_.size(); ++v) {
+        const double value = v < values.size() ? values[v] : std::numeric_limits<double>::quiet_NaN();
+        out[v] = std::isnan(value) ? std::numeric_limits<float>::quiet_NaN()
+                                   : float(std::clamp(value - base_[v], -kFloatMax, kFloatMax));
+    }
+}
+
+std::vector<ValueBand> PathSamples::Bands(long long runs, int threads) const {
+    const std::size_t count = scenario_.size();
+    runs = std::clamp(runs, 0LL, runs_);
+    std::vector<ValueBand> bands(count);
+    const int team = threads > 0 ? threads : omp_get_max_threads();
+    // The values are gathered 16 at a time (one cache line of floats per
+    // path), so that each line of the samples is read once; with very many
+    // runs fewer, so that each thread's columns stay within 16 MB.
+    const std::size_t kBlock =
+        std::clamp<std::size_t>((std::size_t(1) << 22) / std::size_t(std::max(runs, 1LL)), 1, 16);
+    const long long blocks = (long long)((count + kBlock - 1) / kBlock);
+#pragma omp parallel num_threads(team)
+    {
+        std::vector<float> columns(kBlock * static_cast<std::size_t>(runs));
+        std::optional<double> quantiles[kBandCount];
+#pragma omp for schedule(dynamic, 1)
+        for (long long b = 0; b < blocks; ++b) {
+            const std::size_t first = std::size_t(b) * kBlock;
+            const std::size_t width = std::min(kBlock, count - first);
+            for (long long r = 0; r < runs; ++r) {
+                const float* row = Row(r) + first;
+                for (std::size_t k = 0; k < width; ++k)
+                    columns[k * std::size_t(runs) + std::size_t(r)] = row[k];
+            }
+            for (std::size_t k = 0; k < width; ++k) {
+                const std::span<float> column(columns.data() + k * std::size_t(runs), std::size_t(runs));
+                SampleQuantiles(column, kBandProbabilities, quantiles);
+                const std::size_t v = first + k;
+                for (int q = 0; q < kBandCount; ++q)
+                    if (quantiles[q])
+                        bands[v].Quantiles[q] = CappedToFinite(base_[v] + *quantiles[q]);
+            }
+        }
+    }
+    return bands;
+}
+
+}  // namespace roz

@@ -1,0 +1,400 @@
+#include "path_simulation.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "age_structure.h"
+#include "finite_values.h"
+#include "indicators.h"
+#include "numeric_helpers.h"
+#include "population_totals.h"
+#include "projection.h"
+#include "random_stream.h"
+#include "scenario_projection.h"
+
+namespace roz {
+
+// What every path shares, read by all threads and written by none.
+struct PathModel {
+    Dimensions Dims;
+    std::vector<double> Start, Fertility, Mortality, Migration, Transitions;
+    UncertaintyScales Scales;
+    std::uint64_t Seed = 1;
+    PathLayout Layout;
+    // The scenario's own indicators that a path only scales: each state's TFR
+    // and net migration (both sexes) by period (s·P + p), and the whole
+    // population's net migration by period.
+    std::vector<double> StateTfr, StateMigration, WholeMigration;
+    // The values of the scenario itself (path 0), once measured: the values
+    // of time point 0, the starting population, are the same on every path.
+    std::vector<double> Own;
+};
+
+namespace {
+
+enum Component { kFertility, kMortality, kMigration, kComponents };
+
+std::vector<double> FullSize(const std::vector<double>& values, std::size_t cells) {
+    std::vector<double> full(cells, 0.0);
+    std::copy_n(values.begin(), std::min(cells, values.size()), full.begin());
+    return full;
+}
+
+double Defined(const std::optional<double>& value) {
+    return value ? *value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// TotalTFR of period p: the same sums in the same order, so the same result
+// for every finite input, with the age groups side by side (one pass over
+// the states) instead of one after the other; `weighted` and `women` hold A
+// cells.
+double WholeTfr(const Dimensions& d, const double* F, const double* population, int p, double* weighted,
+                double* women) {
+    const int A = d.A;
+    std::fill_n(weighted, A, 0.0);
+    std::fill_n(women, A, 0.0);
+    for (int s = 0; s < d.S; ++s) {
+        const double* f = F + FertilityPosition(d, s, p, 0);
+        const double* w = population + PopulationPosition(d, p, s, 1, 0);
+        for (int a = 0; a < A; ++a) {
+            weighted[a] += f[a] * w[a];
+            women[a] += w[a];
+        }
+    }
+    double sum = 0;
+    for (int a = 0; a < A; ++a)
+        sum += weighted[a] / NonZero(women[a]);
+    return CappedToFinite(d.n * sum);
+}
+
+}  // namespace
+
+// One thread's path: its random walks, its perturbed rates, its projection
+// with a workspace kept for all its paths, and the measures of the result.
+class PathWorker {
+  public:
+    explicit PathWorker(const PathModel& model) : model_(model) {
+        const Dimensions& d = model.Dims;
+        for (auto& m : multipliers_)
+            m.assign(std::size_t(d.S) * std::size_t(std::max(d.P, 0)), 1.0);
+        walk_.resize(std::size_t(d.S));
+        fertility_ = model.Fertility;
+        mortality_ = model.Mortality;
+        migration_ = model.Migration;
+        lifeExpectancy_.assign(d.LifeExpectancyCells(), 0.0);
+        persons_.resize(std::size_t(d.A));
+        wholePersons_.resize(std::size_t(d.A));
+        pyramid_.resize(2 * std::size_t(d.A));
+        weighted_.resize(std::size_t(d.A));
+        women_.resize(std::size_t(d.A));
+        values_.resize(model.Layout.Size());
+        // Unvaried mortality gives the same life tables on every path.
+        workspace_.KeepTables = model.Scales.MortalitySigma == 0;
+    }
+
+    // The values of path `path` (0: the scenario itself, without randomness).
+    std::span<const double> Run(std::uint64_t path) {
+        const Dimensions& d = model_.Dims;
+        const UncertaintyScales& scales = model_.Scales;
+        const double sigmas[kComponents] = {scales.FertilitySigma, scales.MortalitySigma,
+                                            scales.MigrationSigma};
+        const bool random = path != 0;
+        if (random)
+            DrawWalks(path, sigmas);
+        const bool varied[kComponents] = {random && sigmas[0] > 0, random && sigmas[1] > 0,
+                                          random && sigmas[2] > 0};
+        const int S = d.S, P = d.P, A = d.A;
+        for (int s = 0; s < S; ++s)
+            for (int p = 0; p < P; ++p) {
+                const std::size_t sp = std::size_t(s) * P + p;
+                if (varied[kFertility]) {
+                    const double factor = multipliers_[kFertility][sp];
+                    const std::size_t first = FertilityPosition(d, s, p, 0);
+                    for (int a = 0; a < A; ++a)
+                        fertility_[first + a] = model_.Fertility[first + a] * factor;
+                }
+                for (int x = 0; x < 2; ++x) {
+                    const std::size_t first = MortalityPosition(d, s, p, x, 0);
+                    if (varied[kMortality]) {
+                        const double factor = multipliers_[kMortality][sp];
+                        for (int a = 0; a < A; ++a)
+                            mortality_[first + a] = model_.Mortality[first + a] * factor;
+                    }
+                    if (varied[kMigration]) {
+                        const double factor = multipliers_[kMigration][sp];
+                        for (int a = 0; a < A; ++a)
+                            migration_[first + a] = model_.Migration[first + a] * factor;
+                    }
+                }
+            }
+        const std::vector<double>& F = varied[kFertility] ? fertility_ : model_.Fertility;
+        const std::vector<double>& M = varied[kMortality] ? mortality_ : model_.Mortality;
+        const std::vector<double>& G = varied[kMigration] ? migration_ : model_.Migration;
+        RunProjection(d, model_.Start, F, M, G, model_.Transitions, population_, lifeExpectancy_, workspace_);
+        ComputePopulationTotals(d, population_, totals_);
+        Measure(F, varied);
+        return values_;
+    }
+
+  private:
+    // The walks of every component with randomness: Z(p) = Z(p − 1) + σ·
+    // (√ρ·common + √(1 − ρ)·own), turned into the multipliers of period p.
+    // Draw ((c·P + p)·(S + 1) + slot) is the common shock (slot 0) or that of
+    // state slot − 1 of component c in period p.
+    void DrawWalks(std::uint64_t path, const double* sigmas) {
+        const Dimensions& d = model_.Dims;
+        const PathRandom random(model_.Seed, path);
+        const double rho = model_.Scales.StateCorrelation;
+        const double common = std::sqrt(rho), own = std::sqrt(1 - rho);
+        const std::uint64_t slots = std::uint64_t(d.S) + 1;
+        for (int c = 0; c < kComponents; ++c) {
+            if (!(sigmas[c] > 0))
+                continue;
+            std::fill(walk_.begin(), walk_.end(), 0.0);
+            for (int p = 0; p < d.P; ++p) {
+                const std::uint64_t first = (std::uint64_t(c) * d.P + p) * slots;
+                const double shared = rho > 0 ? random.Normal(first) : 0.0;
+                for (int s = 0; s < d.S; ++s) {
+                    const double mine = rho < 1 ? random.Normal(first + 1 + s) : 0.0;
+                    walk_[s] += sigmas[c] * (common * shared + own * mine);
+                    double& multiplier = multipliers_[c][std::size_t(s) * d.P + p];
+                    // States on the same walk (all of them when ρ = 1) share
+                    // the factor: one exponential per period.
+                    if (s > 0 && walk_[s] == walk_[s - 1])
+                        multiplier = multipliers_[c][std::size_t(s - 1) * d.P + p];
+                    else
+                        multiplier = c == kMigration ? 1 + walk_[s] : std::exp(walk_[s]);
+                }
+            }
+        }
+    }
+
+    void Measure(const std::vector<double>& F, const bool* varied) {
+        const Dimensions& d = model_.Dims;
+        const PathLayout& layout = model_.Layout;
+        const int S = d.S, A = d.A, P = d.P;
+        const double* population = population_.data();
+        double* out = values_.data();
+        for (int t = 0; t <= P; ++t) {
+            if (t == 0 && !model_.Own.empty()) {
+                CopyTimePoint(0);
+                continue;
+            }
+            double sexes[2] = {0, 0};
+            std::fill(wholePersons_.begin(), wholePersons_.end(), 0.0);
+            std::fill(pyramid_.begin(), pyramid_.end(), 0.0);
+            for (int s = 0; s < S; ++s) {
+                for (int x = 0; x < 2; ++x) {
+                    const double total = totals_[SexTotalPosition(d, t, s, x)];
+                    out[layout.Population(s, x, t)] = total;
+                    sexes[x] += total;
+                }
+                out[layout.Population(s, kBothSexes, t)] = totals_[StateTotalPosition(d, t, s)];
+                const double* __restrict males = population + PopulationPosition(d, t, s, 0, 0);
+                const double* __restrict females = population + PopulationPosition(d, t, s, 1, 0);
+                double* __restrict persons = persons_.data();
+                double* __restrict whole = wholePersons_.data();
+                double* __restrict pyramid = pyramid_.data();
+                for (int a = 0; a < A; ++a) {
+                    persons[a] = males[a] + females[a];
+                    whole[a] += persons[a];
+                    pyramid[a] += males[a];
+                    pyramid[A + a] += females[a];
+                }
+                const AgeStructure structure = MeasureAgeStructure(d.n, persons_);
+                out[layout.OldDependency(s, t)] = Defined(structure.OldDependency);
+                out[layout.MedianAge(s, t)] = Defined(structure.MedianAge);
+            }
+            for (int x = 0; x < 2; ++x) {
+                out[layout.Population(kWholePopulation, x, t)] = sexes[x];
+                for (int a = 0; a < A; ++a)
+                    out[layout.Pyramid(x, a, t)] = pyramid_[std::size_t(x) * A + a];
+            }
+            out[layout.Population(kWholePopulation, kBothSexes, t)] = totals_[WholeTotalPosition(d, t)];
+            const AgeStructure whole = MeasureAgeStructure(d.n, wholePersons_);
+            out[layout.OldDependency(kWholePopulation, t)] = Defined(whole.OldDependency);
+            out[layout.MedianAge(kWholePopulation, t)] = Defined(whole.MedianAge);
+        }
+        // A path multiplies every rate of a state and period by one factor,
+        // so its state TFR and net migration are the scenario's times that
+        // factor.
+        for (int p = 0; p < P; ++p) {
+            double migration = 0;
+            for (int s = 0; s < S; ++s) {
+                const std::size_t sp = std::size_t(s) * P + p;
+                out[layout.Tfr(s, p)] = varied[kFertility]
+                                            ? model_.StateTfr[sp] * multipliers_[kFertility][sp]
+                                            : model_.StateTfr[sp];
+                for (int x = 0; x < 2; ++x)
+                    out[layout.E0(s, x, p)] = lifeExpectancy_[LifeExpectancyPosition(d, s, p, x)];
+                const double state = varied[kMigration]
+                                         ? model_.StateMigration[sp] * multipliers_[kMigration][sp]
+                                         : model_.StateMigration[sp];
+                out[layout.NetMigration(s, p)] = state;
+                migration += state;
+            }
+            out[layout.Tfr(kWholePopulation, p)] =
+                WholeTfr(d, F.data(), population, p, weighted_.data(), women_.data());
+            for (int x = 0; x < 2; ++x)
+                out[layout.E0(kWholePopulation, x, p)] =
+                    TotalLifeExpectancy(d, lifeExpectancy_, totals_, p, x);
+            out[layout.NetMigration(kWholePopulation, p)] =
+                varied[kMigration] ? CappedToFinite(migration) : model_.WholeMigration[std::size_t(p)];
+        }
+    }
+
+    // The values of time point t from the scenario's own path.
+    void CopyTimePoint(int t) {
+        const PathLayout& layout = model_.Layout;
+        const int S = model_.Dims.S;
+        auto copy = [&](std::size_t i) { values_[i] = model_.Own[i]; };
+        for (int s = kWholePopulation; s < S; ++s) {
+            for (int x = 0; x <= kBothSexes; ++x)
+                copy(layout.Population(s, x, t));
+            copy(layout.OldDependency(s, t));
+            copy(layout.MedianAge(s, t));
+        }
+        for (int x = 0; x < 2; ++x)
+            for (int a = 0; a < model_.Dims.A; ++a)
+                copy(layout.Pyramid(x, a, t));
+    }
+
+    const PathModel& model_;
+    std::vector<double> multipliers_[kComponents];  // S·P each, state by state
+    std::vector<double> walk_;
+    std::vector<double> fertility_, mortality_, migration_;
+    std::vector<double> population_, lifeExpectancy_, totals_;
+    std::vector<double> persons_, wholePersons_, pyramid_, weighted_, women_;
+    std::vector<double> values_;
+    ProjectionWorkspace workspace_;
+};
+
+std::unique_ptr<PathSimulation> PathSimulation::Create(const Scenario& scenario,
+                                                       const SimulationSettings& settings,
+                                                       std::string& problem,
+                                                       std::vector<std::string>* notes) {
+    if (settings.FirstRun < 1 || settings.FirstRun > (1LL << 53) - settings.Runs) {
+        problem = "The first run must be a number from 1.";
+        return nullptr;
+    }
+    Scenario projected = scenario;
+    ProjectScenario(projected);
+    const UncertaintyCalibration calibration = CalibrateUncertainty(projected, settings.Widths);
+    if (!calibration.Scales) {
+        problem = calibration.Problem;
+        return nullptr;
+    }
+    const PathLayout layout(projected.Dims());
+    if (const auto tooMany = PathSamplesProblem(settings.Runs, layout.Size())) {
+        problem = *tooMany;
+        return nullptr;
+    }
+    if (notes)
+        *notes = calibration.Notes;
+    return std::unique_ptr<PathSimulation>(new PathSimulation(projected, settings, *calibration.Scales));
+}
+
+PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettings& settings,
+                               const UncertaintyScales& scales)
+    : settings_(settings), scales_(scales), layout_(projected.Dims()), samples_({}) {
+    auto model = std::make_shared<PathModel>(
+        PathModel{projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_, {}, {}, {}, {}});
+    const Dimensions& d = model->Dims;
+    model->Start = FullSize(projected.ProjectedPopulation, d.StartingPopulationCells());
+    model->Fertility = FullSize(projected.FertilityRates, d.FertilityCells());
+    model->Mortality = FullSize(projected.MortalityRates, d.MortalityCells());
+    model->Migration = FullSize(projected.MigrationValues, d.MigrationCells());
+    model->Transitions = FullSize(projected.TransitionRates, d.TransitionCells());
+    for (int s = 0; s < d.S; ++s)
+        for (int p = 0; p < d.P; ++p) {
+            model->StateTfr.push_back(StateTFR(d, model->Fertility, s, p));
+            model->StateMigration.push_back(StateNetMigration(d, model->Migration, s, p, 0) +
+                                            StateNetMigration(d, model->Migration, s, p, 1));
+        }
+    for (int p = 0; p < d.P; ++p)
+        model->WholeMigration.push_back(TotalNetMigration(d, model->Migration, p, 0) +
+                                        TotalNetMigration(d, model->Migration, p, 1));
+    {
+        PathWorker scenarioPath(*model);
+        const std::span<const double> own = scenarioPath.Run(0);
+        model->Own.assign(own.begin(), own.end());
+    }
+    model_ = model;
+    samples_ = PathSamples(model_->Own);
+    samples_.Resize(settings.Runs);
+}
+
+PathSimulation::~PathSimulation() = default;
+
+bool PathSimulation::RunNext(long long count, int threads, const std::atomic<bool>* cancel) {
+    count = std::clamp(count, 0LL, settings_.Runs - done_);
+    chunkCount_ = 0;
+    const std::size_t values = layout_.Size();
+    if (settings_.KeepChunkValues)
+        chunkValues_.resize(std::size_t(count) * values);
+    const int team = threads > 0 ? threads : omp_get_max_threads();
+    if (workers_.size() < std::size_t(team))
+        workers_.resize(std::size_t(team));
+    std::atomic<bool> stopped = false;
+    const long long firstRow = done_;
+#pragma omp parallel for num_threads(team) schedule(dynamic, 4)
+    for (long long j = 0; j < count; ++j) {
+        if (stopped.load(std::memory_order_relaxed) || (cancel && cancel->load(std::memory_order_relaxed))) {
+            stopped.store(true, std::memory_order_relaxed);
+            continue;
+        }
+        std::unique_ptr<PathWorker>& worker = workers_[std::size_t(omp_get_thread_num())];
+        if (!worker)
+            worker = std::make_unique<PathWorker>(*model_);
+        const std::span<const double> pathValues =
+            worker->Run(std::uint64_t(settings_.FirstRun + firstRow + j));
+        samples_.Set(firstRow + j, pathValues);
+        if (settings_.KeepChunkValues)
+            std::copy(pathValues.begin(), pathValues.end(),
+                      chunkValues_.begin() + std::ptrdiff_t(j * values));
+    }
+    if (stopped.load())
+        return false;
+    done_ += count;
+    chunkFirst_ = settings_.FirstRun + firstRow;
+    chunkCount_ = count;
+    return true;
+}
+
+std::span<const double> PathSimulation::ChunkValues(long long j) const {
+    const std::size_t values = layout_.Size();
+    if (j < 0 || j >= chunkCount_ || chunkValues_.size() < std::size_t(j + 1) * values)
+        return {};
+    return std::span<const double>(chunkValues_).subspan(std::size_t(j) * values, values);
+}
+
+SimulationBands PathSimulation::Bands(int threads) const {
+    const std::span<const double> own = samples_.ScenarioValues();
+    return SimulationBands(layout_, std::vector<double>(own.begin(), own.end()),
+                           samples_.Bands(done_, threads));
+}
+
+std::vector<double> PathSimulation::PathValues(std::uint64_t path) {
+    PathWorker worker(*model_);
+    const std::span<const double> values = worker.Run(path);
+    return std::vector<double>(values.begin(), values.end());
+}
+
+bool RunPaths(PathSimulation& simulation, const SimulationControl& control) {
+    const long long chunk =
+        control.ChunkRuns > 0 ? control.ChunkRuns : std::max(64LL, simulation.Total() / 100);
+    while (!simulation.Finished()) {
+        if (control.Cancel && control.Cancel->load())
+            return false;
+        if (!simulation.RunNext(chunk, control.Threads, control.Cancel))
+            return false;
+        if (control.Progress)
+            control.Progress(simulation.Done(), simulation.Total());
+    }
+    return true;
+}
+
+}  // namespace roz

@@ -1,0 +1,167 @@
+#include "simulation_csv.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "list_items.h"
+#include "number_text.h"
+
+namespace roz {
+
+void AppendCsvText(std::string& line, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        line += text;
+        return;
+    }
+    line += '"';
+    for (const char c : text) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+void AppendCsvNumber(std::string& line, double value) {
+    if (std::isnan(value))
+        return;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    value = value > kLargest ? kLargest : value < -kLargest ? -kLargest : value;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0);
+    line.append(buffer, result.ptr);
+}
+
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+    fields.clear();
+    std::size_t i = 0;
+    while (true) {
+        std::string field;
+        if (i < line.size() && line[i] == '"') {
+            ++i;
+            while (true) {
+                if (i >= line.size())
+                    return false;  // the quote is not closed
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += line[i++];
+            }
+            if (i < line.size() && line[i] != ',')
+                return false;
+        } else {
+            const std::size_t end = std::min(line.find(',', i), line.size());
+            field.assign(line.substr(i, end - i));
+            if (field.find('"') != std::string::npos)
+                return false;
+            i = end;
+        }
+        fields.push_back(std::move(field));
+        if (i >= line.size())
+            return true;
+        ++i;  // the comma
+    }
+}
+
+std::optional<double> ParseCsvNumber(std::string_view field) {
+    if (field.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    double value = 0;
+    const char* first = field.data();
+    const char* last = first + field.size();
+    if (*first == '+')
+        return std::nullopt;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> PathKeyTexts(const PathLayout& layout, const ScenarioHeader& header) {
+    const Dimensions& d = layout.Dims();
+    std::vector<std::string> names;
+    for (int s = 0; s < d.S; ++s)
+        names.push_back(ListItemText(header.StateNamesText, s + 1));
+    std::vector<std::string> keys(layout.Size());
+    for (std::size_t v = 0; v < layout.Size(); ++v) {
+        const PathValueKey key = layout.Key(v);
+        std::string& text = keys[v];
+        text += PathQuantityName(key.Quantity);
+        text += ',';
+        AppendCsvText(
+            text, key.State == kWholePopulation ? std::string_view("all") : names[std::size_t(key.State)]);
+        text += ',';
+        text += SexName(key.Sex);
+        text += ',';
+        if (key.Age != kAllAges)
+            AppendCsvNumber(text, double(key.Age) * d.n);
+        text += ',';
+        AppendCsvNumber(text, double(header.StartYear) + double(key.Time) * d.n);
+    }
+    return keys;
+}
+
+void AppendQuantileRow(std::string& text, std::string_view key, const ValueBand& band) {
+    text += key;
+    for (const auto& quantile : band.Quantiles) {
+        text += ',';
+        if (quantile)
+            AppendCsvNumber(text, *quantile);
+    }
+    text += '\n';
+}
+
+std::string QuantileFileText(std::span<const std::string> keys, std::span<const ValueBand> bands) {
+    std::string text(kQuantileFileHeader);
+    text += '\n';
+    for (std::size_t v = 0; v < keys.size() && v < bands.size(); ++v)
+        AppendQuantileRow(text, keys[v], bands[v]);
+    return text;
+}
+
+void AppendPathRows(std::string& text, long long path, std::span<const std::string> keys,
+                    std::span<const double> values) {
+    char number[24];
+    const auto end = std::to_chars(number, number + sizeof number, path).ptr;
+    const std::string_view pathText(number, std::size_t(end - number));
+    for (std::size_t v = 0; v < keys.size() && v < values.size(); ++v) {
+        text += pathText;
+        text += ',';
+        text += keys[v];
+        text += ',';
+        AppendCsvNumber(text, values[v]);
+        text += '\n';
+    }
+}
+
+std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& row) {
+    static thread_local std::vector<std::string> fields;
+    if (!SplitCsvLine(line, fields))
+        return "a quoted field is not closed";
+    if (fields.size() != 7)
+        return "a row of " + FormatInteger((long long)fields.size()) + " fields, not 7";
+    const std::string& path = fields[0];
+    const auto result = std::from_chars(path.data(), path.data() + path.size(), row.Path);
+    if (path.empty() || result.ec != std::errc() || result.ptr != path.data() + path.size() || row.Path < 0)
+        return "the path \"" + path + "\" is not a number from 0";
+    const auto value = ParseCsvNumber(fields[6]);
+    if (!value)
+        return "the value \"" + fields[6] + "\" is not a number";
+    row.Value = *value;
+    row.Key.clear();
+    for (std::size_t f = 1; f < 6; ++f) {
+        if (f > 1)
+            row.Key += ',';
+        AppendCsvText(row.Key, fields[f]);
+    }
+    return std::nullopt;
+}
+
+}  // namespace roz

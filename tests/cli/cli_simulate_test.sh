@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# roz-cli simulate and quantiles on the examples: the same bytes on 1 and 8
+# threads and from a run split in two and joined, another seed, the files'
+# form, and the arguments and files that are refused.
+set -u
+cli=$1
+examples=$2
+source "$(dirname "$0")/cli_test_lib.sh"
+
+four=$examples/four-regions.roz
+one=$examples/one-state.roz
+
+expect_status 0 "simulate, 1 thread" "$cli" simulate "$four" "$work/t1.csv" --runs 400 --threads 1
+grep -q "^400 paths (1 to 400, seed 1) on 1 threads in " "$work/out" || fail "report ($(cat "$work/out"))"
+expect_status 0 "simulate, 8 threads" "$cli" simulate "$four" "$work/t8.csv" --runs 400 --threads 8
+cmp -s "$work/t1.csv" "$work/t8.csv" || fail "1 and 8 threads differ"
+
+# Two parts, with their paths, joined: the file of the whole run.
+expect_status 0 "first part" "$cli" simulate "$four" "$work/a.csv" --runs 150 --paths "$work/pa.csv" --threads 3
+expect_status 0 "second part" "$cli" simulate "$four" "$work/b.csv" --runs 250 --first-run 151 --paths "$work/pb.csv"
+expect_status 0 "quantiles" "$cli" quantiles "$work/pa.csv" "$work/pb.csv" "$work/joined.csv"
+grep -qx "quantiles of 400 paths (1 to 400)" "$work/out" || fail "join report ($(cat "$work/out"))"
+cmp -s "$work/joined.csv" "$work/t1.csv" || fail "the joined parts differ from the whole run"
+expect_status 0 "quantiles, files the other way round" "$cli" quantiles "$work/pb.csv" "$work/pa.csv" "$work/joined2.csv"
+cmp -s "$work/joined2.csv" "$work/t1.csv" || fail "the order of the files changes the quantiles"
+expect_status 0 "quantiles of one part" "$cli" quantiles "$work/pa.csv" "$work/a2.csv"
+expect_status 0 "quantiles of the second part" "$cli" quantiles "$work/pb.csv" "$work/b2.csv"
+grep -qx "quantiles of 250 paths (151 to 400)" "$work/out" || fail "part report ($(cat "$work/out"))"
+cmp -s "$work/a2.csv" "$work/a.csv" || fail "the quantiles of a paths file differ from its run's"
+
+# Another seed, other numbers; the same seed, the same numbers.
+expect_status 0 "seed 2" "$cli" simulate "$four" "$work/s2.csv" --runs 400 --seed 2
+cmp -s "$work/s2.csv" "$work/t1.csv" && fail "seed 2 gives the numbers of seed 1"
+
+# The form: the header, LF line ends, "." in every locale, one row per value
+# (596 for four regions: 8 time points, 7 periods, 5 state columns, 16 groups).
+head -1 "$work/t1.csv" | grep -qx "quantity,state,sex,age,year,q025,q10,q50,q90,q975" || fail "quantile header"
+[ "$(wc -l <"$work/t1.csv")" -eq 597 ] || fail "rows: $(wc -l <"$work/t1.csv")"
+grep -q $'\r' "$work/t1.csv" && fail "a CR in the quantile file"
+grep -q "^population,all,female,75,2025," "$work/t1.csv" || fail "no pyramid row of the open group"
+grep -q "^median_age,Capital,all,,1990,26\.7" "$work/t1.csv" || fail "no median age row"
+head -1 "$work/pa.csv" | grep -qx "path,quantity,state,sex,age,year,value" || fail "paths header"
+[ "$(wc -l <"$work/pa.csv")" -eq $((151 * 596 + 1)) ] || fail "paths rows: $(wc -l <"$work/pa.csv")"
+grep -q "^0,population,Capital,male,,1990,917172$" "$work/pa.csv" || fail "path 0 is not the scenario"
+expect_status 0 "comma separator" "$cli" --decimal-separator , simulate "$four" "$work/comma.csv" --runs 400 \
+  --threads 2 --tfr-width 0,5
+cmp -s "$work/comma.csv" "$work/t1.csv" || fail "the decimal separator changes the file"
+if locale -a 2>/dev/null | grep -qix 'fi_FI\.utf-\?8'; then
+  LC_ALL=fi_FI.UTF-8 "$cli" simulate "$four" "$work/fi.csv" --runs 400 >/dev/null 2>&1
+  cmp -s "$work/fi.csv" "$work/t1.csv" || fail "the Finnish locale changes the file"
+fi
+
+# Without randomness every quantile is the scenario's value.
+expect_status 0 "widths 0" "$cli" simulate "$one" "$work/zero.csv" --runs 20 --tfr-width 0 --e0-width 0 \
+  --migration-width 0
+awk -F, 'NR > 1 && !($6 == $7 && $7 == $8 && $8 == $9 && $9 == $10) { bad = 1 } END { exit bad }' "$work/zero.csv" ||
+  fail "widths 0 give a band"
+
+# Usage errors (exit 2) and refusals (exit 1).
+for args in "--runs 0" "--runs 1000001" "--runs x" "--seed -1" "--tfr-width -1" "--state-correlation 1.5" \
+  "--threads 0" "--first-run 0" "--runs" "--colour red"; do
+  # shellcheck disable=SC2086
+  expect_status 2 "simulate $args" "$cli" simulate "$four" "$work/u.csv" $args
+done
+expect_status 2 "simulate, one file" "$cli" simulate "$four"
+expect_status 1 "a million runs of four regions" "$cli" simulate "$four" "$work/big.csv" --runs 1000000
+grep -q "MB allowed" "$work/err" || fail "memory message ($(cat "$work/err"))"
+[ -e "$work/big.csv" ] && fail "a refused run wrote its file"
+expect_status 1 "e0 beyond reach" "$cli" simulate "$one" "$work/far.csv" --e0-width 50
+grep -q "cannot be reached" "$work/err" || fail "e0 message ($(cat "$work/err"))"
+expect_status 1 "missing scenario" "$cli" simulate "$work/none.roz" "$work/x.csv"
+expect_status 1 "unwritable output" "$cli" simulate "$four" "$work/no/such/folder/x.csv" --runs 10
+expect_status 1 "unwritable paths file" "$cli" simulate "$four" "$work/x.csv" --runs 10 --paths "$work/no/p.csv"
+
+expect_status 2 "quantiles, one file" "$cli" quantiles "$work/pa.csv"
+expect_status 1 "the same part twice" "$cli" quantiles "$work/pa.csv" "$work/pa.csv" "$work/q.csv"
+grep -q "path 1 appears a second time" "$work/err" || fail "duplicate message ($(cat "$work/err"))"
+"$cli" simulate "$one" "$work/o.csv" --runs 5 --paths "$work/po.csv" >/dev/null
+expect_status 1 "parts of two scenarios" "$cli" quantiles "$work/pa.csv" "$work/po.csv" "$work/q.csv"
+grep -q "different scenarios" "$work/err" || fail "scenario message ($(cat "$work/err"))"
+expect_status 1 "not a paths file" "$cli" quantiles "$work/t1.csv" "$work/q.csv"
+head -1 "$work/pa.csv" >"$work/only-header.csv"
+expect_status 1 "no rows" "$cli" quantiles "$work/only-header.csv" "$work/q.csv"
+grep "^0," "$work/pa.csv" | sed '1i path,quantity,state,sex,age,year,value' >"$work/own.csv"
+expect_status 1 "no random paths" "$cli" quantiles "$work/own.csv" "$work/q.csv"
+sed '5s/,[^,]*$/,x/' "$work/pb.csv" >"$work/broken.csv"
+expect_status 1 "a value that is no number" "$cli" quantiles "$work/broken.csv" "$work/q.csv"
+grep -q "line 5" "$work/err" || fail "line number ($(cat "$work/err"))"
+# A file cut off while written: within a path, and within its last value.
+head -n 1000 "$work/pb.csv" >"$work/cut.csv"
+expect_status 1 "a path cut off" "$cli" quantiles "$work/cut.csv" "$work/q.csv"
+grep -q "path 151 has 403 of the 596 rows of path 0: the file is incomplete" "$work/err" || fail "cut message ($(cat "$work/err"))"
+head -c -3 "$work/pb.csv" >"$work/cut2.csv"
+expect_status 1 "a value cut off" "$cli" quantiles "$work/cut2.csv" "$work/q.csv"
+grep -q "no line end" "$work/err" || fail "unterminated message ($(cat "$work/err"))"
+# Windows line ends read as well.
+sed 's/$/\r/' "$work/pa.csv" >"$work/crlf.csv"
+expect_status 0 "CR LF paths file" "$cli" quantiles "$work/crlf.csv" "$work/crlf-q.csv"
+cmp -s "$work/crlf-q.csv" "$work/a.csv" || fail "CR LF changes the quantiles"
+[ -e "$work/q.csv" ] && fail "a refused join wrote its file"
+
+finish "roz-cli simulate and quantiles: all checks passed"

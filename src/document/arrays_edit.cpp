@@ -54,8 +54,8 @@ bool ArraysEdit::Alters(const Scenario& scenario) const {
         if (values && *values != ParameterArrayOf(scenario, kind))
             return true;
     }
-    return population_ && !std::equal(population_->begin(), population_->end(),
-                                      scenario.ProjectedPopulation.begin());
+    return population_ &&
+           !std::equal(population_->begin(), population_->end(), scenario.ProjectedPopulation.begin());
 }
 
 void ArraysEdit::Swap(Scenario& scenario) {

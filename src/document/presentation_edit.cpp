@@ -6,7 +6,7 @@ namespace roz {
 
 ScenarioPresentation PresentationOf(const Scenario& scenario) {
     const ScenarioHeader& h = scenario.Header;
-    return {h.LargeHeader,  h.SmallHeader,   h.AxisText, h.StateNamesText,
+    return {h.LargeHeader,   h.SmallHeader,   h.AxisText,          h.StateNamesText,
             h.LegendColumns, h.PyramidExtent, scenario.StateColors};
 }
 

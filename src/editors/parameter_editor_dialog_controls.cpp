@@ -11,8 +11,8 @@
 
 #include "curve_picture.h"
 #include "dialog_style.h"
-#include "parameter_editor_dialog.h"
 #include "parameter_editor_design.h"
+#include "parameter_editor_dialog.h"
 
 namespace roz {
 

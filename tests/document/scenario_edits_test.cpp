@@ -27,9 +27,9 @@ TEST(ArraysEditTest, SwapsOneParameterArrayAndLeavesTheOthers) {
         ParameterKind kind;
         const char* name;
     };
-    for (const Case& c : {Case{ParameterKind::Fertility, "Fertility"}, Case{ParameterKind::Mortality, "Mortality"},
-                          Case{ParameterKind::Migration, "Migration"},
-                          Case{ParameterKind::Transit, "Transitions"}}) {
+    for (const Case& c :
+         {Case{ParameterKind::Fertility, "Fertility"}, Case{ParameterKind::Mortality, "Mortality"},
+          Case{ParameterKind::Migration, "Migration"}, Case{ParameterKind::Transit, "Transitions"}}) {
         SCOPED_TRACE(c.name);
         Scenario s = before;
         const std::vector<double> values = Scaled(ParameterArrayOf(s, c.kind), 0.5);

@@ -91,10 +91,11 @@ void MainWindow::BuildMenus() {
     addAction(editUndo_);
     addAction(editRedo_);
     editMenu_->addSeparator();
-    editGraph_ = item(editMenu_, "EditGraph", "&Graph", &MainWindow::OnEditGraph, true);
+    // Graph and Starting Population wait for a scenario, as their buttons do.
+    editGraph_ = item(editMenu_, "EditGraph", "&Graph", &MainWindow::OnEditGraph, false);
     editStory_ = item(editMenu_, "EditStory", "&Story", &MainWindow::OnEditStory, true);
     editMenu_->addSeparator();
-    menuPopulat_ = item(editMenu_, "MenuPopulat", "Starting &Population", &MainWindow::OnEditInitial, true);
+    menuPopulat_ = item(editMenu_, "MenuPopulat", "Starting &Population", &MainWindow::OnEditInitial, false);
     menuFertility_ = item(editMenu_, "MenuFertility", "&Fertility", &MainWindow::OnEditFertility, false);
     menuMortality_ = item(editMenu_, "MenuMortality", "&Mortality", &MainWindow::OnEditMortality, false);
     menuMigration_ = item(editMenu_, "MenuMigration", "M&igration", &MainWindow::OnEditMigration, false);
@@ -262,12 +263,11 @@ void MainWindow::Activate() {
     view_.Attach(&document_.Data().Header);
     view_.StopAnimation();
     editMenu_->menuAction()->setEnabled(true);
-    for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, menuFertility_, menuMortality_,
-                       menuMigration_, menuTransit_})
+    // The commands with a button enable it with them.
+    for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
+                       menuMortality_, menuMigration_, menuTransit_})
         a->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{editInitial_, editFertility_, editMortality_,
-                                                      editMigration_, editTransit_, buttonPrint_, buttonSave_,
-                                                      buttonGraph_, firstViewButton_, secondViewButton_,
+    for (QWidget* w : std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_,
                                                       buttonStep_, buttonShow_, buttonBack_, buttonStop_})
         w->setEnabled(true);
 
@@ -285,7 +285,6 @@ void MainWindow::Activate() {
     scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data());
     view_.ShowActivatedScenario();
     // Transitions need two states.
-    editTransit_->setEnabled(h.StateCount != 1);
     menuTransit_->setEnabled(h.StateCount != 1);
 }
 

@@ -45,7 +45,9 @@ class UndoRedoTest : public ::testing::Test {
         window.close();
     }
     QAction* Action(const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
-    const QImage& GraphImage() { return window.findChild<ChartPicture*>(QStringLiteral("ROZPicture2"))->Image(); }
+    const QImage& GraphImage() {
+        return window.findChild<ChartPicture*>(QStringLiteral("ROZPicture2"))->Image();
+    }
     // Fertility raised by half in every period, confirmed with "&Ok".
     void RaiseFertility() {
         bool seen = false;
@@ -87,7 +89,8 @@ TEST_F(UndoRedoTest, TheEditMenuBeginsWithUndoAndRedo) {
     EXPECT_FALSE(Action("EditRedo")->isEnabled());
     EXPECT_EQ(Action("EditUndo")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(Action("EditRedo")->shortcuts(),
-              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
 }
 
 TEST_F(UndoRedoTest, AnEditorsOkIsOneStepThatTheKeysTakeBackAndBringAgain) {

@@ -1,5 +1,5 @@
 // Speed of the window program: start-up to the shown window, opening the
-// largest scenarios through Recalculate to the first drawn pyramid, one
+// largest scenarios (read, projected, activated) to the first drawn pyramid, one
 // animation step, and filling the result table. Runs on whatever Qt platform
 // is set (offscreen by default), from the repository's data directory.
 

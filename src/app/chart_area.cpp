@@ -49,14 +49,14 @@ QSize ChartArea::InnerSize() const {
     return pyramidPicture_->contentsRect().size();
 }
 
-void ChartArea::DrawPyramid(const ScenarioDocument& document, const StateSelection& selection, int year,
-                            const ChartSettings& settings) {
+void ChartArea::DrawPyramid(const ScenarioDocument& document, const PyramidScale& scale,
+                            const StateSelection& selection, int year, const ChartSettings& settings) {
     WaitCursor wait;
     QImage& image = pyramidPicture_->BeginDrawing();
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
-        DrawPyramidChart(surface, document.Data(), selection, year, document.Scale(), settings);
+        DrawPyramidChart(surface, document.Data(), selection, year, scale, settings);
     }
     pyramidPicture_->EndDrawing();
 }

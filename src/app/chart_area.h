@@ -18,6 +18,7 @@ namespace roz {
 class ChartPicture;
 class ResultsGrid;
 class ScenarioDocument;
+struct PyramidScale;
 
 class ChartArea {
   public:
@@ -34,8 +35,8 @@ class ChartArea {
     // The drawable size of the pictures (inside their frames).
     QSize InnerSize() const;
 
-    void DrawPyramid(const ScenarioDocument& document, const StateSelection& selection, int year,
-                     const ChartSettings& settings);
+    void DrawPyramid(const ScenarioDocument& document, const PyramidScale& scale,
+                     const StateSelection& selection, int year, const ChartSettings& settings);
     void DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
                     const ChartSettings& settings);
     void FillResults(const ScenarioDocument& document);

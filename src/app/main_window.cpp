@@ -43,7 +43,7 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
     BuildControls();
     PlaceDesignControls();
     InstallHintFilters();
-    document_.Subscribe([this](DocumentChange change) { DocumentChanged(change); });
+    document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });
     // "&Edit values" and a double click in the editors' curve area.
     runValueGrid_ = RunValueGridDialog;
 }
@@ -82,10 +82,20 @@ void MainWindow::BuildMenus() {
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName("ZZEditMenu");
     editMenu_->menuAction()->setEnabled(false);
-    editGraph_ = item(editMenu_, "EditGraph", "&Graph", &MainWindow::OnEditGraph, true);
+    editUndo_ = item(editMenu_, "EditUndo", "&Undo", &MainWindow::OnEditUndo, false);
+    editUndo_->setShortcut(QKeySequence::Undo);
+    editRedo_ = item(editMenu_, "EditRedo", "&Redo", &MainWindow::OnEditRedo, false);
+    editRedo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The shortcuts work while the menu is closed, also before it is enabled.
+    addAction(editUndo_);
+    addAction(editRedo_);
+    editMenu_->addSeparator();
+    // Graph and Starting Population wait for a scenario, as their buttons do.
+    editGraph_ = item(editMenu_, "EditGraph", "&Graph", &MainWindow::OnEditGraph, false);
     editStory_ = item(editMenu_, "EditStory", "&Story", &MainWindow::OnEditStory, true);
     editMenu_->addSeparator();
-    menuPopulat_ = item(editMenu_, "MenuPopulat", "Starting &Population", &MainWindow::OnEditInitial, true);
+    menuPopulat_ = item(editMenu_, "MenuPopulat", "Starting &Population", &MainWindow::OnEditInitial, false);
     menuFertility_ = item(editMenu_, "MenuFertility", "&Fertility", &MainWindow::OnEditFertility, false);
     menuMortality_ = item(editMenu_, "MenuMortality", "&Mortality", &MainWindow::OnEditMortality, false);
     menuMigration_ = item(editMenu_, "MenuMigration", "M&igration", &MainWindow::OnEditMigration, false);
@@ -154,18 +164,43 @@ void MainWindow::OnFileSaveResults() {
 
 // ----- The graph settings -----
 
+void MainWindow::OnEditUndo() {
+    WaitCursor wait;
+    document_.Undo();
+}
+
+void MainWindow::OnEditRedo() {
+    WaitCursor wait;
+    document_.Redo();
+}
+
+void MainWindow::ApplyEdit(std::unique_ptr<DocumentEdit> edit) {
+    if (!edit)
+        return;
+    WaitCursor wait;
+    // A confirmed editor counts as an edit even when it changed no value
+    // (an "&Ok" right away, a cell typed and restored): the scenario is
+    // marked changed without a step.
+    if (!document_.Apply(std::move(edit)))
+        document_.MarkChanged();
+}
+
 void MainWindow::OnEditGraph() {
     if (!view_.Active())
         return;
-    const bool confirmed = RunGraphSettingsDialog(this, document_.Data(), document_.Scale().AutomaticExtent,
-                                                  [this] { document_.MarkChanged(); });
+    // An edit in the dialog counts even when the dialog is then cancelled,
+    // or confirmed with the settings as they were: the scenario is marked
+    // changed without a step. A confirmed change is a step of its own; "&Ok"
+    // on an untouched dialog changes nothing (not even the spelling the
+    // dialog would give the texts).
+    bool edited = false;
+    std::unique_ptr<PresentationEdit> edit =
+        RunGraphSettingsDialog(this, document_.Data(), scale_.AutomaticExtent, [&edited] { edited = true; });
     RepaintWindow();
-    if (!confirmed)
+    if (!edited)
         return;
-    FillPresentList();
-    // The edits marked the scenario changed as they were made; confirming
-    // an untouched dialog leaves the mark as it was.
-    document_.Notify(DocumentChange::Presentation);
+    if (!(edit && document_.Apply(std::move(edit))))
+        document_.MarkChanged();
 }
 
 // ----- The parameter editors -----
@@ -189,31 +224,21 @@ void MainWindow::EditParameters(ParameterKind kind) {
     // Transitions need two states (the command is disabled with one).
     if (kind == ParameterKind::Transit && document_.Data().Header.StateCount < 2)
         return;
-    std::optional<std::vector<double>> values =
-        RunParameterEditor(this, document_.Data(), kind, runValueGrid_);
-    if (!values)
-        return;
-    WaitCursor wait;
-    ParameterArrayOf(document_.Data(), kind) = std::move(*values);
-    document_.CommitEdit(true);
+    ApplyEdit(RunParameterEditor(this, document_.Data(), kind, runValueGrid_));
 }
 
 // ----- Edit and Information menus: the small dialogs -----
 // (the New dialog is plugged in with SetNewScenarioRunner in the constructor)
 
 void MainWindow::OnEditStory() {
-    if (RunStoryDialog(this, document_.Data().Header.StoryText))
-        document_.MarkChanged();
+    ApplyEdit(RunStoryDialog(this, document_.Data().Header.StoryText));
 }
-// The starting population grid stores only the cells typed into or pasted
-// over; a confirmed edit marks the scenario changed and reprojects it.
+// The starting population grid changes only the cells typed into or pasted
+// over; the document reprojects after a confirmed edit.
 void MainWindow::OnEditInitial() {
     if (!document_.HasScenario())
         return;
-    if (RunStartingPopulationDialog(this, document_.Data())) {
-        WaitCursor wait;
-        document_.CommitEdit(true);
-    }
+    ApplyEdit(RunStartingPopulationDialog(this, document_.Data()));
 }
 void MainWindow::OnHelpFile() {
     // "Helpfile" is read at every use, so a changed settings file counts at once.
@@ -228,9 +253,9 @@ void MainWindow::OnAbout() {
     ShowAboutDialog(this, progressPanel_->palette().color(QPalette::Button));  // a push button's face
 }
 
-// ----- Activation (Recalculate's window steps) -----
+// ----- Activation and the document's notice -----
 
-void MainWindow::PrepareActivation() {
+void MainWindow::Activate() {
     startPicture_->hide();
     // A scenario whose starting and ending years are equal never draws its
     // pyramid; the picture must not go on showing the scenario before it.
@@ -238,12 +263,11 @@ void MainWindow::PrepareActivation() {
     view_.Attach(&document_.Data().Header);
     view_.StopAnimation();
     editMenu_->menuAction()->setEnabled(true);
-    for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, menuFertility_, menuMortality_,
-                       menuMigration_, menuTransit_})
+    // The commands with a button enable it with them.
+    for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
+                       menuMortality_, menuMigration_, menuTransit_})
         a->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{editInitial_, editFertility_, editMortality_,
-                                                      editMigration_, editTransit_, buttonPrint_, buttonSave_,
-                                                      buttonGraph_, firstViewButton_, secondViewButton_,
+    for (QWidget* w : std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_,
                                                       buttonStep_, buttonShow_, buttonBack_, buttonStop_})
         w->setEnabled(true);
 
@@ -254,8 +278,14 @@ void MainWindow::PrepareActivation() {
     textEnding_->setText(QString::fromStdString(FormatInteger(h.EndYear)));
     view_.ResetPresentation();
 
-    // The projection has not run yet: the list's own selection must not draw.
+    // The list's own selection must not draw: the pyramid view comes first.
     FillPresentList();
+
+    scale_ = PyramidScale{};
+    scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data());
+    view_.ShowActivatedScenario();
+    // Transitions need two states.
+    menuTransit_->setEnabled(h.StateCount != 1);
 }
 
 void MainWindow::FillPresentList() {
@@ -271,24 +301,37 @@ void MainWindow::FillPresentList() {
         presentList_->addItem(QString::fromStdString(ListItemText(h.StateNamesText, s)));
 }
 
-void MainWindow::PresentActivation() {
-    view_.ShowActivatedScenario();
+void MainWindow::DocumentChanged(DocumentChanges changes) {
+    if (changes.Has(DocumentPart::Replaced)) {
+        Activate();
+    } else if (view_.Active()) {
+        if (changes.Reprojected())
+            scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data());
+        if (changes.Has(DocumentPart::Presentation))
+            FillPresentList();
+        if (changes.Reprojected() || changes.Has(DocumentPart::Presentation))
+            view_.RedrawCharts();
+        // Names and texts of the graph settings reach the table when the
+        // results view is entered again; new results show at once.
+        if (changes.Reprojected() && chartArea_->ResultsShown())
+            FillResults();
+    }
+    ShowFileState();
 }
 
-void MainWindow::SetTransitionsEnabled(bool enabled) {
-    editTransit_->setEnabled(enabled);
-    menuTransit_->setEnabled(enabled);
-}
-
-void MainWindow::DocumentChanged(DocumentChange change) {
-    // Activation draws through its own sequence (PresentActivation).
-    if (change == DocumentChange::Replaced || !view_.Active())
-        return;
-    view_.RedrawCharts();
-    // Names and texts of the graph settings reach the table when the
-    // results view is entered again; new results show at once.
-    if (change == DocumentChange::Reprojected && chartArea_->ResultsShown())
-        FillResults();
+void MainWindow::ShowFileState() {
+    if (document_.HasScenario()) {
+        setWindowTitle(WindowTitle(document_.Data().Header.FileName));
+        setWindowModified(document_.Changed());
+    }
+    const auto show = [](QAction* action, const char* verb, const std::string& step) {
+        action->setEnabled(!step.empty());
+        action->setText(step.empty()
+                            ? QString::fromLatin1(verb)
+                            : QStringLiteral("%1 %2").arg(QLatin1String(verb), QString::fromStdString(step)));
+    };
+    show(editUndo_, "&Undo", document_.UndoName());
+    show(editRedo_, "&Redo", document_.RedoName());
 }
 
 void MainWindow::RepaintWindow() {
@@ -339,7 +382,7 @@ void MainWindow::SetAnimationRunning(bool running) {
 }
 
 void MainWindow::DrawPyramidChart() {
-    chartArea_->DrawPyramid(document_, Selection(), view_.DisplayedYear(), settings_);
+    chartArea_->DrawPyramid(document_, scale_, Selection(), view_.DisplayedYear(), settings_);
 }
 
 void MainWindow::DrawTotalsChart() {
@@ -351,7 +394,7 @@ void MainWindow::FillResults() {
 }
 
 void MainWindow::UpdateExtentLabel() {
-    roz::UpdateExtentLabel(document_.Scale(), document_.Data().Header);
+    roz::UpdateExtentLabel(scale_, document_.Data().Header);
 }
 
 void MainWindow::FocusStepButton() {

@@ -64,8 +64,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ViewController& View() { return view_; }
     const QString& WorkingDirectory() const { return workingDirectory_; }
     const ChartSettings& Settings() const { return settings_; }
-    // The pyramid's automatic extent and extent label (graph settings, printing).
-    const PyramidScale& Scale() const { return document_.Scale(); }
+    // The pyramid's automatic extent and extent label (graph settings,
+    // printing), computed anew whenever the document's results change.
+    const PyramidScale& Scale() const { return scale_; }
     StateSelection Selection() const;
     // The value grid that the parameter editors open for typing a curve's
     // values (RunValueGridDialog; tests may put their own); without one,
@@ -84,6 +85,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnFileSetup();
     void OnFileExportChart();
     void OnFileExit();
+    // The document's history: "&Undo <name>" and "&Redo <name>".
+    void OnEditUndo();
+    void OnEditRedo();
     void OnEditGraph();
     void OnEditInitial();
     void OnEditFertility();
@@ -108,9 +112,13 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QPushButton* MakeParameterButton(const char* name, const QString& caption, int top);
     void SetViewButtonPicture(QToolButton* button, ViewKind tag, bool withPicture);
     void InstallHintFilters();
-    // Opens the parameter editor of one kind; on "&Ok" its values replace the
-    // scenario's array and the document reprojects and redraws.
+    // Opens the parameter editor of one kind; on "&Ok" its edit goes to the
+    // document, which reprojects, and the window follows the notice.
     void EditParameters(ParameterKind kind);
+    // An edit of a dialog or editor, applied by the document (a busy
+    // pointer while it reprojects); one that changes nothing only marks the
+    // scenario changed.
+    void ApplyEdit(std::unique_ptr<DocumentEdit> edit);
 
     // ViewDisplay
     void SetViewButton(int button, ViewKind tag) override;
@@ -125,12 +133,17 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
 
     // ScenarioCommandsHost
     QWidget* DialogParent() override { return this; }
-    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void RepaintWindow() override;
     void ShowProgress(std::string_view text) override;
-    void PrepareActivation() override;
-    void PresentActivation() override;
-    void SetTransitionsEnabled(bool enabled) override;
+
+    // A new or opened scenario becomes the window's: the start picture goes,
+    // the animation stops, the commands are enabled, the presentation (years,
+    // CurrentYear, state list) is reset, then the pyramid view, the first
+    // pyramid, the graph and "&Print" follow.
+    void Activate();
+    // The caption with its mark of unsaved changes and the undo and redo
+    // commands with the names of their steps.
+    void ShowFileState();
 
     // PresentList anew: "All states" selected (the program's own selection,
     // which draws nothing), then the scenario's state names.
@@ -140,11 +153,13 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The screen drawing of the visible chart on a picture of width × height.
     ChartDrawing ScreenDrawing(int width, int height);
 
-    // Redraws both charts (and the table when it is shown) after a confirmed
-    // change of the document.
-    void DocumentChanged(DocumentChange change);
+    // The document's notice: activation for a new scenario; the state list
+    // after a presentation change; both charts (and the table when it is
+    // shown and the results changed); the caption and the undo commands.
+    void DocumentChanged(DocumentChanges changes);
 
     ScenarioDocument document_;
+    PyramidScale scale_;
     ViewController view_;
     ScenarioCommands commands_;
     ValueGridRunner runValueGrid_;
@@ -167,6 +182,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* fileSetup_ = nullptr;
     QAction* fileExportChart_ = nullptr;
     QAction* fileExit_ = nullptr;
+    QAction* editUndo_ = nullptr;
+    QAction* editRedo_ = nullptr;
     QAction* editGraph_ = nullptr;
     QAction* editStory_ = nullptr;
     QAction* menuPopulat_ = nullptr;

@@ -27,7 +27,7 @@ ChartDrawing MainWindow::PageDrawing() {
     if (!view_.Active())
         return {};
     const Scenario& scenario = document_.Data();
-    const PyramidScale& scale = document_.Scale();
+    const PyramidScale& scale = scale_;
     const ChartSettings& settings = settings_;
     switch (view_.CurrentView()) {
         case ViewKind::Pyramid:
@@ -53,7 +53,7 @@ ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
     ChartSettings settings = settings_;
     settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, width, height);
     const Scenario& scenario = document_.Data();
-    const PyramidScale& scale = document_.Scale();
+    const PyramidScale& scale = scale_;
     if (view_.CurrentView() == ViewKind::Pyramid)
         return [&scenario, &scale, settings, selection = Selection(),
                 year = view_.DisplayedYear()](Surface& surface) {

@@ -18,6 +18,7 @@
 
 #include "chart_area.h"
 #include "chart_picture.h"
+#include "command_buttons.h"
 #include "hint_filter.h"
 #include "main_window.h"
 #include "number_symbols.h"
@@ -151,9 +152,12 @@ void MainWindow::BuildControls() {
     buttonBack_->setIcon(ToolIcon(st, "media-skip-backward", QStyle::SP_MediaSkipBackward));
     buttonStop_->setIcon(ToolIcon(st, "media-playback-stop", QStyle::SP_MediaStop));
 
-    connect(buttonOpen_, &QToolButton::clicked, this, &MainWindow::OnFileOpen);
-    connect(buttonSave_, &QToolButton::clicked, this, &MainWindow::OnFileSave);
-    connect(buttonGraph_, &QToolButton::clicked, this, &MainWindow::OnEditGraph);
+    // Open, Save and Graph are their menu items' actions. "&Print" is not:
+    // from the result table its menu item is disabled while the button
+    // still shows the print dialog.
+    ShareCommand(buttonOpen_, fileOpen_);
+    ShareCommand(buttonSave_, fileSave_);
+    ShareCommand(buttonGraph_, editGraph_);
     connect(buttonPrint_, &QToolButton::clicked, this, &MainWindow::OnFilePrint);
     connect(firstViewButton_, &QToolButton::clicked, this, [this] { view_.ClickFirstViewButton(); });
     connect(secondViewButton_, &QToolButton::clicked, this, [this] { view_.ClickSecondViewButton(); });
@@ -204,11 +208,11 @@ void MainWindow::BuildControls() {
     // the keys to the menus (Qt would otherwise alternate between both).
     editFertility_->setShortcut(QKeySequence());
     editMigration_->setShortcut(QKeySequence());
-    connect(editInitial_, &QPushButton::clicked, this, &MainWindow::OnEditInitial);
-    connect(editFertility_, &QPushButton::clicked, this, &MainWindow::OnEditFertility);
-    connect(editMortality_, &QPushButton::clicked, this, &MainWindow::OnEditMortality);
-    connect(editMigration_, &QPushButton::clicked, this, &MainWindow::OnEditMigration);
-    connect(editTransit_, &QPushButton::clicked, this, &MainWindow::OnEditTransit);
+    FollowCommand(editInitial_, menuPopulat_);
+    FollowCommand(editFertility_, menuFertility_);
+    FollowCommand(editMortality_, menuMortality_);
+    FollowCommand(editMigration_, menuMigration_);
+    FollowCommand(editTransit_, menuTransit_);
 
     dizevLogo_ = new QLabel(client_);
     dizevLogo_->setObjectName("DIZEVLogo");

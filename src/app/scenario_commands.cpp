@@ -37,6 +37,10 @@ QString ScenarioCaption(const std::string& fileName) {
     return QStringLiteral("%1 [%2]").arg(QLatin1String(kProgramCaption), FromUtf8(fileName));
 }
 
+QString WindowTitle(const std::string& fileName) {
+    return ScenarioCaption(fileName) + QStringLiteral("[*]");
+}
+
 QString ScenarioCommands::ProposedFolder() const {
     if (HasScenario()) {
         const QFileInfo current(FromUtf8(document_.Data().Header.FileName));
@@ -83,14 +87,14 @@ void ScenarioCommands::New() {
             return;
         copy = answer == PromptAnswer::Yes;
     }
-    if (!newDialog_(host_.DialogParent(), document_.Data(), copy))
+    // The dialog works on a copy: cancelled, it leaves the document alone.
+    Scenario fresh = document_.Data();
+    if (!newDialog_(host_.DialogParent(), fresh, copy))
         return;
-    if (document_.Data().Header.FileName.empty())
-        document_.Data().Header.FileName = kUntitledFileName;
-    Recalculate();
-    // Set only now: Recalculate clears it.
-    document_.SetUntitled(true);
-    host_.SetTransitionsEnabled(document_.Data().Header.StateCount != 1);
+    if (fresh.Header.FileName.empty())
+        fresh.Header.FileName = kUntitledFileName;
+    WaitCursor wait;
+    document_.Replace(std::move(fresh), true);
 }
 
 void ScenarioCommands::Open() {
@@ -111,18 +115,18 @@ void ScenarioCommands::Open() {
 
 bool ScenarioCommands::OpenPath(const std::string& path) {
     FileResult read;
+    Scenario scenario;
     {
         WaitCursor wait;
-        read = ReadScenarioFile(path, document_.Data(),
-                                [this](std::string_view text) { host_.ShowProgress(text); });
+        read = ReadScenarioFile(path, scenario, [this](std::string_view text) { host_.ShowProgress(text); });
         host_.ShowProgress({});
     }
     if (!read.Ok) {
         ReportFailure(FileCommand::OpenScenario, read);
         return false;
     }
-    Recalculate();
-    host_.SetTransitionsEnabled(document_.Data().Header.StateCount != 1);
+    WaitCursor wait;
+    document_.Replace(std::move(scenario), false);
     return true;
 }
 
@@ -162,9 +166,8 @@ void ScenarioCommands::SaveAs() {
         saveCancelled_ = true;
         return;
     }
-    document_.Data().Header.FileName = path->toStdString();
+    document_.SetFileName(path->toStdString());
     const bool ok = WriteTo(document_.Data().Header.FileName);
-    host_.SetCaption(ScenarioCaption(document_.Data().Header.FileName));
     if (ok) {
         document_.MarkSaved();
         saveCancelled_ = false;
@@ -209,16 +212,6 @@ bool ScenarioCommands::MayClose() {
         return false;
     Save();
     return !saveCancelled_;
-}
-
-void ScenarioCommands::Recalculate() {
-    WaitCursor wait;
-    document_.MarkSaved();
-    host_.SetCaption(ScenarioCaption(document_.Data().Header.FileName));
-    host_.PrepareActivation();
-    document_.Reproject();
-    host_.PresentActivation();
-    document_.Notify(DocumentChange::Replaced);
 }
 
 }  // namespace roz

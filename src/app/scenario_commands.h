@@ -1,8 +1,8 @@
 #pragma once
 // The scenario commands of the File menu: New, Open, Save, Save As, the
-// question asked before unsaved work is dropped, the close-down question and
-// Recalculate, which makes a freshly read or created scenario the active one.
-// Window work (caption, enabling, drawing) is done by the host; every
+// question asked before unsaved work is dropped and the close-down question.
+// A read or created scenario replaces the document's (which projects it and
+// tells its listeners); the window follows the document's notice. Every
 // question and file dialog goes through CurrentPrompts().
 
 #include <QString>
@@ -21,23 +21,17 @@ inline constexpr const char* kProgramCaption = "ROZ Population Module";
 
 // "ROZ Population Module [path]".
 QString ScenarioCaption(const std::string& fileName);
+// The window's title: the caption with Qt's mark of unsaved changes, "[*]",
+// at its end.
+QString WindowTitle(const std::string& fileName);
 
 class ScenarioCommandsHost {
   public:
     virtual ~ScenarioCommandsHost() = default;
     virtual QWidget* DialogParent() = 0;
-    virtual void SetCaption(const QString& caption) = 0;
     virtual void RepaintWindow() = 0;
     // The status panel during a read; the empty text hides it.
     virtual void ShowProgress(std::string_view text) = 0;
-    // Recalculate's window steps before the projection: hide the start
-    // picture, stop the animation, enable the commands, reset the
-    // presentation (years, CurrentYear, state list).
-    virtual void PrepareActivation() = 0;
-    // After the projection: the automatic extent, the pyramid view, the first
-    // pyramid, the graph, "&Print".
-    virtual void PresentActivation() = 0;
-    virtual void SetTransitionsEnabled(bool enabled) = 0;
 };
 
 class ScenarioCommands {
@@ -66,7 +60,6 @@ class ScenarioCommands {
     void SaveResults();
     // The close-down question; true when the window may close.
     bool MayClose();
-    void Recalculate();
 
     // Folder proposed by the file dialogs (the working directory).
     void SetDialogFolder(const QString& folder) { dialogFolder_ = folder; }

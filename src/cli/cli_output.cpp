@@ -4,6 +4,7 @@
 
 #include "cli_commands.h"
 #include "cli_usage.h"
+#include "file_messages.h"
 #include "scenario_file.h"
 
 namespace roz::cli {
@@ -17,29 +18,25 @@ void PrintError(std::string_view text) {
 
 namespace {
 
-// The words of the window's message boxes, with their carriage returns as
-// line breaks.
-constexpr const char* kOpenTitle = "Open Projection";
-constexpr const char* kSaveTitle = "Save ROZ Population Projection";
-constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
-constexpr const char* kRenderTitle = "Render";
-constexpr const char* kReadFailure = "File not found or\ndataformat is not valid!";
-constexpr const char* kWriteFailure = "Cannot write to file!\nDisk may be full!";
-
-const char* Title(FileTask task) {
+// The window's command for the task: its message texts are the task's.
+FileCommand CommandOf(FileTask task) {
     switch (task) {
         case FileTask::OpenScenario:
-            return kOpenTitle;
+            return FileCommand::OpenScenario;
         case FileTask::SaveScenario:
-            return kSaveTitle;
+            return FileCommand::SaveScenario;
         case FileTask::SaveResults:
-            return kSaveResultsTitle;
+            return FileCommand::SaveResults;
         case FileTask::RenderPicture:
         case FileTask::RenderDrawing:
         case FileTask::RenderPage:
-            return kRenderTitle;
+            break;
     }
-    return kOpenTitle;
+    return FileCommand::ExportChart;
+}
+
+bool IsRender(FileTask task) {
+    return CommandOf(task) == FileCommand::ExportChart;
 }
 
 // What a chart that could not be drawn is called.
@@ -57,21 +54,14 @@ const char* ChartWord(FileTask task) {
 }  // namespace
 
 void PrintFailure(FileTask task, const FileResult& result, const std::string& path) {
-    std::string text = std::string(Title(task)) + ": ";
-    switch (result.Error) {
-        case FileError::Unreadable:
-        case FileError::InvalidFormat:
-            text += kReadFailure;
-            break;
-        case FileError::EncodingFailed:
-            text += std::string("The ") + ChartWord(task) + " could not be written to " + path + ".";
-            break;
-        case FileError::None:
-        case FileError::WriteFailed:
-            text += kWriteFailure;
-            if (!result.Reason.empty())
-                text += "\n" + result.Reason;
-            break;
+    const FileMessage message = FileFailureMessage(CommandOf(task), result);
+    std::string text = (IsRender(task) ? std::string("Render") : message.Title) + ": ";
+    if (result.Error == FileError::EncodingFailed) {
+        text += std::string("The ") + ChartWord(task) + " could not be written to " + path + ".";
+    } else {
+        // The message box's carriage returns become line breaks.
+        for (const char c : message.Text)
+            text += c == '\r' ? '\n' : c;
     }
     PrintError(text + "\n");
 }

@@ -47,12 +47,6 @@ struct EditorItem {
 // increase per period.
 enum class CopyCommand { ChangeAllYears, CopyCurrentShape };
 
-// The kind's array of a scenario.
-std::vector<double>& ParameterArrayOf(Scenario& scenario, ParameterKind kind);
-const std::vector<double>& ParameterArrayOf(const Scenario& scenario, ParameterKind kind);
-// "Fertility", "Mortality", "Migration" or "Transitions".
-const char* ParameterCaption(ParameterKind kind);
-
 class ParameterEditor {
   public:
     static constexpr int kMaxVisiblePoints = 20;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "arrays_edit.h"
 #include "parameter_editor.h"
 #include "value_grid_seam.h"
 
@@ -50,6 +51,11 @@ class ParameterEditorDialog : public QDialog {
     // Draws the curves into the curve area's persistent image now.
     void RedrawCurves();
     CurvePicture* Curves() const { return picture_; }
+
+    // The working values differ from the scenario's.
+    bool HoldsChanges() const;
+    // Escape and the close box: with changes, "Discard the changes?" first.
+    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -115,9 +121,9 @@ class ParameterEditorDialog : public QDialog {
 };
 
 // Loads the editor for one use, centres it, shows it modally and returns the
-// whole edited array on "&Ok", nothing on "&Cancel".
-std::optional<std::vector<double>> RunParameterEditor(QWidget* parent, const Scenario& scenario,
-                                                      ParameterKind kind,
-                                                      const ValueGridRunner& runValueGrid);
+// edit of the whole array on "&Ok" (the document's history takes the whole
+// session as one step), nothing on "&Cancel".
+std::unique_ptr<ArraysEdit> RunParameterEditor(QWidget* parent, const Scenario& scenario, ParameterKind kind,
+                                               const ValueGridRunner& runValueGrid);
 
 }  // namespace roz

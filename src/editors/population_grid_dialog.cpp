@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "arrays_edit.h"
 #include "dialog_style.h"
 #include "grid_keys.h"
+#include "prompts.h"
 #include "selection_bounds.h"
 #include "twips.h"
 
@@ -165,7 +167,7 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName("PopCl");
     cancel_->setGeometry(Twips(5490), Twips(2730), Twips(1200), Twips(315));
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel_, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     ok_ = new QPushButton(QStringLiteral("Ok"), this);
     ok_->setObjectName("PopOk");
     ok_->setGeometry(Twips(6840), Twips(2730), Twips(1200), Twips(315));
@@ -198,18 +200,27 @@ void PopulationGridDialog::showEvent(QShowEvent* event) {
     grid_->scrollTo(grid_->currentIndex());
 }
 
+void PopulationGridDialog::reject() {
+    if (form_->Edited() && !AskDiscardChanges(this))
+        return;
+    QDialog::reject();
+}
+
 void PopulationGridDialog::Refresh() {
     model_->CellsChanged();
     grid_->FollowForm();
 }
 
-bool RunStartingPopulationDialog(QWidget* parent, Scenario& scenario) {
+std::unique_ptr<ArraysEdit> RunStartingPopulationDialog(QWidget* parent, const Scenario& scenario) {
     PopulationGridDialog dialog(scenario, parent);
     CentreWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted || !dialog.Confirmed())
-        return false;
-    dialog.Form().Store(scenario);
-    return true;
+        return nullptr;
+    // The form stores into a population of the scenario's shape.
+    Scenario staged;
+    staged.ProjectedPopulation = StartingPopulationOf(scenario);
+    dialog.Form().Store(staged);
+    return MakeStartingPopulationEdit(std::move(staged.ProjectedPopulation));
 }
 
 }  // namespace roz

@@ -7,7 +7,10 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "arrays_edit.h"
 #include "frozen_column_table_view.h"
 #include "population_grid_form.h"
 #include "prompts_feedback.h"
@@ -63,6 +66,9 @@ class PopulationGridDialog : public QDialog {
     // After "Ok": the starting population was edited.
     bool Confirmed() const { return confirmed_; }
 
+    // Escape and the close box: with changes, "Discard the changes?" first.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -78,9 +84,9 @@ class PopulationGridDialog : public QDialog {
     bool confirmed_ = false;
 };
 
-// Shows the grid modally over parent. On "Ok" with edits, the typed and
-// pasted cells are stored into scenario's starting population and the
-// result is true; otherwise the scenario is untouched.
-bool RunStartingPopulationDialog(QWidget* parent, Scenario& scenario);
+// Shows the grid modally over parent. On "Ok" with edits, the edit of the
+// starting population with the typed and pasted cells; nothing otherwise.
+// The scenario is only read.
+std::unique_ptr<ArraysEdit> RunStartingPopulationDialog(QWidget* parent, const Scenario& scenario);
 
 }  // namespace roz

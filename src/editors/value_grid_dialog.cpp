@@ -12,6 +12,7 @@
 
 #include "dialog_style.h"
 #include "grid_keys.h"
+#include "prompts.h"
 #include "selection_bounds.h"
 #include "twips.h"
 #include "wait_cursor.h"
@@ -184,7 +185,7 @@ ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
     cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel_->setObjectName("ValCl");
     cancel_->setGeometry(Twips(90), Twips(5670), Twips(2000), Twips(348));
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel_, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     for (QPushButton* b : {apply_, ok_, cancel_}) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -225,6 +226,12 @@ void ValueGridDialog::OnOk() {
     Refresh();
     if (result_)
         accept();
+}
+
+void ValueGridDialog::reject() {
+    if (form_->HoldsChanges() && !AskDiscardChanges(this))
+        return;
+    QDialog::reject();
 }
 
 std::optional<std::vector<double>> RunValueGridDialog(QWidget* parent, const CurveForGrid& curve) {

@@ -69,6 +69,9 @@ class ValueGridDialog : public QDialog {
     // The values of "&Ok"; nothing after "&Cancel" or while the dialog is open.
     const std::optional<std::vector<double>>& Result() const { return result_; }
 
+    // Escape and the close box: with changes, "Discard the changes?" first.
+    void reject() override;
+
   private:
     void Refresh();
     void OnApply();

@@ -32,6 +32,7 @@ ValueGridForm::ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback)
       texts_(ScheduleCellTexts(ScheduleKindOf(curve.Kind), curve.Values)),
       targetText_(curve.TargetText),
       feedback_(feedback) {
+    openedTexts_ = texts_;
     TakeBuffer();
 }
 

@@ -75,6 +75,9 @@ class ValueGridForm {
     // Takes back the last paste.
     bool Undo();
     bool CanUndo() const { return undo_.has_value(); }
+    // The grid differs from the values it opened with (typed, pasted or
+    // fitted): closing it without "&Ok" asks first.
+    bool HoldsChanges() const { return texts_ != openedTexts_ || buffer_ != backup_; }
 
   private:
     void ShowMessage(const std::string& title, const std::string& text);
@@ -86,6 +89,7 @@ class ValueGridForm {
     int n_;
     std::vector<std::string> labels_;
     std::vector<std::string> texts_;
+    std::vector<std::string> openedTexts_;
     std::string targetText_;
     GridFeedback& feedback_;
     int current_ = 0;

@@ -51,11 +51,4 @@ struct Scenario {
 // shape of a scenario before its values are filled in.
 void SizeArraysToHeader(Scenario& scenario);
 
-// Flags kept beside the scenario by its owner.
-struct ScenarioFlags {
-    bool ScenarioChanged = false;
-    bool ScenarioUntitled = false;
-    bool SaveCancelled = false;
-};
-
 }  // namespace roz

@@ -68,6 +68,10 @@ class QtPrompts final : public Prompts {
             case PromptButtons::OkCancel:
                 box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
                 break;
+            case PromptButtons::DiscardCancel:
+                box.setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+                box.setDefaultButton(QMessageBox::Cancel);
+                break;
         }
         // A busy pointer must not hide the question's buttons.
         const bool busy = QApplication::overrideCursor() != nullptr;
@@ -83,6 +87,8 @@ class QtPrompts final : public Prompts {
                 return PromptAnswer::No;
             case QMessageBox::Ok:
                 return PromptAnswer::Ok;
+            case QMessageBox::Discard:
+                return PromptAnswer::Discard;
             default:
                 return PromptAnswer::Cancel;  // Cancel, Escape and the close box
         }
@@ -174,6 +180,13 @@ Prompts* InstallPrompts(Prompts* p) {
     Prompts* previous = installed;
     installed = p;
     return previous;
+}
+
+bool AskDiscardChanges(QWidget* window) {
+    const QString title = window ? window->windowTitle() : QString();
+    return CurrentPrompts().Message(window, title, QStringLiteral("Discard the changes?"),
+                                    PromptIcon::Question,
+                                    PromptButtons::DiscardCancel) == PromptAnswer::Discard;
 }
 
 }  // namespace roz

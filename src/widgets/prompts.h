@@ -13,8 +13,8 @@ class QWidget;
 namespace roz {
 
 enum class PromptIcon { Information, Exclamation, Question, Critical };
-enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel };
-enum class PromptAnswer { Ok, Yes, No, Cancel };
+enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel, DiscardCancel };
+enum class PromptAnswer { Ok, Yes, No, Cancel, Discard };
 
 struct FileDialogRequest {
     QString Title;
@@ -41,6 +41,11 @@ class Prompts {
     virtual bool PrintDialog(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }
     virtual bool PrinterSetup(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }
 };
+
+// The question of an editing window that holds changes when Escape or the
+// close box would end it: "Discard the changes?" with Discard and Cancel
+// (the window's title as the box's). True when the user chose Discard.
+bool AskDiscardChanges(QWidget* window);
 
 // The program-wide prompts: real dialogs unless a test installed its own.
 Prompts& CurrentPrompts();

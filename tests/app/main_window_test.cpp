@@ -27,11 +27,13 @@
 #include "results_grid.h"
 #include "scenario_file.h"
 #include "scripted_prompts.h"
+#include "widget_helpers.h"
 
 namespace roz {
 namespace {
 
 using test::ScriptedPrompts;
+using test::ShownTitle;
 
 const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
 const QString kExamples = kData + QStringLiteral("examples/");
@@ -91,9 +93,9 @@ TEST_F(MainWindowTest, MenusBeforeAScenario) {
         {"FilePrint", "&Print", false},
         {"FileSetup", "Prin&ter Setup...", true},
         {"FileExit", "&Exit", true},
-        {"EditGraph", "&Graph", true},
+        {"EditGraph", "&Graph", false},
         {"EditStory", "&Story", true},
-        {"MenuPopulat", "Starting &Population", true},
+        {"MenuPopulat", "Starting &Population", false},
         {"MenuFertility", "&Fertility", false},
         {"MenuMortality", "&Mortality", false},
         {"MenuMigration", "M&igration", false},
@@ -139,7 +141,7 @@ TEST_F(MainWindowTest, MenusBeforeAScenario) {
 
 TEST_F(MainWindowTest, OpenEnablesTheCommandsAndShowsTheFirstPyramid) {
     Open("four-regions.roz");
-    EXPECT_EQ(window.windowTitle(), "ROZ Population Module [" + kExamples + "four-regions.roz]");
+    EXPECT_EQ(ShownTitle(window), "ROZ Population Module [" + kExamples + "four-regions.roz]");
     for (const char* name : {"FileSave", "FileSaveAs", "FileSaveResults", "FilePrint", "MenuFertility",
                              "MenuMortality", "MenuMigration", "MenuTransit"})
         EXPECT_TRUE(Action(name)->isEnabled()) << name;
@@ -211,18 +213,16 @@ TEST_F(MainWindowTest, StepButtonsAndAnimationThroughTheTimer) {
 TEST_F(MainWindowTest, StateListRedrawsBothChartsButNotTheTable) {
     Open("four-regions.roz");
     Child<QToolButton>("ButtonE2")->click();  // fills the table
-    const QString before = Grid()->model()->index(0, 3).data().toString();
     Child<QToolButton>("ButtonE2")->click();  // to the graph
     const QImage pyramidBefore = Pyramid()->Image();
     const QImage graphBefore = Graph()->Image();
-    // A change the table has not seen yet.
-    for (double& v : window.Document().Data().ProjectedPopulation)
-        v += 1000;
+    int tableFills = 0;
+    QObject::connect(Grid()->model(), &QAbstractItemModel::modelReset, [&tableFills] { ++tableFills; });
     List()->item(0)->setSelected(false);
     List()->item(2)->setSelected(true);
     EXPECT_NE(Pyramid()->Image(), pyramidBefore);
     EXPECT_NE(Graph()->Image(), graphBefore);
-    EXPECT_EQ(Grid()->model()->index(0, 3).data().toString(), before);
+    EXPECT_EQ(tableFills, 0);
     const StateSelection selection = window.Selection();
     EXPECT_FALSE(selection.AllStates);
     EXPECT_TRUE(selection.IsSelected(2));
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
         return true;
     });
     window.OnFileNew();
-    EXPECT_EQ(window.windowTitle(), "ROZ Population Module [noname.roz]");
+    EXPECT_EQ(ShownTitle(window), "ROZ Population Module [noname.roz]");
     EXPECT_TRUE(window.Document().Untitled());
     prompts.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window.close());
@@ -341,7 +341,7 @@ TEST_F(MainWindowTest, SaveAsFromTheMenuShowsTheNewPathInTheCaption) {
     const QString target = dir.filePath("copy.roz");
     prompts.ChooseFile(target);
     Action("FileSaveAs")->trigger();
-    EXPECT_EQ(window.windowTitle(), "ROZ Population Module [" + target + "]");
+    EXPECT_EQ(ShownTitle(window), "ROZ Population Module [" + target + "]");
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_FALSE(window.Document().Changed());
     // The tool button runs "&Save Scenario": no dialog for a titled scenario.

@@ -1,5 +1,5 @@
-// The scenario commands with a recording host: the questions, the flags, the
-// caption and the order of Recalculate.
+// The scenario commands with a recording host and a listener of the
+// document: the questions, the flags, the caption and the notices.
 
 #include "scenario_commands.h"
 
@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "presentation_edit.h"
 #include "scenario_file.h"
 #include "scripted_prompts.h"
+#include "story_edit.h"
 
 namespace roz {
 namespace {
@@ -24,47 +26,39 @@ const std::string kExamples = std::string(ROZ_DATA_DIR) + "/examples/";
 class RecordingHost final : public ScenarioCommandsHost {
   public:
     QWidget* DialogParent() override { return nullptr; }
-    void SetCaption(const QString& c) override {
-        caption = c;
-        log.push_back("caption");
-    }
     void RepaintWindow() override { log.push_back("repaint"); }
     void ShowProgress(std::string_view text) override {
         if (!text.empty())
             progress.emplace_back(text);
     }
-    void PrepareActivation() override {
-        log.push_back("prepare");
-        changedAtPrepare = document->Changed();
-        untitledAtPrepare = document->Untitled();
-        projectedAtPrepare = !scenario->PopulationTotals.empty();
-    }
-    void PresentActivation() override {
-        log.push_back("present");
-        projectedAtPresent = !scenario->PopulationTotals.empty();
-    }
-    void SetTransitionsEnabled(bool enabled) override {
-        transitions = enabled;
-        log.push_back("transitions");
+
+    // What a window does with the document's notice.
+    void Listen(const ScenarioDocument& document) { documentSeen = &document; }
+    void Notice(DocumentChanges changes) {
+        if (changes.Has(DocumentPart::Replaced)) {
+            log.push_back("replaced");
+            projectedAtReplace = !documentSeen->Data().PopulationTotals.empty();
+            untitledAtReplace = documentSeen->Untitled();
+            states = documentSeen->Data().Header.StateCount;
+        }
+        if (changes.Has(DocumentPart::FileState))
+            caption = ScenarioCaption(documentSeen->Data().Header.FileName);
     }
 
-    Scenario* scenario = nullptr;
-    const ScenarioDocument* document = nullptr;
+    const ScenarioDocument* documentSeen = nullptr;
     QString caption;
     std::vector<std::string> log;
     std::vector<std::string> progress;
-    bool changedAtPrepare = false;
-    bool untitledAtPrepare = false;
-    bool projectedAtPrepare = false;
-    bool projectedAtPresent = false;
-    std::optional<bool> transitions;
+    bool projectedAtReplace = false;
+    bool untitledAtReplace = false;
+    int states = 0;
 };
 
 class ScenarioCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        host.scenario = &document.Data();
-        host.document = &document;
+        host.Listen(document);
+        document.Subscribe([this](DocumentChanges changes) { host.Notice(changes); });
         ASSERT_TRUE(dir.isValid());
     }
     QString Temp(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -88,7 +82,7 @@ class ScenarioCommandsTest : public ::testing::Test {
 
     ScriptedPrompts prompts;
     ScenarioDocument document;
-    Scenario& scenario = document.Data();
+    const Scenario& scenario = document.Data();
     RecordingHost host;
     ScenarioCommands commands{document, host, {}};
     QTemporaryDir dir;
@@ -103,12 +97,11 @@ TEST_F(ScenarioCommandsTest, OpenReadsActivatesAndSetsTheCaption) {
     EXPECT_TRUE(prompts.openRequests[0].Filter.startsWith("ROZ Project Files (*.roz *.ROZ)"));
     EXPECT_EQ(host.caption,
               QString::fromStdString("ROZ Population Module [" + kExamples + "four-regions.roz]"));
-    // Caption and flags first, the projection between the two window halves.
-    const std::vector<std::string> order = {"repaint", "caption", "prepare", "present", "transitions"};
+    // The window repaints before the read; one notice after the projection.
+    const std::vector<std::string> order = {"repaint", "replaced"};
     EXPECT_EQ(host.log, order);
-    EXPECT_FALSE(host.projectedAtPrepare);
-    EXPECT_TRUE(host.projectedAtPresent);
-    EXPECT_EQ(host.transitions, true);
+    EXPECT_TRUE(host.projectedAtReplace);
+    EXPECT_EQ(host.states, 4);
     EXPECT_FALSE(commands.SaveQuestionDue());
     EXPECT_FALSE(host.progress.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -126,11 +119,16 @@ TEST_F(ScenarioCommandsTest, FilterMatchesTheExtensionInAnyCase) {
     EXPECT_EQ(matched, (QStringList{"a.roz", "b.ROZ", "c.Roz"}));
 }
 
-TEST_F(ScenarioCommandsTest, OpenOfOneStateDisablesTransitions) {
+TEST_F(ScenarioCommandsTest, EveryOpenStartsANewHistory) {
     OpenExample("one-state.roz");
-    EXPECT_EQ(host.transitions, false);
+    EXPECT_EQ(host.states, 1);
+    document.Apply(MakeStoryEdit("Edited"));
+    ASSERT_TRUE(document.CanUndo());
+    prompts.Answer(PromptAnswer::No);  // the save question
     OpenExample("four-regions.roz");
-    EXPECT_EQ(host.transitions, true);
+    EXPECT_EQ(host.states, 4);
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(document.Changed());
 }
 
 TEST_F(ScenarioCommandsTest, CancelledOpenChangesNothing) {
@@ -187,8 +185,8 @@ TEST_F(ScenarioCommandsTest, NewWithoutAScenarioAsksNoCopyQuestion) {
     EXPECT_EQ(dialogCopyChoices, std::vector<bool>{false});
     EXPECT_TRUE(document.Untitled());
     EXPECT_FALSE(document.Changed());
-    EXPECT_FALSE(host.untitledAtPrepare);  // Recalculate cleared it first
-    EXPECT_EQ(host.transitions, false);    // one state
+    EXPECT_TRUE(host.untitledAtReplace);
+    EXPECT_EQ(host.states, 1);
     EXPECT_EQ(host.caption, "ROZ Population Module [noname.roz]");
 }
 
@@ -279,7 +277,7 @@ TEST_F(ScenarioCommandsTest, SaveAsWritesAndSetsTheCaption) {
 TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) {
     OpenExample("four-regions.roz");
     document.MarkChanged();
-    scenario.Header.FileName = Temp("no-such-folder/x.roz").toStdString();
+    document.SetFileName(Temp("no-such-folder/x.roz").toStdString());
     prompts.Answer(PromptAnswer::Yes);  // the save question
     prompts.Answer(PromptAnswer::Ok);   // the writer's message
     EXPECT_FALSE(commands.MayClose());
@@ -294,9 +292,10 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
 
 TEST_F(ScenarioCommandsTest, AFailedWriteOnTheSaveQuestionStopsOpenAndNew) {
     OpenExample("four-regions.roz");
-    document.MarkChanged();
-    scenario.Header.LargeHeader = "edited";
-    scenario.Header.FileName = Temp("no-such-folder/x.roz").toStdString();
+    ScenarioPresentation edited = PresentationOf(scenario);
+    edited.LargeHeader = "edited";
+    ASSERT_TRUE(document.Apply(MakePresentationEdit(edited)));
+    document.SetFileName(Temp("no-such-folder/x.roz").toStdString());
     InstallNewDialog(true);
     for (int command = 0; command < 2; ++command) {
         prompts.messages.clear();

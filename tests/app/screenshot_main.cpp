@@ -4,8 +4,10 @@
 //
 //   roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -15,6 +17,7 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "arrays_edit.h"
 #include "dialog_style.h"
 #include "graph_settings_dialog.h"
 #include "main_window.h"
@@ -82,6 +85,27 @@ int main(int argc, char* argv[]) {
     }
     window.findChild<QToolButton*>("ButtonE1")->click();
     Save(window, prefix + "-lines.png");
+    {
+        // Fertility raised by half as an editor's "&Ok" would, the Edit menu
+        // open on its undo step; then the step taken back.
+        std::vector<double> fertility = window.Document().Data().FertilityRates;
+        for (double& rate : fertility)
+            rate *= 1.5;
+        window.Document().Apply(roz::MakeParameterEdit(roz::ParameterKind::Fertility, std::move(fertility)));
+        std::printf("edited: %s modified=%d\n", qPrintable(window.windowTitle()),
+                    int(window.isWindowModified()));
+        Save(window, prefix + "-edited.png");
+        if (auto* menu = window.findChild<QMenu*>("ZZEditMenu")) {
+            menu->popup(window.mapToGlobal(QPoint(40, 20)));
+            Save(window, prefix + "-editmenu.png");
+            menu->hide();
+        }
+        if (auto* undo = window.findChild<QAction*>("EditUndo"))
+            undo->trigger();
+        std::printf("undone: %s modified=%d\n", qPrintable(window.windowTitle()),
+                    int(window.isWindowModified()));
+        Save(window, prefix + "-undone.png");
+    }
     window.findChild<QToolButton*>("ButtonE2")->click();
     Save(window, prefix + "-results.png");
     if (auto* grid = window.findChild<QTableView*>("ResultsGrid")) {

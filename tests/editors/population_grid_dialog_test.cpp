@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "arrays_edit.h"
 #include "main_window.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
@@ -58,7 +59,15 @@ class PopulationGridDialogTest : public ::testing::Test {
     static void Click(QDialog* dialog, const char* name) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
     }
-    std::vector<double>& Population() { return window.Document().Data().ProjectedPopulation; }
+    const std::vector<double>& Population() { return window.Document().Data().ProjectedPopulation; }
+    // Sets one cell of the starting population as an edit, then the
+    // scenario counts as saved.
+    void SetStartingCell(std::size_t position, double value) {
+        std::vector<double> start = StartingPopulationOf(window.Document().Data());
+        start[position] = value;
+        ASSERT_TRUE(window.Document().Apply(MakeStartingPopulationEdit(std::move(start))));
+        window.Document().MarkSaved();
+    }
     Dimensions Dims() { return window.Document().Data().Dims(); }
 
     test::SeparatorGuard guard{'.', ','};
@@ -105,8 +114,7 @@ TEST_F(PopulationGridDialogTest, TypingAndOkReprojects) {
 
 TEST_F(PopulationGridDialogTest, OkWithoutTypingChangesNothing) {
     // A starting population with a fraction: shown as 101, kept as 100.3.
-    Population()[PopulationPosition(Dims(), 0, 1, 1, 2)] = 100.3;
-    window.Document().Reproject();
+    SetStartingCell(PopulationPosition(Dims(), 0, 1, 1, 2), 100.3);
     const std::vector<double> before = Population();
     OpenAndDrive([](QDialog* dialog, QTableView* grid) {
         EXPECT_EQ(grid->model()->index(3, 5).data().toString(), "101");
@@ -131,8 +139,7 @@ TEST_F(PopulationGridDialogTest, CancelAfterTypingChangesNothing) {
 }
 
 TEST_F(PopulationGridDialogTest, EscapeCountsAsAnEditAndKeepsTheValue) {
-    Population()[PopulationPosition(Dims(), 0, 0, 0, 0)] = 100.3;
-    window.Document().Reproject();
+    SetStartingCell(PopulationPosition(Dims(), 0, 0, 0, 0), 100.3);
     OpenAndDrive([](QDialog* dialog, QTableView* grid) {
         QTest::keyClicks(grid, "5");
         QTest::keyClick(grid, Qt::Key_Escape);

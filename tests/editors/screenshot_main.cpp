@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 
 #include "dialog_style.h"
@@ -89,6 +90,16 @@ int main(int argc, char* argv[]) {
             }
         }
         Save(window, prefix + "-population-scrolled.png");
+        // Escape over the typed cell's grid: the question, answered Cancel
+        // once it is photographed, and the grid stays.
+        QTimer::singleShot(300, [&window, &grid, prefix] {
+            Save(window, prefix + "-population-discard.png");
+            if (QWidget* box = QApplication::activeModalWidget(); box && box != &grid)
+                QMetaObject::invokeMethod(box, "reject");
+        });
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &escape);
+        std::printf("grid still open after Cancel: %d\n", int(grid.isVisible()));
     }
     window.Document().MarkSaved();
     return 0;

@@ -282,5 +282,25 @@ TEST_F(ValueGridFormTest, CopyAndPasteBackLeavesTheGridAsItWas) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// What the window asks about before Escape or the close box discards it.
+TEST_F(ValueGridFormTest, HoldsChangesAfterTypingPastingOrFittingUntilTakenBack) {
+    ValueGridForm typed(Curve(ParameterKind::Fertility, {0.1, 0.2}, "1.5"), feedback);
+    EXPECT_FALSE(typed.HoldsChanges());
+    Type(typed, "0.3");
+    EXPECT_TRUE(typed.HoldsChanges());
+    typed.KeyTyped(kKeyEscape);  // the cell as it was
+    EXPECT_FALSE(typed.HoldsChanges());
+
+    ValueGridForm pasted(Curve(ParameterKind::Fertility, {0.1, 0.2}), feedback);
+    EXPECT_TRUE(pasted.Paste("0.05\n"));
+    EXPECT_TRUE(pasted.HoldsChanges());
+    EXPECT_TRUE(pasted.Undo());
+    EXPECT_FALSE(pasted.HoldsChanges());
+
+    ValueGridForm fitted(Curve(ParameterKind::Fertility, {0.1, 0.2}, "1"), feedback);
+    fitted.Apply();
+    EXPECT_TRUE(fitted.HoldsChanges());
+}
+
 }  // namespace
 }  // namespace roz

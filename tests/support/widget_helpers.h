@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the headless dialog tests: finding a child by its object
-// name, and typing into a box as a user does.
+// name, typing into a box as a user does, and a window's title as shown.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,14 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
         QTest::keyClicks(edit, text);
+}
+
+// The title as the window system shows it: Qt's placeholder "[*]" becomes
+// "*" while the window is marked modified and disappears otherwise.
+inline QString ShownTitle(const QWidget& w) {
+    QString title = w.windowTitle();
+    title.replace(QStringLiteral("[*]"), w.isWindowModified() ? QStringLiteral("*") : QString());
+    return title;
 }
 
 }  // namespace roz::test

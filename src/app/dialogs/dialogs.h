@@ -8,7 +8,11 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "presentation_edit.h"
+#include "story_edit.h"
 
 class QWidget;
 
@@ -25,15 +29,16 @@ bool RunNewScenarioDialog(QWidget* parent, const Scenario* current, bool copyCur
 
 // The graph settings dialog "Edit Graph" for scenario, whose automatic
 // pyramid extent is automaticExtent. Every edit calls markChanged at once
-// (also when the dialog is then cancelled). On "&Ok" the headers, axis text,
-// legend columns, extent, state names and colours are written into scenario
-// and the function returns true; on "&Cancel" scenario is left untouched.
-bool RunGraphSettingsDialog(QWidget* parent, Scenario& scenario, double automaticExtent,
-                            const std::function<void()>& markChanged);
+// (also when the dialog is then cancelled). On "&Ok" the edit of the
+// presentation (headers, axis text, legend columns, extent, state names and
+// colours); nothing on "&Cancel". The scenario is only read.
+std::unique_ptr<PresentationEdit> RunGraphSettingsDialog(QWidget* parent, const Scenario& scenario,
+                                                         double automaticExtent,
+                                                         const std::function<void()>& markChanged);
 
-// The story dialog "Projection Information". Returns true when the story was
-// changed (the caller then sets ScenarioChanged).
-bool RunStoryDialog(QWidget* parent, std::string& story);
+// The story dialog "Projection Information": the edit of the story when it
+// was changed, else nothing.
+std::unique_ptr<StoryEdit> RunStoryDialog(QWidget* parent, const std::string& story);
 
 // The dialog "Calculation Methods" showing workingDirectory + "methods.txt".
 void ShowCalculationMethods(QWidget* parent, const QString& workingDirectory);

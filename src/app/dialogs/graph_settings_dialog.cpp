@@ -152,14 +152,19 @@ void GraphSettingsDialog::OkPressed() {
     accept();
 }
 
-bool RunGraphSettingsDialog(QWidget* parent, Scenario& scenario, double automaticExtent,
-                            const std::function<void()>& markChanged) {
+std::unique_ptr<PresentationEdit> RunGraphSettingsDialog(QWidget* parent, const Scenario& scenario,
+                                                         double automaticExtent,
+                                                         const std::function<void()>& markChanged) {
     GraphSettingsDialog dialog(parent, scenario, automaticExtent, markChanged);
     CentreWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.Form().Tag() != 1)
-        return false;
-    dialog.Form().Apply(scenario);
-    return true;
+        return nullptr;
+    // The form writes the presentation into a scenario of its own.
+    Scenario staged;
+    staged.Header = scenario.Header;
+    staged.StateColors = scenario.StateColors;
+    dialog.Form().Apply(staged);
+    return MakePresentationEdit(PresentationOf(staged));
 }
 
 }  // namespace roz

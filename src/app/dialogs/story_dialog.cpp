@@ -35,15 +35,12 @@ void StoryDialog::KeepAndClose() {
     accept();
 }
 
-bool RunStoryDialog(QWidget* parent, std::string& story) {
+std::unique_ptr<StoryEdit> RunStoryDialog(QWidget* parent, const std::string& story) {
     StoryDialog dialog(parent, story);
     CentreWindow(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (dialog.KeptText() == story)
-        return false;
-    story = dialog.KeptText();
-    return true;
+    if (dialog.exec() != QDialog::Accepted || dialog.KeptText() == story)
+        return nullptr;
+    return MakeStoryEdit(dialog.KeptText());
 }
 
 }  // namespace roz

@@ -139,7 +139,7 @@ TEST_F(GraphSettingsDialogTest, RunConfirmedAndCancelled) {
         TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("ExtentText")), "");
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("InfoCl")), Qt::LeftButton);
     });
-    EXPECT_FALSE(RunGraphSettingsDialog(nullptr, scenario, 9000, [this] { ++marks_; }));
+    EXPECT_EQ(RunGraphSettingsDialog(nullptr, scenario, 9000, [this] { ++marks_; }), nullptr);
     EXPECT_EQ(scenario.Header.LargeHeader, "Two regions");
     EXPECT_EQ(scenario.Header.PyramidExtent, 12000);
     EXPECT_GE(marks_, 3);  // the mark stays though the dialog was cancelled
@@ -152,7 +152,10 @@ TEST_F(GraphSettingsDialogTest, RunConfirmedAndCancelled) {
         TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("ExtentText")), "");
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("InfoOk")), Qt::LeftButton);
     });
-    EXPECT_TRUE(RunGraphSettingsDialog(nullptr, scenario, 9000, [] {}));
+    std::unique_ptr<PresentationEdit> edit = RunGraphSettingsDialog(nullptr, scenario, 9000, [] {});
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(scenario.Header.LargeHeader, "Two regions");  // only read
+    edit->Apply(scenario);
     EXPECT_EQ(scenario.Header.LargeHeader, "Finland");
     EXPECT_EQ(scenario.Header.LegendColumns, 3);
     EXPECT_EQ(scenario.Header.PyramidExtent, 0);  // automatic

@@ -17,6 +17,7 @@
 #include "main_window.h"
 #include "number_symbols.h"
 #include "scripted_prompts.h"
+#include "widget_helpers.h"
 
 namespace roz {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     EXPECT_EQ(window_.Document().Data().Header.FileName, "noname.roz");
     EXPECT_EQ(window_.Document().Data().Header.StateCount, 4);
     EXPECT_TRUE(window_.Document().Untitled());
-    EXPECT_EQ(window_.windowTitle(), "ROZ Population Module [noname.roz]");
+    EXPECT_EQ(test::ShownTitle(window_), "ROZ Population Module [noname.roz]");
     EXPECT_TRUE(Action("MenuTransit")->isEnabled());
 
     // A second New offers to copy; with one state the transitions are off.

@@ -1,5 +1,5 @@
 // The File menu's New command with the real New dialog: the questions around
-// it, the activation and the transitions command.
+// it and the new scenario the document receives.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,16 +20,8 @@ namespace {
 class FakeHost : public ScenarioCommandsHost {
   public:
     QWidget* DialogParent() override { return nullptr; }
-    void SetCaption(const QString& caption) override { this->caption = caption; }
     void RepaintWindow() override {}
     void ShowProgress(std::string_view) override {}
-    void PrepareActivation() override { ++activations; }
-    void PresentActivation() override {}
-    void SetTransitionsEnabled(bool enabled) override { transitions = enabled; }
-
-    QString caption;
-    int activations = 0;
-    bool transitions = true;
 };
 
 // Answers the New dialog: sets the number of states, then presses "&Ok".
@@ -47,10 +39,25 @@ void ConfirmNewDialogWithStates(const QString& states) {
 
 class NewCommandTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetDecimalSeparator('.'); }
+    void SetUp() override {
+        SetDecimalSeparator('.');
+        document_.Subscribe([this](DocumentChanges changes) {
+            if (changes.Has(DocumentPart::Replaced))
+                ++activations_;
+            caption_ = ScenarioCaption(document_.Data().Header.FileName);
+        });
+    }
+    // The current scenario the New command starts from.
+    void Hold(Scenario scenario) {
+        document_.Replace(std::move(scenario), false);
+        activations_ = 0;
+    }
+
     test::ScriptedPrompts prompts_;
     ScenarioDocument document_;
-    Scenario& scenario_ = document_.Data();
+    const Scenario& scenario_ = document_.Data();
+    int activations_ = 0;
+    QString caption_;
     FakeHost host_;
     ScenarioCommands commands_{document_, host_, [](QWidget* parent, Scenario& scenario, bool copy) {
                                    return RunNewScenarioDialog(parent, &scenario, copy, scenario);
@@ -61,11 +68,11 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
     ConfirmNewDialogWithStates("4");
     commands_.New();
     EXPECT_TRUE(prompts_.messages.empty());  // no save and no copy question
-    EXPECT_EQ(host_.activations, 1);
+    EXPECT_EQ(activations_, 1);
     EXPECT_EQ(scenario_.Header.FileName, "noname.roz");
-    EXPECT_EQ(host_.caption, "ROZ Population Module [noname.roz]");
+    EXPECT_EQ(caption_, "ROZ Population Module [noname.roz]");
     EXPECT_TRUE(document_.Untitled());
-    EXPECT_TRUE(host_.transitions);
+    EXPECT_EQ(scenario_.Header.StateCount, 4);
     EXPECT_EQ(scenario_.ProjectedPopulation.size(), 8u * 4 * 2 * 16);  // projected
 
     // Exit right after New: the save question, and Cancel keeps the window.
@@ -76,8 +83,8 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
     EXPECT_EQ(prompts_.messages[0].Buttons, PromptButtons::YesNoCancel);
 }
 
-TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
-    scenario_ = test::PositionCodedScenario();
+TEST_F(NewCommandTest, CopyQuestionAndOneState) {
+    Hold(test::PositionCodedScenario());
     prompts_.Answer(PromptAnswer::Yes);  // copy the parameters
     ConfirmNewDialogWithStates("1");
     commands_.New();
@@ -87,16 +94,15 @@ TEST_F(NewCommandTest, CopyQuestionAndOneStateDisablesTransitions) {
               "Do you want to copy all parameters from the\rcurrent projection into the new one?");
     EXPECT_EQ(scenario_.Header.StateCount, 1);
     EXPECT_EQ(scenario_.Header.StateNamesText, "North;");
-    EXPECT_FALSE(host_.transitions);
     EXPECT_TRUE(document_.Untitled());
 }
 
 TEST_F(NewCommandTest, CancelledCopyQuestionKeepsTheScenario) {
-    scenario_ = test::PositionCodedScenario();
+    Hold(test::PositionCodedScenario());
     prompts_.Answer(PromptAnswer::Cancel);
     commands_.New();
     EXPECT_EQ(scenario_.Header.FileName, "/data/two.roz");
-    EXPECT_EQ(host_.activations, 0);
+    EXPECT_EQ(activations_, 0);
 }
 
 }  // namespace

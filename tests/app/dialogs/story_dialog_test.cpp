@@ -50,7 +50,14 @@ bool RunStory(std::string& story, std::function<void(QPlainTextEdit*)> edit, Lea
         else
             dialog->close();
     });
-    return RunStoryDialog(nullptr, story);
+    std::unique_ptr<StoryEdit> storyEdit = RunStoryDialog(nullptr, story);
+    if (!storyEdit)
+        return false;
+    Scenario scenario;
+    scenario.Header.StoryText = story;
+    storyEdit->Apply(scenario);
+    story = scenario.Header.StoryText;
+    return true;
 }
 
 TEST(StoryDialogTest, ThreeLinesComeBackUnchanged) {

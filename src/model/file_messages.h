@@ -1,5 +1,6 @@
 #pragma once
-// The window's message texts for a failed file command: the title names the
+// The message texts for a failed file command, the one copy the window's
+// message boxes and roz-cli's error lines share: the title names the
 // command, the text (lines joined by a carriage return) says what failed,
 // and for a write failure the system's reason follows on a line of its own.
 

@@ -1,0 +1,109 @@
+#include "scenario_document.h"
+
+#include "scenario_projection.h"
+
+namespace roz {
+
+void ScenarioDocument::Replace(Scenario scenario, bool untitled) {
+    ProjectScenario(scenario);
+    scenario_ = std::move(scenario);
+    history_.Clear();
+    marked_ = false;
+    untitled_ = untitled;
+    Notify(DocumentPart::Replaced | DocumentPart::FileState);
+}
+
+void ScenarioDocument::Rerun(DocumentEdit& step, const std::function<void()>& undo) {
+    if (!step.Changes().Reprojected())
+        return;
+    try {
+        ProjectScenario(scenario_);
+    } catch (...) {
+        undo();
+        try {
+            ProjectScenario(scenario_);
+        } catch (...) {
+            // The results stay as far as they were computed; the first
+            // failure is the one reported.
+        }
+        throw;
+    }
+}
+
+bool ScenarioDocument::Apply(std::unique_ptr<DocumentEdit> edit) {
+    if (!edit || !HasScenario() || !edit->Alters(scenario_))
+        return false;
+    edit->Apply(scenario_);
+    Rerun(*edit, [&] { edit->Revert(scenario_); });
+    const DocumentChanges changes = edit->Changes();
+    history_.Push(std::move(edit));
+    Notify(changes | DocumentPart::FileState);
+    return true;
+}
+
+bool ScenarioDocument::Undo() {
+    DocumentEdit* step = history_.StepBack();
+    if (!step)
+        return false;
+    step->Revert(scenario_);
+    Rerun(*step, [&] {
+        step->Apply(scenario_);
+        history_.StepForward();
+    });
+    Notify(step->Changes() | DocumentPart::FileState);
+    return true;
+}
+
+bool ScenarioDocument::Redo() {
+    DocumentEdit* step = history_.StepForward();
+    if (!step)
+        return false;
+    step->Apply(scenario_);
+    Rerun(*step, [&] {
+        step->Revert(scenario_);
+        history_.StepBack();
+    });
+    Notify(step->Changes() | DocumentPart::FileState);
+    return true;
+}
+
+std::string ScenarioDocument::UndoName() const {
+    const DocumentEdit* step = history_.NextUndo();
+    return step ? step->Name() : std::string();
+}
+
+std::string ScenarioDocument::RedoName() const {
+    const DocumentEdit* step = history_.NextRedo();
+    return step ? step->Name() : std::string();
+}
+
+void ScenarioDocument::MarkChanged() {
+    if (marked_)
+        return;
+    marked_ = true;
+    Notify(DocumentPart::FileState);
+}
+
+void ScenarioDocument::MarkSaved() {
+    history_.MarkClean();
+    marked_ = untitled_ = false;
+    Notify(DocumentPart::FileState);
+}
+
+void ScenarioDocument::SetFileName(std::string fileName) {
+    scenario_.Header.FileName = std::move(fileName);
+    Notify(DocumentPart::FileState);
+}
+
+void ScenarioDocument::Clear() {
+    scenario_ = Scenario{};
+    history_.Clear();
+    marked_ = untitled_ = false;
+}
+
+void ScenarioDocument::Notify(DocumentChanges changes) const {
+    for (const Listener& listener : listeners_)
+        listener(changes);
+}
+
+}  // namespace roz

@@ -1,0 +1,90 @@
+#pragma once
+// The open scenario as the windows share it, and its only writer: the
+// Scenario with the results of its last projection, whether it has a file
+// of its own yet, and the history of its edits.
+//
+// How a change travels: a dialog or editor returns a DocumentEdit (or
+// nothing when cancelled); the window passes it to Apply; the document
+// applies it, reruns the projection when the edit changed parameters or the
+// population, records the step and sends one notice naming what changed.
+// Undo and Redo send the same notice. The window's caption, its commands,
+// the state list, the charts and the result table all follow the notice.
+//
+// "Changed" means the history is not at the point where the scenario was
+// opened or last saved; undoing back to that point clears it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document_change.h"
+#include "document_edit.h"
+#include "edit_history.h"
+#include "scenario.h"
+
+namespace roz {
+
+class ScenarioDocument {
+  public:
+    using Listener = std::function<void(DocumentChanges)>;
+
+    explicit ScenarioDocument(std::size_t historyLimit = EditHistory::kDefaultLimit)
+        : history_(historyLimit) {}
+
+    const Scenario& Data() const { return scenario_; }
+    // A scenario exists once the first New or Open succeeded.
+    bool HasScenario() const { return !scenario_.Header.FileName.empty(); }
+
+    // A new (untitled) or opened scenario: projected, then made the
+    // document's with a new history and the saved state. When the
+    // projection fails (it throws), the document keeps what it held.
+    void Replace(Scenario scenario, bool untitled);
+
+    // Applies an edit as one step of the history. An edit that does not
+    // alter the scenario (or does not fit it) is dropped and false returned.
+    bool Apply(std::unique_ptr<DocumentEdit> edit);
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // The names of the steps Undo and Redo would take; empty without one.
+    std::string UndoName() const;
+    std::string RedoName() const;
+    const EditHistory& History() const { return history_; }
+
+    // Changed since it was opened or last saved.
+    bool Changed() const { return marked_ || !history_.AtClean(); }
+    // Marks the scenario changed without a step (the graph settings count
+    // an edit even when the dialog is then cancelled); cleared by a save.
+    void MarkChanged();
+    // Made by New and not saved yet ("noname.roz").
+    bool Untitled() const { return untitled_; }
+    // After a successful save: the clean point moves here.
+    void MarkSaved();
+    // Save As chose a new file (before it is written).
+    void SetFileName(std::string fileName);
+    // Whether the save question is due before the scenario is dropped.
+    bool SaveQuestionDue() const { return Changed() || untitled_; }
+
+    // Drops the scenario and its history without a notice (the window
+    // closing releases its arrays).
+    void Clear();
+
+    // Listeners are told of every change in the order they subscribed.
+    void Subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+  private:
+    void Notify(DocumentChanges changes) const;
+    // Reprojects after a step when it needs it; on failure puts the step
+    // back with `undo` and rethrows.
+    void Rerun(DocumentEdit& step, const std::function<void()>& undo);
+
+    Scenario scenario_;
+    EditHistory history_;
+    bool marked_ = false;
+    bool untitled_ = false;
+    std::vector<Listener> listeners_;
+};
+
+}  // namespace roz

@@ -1,0 +1,203 @@
+// The document as the only writer: replacing, applying, undoing and redoing
+// edits, the projection rerun where it is needed, the changed state and the
+// one notice per change.
+
+#include "scenario_document.h"
+
+#include <gtest/gtest.h>
+
+#include "arrays_edit.h"
+#include "presentation_edit.h"
+#include "scenario_builder.h"
+#include "scenario_projection.h"
+#include "story_edit.h"
+
+namespace roz {
+namespace {
+
+using test::TwoStateScenario;
+
+Scenario Projected(Scenario s) {
+    ProjectScenario(s);
+    return s;
+}
+
+std::vector<double> Scaled(std::vector<double> values, double factor) {
+    for (double& v : values)
+        v *= factor;
+    return values;
+}
+
+class ScenarioDocumentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        document.Subscribe([this](DocumentChanges c) { notices.push_back(c); });
+        document.Replace(TwoStateScenario(), false);
+        notices.clear();
+    }
+
+    ScenarioDocument document;
+    std::vector<DocumentChanges> notices;
+};
+
+TEST_F(ScenarioDocumentTest, ReplaceProjectsAndStartsANewHistory) {
+    EXPECT_TRUE(document.HasScenario());
+    EXPECT_EQ(document.Data().PopulationTotals, Projected(TwoStateScenario()).PopulationTotals);
+    EXPECT_FALSE(document.Changed());
+    document.Apply(MakeStoryEdit("Other"));
+    ASSERT_TRUE(document.CanUndo());
+    notices.clear();
+    document.Replace(TwoStateScenario(1), true);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].Has(DocumentPart::Replaced));
+    EXPECT_TRUE(notices[0].Reprojected());
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(document.Changed());
+    EXPECT_TRUE(document.Untitled());
+    EXPECT_TRUE(document.SaveQuestionDue());
+    document.MarkSaved();
+    EXPECT_FALSE(document.SaveQuestionDue());
+}
+
+TEST_F(ScenarioDocumentTest, AParameterEditReprojectsAndUndoBringsTheResultsBack) {
+    const Scenario before = document.Data();
+    const std::vector<double> mortality = Scaled(before.MortalityRates, 0.5);
+    ASSERT_TRUE(document.Apply(MakeParameterEdit(ParameterKind::Mortality, mortality)));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].Has(DocumentPart::Parameters));
+    EXPECT_TRUE(notices[0].Has(DocumentPart::FileState));
+    EXPECT_TRUE(notices[0].Reprojected());
+    Scenario expected = before;
+    expected.MortalityRates = mortality;
+    ProjectScenario(expected);
+    EXPECT_EQ(document.Data().PopulationTotals, expected.PopulationTotals);
+    EXPECT_NE(document.Data().PopulationTotals, before.PopulationTotals);
+    EXPECT_TRUE(document.Changed());
+    EXPECT_EQ(document.UndoName(), "Mortality");
+    EXPECT_EQ(document.RedoName(), "");
+
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(notices[1].Has(DocumentPart::Parameters));
+    EXPECT_EQ(document.Data().MortalityRates, before.MortalityRates);
+    EXPECT_EQ(document.Data().PopulationTotals, before.PopulationTotals);
+    EXPECT_EQ(document.Data().LifeExpectancy, before.LifeExpectancy);
+    EXPECT_FALSE(document.Changed());  // back at the opened state
+    EXPECT_EQ(document.RedoName(), "Mortality");
+    EXPECT_FALSE(document.Undo());
+
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(document.Data().PopulationTotals, expected.PopulationTotals);
+    EXPECT_TRUE(document.Changed());
+    EXPECT_FALSE(document.Redo());
+}
+
+TEST_F(ScenarioDocumentTest, TheStartingPopulationReprojects) {
+    const Scenario before = document.Data();
+    ASSERT_TRUE(document.Apply(MakeStartingPopulationEdit(Scaled(StartingPopulationOf(before), 2))));
+    EXPECT_TRUE(notices.back().Has(DocumentPart::Population));
+    EXPECT_NE(document.Data().PopulationTotals, before.PopulationTotals);
+    document.Undo();
+    EXPECT_EQ(document.Data().ProjectedPopulation, before.ProjectedPopulation);
+    EXPECT_EQ(document.Data().PopulationTotals, before.PopulationTotals);
+}
+
+TEST_F(ScenarioDocumentTest, PresentationAndStoryLeaveTheResults) {
+    // Results that no projection would give: a rerun would show.
+    Scenario s = TwoStateScenario();
+    document.Replace(s, false);
+    ScenarioPresentation p = PresentationOf(document.Data());
+    p.SmallHeader = "Variant";
+    const std::vector<double> totals = document.Data().PopulationTotals;
+    struct Case {
+        const char* name;
+        std::unique_ptr<DocumentEdit> edit;
+        DocumentPart part;
+    };
+    Case cases[] = {{"Graph Settings", MakePresentationEdit(p), DocumentPart::Presentation},
+                    {"Story", MakeStoryEdit("New story"), DocumentPart::Story}};
+    for (Case& c : cases) {
+        notices.clear();
+        ASSERT_TRUE(document.Apply(std::move(c.edit)));
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(notices[0].Has(c.part));
+        EXPECT_FALSE(notices[0].Reprojected());
+        EXPECT_EQ(document.UndoName(), c.name);
+    }
+    EXPECT_EQ(document.Data().Header.SmallHeader, "Variant");
+    EXPECT_EQ(document.Data().Header.StoryText, "New story");
+    document.Undo();
+    document.Undo();
+    EXPECT_EQ(document.Data().Header.SmallHeader, s.Header.SmallHeader);
+    EXPECT_EQ(document.Data().Header.StoryText, s.Header.StoryText);
+    EXPECT_EQ(document.Data().PopulationTotals, totals);
+}
+
+TEST_F(ScenarioDocumentTest, AnEditThatChangesNothingIsNoStep) {
+    EXPECT_FALSE(document.Apply(MakeStoryEdit(document.Data().Header.StoryText)));
+    EXPECT_FALSE(document.Apply(MakeParameterEdit(ParameterKind::Fertility, {1.0})));
+    EXPECT_FALSE(document.Apply(nullptr));
+    EXPECT_TRUE(notices.empty());
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(document.Changed());
+    // Without a scenario nothing applies.
+    ScenarioDocument empty;
+    EXPECT_FALSE(empty.Apply(MakeStoryEdit("x")));
+}
+
+TEST_F(ScenarioDocumentTest, SavingMovesTheCleanPoint) {
+    document.Apply(MakeStoryEdit("One"));
+    document.MarkSaved();
+    EXPECT_FALSE(document.Changed());
+    EXPECT_TRUE(notices.back().Has(DocumentPart::FileState));
+    document.Undo();
+    EXPECT_TRUE(document.Changed());  // the saved file has "One"
+    document.Redo();
+    EXPECT_FALSE(document.Changed());
+    document.SetFileName("/tmp/other.roz");
+    EXPECT_EQ(document.Data().Header.FileName, "/tmp/other.roz");
+    EXPECT_TRUE(notices.back().Has(DocumentPart::FileState));
+}
+
+TEST_F(ScenarioDocumentTest, AMarkWithoutAStepStaysUntilSaved) {
+    document.MarkChanged();
+    EXPECT_TRUE(document.Changed());
+    EXPECT_FALSE(document.CanUndo());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], DocumentChanges(DocumentPart::FileState));
+    document.MarkChanged();  // already marked: no second notice
+    EXPECT_EQ(notices.size(), 1u);
+    document.Apply(MakeStoryEdit("One"));
+    document.Undo();
+    EXPECT_TRUE(document.Changed());
+    document.MarkSaved();
+    EXPECT_FALSE(document.Changed());
+}
+
+TEST_F(ScenarioDocumentTest, ClearDropsScenarioAndHistory) {
+    document.Apply(MakeStoryEdit("One"));
+    notices.clear();
+    document.Clear();
+    EXPECT_FALSE(document.HasScenario());
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(document.Changed());
+    EXPECT_TRUE(notices.empty());
+}
+
+// The largest scenario the file format allows (one state, 101 single years,
+// 161 periods): a hundred steps of one array each stay under 30 MB.
+TEST(ScenarioDocumentMemoryTest, AHundredStepsOfTheLargestScenario) {
+    ScenarioDocument document;
+    Scenario s = test::EmptyScenario(1, 101, 1, 161);
+    document.Replace(s, false);
+    for (int i = 0; i < 150; ++i) {
+        std::vector<double> mortality(document.Data().MortalityRates.size(), 0.001 * (i + 1));
+        ASSERT_TRUE(document.Apply(MakeParameterEdit(ParameterKind::Mortality, std::move(mortality))));
+    }
+    EXPECT_EQ(document.History().Count(), 100u);
+    EXPECT_LT(document.History().Bytes(), 30u * 1024 * 1024);
+    EXPECT_GT(document.History().Bytes(), 100u * document.Data().MortalityRates.size() * sizeof(double) - 1);
+}
+
+}  // namespace
+}  // namespace roz

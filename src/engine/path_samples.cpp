@@ -87,4 +87,30 @@ std::vector<ValueBand> PathSamples::Bands(long long runs, int threads) const {
     return bands;
 }
 
+ValueBand PathSamples::BandOfSum(long long runs, std::span<const std::size_t> positions) const {
+    runs = std::clamp(runs, 0LL, runs_);
+    double base = 0;
+    for (std::size_t v : positions)
+        if (v < scenario_.size())
+            base += base_[v];
+    // The paths' deviations from the sum of the scenario's values, added in
+    // double and kept as float as the single values are.
+    std::vector<float> column(static_cast<std::size_t>(runs));
+    for (long long r = 0; r < runs; ++r) {
+        const float* row = Row(r);
+        double sum = 0;
+        for (std::size_t v : positions)
+            sum += v < scenario_.size() ? double(row[v]) : std::numeric_limits<double>::quiet_NaN();
+        constexpr double kFloatMax = std::numeric_limits<float>::max();
+        column[std::size_t(r)] = float(std::clamp(sum, -kFloatMax, kFloatMax));
+    }
+    std::optional<double> quantiles[kBandCount];
+    SampleQuantiles(column, kBandProbabilities, quantiles);
+    ValueBand band;
+    for (int q = 0; q < kBandCount; ++q)
+        if (quantiles[q])
+            band.Quantiles[q] = CappedToFinite(base + *quantiles[q]);
+    return band;
+}
+
 }  // namespace roz

@@ -51,6 +51,10 @@ class PathSamples {
     // The bands of every value over the first `runs` rows, computed on
     // `threads` threads (0: all); the same whatever the number of threads.
     std::vector<ValueBand> Bands(long long runs, int threads) const;
+    // The band of the sum of the values at `positions` over the first `runs`
+    // rows (the population of several states together: quantiles do not
+    // add up); undefined on a path where one of them is.
+    ValueBand BandOfSum(long long runs, std::span<const std::size_t> positions) const;
 
   private:
     std::vector<double> scenario_;

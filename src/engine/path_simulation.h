@@ -103,6 +103,11 @@ class PathSimulation {
 
     // The bands of the paths run so far.
     SimulationBands Bands(int threads = 0) const;
+    // The band of the sum of the values at `positions` (positions of
+    // Layout()) over the paths run so far.
+    ValueBand BandOfSum(std::span<const std::size_t> positions) const {
+        return samples_.BandOfSum(done_, positions);
+    }
 
     // The values of one path by its number, computed on the calling thread
     // (for the tests and the benchmarks).

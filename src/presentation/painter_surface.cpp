@@ -37,6 +37,12 @@ QColor ToQColor(RgbColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+QColor FillColor(const Fill& fill) {
+    QColor colour = ToQColor(fill.Color);
+    colour.setAlpha(std::clamp(fill.Opacity, 0, 255));
+    return colour;
+}
+
 // Hatched fills are drawn as lines clipped to the area rather than with
 // Qt's pattern brushes, whose 8-pixel cells would shrink to a grey tint on a
 // page of 300 dpi: the lines stay 8 screen pixels apart on every device, and
@@ -112,11 +118,11 @@ void PainterSurface::Box(double x1, double y1, double x2, double y2, Fill fill, 
     const int t = Pixel(std::min(y1, y2)), b = Pixel(std::max(y1, y2));
     // Both corners belong to the box, as with the classic filled box.
     if (fill.Hatch == 0) {
-        painter_.fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToQColor(fill.Color));
+        painter_.fillRect(QRect(QPoint(l, t), QPoint(r, b)), FillColor(fill));
     } else {
         QPainterPath area;
         area.addRect(QRectF(l, t, r - l + 1, b - t + 1));
-        DrawHatch(painter_, area, fill.Hatch, ToQColor(fill.Color), hatchScale_);
+        DrawHatch(painter_, area, fill.Hatch, FillColor(fill), hatchScale_);
     }
     painter_.setPen(OutlinePen(outline, 1));
     painter_.setBrush(Qt::NoBrush);
@@ -145,7 +151,7 @@ void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor
     }
     if (fill.Hatch == 0) {
         painter_.setPen(OutlinePen(outline, 1));
-        painter_.setBrush(QBrush(ToQColor(fill.Color)));
+        painter_.setBrush(QBrush(FillColor(fill)));
         painter_.drawPolygon(polygon, Qt::OddEvenFill);
         painter_.setBrush(Qt::NoBrush);
     } else {
@@ -153,7 +159,7 @@ void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor
         area.setFillRule(Qt::OddEvenFill);
         area.addPolygon(polygon);
         area.closeSubpath();
-        DrawHatch(painter_, area, fill.Hatch, ToQColor(fill.Color), hatchScale_);
+        DrawHatch(painter_, area, fill.Hatch, FillColor(fill), hatchScale_);
         painter_.setPen(OutlinePen(outline, 1));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawPolygon(polygon, Qt::OddEvenFill);

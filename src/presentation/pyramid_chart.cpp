@@ -8,6 +8,8 @@
 #include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
+#include "overlay_key.h"
+#include "pyramid_overlays.h"
 #include "pyramid_step.h"
 #include "scenario.h"
 #include "settings_file.h"
@@ -94,13 +96,13 @@ std::string PyramidTotalText(const Scenario& scenario, int timePoint) {
     return "Population:  " + FormatNumber(total, "###,###,###,##0");
 }
 
-void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int a,
-                    int sex) {
+double DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int a,
+                      int sex) {
     const Scenario& scenario = input.Data;
     const ScenarioHeader& h = scenario.Header;
     const int A = h.AgeGroupCount;
     if (A <= 0)
-        return;
+        return 0;
     Surface& surface = chart.Target;
     const bool onScreen = chart.Mapping.OnScreen();
     const bool mono = !onScreen && surface.Monochrome();
@@ -154,6 +156,7 @@ void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const 
         full = RoundHalfEvenToDouble(full);
     if (drawn < full - 2)
         piece(drawn, full, chart.Settings.EmptyColor, 0);
+    return full;
 }
 
 void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::string_view element,
@@ -166,10 +169,14 @@ void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::
         const double x = r.Left + i * double(r.Right - r.Left) / 5;
         surface.Line(x, r.Top, x, r.Bottom, kBlack, 1);
     }
-    for (int a = 1; a <= input.Data.Header.AgeGroupCount; ++a)
-        DrawPyramidBar(chart, input, r, a, sex);
-    if (chart.Mapping.OnScreen())
+    for (int a = 1; a <= input.Data.Header.AgeGroupCount; ++a) {
+        const double barLength = DrawPyramidBar(chart, input, r, a, sex);
+        DrawPyramidBarOverlays(chart, input, r, a, sex, barLength);
+    }
+    if (chart.Mapping.OnScreen()) {
         DrawLegend(chart, input.Data);
+        DrawOverlayKey(chart, OverlayKeyEntries(input.Overlays, OverlayKeyChart::Pyramid));
+    }
 }
 
 int AgeLabelStep(double lineHeight, int slotHeight) {
@@ -217,11 +224,12 @@ void DrawAgeLabels(const ChartContext& chart, const Scenario& scenario) {
 }
 
 void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                      int currentYear, const PyramidScale& scale, const ChartSettings& settings) {
+                      int currentYear, const PyramidScale& scale, const ChartSettings& settings,
+                      const ChartOverlays& overlays) {
     const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
     const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
                              drawKeys};
-    const PyramidInput input{scenario, selection, currentYear, scale};
+    const PyramidInput input{scenario, selection, currentYear, scale, overlays};
     surface.Clear(kPictureBackground);
     DrawPyramidTexts(chart, input, true);
     DrawPyramidHalf(chart, input, "PopMales", 0);
@@ -230,16 +238,18 @@ void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSel
 }
 
 void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     int currentYear, const PyramidScale& scale, const ChartSettings& settings) {
+                     int currentYear, const PyramidScale& scale, const ChartSettings& settings,
+                     const ChartOverlays& overlays) {
     const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
     const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
                              settings, drawKeys};
-    const PyramidInput input{scenario, selection, currentYear, scale};
+    const PyramidInput input{scenario, selection, currentYear, scale, overlays};
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawPyramidTexts(chart, input, false);
     DrawAgeLabels(chart, scenario);
     DrawLegend(chart, scenario);
+    DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Pyramid));
 }
 
 }  // namespace roz

@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "chart_overlays.h"
 #include "chart_text.h"
 #include "pyramid_extent.h"
 #include "state_selection.h"
@@ -28,29 +29,35 @@ struct PyramidInput {
     const StateSelection& Selection;
     int Year;  // the year shown
     const PyramidScale& Scale;
+    const ChartOverlays& Overlays = kNoChartOverlays;
 };
 
 // The whole pyramid view on screen: clears the surface, draws the text
 // elements (word-wrapped), both halves with their bars and the legend, and
-// the age labels. The settings file is read once for this drawing.
+// the age labels. The settings file is read once for this drawing. The
+// overlays are drawn over the bars and listed in their key below the legend.
 void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                      int currentYear, const PyramidScale& scale, const ChartSettings& settings);
+                      int currentYear, const PyramidScale& scale, const ChartSettings& settings,
+                      const ChartOverlays& overlays = {});
 
 // The pyramid on a printed page: the halves, the text elements on one line
 // each, the age labels and the legend once. The page's print area comes from
 // "PrinterWindow"; on a monochrome surface colours become hatch patterns.
 // Draw at about 300 printer pixels per inch.
 void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     int currentYear, const PyramidScale& scale, const ChartSettings& settings);
+                     int currentYear, const PyramidScale& scale, const ChartSettings& settings,
+                     const ChartOverlays& overlays = {});
 
 // One half: element "PopMales" (sex 0) or "PopFemales" (sex 1); its box with
-// four grid lines at 20 % steps of the extent, the bars, and on screen the
-// legend.
+// four grid lines at 20 % steps of the extent, the bars with their
+// overlays, and on screen the legend and the overlays' key.
 void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::string_view element, int sex);
 
-// The bar of age group `ageGroup` (from 1) inside the half's rectangle.
-void DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half, int ageGroup,
-                    int sex);
+// The bar of age group `ageGroup` (from 1) inside the half's rectangle;
+// returns the length of the whole bar from the middle column in pixels (of
+// every state, before clipping to the half).
+double DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half,
+                      int ageGroup, int sex);
 
 // The label of age group `ageGroup` (from 1), from AxisText, one line
 // centred on the group's slot in the AxisTextPosition column. Its rectangle

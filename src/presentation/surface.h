@@ -25,10 +25,13 @@ struct PointF {
 };
 
 // How an area is filled: solid in `Color`, or (Hatch 2 to 7, the numbers of
-// HatchPattern) lines of `Color` on a transparent background.
+// HatchPattern) lines of `Color` on a transparent background. Opacity 255
+// covers what lies beneath; less lets it show through (0 … 255), as the
+// shaded intervals over the stacked areas do.
 struct Fill {
     RgbColor Color = kWhite;
     int Hatch = 0;
+    int Opacity = 255;
     bool operator==(const Fill&) const = default;
 };
 

@@ -8,9 +8,12 @@
 #include "chart_settings.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
+#include "overlay_key.h"
 #include "scenario.h"
 #include "settings_file.h"
 #include "surface.h"
+#include "totals_axes.h"
+#include "totals_overlays.h"
 
 namespace roz {
 
@@ -46,8 +49,8 @@ void DrawHeaders(const ChartContext& chart, const Scenario& scenario) {
 
 }  // namespace
 
-double TotalsScaleMaximum(const Scenario& scenario) {
-    double m = 0;
+double TotalsScaleMaximum(const Scenario& scenario, const ChartOverlays& overlays) {
+    double m = TotalsOverlayMaximum(overlays);
     for (int t = 0; t < scenario.Dims().T(); ++t)
         m = std::max(m, WholeTotal(scenario, t));
     return RoundNice(m, false, 2);
@@ -76,17 +79,12 @@ void FillPolygon(const ChartContext& chart, std::span<const PointF> points, RgbC
 }
 
 void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     const PixelRect& g) {
+                     const PixelRect& g, const ChartOverlays& overlays) {
     const int N = scenario.Dims().T();
     if (N < 2)
         return;
-    const double V = TotalsScaleMaximum(scenario);
-    const double Vp = NonZero(V / NonZero(g.Bottom - g.Top));
-    const double H = double(g.Right - g.Left - 2) / (N - 1);
-    const double B = g.Bottom;
-    std::vector<double> x(N);
-    for (int j = 0; j < N; ++j)
-        x[j] = g.Left + RoundHalfEven(j * H) + 1;
+    const TotalsAxes axes = MakeTotalsAxes(g, N, TotalsScaleMaximum(scenario, overlays));
+    const std::vector<double>& x = axes.X;
 
     // Upper line left to right, lower line right to left, first point again.
     std::vector<PointF> polygon(2 * N + 1);
@@ -99,10 +97,10 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
     };
     std::vector<PointF> lower(N), upper(N);
     for (int j = 0; j < N; ++j)
-        lower[j] = {x[j], B - 1};
+        lower[j] = {x[j], axes.Bottom - 1};
 
     for (int j = 0; j < N; ++j)
-        upper[j] = {x[j], double(RoundHalfEven(B - WholeTotal(scenario, j) / Vp))};
+        upper[j] = {x[j], axes.Y(WholeTotal(scenario, j))};
     close(upper, lower);
     FillPolygon(chart, polygon, chart.Settings.EmptyColor, 0);
 
@@ -112,16 +110,17 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
             continue;
         for (int j = 0; j < N; ++j) {
             c[j] += StateTotal(scenario, j, s);
-            upper[j] = {x[j], double(RoundHalfEven(B - c[j] / Vp))};
+            upper[j] = {x[j], axes.Y(c[j])};
         }
         close(upper, lower);
         FillPolygon(chart, polygon, StateColor(scenario, s), s);
         lower = upper;
     }
+    DrawTotalsOverlays(chart, axes, overlays);
 }
 
 void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     std::string_view element) {
+                     std::string_view element, const ChartOverlays& overlays) {
     const int N = scenario.Dims().T();
     if (N < 2)
         return;
@@ -155,13 +154,16 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
         const double y = T + i * double(B - T) / 5;
         surface.Line(L, y, R, y, kBlack, 1);
     }
-    DrawTotalsAreas(chart, scenario, selection, g);
-    if (onScreen)
+    DrawTotalsAreas(chart, scenario, selection, g, overlays);
+    if (onScreen) {
         DrawLegend(chart, scenario);
+        DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
+    }
 }
 
-void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i) {
-    const double V = TotalsScaleMaximum(scenario);
+void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i,
+                          const ChartOverlays& overlays) {
+    const double V = TotalsScaleMaximum(scenario, overlays);
     const PixelRect column = chart.Mapping.Map(chart.Settings.TotalsAxisTextPosition);
     const PixelRect frame = chart.Mapping.Map(chart.Settings.TotalsValuePosition);
     const int g = static_cast<int>(std::floor((frame.Bottom - frame.Top) / 5.0));
@@ -172,7 +174,7 @@ void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, i
 }
 
 void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     const ChartSettings& settings) {
+                     const ChartSettings& settings, const ChartOverlays& overlays) {
     surface.Clear(kPictureBackground);
     if (scenario.Dims().T() < 2)
         return;
@@ -180,23 +182,24 @@ void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSele
     const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
                              drawKeys};
     DrawHeaders(chart, scenario);
-    DrawTotalsFrame(chart, scenario, selection, "LTotal");
+    DrawTotalsFrame(chart, scenario, selection, "LTotal", overlays);
     for (int i = 0; i <= 5; ++i)
-        DrawTotalsValueLabel(chart, scenario, i);
+        DrawTotalsValueLabel(chart, scenario, i, overlays);
 }
 
 void DrawTotalsPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                    const ChartSettings& settings) {
+                    const ChartSettings& settings, const ChartOverlays& overlays) {
     if (scenario.Dims().T() < 2)
         return;
     const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
     const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
                              settings, drawKeys};
-    DrawTotalsFrame(chart, scenario, selection, "LTotal");
+    DrawTotalsFrame(chart, scenario, selection, "LTotal", overlays);
     DrawHeaders(chart, scenario);
     for (int i = 0; i <= 5; ++i)
-        DrawTotalsValueLabel(chart, scenario, i);
+        DrawTotalsValueLabel(chart, scenario, i, overlays);
     DrawLegend(chart, scenario);
+    DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
 }
 
 }  // namespace roz

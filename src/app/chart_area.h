@@ -7,6 +7,7 @@
 
 #include <QRect>
 
+#include "chart_overlays.h"
 #include "chart_settings.h"
 #include "state_selection.h"
 #include "view_controller.h"
@@ -36,9 +37,10 @@ class ChartArea {
     QSize InnerSize() const;
 
     void DrawPyramid(const ScenarioDocument& document, const PyramidScale& scale,
-                     const StateSelection& selection, int year, const ChartSettings& settings);
+                     const StateSelection& selection, int year, const ChartSettings& settings,
+                     const ChartOverlays& overlays = {});
     void DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
-                    const ChartSettings& settings);
+                    const ChartSettings& settings, const ChartOverlays& overlays = {});
     void FillResults(const ScenarioDocument& document);
     bool ResultsShown() const;
     // Forgets the pyramid's drawing (a new scenario may never draw one) and

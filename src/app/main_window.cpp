@@ -73,6 +73,8 @@ void MainWindow::BuildMenus() {
         item(fileMenu_, "FileSaveResults", "Save &Results...", &MainWindow::OnFileSaveResults, false);
     fileExportChart_ =
         item(fileMenu_, "FileExportChart", "Export &Chart...", &MainWindow::OnFileExportChart, false);
+    fileExportUncertainty_ = item(fileMenu_, "FileExportUncertainty", "Export &Uncertainty...",
+                                  &MainWindow::OnFileExportUncertainty, false);
     fileMenu_->addSeparator();
     filePrint_ = item(fileMenu_, "FilePrint", "&Print", &MainWindow::OnFilePrint, false);
     fileSetup_ = item(fileMenu_, "FileSetup", "Prin&ter Setup...", &MainWindow::OnFileSetup, true);
@@ -100,6 +102,9 @@ void MainWindow::BuildMenus() {
     menuMortality_ = item(editMenu_, "MenuMortality", "&Mortality", &MainWindow::OnEditMortality, false);
     menuMigration_ = item(editMenu_, "MenuMigration", "M&igration", &MainWindow::OnEditMigration, false);
     menuTransit_ = item(editMenu_, "MenuTransit", "&Transitions", &MainWindow::OnEditTransit, false);
+    editMenu_->addSeparator();
+    editUncertainty_ =
+        item(editMenu_, "EditUncertainty", "&Uncertainty...", &MainWindow::OnEditUncertainty, false);
 
     infoMenu_ = menuBar()->addMenu(QStringLiteral("&Information"));
     infoMenu_->setObjectName("MenuInfo");
@@ -265,7 +270,7 @@ void MainWindow::Activate() {
     editMenu_->menuAction()->setEnabled(true);
     // The commands with a button enable it with them.
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
-                       menuMortality_, menuMigration_, menuTransit_})
+                       menuMortality_, menuMigration_, menuTransit_, editUncertainty_})
         a->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_,
                                                       buttonStep_, buttonShow_, buttonBack_, buttonStop_})
@@ -302,6 +307,11 @@ void MainWindow::FillPresentList() {
 }
 
 void MainWindow::DocumentChanged(DocumentChanges changes) {
+    // Bands no longer match a changed scenario: they go, and the charts
+    // are drawn anew without them.
+    const bool bandsCleared = uncertainty_.Shown();
+    if (bandsCleared)
+        ShowUncertainty(nullptr);
     if (changes.Has(DocumentPart::Replaced)) {
         Activate();
     } else if (view_.Active()) {
@@ -309,7 +319,7 @@ void MainWindow::DocumentChanged(DocumentChanges changes) {
             scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data());
         if (changes.Has(DocumentPart::Presentation))
             FillPresentList();
-        if (changes.Reprojected() || changes.Has(DocumentPart::Presentation))
+        if (changes.Reprojected() || changes.Has(DocumentPart::Presentation) || bandsCleared)
             view_.RedrawCharts();
         // Names and texts of the graph settings reach the table when the
         // results view is entered again; new results show at once.
@@ -382,11 +392,14 @@ void MainWindow::SetAnimationRunning(bool running) {
 }
 
 void MainWindow::DrawPyramidChart() {
-    chartArea_->DrawPyramid(document_, scale_, Selection(), view_.DisplayedYear(), settings_);
+    const StateSelection selection = Selection();
+    chartArea_->DrawPyramid(document_, scale_, selection, view_.DisplayedYear(), settings_,
+                            uncertainty_.Overlays(selection));
 }
 
 void MainWindow::DrawTotalsChart() {
-    chartArea_->DrawTotals(document_, Selection(), settings_);
+    const StateSelection selection = Selection();
+    chartArea_->DrawTotals(document_, selection, settings_, uncertainty_.Overlays(selection));
 }
 
 void MainWindow::FillResults() {

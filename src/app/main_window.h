@@ -25,6 +25,7 @@
 #include "scenario_document.h"
 #include "start_dialog.h"
 #include "state_selection.h"
+#include "uncertainty_display.h"
 #include "value_grid_seam.h"
 #include "view_controller.h"
 #include "window_layout.h"
@@ -60,6 +61,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void RunStartChoice(StartChoice choice);
 
     ScenarioDocument& Document() { return document_; }
+    UncertaintyDisplay& Uncertainty() { return uncertainty_; }
     ScenarioCommands& Commands() { return commands_; }
     ViewController& View() { return view_; }
     const QString& WorkingDirectory() const { return workingDirectory_; }
@@ -84,6 +86,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnFilePrint();
     void OnFileSetup();
     void OnFileExportChart();
+    // The uncertainty bands' quantiles as roz-cli simulate writes them.
+    void OnFileExportUncertainty();
     void OnFileExit();
     // The document's history: "&Undo <name>" and "&Redo <name>".
     void OnEditUndo();
@@ -94,6 +98,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnEditMortality();
     void OnEditMigration();
     void OnEditTransit();
+    // The uncertainty dialog; a finished run's bands go on the charts.
+    void OnEditUncertainty();
     // Small dialogs of the Edit and Information menus.
     void OnEditStory();
     void OnHelpFile();
@@ -157,8 +163,12 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // after a presentation change; both charts (and the table when it is
     // shown and the results changed); the caption and the undo commands.
     void DocumentChanged(DocumentChanges changes);
+    // The bands of a run on the charts (redrawn) and in the status line, or
+    // (nullptr) off them, the caller redrawing the charts.
+    void ShowUncertainty(std::shared_ptr<const UncertaintyResult> result);
 
     ScenarioDocument document_;
+    UncertaintyDisplay uncertainty_;
     PyramidScale scale_;
     ViewController view_;
     ScenarioCommands commands_;
@@ -181,11 +191,13 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* filePrint_ = nullptr;
     QAction* fileSetup_ = nullptr;
     QAction* fileExportChart_ = nullptr;
+    QAction* fileExportUncertainty_ = nullptr;
     QAction* fileExit_ = nullptr;
     QAction* editUndo_ = nullptr;
     QAction* editRedo_ = nullptr;
     QAction* editGraph_ = nullptr;
     QAction* editStory_ = nullptr;
+    QAction* editUncertainty_ = nullptr;
     QAction* menuPopulat_ = nullptr;
     QAction* menuFertility_ = nullptr;
     QAction* menuMortality_ = nullptr;

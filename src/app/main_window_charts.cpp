@@ -29,15 +29,17 @@ ChartDrawing MainWindow::PageDrawing() {
     const Scenario& scenario = document_.Data();
     const PyramidScale& scale = scale_;
     const ChartSettings& settings = settings_;
+    const StateSelection selection = Selection();
+    const ChartOverlays overlays = uncertainty_.Overlays(selection);
     switch (view_.CurrentView()) {
         case ViewKind::Pyramid:
-            return [&scenario, &scale, &settings, selection = Selection(),
+            return [&scenario, &scale, &settings, selection, overlays,
                     year = view_.DisplayedYear()](Surface& surface) {
-                DrawPyramidPage(surface, scenario, selection, year, scale, settings);
+                DrawPyramidPage(surface, scenario, selection, year, scale, settings, overlays);
             };
         case ViewKind::Lines:
-            return [&scenario, &settings, selection = Selection()](Surface& surface) {
-                DrawTotalsPage(surface, scenario, selection, settings);
+            return [&scenario, &settings, selection, overlays](Surface& surface) {
+                DrawTotalsPage(surface, scenario, selection, settings, overlays);
             };
         case ViewKind::Results:
             break;
@@ -54,13 +56,15 @@ ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
     settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, width, height);
     const Scenario& scenario = document_.Data();
     const PyramidScale& scale = scale_;
+    const StateSelection selection = Selection();
+    const ChartOverlays overlays = uncertainty_.Overlays(selection);
     if (view_.CurrentView() == ViewKind::Pyramid)
-        return [&scenario, &scale, settings, selection = Selection(),
+        return [&scenario, &scale, settings, selection, overlays,
                 year = view_.DisplayedYear()](Surface& surface) {
-            roz::DrawPyramidChart(surface, scenario, selection, year, scale, settings);
+            roz::DrawPyramidChart(surface, scenario, selection, year, scale, settings, overlays);
         };
-    return [&scenario, settings, selection = Selection()](Surface& surface) {
-        roz::DrawTotalsChart(surface, scenario, selection, settings);
+    return [&scenario, settings, selection, overlays](Surface& surface) {
+        roz::DrawTotalsChart(surface, scenario, selection, settings, overlays);
     };
 }
 

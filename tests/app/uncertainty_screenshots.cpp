@@ -1,0 +1,103 @@
+// roz_uncertainty_screenshots: the uncertainty dialog and the charts with
+// their bands, for looking at them: the window's pyramid and total
+// population graph as PNG, and both charts as PDF pages in colour and in
+// the monochrome variant (run it in the directory holding the settings).
+//
+//   roz_uncertainty_screenshots OUTPUT_PREFIX SCENARIO.roz [YEAR] [RUNS]
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+
+#include "chart_files.h"
+#include "main_window.h"
+#include "pyramid_chart.h"
+#include "totals_chart.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+void Save(QWidget& window, const QString& path) {
+    Settle();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    if (shot.isNull() || shot.width() < 10)
+        shot = window.grab();
+    if (!shot.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+void Pdf(const QString& path, bool mono, const roz::ChartDrawing& drawing) {
+    if (!roz::WriteChartPdfPage(path.toStdString(), mono, drawing).Ok)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: roz_uncertainty_screenshots OUTPUT_PREFIX SCENARIO.roz [YEAR] [RUNS]\n");
+        return 2;
+    }
+    const QString prefix = QString::fromLocal8Bit(argv[1]);
+    roz::MainWindow window;
+    window.StartUp();
+    if (!window.Commands().OpenPath(argv[2]))
+        return 1;
+    if (argc > 3)
+        window.View().SetDisplayedYear(int16_t(std::atoi(argv[3])));
+    // The dialog as the menu opens it: looked at, then run.
+    QTimer::singleShot(100, [&] {
+        auto* dialog = window.findChild<QDialog*>("UncertaintyDlg");
+        if (!dialog)
+            return;
+        if (argc > 4)
+            dialog->findChild<QLineEdit*>("RunsText")->setText(QString::fromLocal8Bit(argv[4]));
+        Save(window, prefix + "-dialog.png");
+        dialog->findChild<QPushButton*>("RunButton")->click();
+        QTimer::singleShot(30, [&window, prefix] { Save(window, prefix + "-running.png"); });
+    });
+    window.findChild<QAction*>("EditUncertainty")->trigger();
+    window.View().RedrawCharts();
+    Save(window, prefix + "-pyramid.png");
+    window.findChild<QToolButton*>("ButtonE1")->click();
+    Save(window, prefix + "-lines.png");
+
+    const roz::Scenario& scenario = window.Document().Data();
+    const roz::StateSelection all = roz::StateSelection::All();
+    const roz::ChartOverlays overlays = window.Uncertainty().Overlays(all);
+    const roz::ChartSettings& settings = window.Settings();
+    const int year = window.View().DisplayedYear();
+    const roz::PyramidScale& scale = window.Scale();
+    auto pyramid = [&](roz::Surface& s) { roz::DrawPyramidPage(s, scenario, all, year, scale, settings, overlays); };
+    auto totals = [&](roz::Surface& s) { roz::DrawTotalsPage(s, scenario, all, settings, overlays); };
+    Pdf(prefix + "-pyramid.pdf", false, pyramid);
+    Pdf(prefix + "-pyramid-mono.pdf", true, pyramid);
+    Pdf(prefix + "-lines.pdf", false, totals);
+    Pdf(prefix + "-lines-mono.pdf", true, totals);
+
+    // Two states selected: the bands of their sum.
+    if (auto* list = window.findChild<QListWidget*>("PresentList"); list && list->count() > 3) {
+        list->item(0)->setSelected(false);
+        list->item(1)->setSelected(true);
+        list->item(3)->setSelected(true);
+        Save(window, prefix + "-lines-selected.png");
+    }
+    window.Document().MarkSaved();
+    return 0;
+}

@@ -79,9 +79,10 @@ void MainWindow::OnFileExportUncertainty() {
         written = WriteFileAtomically(path->toStdString(), result->QuantileFile());
     }
     if (!written.Ok)
-        CurrentPrompts().Message(this, QLatin1String(kExportUncertaintyTitle),
-                                 QString::fromStdString(FileFailureMessage(FileCommand::SaveResults, written).Text),
-                                 PromptIcon::Exclamation, PromptButtons::Ok);
+        CurrentPrompts().Message(
+            this, QLatin1String(kExportUncertaintyTitle),
+            QString::fromStdString(FileFailureMessage(FileCommand::SaveResults, written).Text),
+            PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
 }  // namespace roz

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "number_text.h"
+#include "uncertainty_form.h"
 
 namespace roz {
 
@@ -74,11 +75,11 @@ std::string UncertaintyDisplay::StatusText() const {
     if (!result_)
         return {};
     const SimulationSettings& s = result_->Settings();
-    auto decimal = [](double v) { return FormatNumber(v, "##0.0###"); };
-    return "Uncertainty: median, 80 % and 95 % intervals of " + FormatInteger(result_->Runs()) +
-           " runs (seed " + Unsigned(s.Seed) + "); widths: TFR ±" + decimal(s.Widths.Tfr) +
-           ", female e0 ±" + decimal(s.Widths.LifeExpectancy) + " years, net migration ±" +
-           decimal(s.Widths.Migration * 100) + " %; correlation between states " +
+    auto decimal = [](double v) { return UncertaintyNumberText(v); };
+    return "Uncertainty: median, 80 % and 95 % intervals of " +
+           FormatNumber(double(result_->Runs()), "###,###,##0") + " runs (seed " + Unsigned(s.Seed) +
+           "); widths: TFR ±" + decimal(s.Widths.Tfr) + ", female e0 ±" + decimal(s.Widths.LifeExpectancy) +
+           " years, net migration ±" + decimal(s.Widths.Migration * 100) + " %; correlation between states " +
            decimal(s.Widths.StateCorrelation);
 }
 

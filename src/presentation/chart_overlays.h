@@ -42,7 +42,8 @@ class SexAgeTimeValues {
   public:
     SexAgeTimeValues() = default;
     SexAgeTimeValues(int ageGroups, int timePoints)
-        : ageGroups_(ageGroups), timePoints_(timePoints),
+        : ageGroups_(ageGroups),
+          timePoints_(timePoints),
           values_(std::size_t(2 * std::max(0, ageGroups) * std::max(0, timePoints))) {}
 
     int AgeGroups() const { return ageGroups_; }

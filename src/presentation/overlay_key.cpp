@@ -90,8 +90,9 @@ void DrawOverlayKey(const ChartContext& chart, std::span<const OverlayKeyEntry> 
         const PixelRect box{left, top, RoundHalfEven(double(left) + l.BoxWidth),
                             RoundHalfEven(double(top) + l.BoxHeight)};
         DrawSymbol(chart, style, entries[std::size_t(k)].Symbol, box);
-        const PixelRect text{RoundHalfEven(double(box.Right) + l.BoxWidth - l.BoxX), RoundHalfEven(top - row / 4),
-                             l.Right, RoundHalfEven(top + l.BoxHeight + row / 4)};
+        const PixelRect text{RoundHalfEven(double(box.Right) + l.BoxWidth - l.BoxX),
+                             RoundHalfEven(top - row / 4), l.Right,
+                             RoundHalfEven(top + l.BoxHeight + row / 4)};
         chart.Target.Text(text, entries[std::size_t(k)].Text, font, kKeyText);
     }
 }

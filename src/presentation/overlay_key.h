@@ -13,10 +13,10 @@
 namespace roz {
 
 enum class OverlayKeySymbol {
-    Median,        // the median line
-    Band80,        // the 80 % band of the total population graph
-    Band95,        // the 95 % band
-    PyramidBand,   // the pyramid's light bar and whisker
+    Median,       // the median line
+    Band80,       // the 80 % band of the total population graph
+    Band95,       // the 95 % band
+    PyramidBand,  // the pyramid's light bar and whisker
 };
 
 struct OverlayKeyEntry {

@@ -3,8 +3,10 @@
 namespace roz {
 
 namespace {
-constexpr RgbColor kBandColor = MakeRgb(24, 32, 72);  // a dark blue-grey
-constexpr RgbColor kGreyEdge = MakeRgb(64, 64, 64);
+// A middle grey with a touch of blue: laid over a light area it darkens it,
+// over a dark one it lightens it, so the bands show over every state colour.
+constexpr RgbColor kBandColor = MakeRgb(124, 130, 150);
+constexpr RgbColor kBandEdge = MakeRgb(84, 88, 104);
 }  // namespace
 
 OverlayStyle OverlayStyleOf(const ChartContext& chart) {
@@ -23,15 +25,16 @@ OverlayStyle OverlayStyleOf(const ChartContext& chart) {
         style.PyramidBandOutline = kBlack;
         style.WhiskerColor = kBlack;
     } else {
-        style.Band95 = Fill{kBandColor, 0, 64};
-        style.Band80 = Fill{kBandColor, 0, 80};
-        style.BandEdge = kGreyEdge;
+        style.Band95 = Fill{kBandColor, 0, 96};
+        style.Band80 = Fill{kBandColor, 0, 96};
+        style.BandEdge = kBandEdge;
         style.MedianColor = MakeRgb(16, 16, 16);
         style.PyramidBand = Fill{MakeRgb(206, 212, 228), 0, 255};
         style.PyramidBandOutline = MakeRgb(150, 156, 178);
         style.WhiskerColor = MakeRgb(24, 24, 40);
     }
     style.MedianWidth = wide;
+    style.MedianHalo = mono ? kWhite : MakeRgb(250, 250, 250);
     style.WhiskerWidth = thin;
     return style;
 }

@@ -48,11 +48,14 @@ void DrawUncertainty(const ChartContext& chart, const TotalsAxes& axes, const Un
         DrawBand(chart, axes, v, run, &Spread::Low95, &Spread::High95, style.Band95, style.BandEdge);
         DrawBand(chart, axes, v, run, &Spread::Low80, &Spread::High80, style.Band80, style.BandEdge);
     }
-    for (const auto& run : runs)
-        for (int j = run.first; j < run.second; ++j)
-            chart.Target.Line(axes.X[std::size_t(j)], axes.Y(v[std::size_t(j)]->Median),
-                              axes.X[std::size_t(j + 1)], axes.Y(v[std::size_t(j + 1)]->Median),
-                              style.MedianColor, style.MedianWidth);
+    const int halo = style.MedianWidth + (chart.Mapping.OnScreen() ? 2 : 6);
+    for (const auto& [colour, width] :
+         {std::pair{style.MedianHalo, halo}, {style.MedianColor, style.MedianWidth}})
+        for (const auto& run : runs)
+            for (int j = run.first; j < run.second; ++j)
+                chart.Target.Line(axes.X[std::size_t(j)], axes.Y(v[std::size_t(j)]->Median),
+                                  axes.X[std::size_t(j + 1)], axes.Y(v[std::size_t(j + 1)]->Median), colour,
+                                  width);
 }
 
 }  // namespace

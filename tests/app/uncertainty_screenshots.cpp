@@ -84,7 +84,9 @@ int main(int argc, char* argv[]) {
     const roz::ChartSettings& settings = window.Settings();
     const int year = window.View().DisplayedYear();
     const roz::PyramidScale& scale = window.Scale();
-    auto pyramid = [&](roz::Surface& s) { roz::DrawPyramidPage(s, scenario, all, year, scale, settings, overlays); };
+    auto pyramid = [&](roz::Surface& s) {
+        roz::DrawPyramidPage(s, scenario, all, year, scale, settings, overlays);
+    };
     auto totals = [&](roz::Surface& s) { roz::DrawTotalsPage(s, scenario, all, settings, overlays); };
     Pdf(prefix + "-pyramid.pdf", false, pyramid);
     Pdf(prefix + "-pyramid-mono.pdf", true, pyramid);

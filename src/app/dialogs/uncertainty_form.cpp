@@ -37,10 +37,6 @@ std::optional<Integer> WholeNumber(const std::string& text) {
     return value;
 }
 
-std::string Decimal(double value) {
-    return FormatNumber(value, "##0.0#####");
-}
-
 std::string Unsigned(std::uint64_t value) {
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
@@ -48,11 +44,19 @@ std::string Unsigned(std::uint64_t value) {
 
 }  // namespace
 
+std::string UncertaintyNumberText(double value) {
+    std::string text = FormatNumber(value, "##0.0#####");
+    const std::string wholeEnd = std::string(1, DecimalSeparator()) + "0";
+    if (text.size() > wholeEnd.size() && text.ends_with(wholeEnd))
+        text.resize(text.size() - wholeEnd.size());
+    return text;
+}
+
 UncertaintyForm::UncertaintyForm(const SimulationSettings& s) {
-    SetText(UncertaintyBox::TfrWidth, Decimal(s.Widths.Tfr));
-    SetText(UncertaintyBox::E0Width, Decimal(s.Widths.LifeExpectancy));
-    SetText(UncertaintyBox::MigrationWidth, Decimal(s.Widths.Migration));
-    SetText(UncertaintyBox::StateCorrelation, Decimal(s.Widths.StateCorrelation));
+    SetText(UncertaintyBox::TfrWidth, UncertaintyNumberText(s.Widths.Tfr));
+    SetText(UncertaintyBox::E0Width, UncertaintyNumberText(s.Widths.LifeExpectancy));
+    SetText(UncertaintyBox::MigrationWidth, UncertaintyNumberText(s.Widths.Migration));
+    SetText(UncertaintyBox::StateCorrelation, UncertaintyNumberText(s.Widths.StateCorrelation));
     SetText(UncertaintyBox::Runs, Unsigned(std::uint64_t(std::max(0LL, s.Runs))));
     SetText(UncertaintyBox::Seed, Unsigned(s.Seed));
 }
@@ -90,8 +94,8 @@ UncertaintyCheck UncertaintyForm::Check() const {
     s.Widths.StateCorrelation = *rho;
     const auto runs = WholeNumber<long long>(Text(UncertaintyBox::Runs));
     if (!runs || *runs < 1 || *runs > kMaxPathRuns)
-        return fail(UncertaintyBox::Runs,
-                    "The number of runs must be a whole number from 1 to " + FormatInteger(kMaxPathRuns) + ".");
+        return fail(UncertaintyBox::Runs, "The number of runs must be a whole number from 1 to " +
+                                              FormatInteger(kMaxPathRuns) + ".");
     s.Runs = *runs;
     const auto seed = WholeNumber<std::uint64_t>(Text(UncertaintyBox::Seed));
     if (!seed)

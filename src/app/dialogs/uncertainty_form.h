@@ -31,6 +31,11 @@ struct UncertaintyCheck {
     UncertaintyBox FocusBox = UncertaintyBox::TfrWidth;
 };
 
+// A width or correlation as the boxes and the status line show it: up to
+// six decimals with the locale's separator, none for a whole number ("2",
+// "0.5").
+std::string UncertaintyNumberText(double value);
+
 class UncertaintyForm {
   public:
     // The boxes hold the settings' values.

@@ -11,11 +11,14 @@ std::unique_ptr<UncertaintyRun> UncertaintyRun::Start(const Scenario& scenario,
     std::unique_ptr<PathSimulation> simulation = PathSimulation::Create(scenario, settings, problem, &notes);
     if (!simulation)
         return nullptr;
-    return std::unique_ptr<UncertaintyRun>(new UncertaintyRun(std::move(simulation), scenario.Header, threads));
+    return std::unique_ptr<UncertaintyRun>(
+        new UncertaintyRun(std::move(simulation), scenario.Header, threads));
 }
 
 UncertaintyRun::UncertaintyRun(std::unique_ptr<PathSimulation> simulation, ScenarioHeader header, int threads)
-    : simulation_(std::move(simulation)), header_(std::move(header)), threads_(threads),
+    : simulation_(std::move(simulation)),
+      header_(std::move(header)),
+      threads_(threads),
       total_(simulation_->Total()) {}
 
 void UncertaintyRun::Step() {

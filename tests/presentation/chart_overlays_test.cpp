@@ -134,8 +134,8 @@ TEST_F(OverlayFixture, BandsAndMedianOnTheGraphsAxes) {
 TEST_F(OverlayFixture, PointsWithoutAValueBreakTheBands) {
     const Scenario sc = test::MakeScenario(1, 1, 5, 1990, 2010, [](int, int, int, int) { return 50.0; });
     ChartOverlays overlays;
-    overlays.Uncertainty =
-        TotalsOverlay({Around(100, 5, 10), Around(100, 5, 10), std::nullopt, Around(100, 5, 10), Around(100, 5, 10)});
+    overlays.Uncertainty = TotalsOverlay(
+        {Around(100, 5, 10), Around(100, 5, 10), std::nullopt, Around(100, 5, 10), Around(100, 5, 10)});
     const RecordingSurface s = Totals(sc, overlays);
     int bands = 0;
     for (const RecordedOp& op : s.OfKind(Kind::Polygon))

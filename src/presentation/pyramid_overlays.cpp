@@ -35,7 +35,9 @@ void DrawUncertainty(const ChartContext& chart, const PyramidInput& input, const
     };
     auto at = [&](double len) { return std::clamp(males ? R - len : L + len, L, std::max(L, R)); };
     const double low = length(spread->Low80), high = length(spread->High80);
-    if (!std::isfinite(low) || !std::isfinite(high))
+    // Nothing where the interval is narrower than a pixel (the first year,
+    // a component turned off).
+    if (!std::isfinite(low) || !std::isfinite(high) || high - low < 1)
         return;
     Surface& surface = chart.Target;
     if (high > barLength + 0.5) {

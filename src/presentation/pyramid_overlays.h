@@ -10,7 +10,7 @@ namespace roz {
 
 // Age group `ageGroup` (from 1) of sex `sex` inside the half's rectangle,
 // whose bar is `barLength` pixels long from the middle column; clipped to
-// the half.
+// the half. An interval narrower than a pixel draws nothing.
 void DrawPyramidBarOverlays(const ChartContext& chart, const PyramidInput& input, const PixelRect& half,
                             int ageGroup, int sex, double barLength);
 

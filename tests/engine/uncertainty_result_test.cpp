@@ -43,7 +43,8 @@ TEST(UncertaintyResult, PopulationOfNoneOneOrEveryStateIsItsOwnBand) {
         ASSERT_EQ(int(whole.size()), T);
         for (int t = 0; t < T; ++t)
             for (int q = 0; q < kBandCount; ++q)
-                EXPECT_EQ(whole[t].Quantiles[q], bands.Population(kWholePopulation, kBothSexes, t).Quantiles[q]);
+                EXPECT_EQ(whole[t].Quantiles[q],
+                          bands.Population(kWholePopulation, kBothSexes, t).Quantiles[q]);
     }
     const auto third = result.PopulationOfStates(one);
     for (int t = 0; t < T; ++t)

@@ -254,6 +254,11 @@ TEST_F(PyramidOverlayFixture, NoLightBarWhereTheIntervalEndsInsideTheBar) {
         EXPECT_EQ(op.Op, Kind::Line);
 }
 
+TEST_F(PyramidOverlayFixture, NothingWhereTheIntervalIsNarrowerThanAPixel) {
+    EXPECT_TRUE(Bar(Around(500, 0, 0)).empty());
+    EXPECT_TRUE(Bar(Around(500, 1, 2)).empty());  // 0.6 pixels
+}
+
 TEST_F(PyramidOverlayFixture, ClippedAtTheHalfsOuterEdgeOnBothSides) {
     // Up to 1200 persons: 360 pixels, beyond the half's 300.
     const auto males = Bar(Around(500, 700, 700));

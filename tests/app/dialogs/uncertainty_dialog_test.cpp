@@ -170,7 +170,8 @@ TEST_F(UncertaintyDialogTest, AWrongBoxOrARefusedRunIsAMessageAndNoRun) {
     test::TypeInto(dialog.Box(UncertaintyBox::Runs), "1000000");
     dialog.RunButton()->click();
     ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_TRUE(prompts.messages[1].Text.contains("runs fit this scenario")) << prompts.messages[1].Text.toStdString();
+    EXPECT_TRUE(prompts.messages[1].Text.contains("runs fit this scenario"))
+        << prompts.messages[1].Text.toStdString();
     EXPECT_FALSE(dialog.Running());
     EXPECT_TRUE(dialog.RunButton()->isEnabled());
     // The checked settings are kept for the next opening even so.

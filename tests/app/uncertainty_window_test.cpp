@@ -131,10 +131,15 @@ TEST_F(UncertaintyWindowTest, EveryChangeOfTheScenarioTakesTheBandsOff) {
         rate *= 1.1;
     const std::vector<Change> changes = {
         {"story", [&] { window.Document().Apply(MakeStoryEdit("Another story")); }},
-        {"fertility", [&] { window.Document().Apply(MakeParameterEdit(ParameterKind::Fertility, fertility)); }},
+        {"fertility",
+         [&] { window.Document().Apply(MakeParameterEdit(ParameterKind::Fertility, fertility)); }},
         {"undo", [&] { Action("EditUndo")->trigger(); }},
         {"redo", [&] { Action("EditRedo")->trigger(); }},
-        {"open", [&] { window.Document().MarkSaved(); ASSERT_TRUE(window.Commands().OpenPath(kFourRegions)); }},
+        {"open",
+         [&] {
+             window.Document().MarkSaved();
+             ASSERT_TRUE(window.Commands().OpenPath(kFourRegions));
+         }},
     };
     for (const Change& change : changes) {
         RunBands("200");
@@ -182,15 +187,35 @@ TEST_F(UncertaintyWindowTest, ExportWritesTheQuantileFileOfTheCommandLine) {
     std::string problem;
     auto simulation = PathSimulation::Create(window.Document().Data(), settings, problem);
     ASSERT_TRUE(simulation && RunPaths(*simulation, {}));
-    EXPECT_EQ(written,
-              QuantileFileText(PathKeyTexts(simulation->Layout(), window.Document().Data().Header),
-                               simulation->Bands().All()));
+    EXPECT_EQ(written, QuantileFileText(PathKeyTexts(simulation->Layout(), window.Document().Data().Header),
+                                        simulation->Bands().All()));
     // A file that cannot be written is a message.
     prompts.ChooseFile(dir.filePath(QStringLiteral("missing/folder/bands.csv")));
     Action("FileExportUncertainty")->trigger();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].Title, "Export Uncertainty");
     EXPECT_TRUE(prompts.AllUsed());
+}
+
+TEST_F(UncertaintyWindowTest, ExportChartShowsTheBands) {
+    RunBands();
+    window.findChild<QToolButton*>(QStringLiteral("ButtonE1"))->click();  // the total population graph
+    QTemporaryDir dir;
+    for (const char* name : {"graph.svg", "graph.pdf"}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        prompts.ChooseFile(path);
+        Action("FileExportChart")->trigger();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = file.readAll();
+        if (QString::fromLatin1(name).endsWith("svg")) {
+            EXPECT_TRUE(bytes.contains("95 % interval"));
+            EXPECT_TRUE(bytes.contains("fill-opacity"));
+        } else {
+            EXPECT_TRUE(bytes.contains("/ca ")) << "a PDF page with translucent fills";
+        }
+    }
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 }  // namespace

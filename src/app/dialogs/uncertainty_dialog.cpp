@@ -144,8 +144,8 @@ void UncertaintyDialog::Tick() {
         return;
     run_->Step();
     progress_->setValue(run_->Percent());
-    progressText_->setText(
-        FromUtf8(FormatInteger(run_->Done()) + " of " + FormatInteger(run_->Total()) + " paths"));
+    progressText_->setText(FromUtf8(FormatNumber(double(run_->Done()), "###,###,##0") + " of " +
+                                    FormatNumber(double(run_->Total()), "###,###,##0") + " paths"));
     switch (run_->Status()) {
         case UncertaintyRun::State::Running:
             QTimer::singleShot(0, this, &UncertaintyDialog::Tick);

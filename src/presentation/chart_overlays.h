@@ -44,7 +44,7 @@ class SexAgeTimeValues {
     SexAgeTimeValues(int ageGroups, int timePoints)
         : ageGroups_(ageGroups),
           timePoints_(timePoints),
-          values_(std::size_t(2 * std::max(0, ageGroups) * std::max(0, timePoints))) {}
+          values_(2 * std::size_t(std::max(0, ageGroups)) * std::size_t(std::max(0, timePoints))) {}
 
     int AgeGroups() const { return ageGroups_; }
     int TimePoints() const { return timePoints_; }

@@ -17,9 +17,15 @@ class RecordedPage final : public Surface {
   public:
     // lineHeight measures a font's line as the surface that the page is
     // replayed onto will (the layout of the age labels depends on it).
+    // textWidth likewise measures a line of text (the legend's names).
     using LineMeasure = std::function<double(const ChartFont&)>;
-    RecordedPage(int width, int height, bool monochrome, LineMeasure lineHeight)
-        : width_(width), height_(height), monochrome_(monochrome), lineHeight_(std::move(lineHeight)) {}
+    using WidthMeasure = std::function<double(const ChartFont&, std::string_view)>;
+    RecordedPage(int width, int height, bool monochrome, LineMeasure lineHeight, WidthMeasure textWidth = {})
+        : width_(width),
+          height_(height),
+          monochrome_(monochrome),
+          lineHeight_(std::move(lineHeight)),
+          textWidth_(std::move(textWidth)) {}
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -33,6 +39,9 @@ class RecordedPage final : public Surface {
     void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
               TextLayout layout) override;
     double LineHeight(const ChartFont& font) const override { return lineHeight_ ? lineHeight_(font) : 0.0; }
+    double TextWidth(const ChartFont& font, std::string_view text) const override {
+        return textWidth_ ? textWidth_(font, text) : 0.0;
+    }
 
     // The calls so far, in their order, onto `target` (a surface of the same size).
     void Replay(Surface& target) const;
@@ -57,6 +66,7 @@ class RecordedPage final : public Surface {
     int height_;
     bool monochrome_;
     LineMeasure lineHeight_;
+    WidthMeasure textWidth_;
     std::vector<Call> calls_;
 };
 

@@ -41,6 +41,9 @@ class RecordingSurface final : public Surface {
     void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
               TextLayout layout) override;
     double LineHeight(const ChartFont& font) const override;
+    // Every character half an em wide (kCharacterEm).
+    double TextWidth(const ChartFont& font, std::string_view text) const override;
+    static constexpr double kCharacterEm = 0.5;
 
     static constexpr double kLineHeightEm = 1.15;
     double PixelsPerPoint() const { return (onScreen_ ? 96.0 : 300.0) / 72.0; }

@@ -223,8 +223,11 @@ TEST_F(ParameterEditorTest, ValueAxisRules) {
         {ParameterKind::Migration, -5, 0, -5, -4, "-4.00"},  // equal values: v … v + 1
         {ParameterKind::Migration, 7, 0, 7, 8, "8.00"},
         {ParameterKind::Migration, -5, 2500, -5, 2500, "2,500.00"},
-        {ParameterKind::Transit, 3, 7, 0, 1, "1.00"},  // always 0 … 1
+        {ParameterKind::Transit, 3, 7, 0, 1, "1.00"},  // at most 1
         {ParameterKind::Transit, 0, 0, 0, 1, "1.00"},
+        // Small rates: the next nice maximum, labels with the decimals needed.
+        {ParameterKind::Transit, 0.004, 0.03, 0, 0.05, "0.05"},
+        {ParameterKind::Transit, 0.004, 0.021, 0, 0.025, "0.025"},
     };
     for (const Case& c : cases) {
         Scenario sc = test::EmptyScenario(5, 4, 2, 3);
@@ -265,6 +268,97 @@ struct Area {
     }
 };
 
+TEST_F(ParameterEditorTest, MortalityOnALogScale) {
+    Scenario sc = test::EmptyScenario(5, 4, 1, 2);
+    const Dimensions d = sc.Dims();
+    const double rates[] = {0, 0.0001, 0.002, 0.3};
+    for (int p = 0; p < d.P; ++p)
+        for (int a = 0; a < d.A; ++a)
+            for (int x = 0; x < 2; ++x)
+                sc.MortalityRates[MortalityPosition(d, 0, p, x, a)] = rates[a];
+    ParameterEditor e(sc, ParameterKind::Mortality);
+    e.SetAreaSize(Area::W, Area::H);
+    EXPECT_TRUE(e.LogScaleOffered());
+    EXPECT_FALSE(ParameterEditor(sc, ParameterKind::Fertility).LogScaleOffered());
+    const unsigned redraws = e.RedrawCount();
+    e.SetLogScale(true);
+    EXPECT_GT(e.RedrawCount(), redraws);
+    EXPECT_EQ(e.Axis(), (ValueAxis{1e-5, 1, true}));
+    EXPECT_EQ(e.AxisLabels()[0], "0.00001");
+    EXPECT_EQ(e.AxisLabels()[5], "1.00000");
+    // 0.0001 stands a fifth up, 0.002 well apart from it, the zero on the
+    // bottom line (the hit test's band is 180 pixels from y = 190 up).
+    EXPECT_EQ(e.HitTestPoint(Area::X(1), 190 - 36), int(e.Position(0, 1)));
+    EXPECT_EQ(e.HitTestPoint(Area::X(2), 190 - int(std::lround(180 * std::log10(200.0) / 5))),
+              int(e.Position(0, 2)));
+    EXPECT_EQ(e.HitTestPoint(Area::X(0), 190), int(e.Position(0, 0)));
+    // Dragging on the log scale: a decade per 36 pixels.
+    e.Press(Area::X(1), 190 - 36);
+    e.Move(190 - 72);
+    EXPECT_NEAR(e.Value(0, 1), 0.001, 1e-12);
+    // Above the top: the axis grows a decade, but a rate stays below 2/n.
+    e.Move(10 - 36);
+    EXPECT_NEAR(e.Value(0, 1), 2.0 / 5 - 0.0000001, 1e-12);
+    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 1);
+    e.Release();
+    e.SetLogScale(false);
+    EXPECT_EQ(e.Axis(), (ValueAxis{0, 2.0 / 5 - 0.0000001, false}));
+}
+
+TEST_F(ParameterEditorTest, TransitionRatesCannotBeDraggedAboveOne) {
+    Scenario sc = test::EmptyScenario(5, 4, 2, 2);
+    std::fill(sc.TransitionRates.begin(), sc.TransitionRates.end(), 0.4);
+    ParameterEditor e(sc, ParameterKind::Transit);
+    e.SetAreaSize(Area::W, Area::H);
+    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.5);
+    e.Press(Area::X(0), Area::H - 10 - int(std::lround(0.4 / 0.5 * 180)));
+    ASSERT_NE(e.SelectedPoint(), -1);
+    e.Move(-5000);
+    EXPECT_DOUBLE_EQ(e.Value(0, 0), 1);
+    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 1);
+}
+
+TEST_F(ParameterEditorTest, TheFirstViewShowsWhereTheCurveIs) {
+    struct Case {
+        int A;
+        int firstNonZero, lastNonZero;  // −1: all zero
+        int expected;
+    };
+    const Case cases[] = {
+        {25, 15, 20, 5},   // beyond the scroll range: as far as it goes
+        {50, 15, 35, 15},  // single years, fertility from 15
+        {50, 3, 18, 0},    // all in view from the start
+        {50, -1, -1, 0},   // nothing to show
+        {20, 15, 19, 0},   // no age scroll bar
+    };
+    for (const Case& c : cases) {
+        Scenario sc = test::EmptyScenario(1, c.A, 2, 2);
+        const Dimensions d = sc.Dims();
+        for (int a = c.firstNonZero; a >= 0 && a <= c.lastNonZero; ++a)
+            sc.FertilityRates[FertilityPosition(d, 0, 1, a)] = 0.05;  // a later period counts too
+        sc.FertilityRates[FertilityPosition(d, 1, 0, 0)] = 0.05;      // another state does not
+        const ParameterEditor e(sc, ParameterKind::Fertility);
+        EXPECT_EQ(e.FirstVisibleAge(), c.expected) << c.A << " " << c.firstNonZero;
+    }
+}
+
+TEST_F(ParameterEditorTest, PeriodListAndValueGridTitle) {
+    Scenario sc = Plausible(5, 4, 2, 3);
+    sc.Header.StateNamesText = "Capital;Coast;";
+    ParameterEditor e(sc, ParameterKind::Mortality);
+    const std::vector<EditorItem> periods = {
+        {"1990 - 1995", 1990}, {"1995 - 2000", 1995}, {"2000 - 2005", 2000}};
+    EXPECT_EQ(e.PeriodItems(), periods);
+    EXPECT_EQ(e.ValueGridTitle(), "Mortality \u2014 Capital, males, 1990 - 1995");
+    e.SelectSex(1);
+    e.ScrollPeriod(1995);
+    EXPECT_EQ(e.CurveForValueGrid().Title, "Mortality \u2014 Capital, females, 1995 - 2000");
+    EXPECT_EQ(ParameterEditor(sc, ParameterKind::Fertility).ValueGridTitle(),
+              "Fertility \u2014 Capital, 1990 - 1995");
+    EXPECT_EQ(ParameterEditor(sc, ParameterKind::Transit).ValueGridTitle(),
+              "Transitions \u2014 Capital -> Coast, males, 1990 - 1995");
+}
+
 TEST_F(ParameterEditorTest, DraggingIsClampedToTheAxisAndFollowedByIt) {
     Scenario sc = test::EmptyScenario(5, 4, 1, 2);
     const Dimensions d = sc.Dims();
@@ -279,12 +373,20 @@ TEST_F(ParameterEditorTest, DraggingIsClampedToTheAxisAndFollowedByIt) {
     EXPECT_EQ(e.SelectedPoint(), int(FertilityPosition(d, 0, 0, 3)));
     EXPECT_FALSE(e.Dragging());
     const unsigned redraws = e.RedrawCount();
-    e.Move(-500);  // far above the area
+    e.Move(-80);  // 90 pixels above the band: half the axis again
     EXPECT_TRUE(e.Dragging());
     EXPECT_TRUE(e.UndoEnabled());
-    EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.2);
+    EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.3);
+    // The axis grows to the next nice maximum, and its labels follow.
+    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.5);
+    EXPECT_EQ(e.AxisLabels()[5], "0.50");
     EXPECT_GT(e.RedrawCount(), redraws);
-    // Down to the middle of the band: period 1 still holds 0.2, the axis stays.
+    // The heights still read on the axis the drag began on.
+    e.Move(-170);
+    EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.4);
+    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.5);
+    // Down to the middle of the band: period 1 still holds 0.2, the axis
+    // returns to it.
     e.Move(100);
     EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.1);
     EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.2);
@@ -372,6 +474,8 @@ TEST_F(ParameterEditorTest, WithTwentyFiveAgeGroupsTheAgeScrollShowsTwenty) {
     EXPECT_TRUE(e.AgeScrollShown());
     EXPECT_EQ(e.VisiblePoints(), 20);
     EXPECT_EQ(e.AgeScrollMaximum(), 5);
+    EXPECT_EQ(e.FirstVisibleAge(), 1);  // the first age group with migrants
+    e.ScrollAges(0);
     EXPECT_EQ(e.VisibleAgeLabels().front(), "0-4");
     e.ScrollAges(5);
     EXPECT_EQ(e.FirstVisibleAge(), 5);
@@ -380,8 +484,7 @@ TEST_F(ParameterEditorTest, WithTwentyFiveAgeGroupsTheAgeScrollShowsTwenty) {
     e.ScrollAges(9);
     EXPECT_EQ(e.FirstVisibleAge(), 5);
     // Point 0 now stands for age group 5.
-    const int y =
-        Area::H - 10 - ValueToPixel(e.Value(0, 5), Area::H - 20, e.ScaleMinimum(), e.ScaleMaximum());
+    const int y = Area::H - 10 - AxisPixel(e.Value(0, 5), Area::H - 20, e.Axis());
     e.Press(Area::X(0, 20), y);
     EXPECT_EQ(e.SelectedPoint(), int(MigrationPosition(d, 0, 0, 0, 5)));
 

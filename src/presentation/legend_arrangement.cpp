@@ -7,8 +7,8 @@
 
 namespace roz {
 
-std::vector<LegendEntryPlace> ArrangeLegend(const LegendLayout& l, int columns, std::span<const double> nameWidths,
-                                            int surfaceWidth) {
+std::vector<LegendEntryPlace> ArrangeLegend(const LegendLayout& l, int columns,
+                                            std::span<const double> nameWidths, int surfaceWidth) {
     const int count = int(nameWidths.size());
     const int n = std::max(1, columns);
     const double cw = l.BoxWidth, cx = l.BoxX;
@@ -35,7 +35,8 @@ std::vector<LegendEntryPlace> ArrangeLegend(const LegendLayout& l, int columns, 
         std::vector<double> need(std::size_t(n), cw + gap + pad);
         for (int i = 0; i < count; ++i)
             if (!spansRow(i)) {
-                need[std::size_t(column(i))] = std::max(need[std::size_t(column(i))], cw + gap + Room(i) + pad);
+                need[std::size_t(column(i))] =
+                    std::max(need[std::size_t(column(i))], cw + gap + Room(i) + pad);
             }
         return need;
     };

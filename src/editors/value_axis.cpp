@@ -56,7 +56,8 @@ double NiceMaximum(double x) {
 }
 
 ValueAxis LogAxis(double largest) {
-    const double high = largest > 0 && std::isfinite(largest) ? std::pow(10.0, std::ceil(std::log10(largest))) : 1;
+    const double high =
+        largest > 0 && std::isfinite(largest) ? std::pow(10.0, std::ceil(std::log10(largest))) : 1;
     return {high / std::pow(10.0, kLogAxisDecades), high, true};
 }
 

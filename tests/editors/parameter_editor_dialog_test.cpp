@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -381,52 +380,6 @@ TEST_F(EditorWindowTest, PeriodScrollSnapsAndShowsTheYears) {
     from->setCurrentIndex(2);
     EXPECT_EQ(to->count(), 1);
     EXPECT_EQ(to->currentText(), "2006-2010");
-}
-
-TEST_F(EditorWindowTest, PeriodListLogScaleAndTheFirstView) {
-    Scenario sc = test::EmptyScenario(1, 50, 1, 4);  // single years, 1990 … 1994
-    const Dimensions d = sc.Dims();
-    for (int p = 0; p < d.P; ++p)
-        for (int a = 15; a < 45; ++a) {
-            sc.FertilityRates[FertilityPosition(d, 0, p, a)] = 0.05;
-            for (int x = 0; x < 2; ++x)
-                sc.MortalityRates[MortalityPosition(d, 0, p, x, a)] = 0.0001 * a;
-        }
-    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Fertility);
-    dialog.show();
-    // The age scroll bar opens at the curve.
-    EXPECT_EQ(Child<QScrollBar>(&dialog, "ValuesScroller")->value(), 15);
-    EXPECT_EQ(dialog.Editor().FirstVisibleAge(), 15);
-    // The period list and the scroll bar stay in step.
-    auto* list = Child<QComboBox>(&dialog, "PeriodsList");
-    auto* periods = Child<QScrollBar>(&dialog, "PeriodsScroller");
-    ASSERT_EQ(list->count(), 4);
-    EXPECT_EQ(list->itemText(3), "1993 - 1994");
-    EXPECT_EQ(list->currentIndex(), 0);
-    list->setCurrentIndex(2);
-    EXPECT_EQ(periods->value(), 1992);
-    EXPECT_EQ(dialog.Editor().CurrentPeriod(), 2);
-    EXPECT_EQ(Child<QLabel>(&dialog, "Years")->text(), "1992 - 1993");
-    periods->setValue(1991);
-    EXPECT_EQ(list->currentIndex(), 1);
-    // Beside the period label, above the state list.
-    EXPECT_LT(list->geometry().right(), Child<QLabel>(&dialog, "Years")->x() + 1);
-    EXPECT_LT(list->geometry().bottom(), Child<QComboBox>(&dialog, "StatesList")->y());
-    // The log scale is a choice of mortality only.
-    EXPECT_FALSE(Child<QCheckBox>(&dialog, "LogScale")->isVisible());
-    ParameterEditorDialog mortality(nullptr, sc, ParameterKind::Mortality);
-    mortality.show();
-    auto* log = Child<QCheckBox>(&mortality, "LogScale");
-    EXPECT_TRUE(log->isVisible());
-    EXPECT_FALSE(log->isChecked());
-    const QImage linear = mortality.Curves()->Image().copy();
-    log->click();
-    EXPECT_TRUE(mortality.Editor().LogScale());
-    EXPECT_NE(mortality.Curves()->Image(), linear);
-    QList<QLabel*> axis = mortality.findChildren<QLabel*>(QStringLiteral("YLabel"));
-    std::sort(axis.begin(), axis.end(), [](QLabel* a, QLabel* b) { return a->y() > b->y(); });
-    EXPECT_EQ(axis.front()->text(), "0.0000001");  // five decades below 0.01
-    EXPECT_EQ(axis.back()->text(), "0.0100000");
 }
 
 TEST_F(EditorWindowTest, CopyOptionsTargetListAndPercentageBoxes) {

@@ -18,6 +18,7 @@
 #include "list_items.h"
 #include "main_window.h"
 #include "number_text.h"
+#include "parameter_editor_dialog.h"
 #include "population_grid_dialog.h"
 #include "value_grid_dialog.h"
 
@@ -89,6 +90,18 @@ int main(int argc, char* argv[]) {
             }
         }
         Save(window, prefix + "-population-scrolled.png");
+    }
+    {
+        // The mortality editor with its value grid beside it: the period
+        // label stays in sight.
+        roz::ParameterEditorDialog editor(&window, window.Document().Data(), roz::ParameterKind::Mortality);
+        roz::CentreWindow(&editor);
+        editor.show();
+        Save(window, prefix + "-editor.png");
+        roz::ValueGridDialog grid(editor.Editor().CurveForValueGrid(), &editor);
+        roz::PlaceBeside(&grid, &editor);
+        grid.show();
+        Save(window, prefix + "-editor-values.png");
     }
     window.Document().MarkSaved();
     return 0;

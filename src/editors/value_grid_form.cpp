@@ -27,6 +27,7 @@ ValueGridForm::ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback)
     : kind_(curve.Kind),
       schedule_(ScheduleKindOf(curve.Kind)),
       caption_(curve.Caption),
+      title_(curve.Title),
       n_(curve.AgeGroupSize),
       labels_(curve.AgeLabels),
       texts_(ScheduleCellTexts(ScheduleKindOf(curve.Kind), curve.Values)),

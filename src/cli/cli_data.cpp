@@ -1,7 +1,6 @@
 // roz-cli data and import: the tidy tables of a scenario's inputs and
 // results for other programs, and a table of inputs read into a scenario.
 
-
 #include "atomic_file.h"
 #include "cli_commands.h"
 #include "cli_output.h"

@@ -20,7 +20,7 @@ namespace {
 
 enum Column { kParameter, kState, kToState, kSex, kYear, kAge, kValue, kColumnCount };
 constexpr const char* kColumnNames[kColumnCount] = {"parameter", "state", "to_state", "sex",
-                                                     "year",      "age",   "value"};
+                                                    "year",      "age",   "value"};
 // to_state and sex may be left out: a table of fertility alone needs
 // neither, one without transitions no to_state.
 constexpr bool kRequired[kColumnCount] = {true, true, false, false, true, true, true};
@@ -82,7 +82,10 @@ int SexOf(std::string_view text) {
 class TableImport {
   public:
     TableImport(const Scenario& base, std::string_view fileName, DataImport& result)
-        : d_(base.Dims()), n_(base.Header.AgeGroupSize), start_(base.Header.StartYear), fileName_(fileName),
+        : d_(base.Dims()),
+          n_(base.Header.AgeGroupSize),
+          start_(base.Header.StartYear),
+          fileName_(fileName),
           result_(result) {
         auto copy = [](const std::vector<double>& from, std::size_t cells, std::vector<double>& to) {
             to.assign(cells, 0.0);
@@ -176,8 +179,8 @@ class TableImport {
                    " is the name of several states: give its number";
         if (text.empty())
             return std::string("no ") + column + " given";
-        return "unknown " + std::string(column) + " " + Quoted(text) + " (the states are named or numbered 1 to " +
-               std::to_string(d_.S) + ")";
+        return "unknown " + std::string(column) + " " + Quoted(text) +
+               " (the states are named or numbered 1 to " + std::to_string(d_.S) + ")";
     }
 
     void ReadRow(std::size_t line, const std::vector<std::string>& fields) {
@@ -229,14 +232,16 @@ class TableImport {
         } else {
             const long long offset = year ? *year - start_ : -1;
             if (!year || n_ <= 0 || offset < 0 || offset % n_ != 0 || offset / n_ >= d_.P)
-                return Refuse(line, "the year " + Quoted(yearText) + " starts no period (" + PeriodRange() + ")");
+                return Refuse(line,
+                              "the year " + Quoted(yearText) + " starts no period (" + PeriodRange() + ")");
             p = int(offset / n_);
         }
 
         const std::string_view ageText = Field(fields, kAge);
         const auto age = WholeNumber(ageText);
         if (!age || n_ <= 0 || *age < 0 || *age % n_ != 0 || *age / n_ >= d_.A)
-            return Refuse(line, "the age " + Quoted(ageText) + " is no age group's lower bound (" + AgeRange() + ")");
+            return Refuse(
+                line, "the age " + Quoted(ageText) + " is no age group's lower bound (" + AgeRange() + ")");
         const int a = int(*age / n_);
 
         const std::string_view valueText = Field(fields, kValue);
@@ -244,8 +249,9 @@ class TableImport {
         if (valueText.empty())
             return Refuse(line, "no value given");
         if (!ParseDataNumber(valueText, decimalComma_, value))
-            return Refuse(line, "the value " + Quoted(valueText) +
-                                    (NamesNonFinite(valueText) ? " is not a finite number" : " is not a number"));
+            return Refuse(line,
+                          "the value " + Quoted(valueText) +
+                              (NamesNonFinite(valueText) ? " is not a finite number" : " is not a number"));
         if (const std::string limit = LimitReason(*parameter, value, valueText); !limit.empty())
             return Refuse(line, limit);
 
@@ -288,7 +294,8 @@ class TableImport {
             case ValueCheck::BelowZero:
                 return "the rate " + Quoted(text) + " is below 0";
             case ValueCheck::MortalityTooLarge:
-                return "the mortality rate " + Quoted(text) + " is not below 2/n = " + ShortestNumberText(2.0 / n_);
+                return "the mortality rate " + Quoted(text) +
+                       " is not below 2/n = " + ShortestNumberText(2.0 / n_);
             case ValueCheck::AboveOne:
                 return "the transition rate " + Quoted(text) + " is above 1";
         }
@@ -414,8 +421,8 @@ void ApplyDataImport(const DataImport& import, Scenario& scenario) {
 
 std::string ImportedValuesText(const DataImport& import) {
     const std::size_t total = import.ValueCount();
-    std::string text = FormatNumber(double(total), "###,###,###,##0") + (total == 1 ? " value" : " values") +
-                       " imported";
+    std::string text =
+        FormatNumber(double(total), "###,###,###,##0") + (total == 1 ? " value" : " values") + " imported";
     const char* separator = ": ";
     for (const DataParameter parameter : kDataParameters) {
         const std::size_t count = import.Count(parameter);

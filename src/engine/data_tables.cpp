@@ -91,8 +91,8 @@ std::string InputsTableText(const Scenario& scenario) {
     auto age = [&](int a) { return static_cast<long long>(a) * d.n; };
 
     std::string out;
-    out.reserve((d.StartingPopulationCells() + d.FertilityCells() + d.MortalityCells() +
-                 d.MigrationCells() + d.TransitionCells()) *
+    out.reserve((d.StartingPopulationCells() + d.FertilityCells() + d.MortalityCells() + d.MigrationCells() +
+                 d.TransitionCells()) *
                     40 +
                 64);
     out += "parameter,state,to_state,sex,year,age,value\n";
@@ -100,14 +100,23 @@ std::string InputsTableText(const Scenario& scenario) {
     for (int s = 0; s < S; ++s)
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < A; ++a)
-                row.Text("population").Text(names[s]).Text("").Text(DataSexKeyword(x)).Integer(start)
+                row.Text("population")
+                    .Text(names[s])
+                    .Text("")
+                    .Text(DataSexKeyword(x))
+                    .Integer(start)
                     .Integer(age(a))
                     .Number(CellOf(scenario.ProjectedPopulation, PopulationPosition(d, 0, s, x, a)))
                     .End();
     for (int s = 0; s < S; ++s)
         for (int p = 0; p < P; ++p)
             for (int a = 0; a < A; ++a)
-                row.Text("fertility").Text(names[s]).Text("").Text("female").Integer(year(p)).Integer(age(a))
+                row.Text("fertility")
+                    .Text(names[s])
+                    .Text("")
+                    .Text("female")
+                    .Integer(year(p))
+                    .Integer(age(a))
                     .Number(CellOf(scenario.FertilityRates, FertilityPosition(d, s, p, a)))
                     .End();
     for (const DataParameter parameter : {DataParameter::Mortality, DataParameter::Migration}) {
@@ -117,8 +126,12 @@ std::string InputsTableText(const Scenario& scenario) {
             for (int x = 0; x < 2; ++x)
                 for (int p = 0; p < P; ++p)
                     for (int a = 0; a < A; ++a)
-                        row.Text(DataParameterKeyword(parameter)).Text(names[s]).Text("")
-                            .Text(DataSexKeyword(x)).Integer(year(p)).Integer(age(a))
+                        row.Text(DataParameterKeyword(parameter))
+                            .Text(names[s])
+                            .Text("")
+                            .Text(DataSexKeyword(x))
+                            .Integer(year(p))
+                            .Integer(age(a))
                             .Number(CellOf(cells, MortalityPosition(d, s, p, x, a)))
                             .End();
     }
@@ -130,9 +143,14 @@ std::string InputsTableText(const Scenario& scenario) {
                 for (int x = 0; x < 2; ++x)
                     for (int p = 0; p < P; ++p)
                         for (int a = 0; a < A; ++a)
-                            row.Text("transition").Text(names[s]).Text(names[to]).Text(DataSexKeyword(x))
-                                .Integer(year(p)).Integer(age(a))
-                                .Number(CellOf(scenario.TransitionRates, TransitionPosition(d, p, s, to, x, a)))
+                            row.Text("transition")
+                                .Text(names[s])
+                                .Text(names[to])
+                                .Text(DataSexKeyword(x))
+                                .Integer(year(p))
+                                .Integer(age(a))
+                                .Number(
+                                    CellOf(scenario.TransitionRates, TransitionPosition(d, p, s, to, x, a)))
                                 .End();
             }
     return out;
@@ -151,7 +169,9 @@ std::string ResultsTableText(const Scenario& scenario) {
         for (int s = 0; s < S; ++s)
             for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < A; ++a)
-                    row.Integer(start + static_cast<long long>(t) * d.n).Text(names[s]).Text(DataSexKeyword(x))
+                    row.Integer(start + static_cast<long long>(t) * d.n)
+                        .Text(names[s])
+                        .Text(DataSexKeyword(x))
                         .Integer(static_cast<long long>(a) * d.n)
                         .Number(CellOf(scenario.ProjectedPopulation, PopulationPosition(d, t, s, x, a)))
                         .End();

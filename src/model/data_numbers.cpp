@@ -39,8 +39,11 @@ bool ParseDataNumber(std::string_view text, bool decimalComma, double& value) {
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
+    if (text.starts_with('+')) {
         text.remove_prefix(1);
+        if (text.starts_with('-'))
+            return false;
+    }
     // Only digits, one sign in front and in the exponent, the decimal point
     // and the exponent letter: this keeps out "nan", "inf" and "0x1p3",
     // which std::from_chars would take.

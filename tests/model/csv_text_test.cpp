@@ -38,10 +38,14 @@ TEST(CsvText, QuotesAFieldOnlyWhenItMust) {
         const char* Written;
     };
     const Case cases[] = {
-        {"North", "North"},           {"", ""},
-        {"A, B", "\"A, B\""},         {"say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"two\nlines", "\"two\nlines\""}, {"cr\r", "\"cr\r\""},
-        {"semi;colon", "semi;colon"}, {" blank ", " blank "},
+        {"North", "North"},
+        {"", ""},
+        {"A, B", "\"A, B\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+        {"semi;colon", "semi;colon"},
+        {" blank ", " blank "},
     };
     for (const Case& c : cases) {
         std::string out;
@@ -73,8 +77,8 @@ TEST(CsvText, FindsTheSeparatorFromTheHeader) {
         char Separator;
     };
     const Case cases[] = {
-        {"a,b,c\n1;2;3\n", ','},   {"a;b;c\n1,5;2;3\n", ';'}, {"a\tb\tc\n", '\t'}, {"value\n1\n", ','},
-        {"\"a;b\",c\n", ','},      {"a;b,c;d\n", ';'},       {"", ','},
+        {"a,b,c\n1;2;3\n", ','}, {"a;b;c\n1,5;2;3\n", ';'}, {"a\tb\tc\n", '\t'}, {"value\n1\n", ','},
+        {"\"a;b\",c\n", ','},    {"a;b,c;d\n", ';'},        {"", ','},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CsvReader(c.Text).Separator(), c.Separator) << c.Text;

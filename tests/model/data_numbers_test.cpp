@@ -47,8 +47,8 @@ TEST(DataNumbers, ReadsWhatRAndPandasWrite) {
         double Value;
     };
     const Case cases[] = {
-        {"1.5", false, 1.5},     {" 1.5 ", false, 1.5},  {"+2", false, 2},       {"-0.25", false, -0.25},
-        {"1e-05", false, 1e-05}, {"2.5E3", false, 2500}, {".5", false, 0.5},     {"5.", false, 5},
+        {"1.5", false, 1.5},     {" 1.5 ", false, 1.5},  {"+2", false, 2},          {"-0.25", false, -0.25},
+        {"1e-05", false, 1e-05}, {"2.5E3", false, 2500}, {".5", false, 0.5},        {"5.", false, 5},
         {"1,5", true, 1.5},      {"1.5", true, 1.5},     {"-1,5e-2", true, -0.015}, {"-0", false, 0},
     };
     for (const Case& c : cases) {
@@ -62,8 +62,9 @@ TEST(DataNumbers, ReadsWhatRAndPandasWrite) {
 }
 
 TEST(DataNumbers, RefusesWhatIsNoFiniteNumber) {
-    for (const char* text : {"", " ", "nan", "NaN", "-nan", "inf", "-Inf", "infinity", "1e999", "-1e999", "0x10",
-                             "1,5", "1.5.5", "1e", "e5", "abc", "1 5", "--1", "+-1", "1.5x", "NA", "."}) {
+    for (const char* text :
+         {"",    " ",     "nan", "NaN", "-nan", "inf", "-Inf", "infinity", "1e999", "-1e999", "0x10",
+          "1,5", "1.5.5", "1e",  "e5",  "abc",  "1 5", "--1",  "+-1",      "1.5x",  "NA",     "."}) {
         double value = 42;
         EXPECT_FALSE(ParseDataNumber(text, false, value)) << text;
         EXPECT_EQ(value, 42) << text << " leaves the value as it was";

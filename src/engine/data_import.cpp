@@ -59,6 +59,15 @@ bool NamesNonFinite(std::string_view text) {
     return lower.starts_with("nan") || lower.starts_with("inf");
 }
 
+// Blanks around a field are not part of it, neither around a state's name.
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::optional<DataParameter> ParameterOf(std::string_view text) {
     const std::string lower = Lower(text);
     for (const DataParameter parameter : kDataParameters)
@@ -100,7 +109,7 @@ class TableImport {
             namedOn_[std::size_t(parameter)].assign(Cells(parameter).size(), 0);
         names_ = StateNamesOf(base);
         for (std::size_t s = 0; s < names_.size(); ++s) {
-            const auto [it, added] = stateByName_.emplace(names_[s], int(s));
+            const auto [it, added] = stateByName_.emplace(std::string(Trimmed(names_[s])), int(s));
             if (!added)
                 it->second = -1;  // a name two states share names neither
         }
@@ -163,7 +172,7 @@ class TableImport {
 
     // The state a field names: its name, or its number 1 … S; −1 when none.
     int StateOf(std::string_view text) const {
-        const auto it = stateByName_.find(std::string(text));
+        const auto it = stateByName_.find(std::string(Trimmed(text)));
         if (it != stateByName_.end())
             return it->second;
         const auto number = WholeNumber(text);
@@ -173,7 +182,7 @@ class TableImport {
     }
 
     std::string StateReason(std::string_view text, const char* column) const {
-        const auto it = stateByName_.find(std::string(text));
+        const auto it = stateByName_.find(std::string(Trimmed(text)));
         if (it != stateByName_.end() && it->second < 0)
             return "the " + std::string(column) + " " + Quoted(text) +
                    " is the name of several states: give its number";

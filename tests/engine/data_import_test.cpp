@@ -49,7 +49,8 @@ TEST(DataImport, ReplacesTheNamedCellsOnlyAndLeavesTheScenarioAlone) {
 
     Scenario applied = before;
     ApplyDataImport(import, applied);
-    EXPECT_EQ(applied.ProjectedPopulation, expected.ProjectedPopulation) << "later time points stay as they were";
+    EXPECT_EQ(applied.ProjectedPopulation, expected.ProjectedPopulation)
+        << "later time points stay as they were";
     EXPECT_EQ(applied.MortalityRates, expected.MortalityRates);
     EXPECT_EQ(applied.TransitionRates, expected.TransitionRates);
     EXPECT_EQ(import.ValueCount(), 5u);
@@ -116,7 +117,8 @@ TEST(DataImport, StatesAreFoundByNameBeforeNumber) {
                                               "in.csv");
     ASSERT_FALSE(import.Ok());
     ASSERT_EQ(import.Reasons.size(), 1u);
-    EXPECT_EQ(import.Reasons[0], "in.csv:4: the state \"Same\" is the name of several states: give its number");
+    EXPECT_EQ(import.Reasons[0],
+              "in.csv:4: the state \"Same\" is the name of several states: give its number");
     const DataImport byNumber = ImportDataTable(base,
                                                 std::string(kHeader) +
                                                     "fertility,2,,,1990,0,0.5\n"
@@ -124,7 +126,8 @@ TEST(DataImport, StatesAreFoundByNameBeforeNumber) {
                                                 "in.csv");
     ASSERT_TRUE(byNumber.Ok()) << RefusalText(byNumber);
     const Dimensions d = base.Dims();
-    EXPECT_EQ(byNumber.FertilityRates[FertilityPosition(d, 0, 0, 0)], 0.5) << "\"2\" is the first state's name";
+    EXPECT_EQ(byNumber.FertilityRates[FertilityPosition(d, 0, 0, 0)], 0.5)
+        << "\"2\" is the first state's name";
     EXPECT_EQ(byNumber.FertilityRates[FertilityPosition(d, 2, 0, 0)], 0.25);
 }
 
@@ -137,8 +140,8 @@ TEST(DataTables, TheInputsTableHoldsEveryCellOnceButNoTransitionIntoItsOwnState)
     for (const char c : text)
         rows += c == '\n';
     const std::size_t transitions = d.TransitionCells() / d.S * (d.S - 1);
-    EXPECT_EQ(rows - 1, d.StartingPopulationCells() + d.FertilityCells() + d.MortalityCells() + d.MigrationCells() +
-                            transitions);
+    EXPECT_EQ(rows - 1, d.StartingPopulationCells() + d.FertilityCells() + d.MortalityCells() +
+                            d.MigrationCells() + transitions);
     EXPECT_TRUE(text.starts_with(std::string(kHeader) + "population,North,,male,1990,0,4001\n"
                                                         "population,North,,male,1990,5,4002\n"));
     EXPECT_NE(text.find("\nfertility,North,,female,1995,15,14\n"), std::string::npos);
@@ -154,8 +157,9 @@ TEST(DataTables, TheResultsTableHasEveryTimePointStateSexAndAgeUnrounded) {
     base.Header.StateNamesText = "North, \"upper\";South;";
     base.ProjectedPopulation[PopulationPosition(base.Dims(), 2, 1, 1, 3)] = 1234.5678901234;
     const std::string text = ResultsTableText(base);
-    EXPECT_TRUE(text.starts_with("year,state,sex,age,population\n"
-                                 "1990,\"North, \"\"upper\"\"\",male,0,4001\n"));
+    EXPECT_TRUE(
+        text.starts_with("year,state,sex,age,population\n"
+                         "1990,\"North, \"\"upper\"\"\",male,0,4001\n"));
     EXPECT_TRUE(text.ends_with("\n2000,South,female,15,1234.5678901234\n"));
     std::size_t rows = 0;
     for (const char c : text)

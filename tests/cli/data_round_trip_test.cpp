@@ -48,7 +48,9 @@ int RunCli(const std::string& arguments, const fs::path& folder) {
 // state's transitions into itself are 0, as the table does not carry them.
 Scenario RandomScenario(int states, std::mt19937& random) {
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
     // Values as the file keeps them: up to seven decimals.
     auto kept = [](double v) { return std::round(v * 1e7) / 1e7; };
     const int n = std::vector<int>{1, 5, 10}[std::size_t(pick(0, 2))];
@@ -65,7 +67,8 @@ Scenario RandomScenario(int states, std::mt19937& random) {
     s.Header.StateNamesText.clear();
     for (int i = 0; i < states; ++i)
         s.Header.StateNamesText +=
-            (i < int(odd.size()) && pick(0, 1) ? odd[std::size_t(i)] : "Region " + std::to_string(i + 1)) + ";";
+            (i < int(odd.size()) && pick(0, 1) ? odd[std::size_t(i)] : "Region " + std::to_string(i + 1)) +
+            ";";
     const Dimensions d = s.Dims();
     for (double& v : s.FertilityRates)
         v = kept(uniform(0, 0.3));
@@ -78,7 +81,8 @@ Scenario RandomScenario(int states, std::mt19937& random) {
             for (int to = 0; to < d.S; ++to)
                 for (int x = 0; x < 2; ++x)
                     for (int a = 0; a < d.A; ++a)
-                        s.TransitionRates[TransitionPosition(d, p, o, to, x, a)] = o == to ? 0 : kept(uniform(0, 0.2));
+                        s.TransitionRates[TransitionPosition(d, p, o, to, x, a)] =
+                            o == to ? 0 : kept(uniform(0, 0.2));
     for (std::size_t i = 0; i < d.StartingPopulationCells(); ++i)
         s.ProjectedPopulation[i] = pick(0, 3) == 0 ? kept(uniform(0, 1e6)) : double(pick(0, 200000));
     return s;
@@ -182,8 +186,8 @@ TEST(DataRoundTrip, RandomScenariosComeBackFromTheirTable) {
                 WriteText(folder / "variant.csv", text);
                 fs::remove(folder / "imported.roz");
                 ASSERT_EQ(RunCli(option + "import '" + (folder / "zero.roz").string() + "' '" +
-                                     (folder / "variant.csv").string() + "' '" + (folder / "imported.roz").string() +
-                                     "'",
+                                     (folder / "variant.csv").string() + "' '" +
+                                     (folder / "imported.roz").string() + "'",
                                  folder),
                           0)
                     << ReadText(folder / "err.txt");

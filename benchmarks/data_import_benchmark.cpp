@@ -96,7 +96,8 @@ void BM_DataImportMillionRows(benchmark::State& state) {
     const std::string& text = MillionRows();
     for (auto _ : state) {
         const DataImport import = ImportDataTable(s, text, "table.csv");
-        if (import.Ok() || import.Reasons.size() + import.MoreReasons != Rows(text) - Rows(InputsTableText(s)))
+        if (import.Ok() ||
+            import.Reasons.size() + import.MoreReasons != Rows(text) - Rows(InputsTableText(s)))
             state.SkipWithError("the repeated rows are not refused as cells named twice");
         benchmark::DoNotOptimize(import.Reasons.data());
     }
@@ -111,7 +112,8 @@ void BM_DataImportMillionRowFile(benchmark::State& state) {
     const Scenario s = LargestScenario();
     const std::string& text = MillionRows();
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("roz-bench-rows-" + std::to_string(::getpid()) + ".csv")).string();
+        (std::filesystem::temp_directory_path() / ("roz-bench-rows-" + std::to_string(::getpid()) + ".csv"))
+            .string();
     if (!WriteFileAtomically(path, text).Ok) {
         state.SkipWithError("cannot write the benchmark file");
         return;

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const roz::DataImport again = roz::ImportDataTable(base, roz::InputsTableText(imported), "g");
     Check(again.Ok());
     Check(again.MortalityRates == import.MortalityRates && again.TransitionRates == import.TransitionRates &&
-          again.StartingPopulation == import.StartingPopulation && again.FertilityRates == import.FertilityRates &&
-          again.MigrationValues == import.MigrationValues);
+          again.StartingPopulation == import.StartingPopulation &&
+          again.FertilityRates == import.FertilityRates && again.MigrationValues == import.MigrationValues);
     return 0;
 }

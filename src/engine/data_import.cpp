@@ -203,7 +203,11 @@ class TableImport {
         if (s < 0)
             return Refuse(line, StateReason(stateText, "state"));
 
-        const std::string_view toText = Field(fields, kToState);
+        // R writes a missing text as NA: an empty to_state or sex, unless a
+        // state has that name.
+        std::string_view toText = Field(fields, kToState);
+        if (toText == "NA" && !stateByName_.contains("NA"))
+            toText = {};
         int to = -1;
         if (*parameter == DataParameter::Transition) {
             if (d_.S < 2)
@@ -219,7 +223,9 @@ class TableImport {
             return Refuse(line, "to_state is given only for transitions");
         }
 
-        const std::string_view sexText = Field(fields, kSex);
+        std::string_view sexText = Field(fields, kSex);
+        if (sexText == "NA")
+            sexText = {};
         int x = SexOf(sexText);
         if (x == -2)
             return Refuse(line, "unknown sex " + Quoted(sexText) + " (male, female, m, f, 1 or 2)");

@@ -73,6 +73,26 @@ TEST(DataImport, ColumnsInAnyOrderAnyCaseWithExtraColumnsAndKeywordSpellings) {
     EXPECT_EQ(import.Count(DataParameter::Fertility), 1u);
 }
 
+TEST(DataImport, ReadsTheTableRWritesWithRowNamesAndNA) {
+    const DataImport import =
+        ImportDataTable(Base(),
+                        "\"\",\"parameter\",\"state\",\"to_state\",\"sex\",\"year\",\"age\",\"value\"\n"
+                        "\"1\",\"fertility\",\"North\",NA,NA,1990,15,0.05\n"
+                        "\"2\",\"mortality\",\"South\",NA,\"male\",1990,0,1e-04\n",
+                        "r.csv");
+    ASSERT_TRUE(import.Ok()) << RefusalText(import);
+    const Dimensions d = Base().Dims();
+    EXPECT_EQ(import.FertilityRates[FertilityPosition(d, 0, 0, 3)], 0.05);
+    EXPECT_EQ(import.MortalityRates[MortalityPosition(d, 1, 0, 0, 0)], 1e-04);
+
+    Scenario named = Base();
+    named.Header.StateNamesText = "North;NA;";
+    const DataImport toNA =
+        ImportDataTable(named, std::string(kHeader) + "mortality,North,NA,male,1990,0,0.01\n", "r.csv");
+    ASSERT_FALSE(toNA.Ok()) << "NA names a state here";
+    EXPECT_EQ(toNA.Reasons[0], "r.csv:2: to_state is given only for transitions");
+}
+
 TEST(DataImport, TheStatusLineCountsByParameterInTableOrder) {
     const test::SeparatorGuard symbols('.', ',');
     DataImport import;

@@ -107,9 +107,9 @@ class TableImport {
         copy(base.TransitionRates, d_.TransitionCells(), result_.TransitionRates);
         for (const DataParameter parameter : kDataParameters)
             namedOn_[std::size_t(parameter)].assign(Cells(parameter).size(), 0);
-        names_ = StateNamesOf(base);
-        for (std::size_t s = 0; s < names_.size(); ++s) {
-            const auto [it, added] = stateByName_.emplace(std::string(Trimmed(names_[s])), int(s));
+        const std::vector<std::string> names = StateNamesOf(base);
+        for (std::size_t s = 0; s < names.size(); ++s) {
+            const auto [it, added] = stateByName_.emplace(std::string(Trimmed(names[s])), int(s));
             if (!added)
                 it->second = -1;  // a name two states share names neither
         }
@@ -117,6 +117,9 @@ class TableImport {
 
     void Run(std::string_view text) {
         CsvReader reader(text);
+        // Spreadsheets of comma locales write ";" between fields and a
+        // decimal comma.
+        decimalComma_ = reader.Separator() == ';';
         std::vector<std::string> fields;
         if (!reader.Next(fields)) {
             Refuse(reader.Error().empty() ? 1 : reader.Line(),
@@ -124,7 +127,8 @@ class TableImport {
             return;
         }
         const std::size_t headerFields = fields.size();
-        if (!ReadHeader(fields))
+        const std::size_t headerLine = reader.Line();
+        if (!ReadHeader(headerLine, fields))
             return;
         std::size_t rows = 0;
         while (reader.Next(fields)) {
@@ -139,11 +143,11 @@ class TableImport {
         if (!reader.Error().empty())
             Refuse(reader.Line(), reader.Error());
         else if (rows == 0)
-            Refuse(2, "the file holds no rows of values");
+            Refuse(headerLine + 1, "the file holds no rows of values");
     }
 
   private:
-    bool ReadHeader(const std::vector<std::string>& fields) {
+    bool ReadHeader(std::size_t line, const std::vector<std::string>& fields) {
         column_.fill(-1);
         bool ok = true;
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -152,7 +156,7 @@ class TableImport {
                 if (name != kColumnNames[c])
                     continue;
                 if (column_[c] >= 0) {
-                    Refuse(1, "the column " + Quoted(kColumnNames[c]) + " appears twice");
+                    Refuse(line, "the column " + Quoted(kColumnNames[c]) + " appears twice");
                     ok = false;
                 }
                 column_[c] = int(i);
@@ -160,7 +164,7 @@ class TableImport {
         }
         for (int c = 0; c < kColumnCount; ++c)
             if (kRequired[c] && column_[c] < 0) {
-                Refuse(1, "the required column " + Quoted(kColumnNames[c]) + " is missing");
+                Refuse(line, "the required column " + Quoted(kColumnNames[c]) + " is missing");
                 ok = false;
             }
         return ok;
@@ -356,16 +360,11 @@ class TableImport {
             ++result_.MoreReasons;
     }
 
-  public:
-    void SetDecimalComma(bool on) { decimalComma_ = on; }
-
-  private:
     Dimensions d_;
     long long n_;
     long long start_;
     std::string_view fileName_;
     DataImport& result_;
-    std::vector<std::string> names_;
     std::unordered_map<std::string, int> stateByName_;
     std::array<int, kColumnCount> column_{};
     // The line that named each cell, 0 for none yet.
@@ -386,7 +385,6 @@ DataImport ImportDataTable(const Scenario& base, std::string_view text, std::str
     DataImport result;
     {
         TableImport import(base, fileName, result);
-        import.SetDecimalComma(CsvReader(text).Separator() == ';');
         import.Run(text);
     }
     if (!result.Ok()) {

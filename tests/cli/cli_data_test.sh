@@ -98,6 +98,7 @@ unclosed quote|3|the quote opened on line 3 is never closed|$H\nmortality,Capita
 text after a quote|2|text after the closing quote of a field|$H\n"mortality"x,Capital,,male,1990,0,0.01\n
 empty file|1|the file holds no header row|
 header only|2|the file holds no rows of values|$H\n
+header after empty lines|3|the required column "age" is missing|\n\nparameter,state,sex,year,value\nmortality,Capital,male,1990,0.01\n
 line count over empty lines and CR LF|5|the rate "-1" is below 0|$H\r\n\r\nmortality,Capital,,male,1990,0,0.01\r\n\r\nmortality,Capital,,male,1990,5,-1\r\n
 semicolons with a byte-order mark|3|the mortality rate "0,5" is not below 2/n = 0.4|\xef\xbb\xbfparameter;state;to_state;sex;year;age;value\nmortality;Capital;;male;1990;0;0,01\nmortality;Capital;;male;1990;5;0,5\n
 tabs|2|unknown sex "both"|parameter\tstate\tto_state\tsex\tyear\tage\tvalue\nmortality\tCapital\t\tboth\t1990\t0\t0.01\n

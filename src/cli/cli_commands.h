@@ -22,6 +22,8 @@ int RunChange(const Arguments& args);     // cli_change.cpp
 int RunVariant(const Arguments& args);    // cli_variant.cpp
 int RunSimulate(const Arguments& args);   // cli_simulate.cpp
 int RunQuantiles(const Arguments& args);  // cli_quantiles.cpp
+int RunData(const Arguments& args);       // cli_data.cpp
+int RunImport(const Arguments& args);     // cli_data.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
 // roz-cli's render: runs roz-render with the whole command line and returns

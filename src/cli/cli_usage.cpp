@@ -42,6 +42,13 @@ constexpr const char* kSynopses[] = {
     "                                path's values; K: the number of the first path",
     "quantiles PATHS.csv... OUT.csv  the quantile file of paths files joined (runs split\n"
     "                                with --first-run)",
+    "data IN.roz OUT.csv [--results]\n"
+    "                                write the inputs (or, projected, the results) as a tidy\n"
+    "                                table: one row per value, \",\"-separated, \".\" decimals",
+    "import BASE.roz DATA.csv OUT.roz\n"
+    "                                replace the cells a tidy table names, then write as\n"
+    "                                \"Save Scenario As\" does; a refused table exits 1 with\n"
+    "                                the bad rows as FILE:LINE: reason",
 #ifdef ROZ_CLI_RENDER
     "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
     "         [--size WxH] [--mono] [--workdir DIR] --out FILE.png|.svg|.pdf\n"

@@ -214,9 +214,9 @@ int RunFit(const Arguments& args) {
     }
 
     scenario.Header.FileName = request.Out;
-    const FileResult written = WriteScenarioFile(request.Out, scenario);
+    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, request.Out);
         return kExitFileError;
     }
     std::string summary = "fitted " + FormatInteger(fitted) + " schedule(s)";

@@ -62,6 +62,20 @@ void PrintFailure(FileTask task, const FileResult& result, const std::string& pa
         case FileError::Unreadable:
         case FileError::InvalidFormat:
             text += kReadFailure;
+            if (!result.Reason.empty())
+                text += "\n" + result.Reason;
+            break;
+        case FileError::TooLarge:
+            text += ScenarioTooLargeText('\n');
+            if (!path.empty())
+                text += "\n" + path + " was not written.";
+            break;
+        case FileError::InPlaceOnly:
+            text +=
+                "The folder is write-protected, so the file can only be overwritten in place; an "
+                "interruption "
+                "could damage it.\nGive --in-place to overwrite it in place";
+            text += path.empty() ? std::string(".") : "; " + path + " was not written.";
             break;
         case FileError::EncodingFailed:
             text += std::string("The ") + ChartWord(task) + " could not be written to " + path + ".";
@@ -74,6 +88,18 @@ void PrintFailure(FileTask task, const FileResult& result, const std::string& pa
             break;
     }
     PrintError(text + "\n");
+}
+
+namespace {
+bool inPlaceAllowed = false;
+}  // namespace
+
+void SetInPlaceAllowed(bool allowed) {
+    inPlaceAllowed = allowed;
+}
+
+InPlaceRewrite InPlacePolicy() {
+    return inPlaceAllowed ? InPlaceRewrite::Allow : InPlaceRewrite::Refuse;
 }
 
 bool LoadScenario(const std::string& path, Scenario& scenario) {

@@ -23,6 +23,7 @@
 #include "scenario_projection.h"
 #include "settings_file.h"
 #include "state_selection.h"
+#include "text_encoding.h"
 #include "totals_chart.h"
 
 namespace roz::cli {
@@ -105,7 +106,7 @@ int RunRender(const Arguments& args) {
         else if (a == "--mono")
             o.Mono = true;
         else if (!a.empty() && a[0] == '-')
-            return UsageError("render: unknown option \"" + a + "\"");
+            return UsageError("render: unknown option \"" + QuotedExcerpt(a) + "\"");
         else if (o.In.empty())
             o.In = a;
         else

@@ -524,30 +524,49 @@ TEST_F(HostileFiles, AreRefusedOrReadQuickly) {
     ::close(sock);
 }
 
-// A long state name stays whole on the names line; the labels of the data
-// lines carry its first 64 characters only, so a resave stays the size of
-// the file it came from.
-TEST_F(HostileFiles, LongNamesAreCutInLabelsOnly) {
+// A long state name read from a file is cut to 255 characters, as the New
+// dialog cuts a typed one; the labels of the data lines carry its first 64
+// characters only, so a resave is never larger than the file it came from.
+TEST_F(HostileFiles, LongNamesAreCutOnReadingAndInLabels) {
     SeparatorGuard guard('.', ',');
     auto lines = good_;
     const std::string longName(64 * 1024, 'N');
+    const std::string kept(255, 'N');
     lines[4] = longName + ";South;";
     const std::string input = Write("long-name.roz", Join(lines));
     const std::string output = (folder_ / "resaved.roz").string();
     Scenario s;
     ASSERT_TRUE(ReadScenarioFile(input, s).Ok);
+    EXPECT_EQ(s.Header.StateNamesText, kept + ";South;");
     ASSERT_TRUE(WriteScenarioFile(output, s).Ok);
     std::string in, out;
     ASSERT_TRUE(ReadWholeFile(input, in));
     ASSERT_TRUE(ReadWholeFile(output, out));
-    EXPECT_LT(out.size(), 2 * in.size());
+    EXPECT_LT(out.size(), in.size());
     const auto written = Lines(out);
-    EXPECT_EQ(written[4], longName + ";South;");
+    ASSERT_GT(written.size(), 20u);
+    EXPECT_EQ(written[4], kept + ";South;");
     EXPECT_EQ(written[7], "FR " + std::string(64, 'N') + " 1990" + lines[7].substr(lines[7].find(';')));
     EXPECT_EQ(written[20].substr(0, 3 + 64 + 2 + 5 + 1 + 5), "TR " + std::string(64, 'N') + "->South 1990;");
     Scenario back;
     ASSERT_TRUE(ParseScenarioText(out, back).Ok);
-    EXPECT_EQ(back.Header.StateNamesText, longName + ";South;");
+    EXPECT_EQ(back.Header.StateNamesText, kept + ";South;");
+
+    // At the limit: 255 characters stay, 256 lose the last; the cut counts
+    // characters, not bytes (255 × "ä" is 510 bytes), and names after a cut
+    // one keep their place.
+    std::string umlauts255;
+    for (int i = 0; i < 255; ++i)
+        umlauts255 += "\xC3\xA4";
+    for (const auto& [name, expected] : {std::pair{std::string(255, 'a'), std::string(255, 'a')},
+                                         std::pair{std::string(256, 'b'), std::string(255, 'b')},
+                                         std::pair{umlauts255 + "\xC3\xA4", umlauts255}}) {
+        auto named = good_;
+        named[4] = name + ";South;";
+        Scenario t;
+        ASSERT_TRUE(ParseScenarioText(Join(named), t).Ok);
+        EXPECT_EQ(t.Header.StateNamesText, expected + ";South;") << name.size() << " bytes";
+    }
 
     // The cut falls between characters, never inside one: 100 × "ä" (two
     // bytes each) and a three-byte "€" as the 64th character.

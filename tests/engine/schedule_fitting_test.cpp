@@ -107,13 +107,15 @@ TEST(ScheduleValues, TypedValuesAreCheckedByKind) {
 TEST(ScheduleValues, HugeMortalityRatesFailTheirCheck) {
     test::SeparatorGuard guard('.', ',');
     for (const double huge : {1e300, 1e308, std::numeric_limits<double>::max()})
-        EXPECT_EQ(CheckScheduleValue(ScheduleKind::Mortality, 5, huge), ValueCheck::MortalityTooLarge) << huge;
+        EXPECT_EQ(CheckScheduleValue(ScheduleKind::Mortality, 5, huge), ValueCheck::MortalityTooLarge)
+            << huge;
     // Typed as digits: 1e308 is 1 and 308 zeros.
     Texts typed = {"0.1", "1" + std::string(308, '0')};
     const GridCheck check = ValidateScheduleTexts(ScheduleKind::Mortality, 5, typed);
     EXPECT_EQ(check.Check, ValueCheck::MortalityTooLarge);
     EXPECT_EQ(check.Row, 1);
-    EXPECT_EQ(ValueCheckMessage(check.Check, 5).Text, "In this case value should not be equal or larger than 0.4!");
+    EXPECT_EQ(ValueCheckMessage(check.Check, 5).Text,
+              "In this case value should not be equal or larger than 0.4!");
 }
 
 TEST(ScheduleValues, MortalityLimitIsWrittenWithTheSystemSeparator) {

@@ -96,6 +96,18 @@ TEST(ResultsExport, LinesOfAOneStateScenario) {
     EXPECT_EQ(lines, expected);
 }
 
+// A scenario path holding line breaks would split the first line: each
+// break (CR LF, CR or LF) is written as one blank.
+TEST(ResultsExport, LineBreaksInTheFileNameBecomeBlanks) {
+    test::SeparatorGuard symbols('.', ',');
+    Scenario s = NorthResults();
+    s.Header.FileName = "/home/user/two\nlines\r\nand\rmore.roz";
+    const std::vector<std::string> lines = Split(ResultsFileText(s), "\r\n");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "ROZ Population Projections Results (/home/user/two lines and more.roz);1");
+    EXPECT_EQ(lines[1], "Population");
+}
+
 TEST(ResultsExport, NumbersCarryTheDecimalSeparator) {
     test::SeparatorGuard symbols(',', '.');
     const std::string text = ResultsFileText(NorthResults());

@@ -102,7 +102,8 @@ TEST_F(AtomicReplace, InPlaceRewriteOnlyWhenAllowed) {
     ::chmod(path.c_str(), 0644);
     ::chmod(locked.c_str(), 0555);
     EXPECT_EQ(RunInChild([&]() -> std::string {
-                  const FileResult r = WriteFileAtomically(path, "new version", nullptr, InPlaceRewrite::Refuse);
+                  const FileResult r =
+                      WriteFileAtomically(path, "new version", nullptr, InPlaceRewrite::Refuse);
                   if (r.Ok || r.Error != FileError::InPlaceOnly)
                       return "not refused as in place only";
                   return Content(path) == "old version" ? "" : "the file was changed: " + Content(path);
@@ -110,7 +111,8 @@ TEST_F(AtomicReplace, InPlaceRewriteOnlyWhenAllowed) {
               "");
     EXPECT_EQ(Content(path), "old version");
     EXPECT_EQ(RunInChild([&]() -> std::string {
-                  const FileResult r = WriteFileAtomically(path, "new version", nullptr, InPlaceRewrite::Allow);
+                  const FileResult r =
+                      WriteFileAtomically(path, "new version", nullptr, InPlaceRewrite::Allow);
                   return r.Ok ? "" : "the allowed rewrite failed: " + r.Reason;
               }),
               "");

@@ -351,7 +351,7 @@ TEST(ScenarioFile, ExamplesReadAndResaveByteForByte) {
 #endif
 
 // How a read in a child process ended.
-enum class ReadEnd { Accepted, Refused, AcceptedWrongly, Crashed, TimedOut };
+enum class ReadEnd { Accepted, Refused, OutOfMemory, AcceptedWrongly, Crashed, TimedOut };
 
 const char* Describe(ReadEnd end) {
     switch (end) {
@@ -359,6 +359,8 @@ const char* Describe(ReadEnd end) {
             return "accepted";
         case ReadEnd::Refused:
             return "refused with the reader's failure";
+        case ReadEnd::OutOfMemory:
+            return "refused as unreadable, with the system's reason for lack of memory";
         case ReadEnd::AcceptedWrongly:
             return "accepted, but the scenario is not as expected";
         case ReadEnd::Crashed:
@@ -390,6 +392,8 @@ ReadEnd ReadInChild(const std::string& path, const std::function<bool(const Scen
         SetGroupingSeparator(',');
         Scenario s;
         const FileResult r = ReadScenarioFile(path, s);
+        if (!r.Ok && r.Error == FileError::Unreadable && r.Reason == SystemReason(ENOMEM))
+            ::_exit(5);
         if (!r.Ok)
             ::_exit(r.Error == FileError::Unreadable || r.Error == FileError::InvalidFormat ? 1 : 4);
         ::_exit(!expected || expected(s) ? 0 : 3);
@@ -404,6 +408,8 @@ ReadEnd ReadInChild(const std::string& path, const std::function<bool(const Scen
                     return ReadEnd::Accepted;
                 case 1:
                     return ReadEnd::Refused;
+                case 5:
+                    return ReadEnd::OutOfMemory;
                 case 3:
                     return ReadEnd::AcceptedWrongly;
                 default:
@@ -593,7 +599,7 @@ TEST_F(HostileFiles, RunningOutOfMemoryIsTheReadersFailure) {
     auto lines = good_;
     lines[1] = std::string(100u << 20, 's') + "#";  // a story of 100 MB
     const std::string path = Write("long-story.roz", Join(lines));
-    EXPECT_EQ(ReadInChild(path, {}, std::size_t(150) << 20), ReadEnd::Refused);
+    EXPECT_EQ(ReadInChild(path, {}, std::size_t(150) << 20), ReadEnd::OutOfMemory);
     EXPECT_EQ(ReadInChild(path, {}), ReadEnd::Accepted);
 }
 #endif

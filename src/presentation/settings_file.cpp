@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cstddef>
 #include <map>
@@ -142,7 +143,18 @@ FileIdentity IdentityOf(const std::string& path) {
 struct Snapshot {
     FileIdentity Identity;
     std::shared_ptr<const SettingsFile> File;
+    // File times have the resolution of the kernel's clock tick, so two
+    // edits within one tick can leave the same time and size: a snapshot
+    // is trusted only when it was taken a second after the file's last
+    // change, and until then every draw reads the file again.
+    bool Settled = false;
 };
+
+bool SettledAt(const FileIdentity& identity) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return !identity.Exists || now.tv_sec - identity.ModifiedSeconds > 1;
+}
 
 }  // namespace
 
@@ -153,12 +165,13 @@ std::shared_ptr<const SettingsFile> CurrentSettingsFile(const std::string& path)
     {
         const std::lock_guard lock(guard);
         const auto known = snapshots.find(path);
-        if (known != snapshots.end() && known->second.Identity == identity)
+        if (known != snapshots.end() && known->second.Settled && known->second.Identity == identity)
             return known->second.File;
     }
+    const bool settled = SettledAt(identity);
     auto file = std::make_shared<const SettingsFile>(SettingsFile::Load(path));
     const std::lock_guard lock(guard);
-    snapshots[path] = Snapshot{identity, file};
+    snapshots[path] = Snapshot{identity, file, settled};
     return file;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "file_lines.h"
 #include "list_items.h"
 #include "number_symbols.h"
 #include "scenario_builder.h"
@@ -29,8 +30,8 @@ using test::SeparatorGuard;
 using test::TwoStateScenario;
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
+test::FileLines Lines(const std::string& text) {
+    test::FileLines lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find("\r\n", start);
@@ -98,6 +99,7 @@ TEST(ScenarioFile, WritesTheDocumentedLines) {
     // Four values and a ";" after each on a fertility line; eight on the others.
     EXPECT_EQ(SplitList(lines[7]).size(), 6u);
     EXPECT_EQ(SplitList(lines[11]).size(), 10u);
+    ASSERT_FALSE(lines[7].empty());
     EXPECT_EQ(lines[7].back(), ';');
 }
 
@@ -290,6 +292,7 @@ TEST(ScenarioFile, FailedReadKeepsThePreviousScenario) {
     Scenario current = TwoStateScenario();
     current.Header.FileName = "kept.roz";
     auto lines = Lines(ScenarioFileText(TwoStateScenario(1)));
+    ASSERT_FALSE(lines.empty());
     lines.pop_back();
     std::vector<std::string> progress;
     EXPECT_FALSE(
@@ -448,7 +451,7 @@ class HostileFiles : public ::testing::Test {
     }
 
     fs::path folder_;
-    std::vector<std::string> good_;
+    test::FileLines good_;
 };
 
 TEST_F(HostileFiles, AreRefusedOrReadQuickly) {

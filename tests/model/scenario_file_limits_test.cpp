@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -123,6 +125,93 @@ TEST_F(ScenarioFileCeiling, TheLargestFileTheWriterMakesOpensAgain) {
     EXPECT_EQ(WriteScenarioFile(larger, s).Error, FileError::TooLarge);
     EXPECT_FALSE(fs::exists(larger));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ROZ_UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROZ_UNDER_SANITIZER 1
+#endif
+#endif
+
+#ifndef ROZ_UNDER_SANITIZER
+// A value of /proc/self/status in kB ("VmRSS", "VmHWM").
+std::size_t StatusKilobytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    std::size_t value = 0;
+    while (status >> name) {
+        if (name == key + ":" && status >> value)
+            return value;
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+// A file of 50 MB in 81,792 numbers of 610 digits each: reading it takes the
+// file's size and the scenario's arrays, not twice the file. (Measured in a
+// child process by its peak resident memory; AddressSanitizer's own memory
+// would swamp the figure.)
+TEST_F(ScenarioFileCeiling, AFileIsReadWithinItsOwnSizeAndTheArrays) {
+    SeparatorGuard guard('.', ',');
+    Scenario s = EmptyScenario(1, 16, 1, 1022);
+    for (auto* cells : {&s.FertilityRates, &s.MortalityRates, &s.MigrationValues, &s.ProjectedPopulation})
+        std::fill(cells->begin(), cells->end(), 9e299);
+    std::string text = ScenarioFileText(s);
+    // 310 leading zeros before each value: the same numbers, twice the bytes.
+    const std::string zeros(310, '0');
+    std::string padded;
+    padded.reserve(2 * text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        padded += text[i];
+        if (text[i] == ';' && i + 1 < text.size() && text[i + 1] == '9')
+            padded += zeros;
+    }
+    text.clear();
+    text.shrink_to_fit();
+    ASSERT_GT(padded.size(), std::size_t(50'000'000));
+    const std::string path = (folder_ / "fifty.roz").string();
+    {
+        std::ofstream file(path, std::ios::binary);
+        file.write(padded.data(), std::streamsize(padded.size()));
+    }
+    const std::size_t fileBytes = padded.size();
+    padded.clear();
+    padded.shrink_to_fit();
+    const std::size_t arrayBytes =
+        8 * (s.FertilityRates.size() + s.MortalityRates.size() + s.MigrationValues.size() +
+             s.ProjectedPopulation.size() + s.Dims().LifeExpectancyCells());
+    s = Scenario();
+
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The peak is counted from here: "5" resets it to the present size.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const std::size_t before = StatusKilobytes("VmRSS");
+        Scenario read;
+        const bool ok = ReadScenarioFile(path, read).Ok && read.MortalityRates.back() == 9e299;
+        const std::size_t peak = StatusKilobytes("VmHWM");
+        const std::size_t grown = ok && peak > before ? (peak - before) * 1024 : 0;
+        const ssize_t ignored = ::write(report[1], &grown, sizeof grown);
+        static_cast<void>(ignored);
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::size_t grown = 0;
+    const bool reported = ::read(report[0], &grown, sizeof grown) == sizeof grown;
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the file did not read";
+    ASSERT_TRUE(reported);
+    EXPECT_GT(grown, fileBytes / 2) << "the figure is measured";
+    EXPECT_LE(double(grown), 1.3 * double(fileBytes) + double(arrayBytes))
+        << grown << " bytes for a file of " << fileBytes;
+}
+#endif
 
 }  // namespace
 }  // namespace roz

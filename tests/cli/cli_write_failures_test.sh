@@ -113,6 +113,7 @@ for row in "${rows[@]}"; do
     expect_status 0 "$name: in place with --in-place" as_user "$cli" --in-place "${args[@]}" "$dir/protected/open$ext"
     cmp -s "$dir/plain$ext" "$dir/protected/open$ext" || fail "$name: in place: not rewritten"
     [ "$(ls -A "$dir/protected")" = "open$ext" ] || fail "$name: in place: something beside the file"
+    chmod 0755 "$dir/protected"
   fi
 done
 

@@ -112,7 +112,7 @@ int RunRender(const Arguments& args) {
         else
             return UsageError("render takes one scenario file");
         if (!ok)
-            return UsageError("render: " + a + " needs a value");
+            return UsageError("render: " + QuotedExcerpt(a) + " needs a value");
     }
     if (o.In.empty())
         return UsageError("render needs a scenario file");

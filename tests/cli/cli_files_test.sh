@@ -50,6 +50,10 @@ rm -f "$legacy"
 expect_status 2 "no command" "$cli"
 grep -q "^Usage: roz-cli" "$work/err" || fail "usage text on a usage error"
 expect_status 2 "unknown command" "$cli" frobnicate
+# A huge argument is quoted by its first 40 characters and "…".
+expect_status 2 "huge unknown command" "$cli" "$(head -c 100000 /dev/zero | tr '\0' z)"
+grep -qxF "roz-cli: unknown command \"$(printf 'z%.0s' $(seq 40))…\"" "$work/err" ||
+  fail "huge command: $(head -c 200 "$work/err")"
 expect_status 2 "missing argument" "$cli" info
 expect_status 2 "bad separator" "$cli" --decimal-separator 5 info "$examples/one-state.roz"
 expect_status 0 "help" "$cli" --help

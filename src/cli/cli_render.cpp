@@ -201,13 +201,13 @@ int RunRender(const Arguments& args) {
     FileResult written;
     FileTask task = FileTask::RenderPicture;
     if (ext == ".png") {
-        written = WriteChartPng(o.Out, width, height, screen);
+        written = WriteChartPng(o.Out, width, height, screen, InPlacePolicy());
     } else if (ext == ".svg") {
         task = FileTask::RenderDrawing;
-        written = WriteChartSvg(o.Out, width, height, screen);
+        written = WriteChartSvg(o.Out, width, height, screen, InPlacePolicy());
     } else {
         task = FileTask::RenderPage;
-        written = WriteChartPdfPage(o.Out, o.Mono, page);
+        written = WriteChartPdfPage(o.Out, o.Mono, page, InPlacePolicy());
     }
     if (!written.Ok) {
         PrintFailure(task, written, o.Out);

@@ -100,21 +100,23 @@ for row in "${rows[@]}"; do
   # A writable file in a write-protected folder can only be overwritten in
   # place, which a kill could leave damaged: refused without --in-place (the
   # old file intact), done with it.
-  if [ "$name" = resave ] || [ "$name" = export ]; then
-    mkdir "$dir/protected"
-    echo "old content" >"$dir/protected/open$ext"
-    chmod 0666 "$dir/protected/open$ext"
-    chmod 0555 "$dir/protected"
-    expect_status 1 "$name: in place without --in-place" as_user "$cli" "${args[@]}" "$dir/protected/open$ext"
-    grep -qF "$title: The folder is write-protected, so the file can only be overwritten in place; an interruption could damage it." "$work/err" ||
-      fail "$name: in place: message $(head -1 "$work/err")"
-    grep -qF -- "--in-place" "$work/err" || fail "$name: in place: the option is not named"
-    [ "$(cat "$dir/protected/open$ext")" = "old content" ] || fail "$name: in place: the old file was changed"
-    expect_status 0 "$name: in place with --in-place" as_user "$cli" --in-place "${args[@]}" "$dir/protected/open$ext"
+  mkdir "$dir/protected"
+  echo "old content" >"$dir/protected/open$ext"
+  chmod 0666 "$dir/protected/open$ext"
+  chmod 0555 "$dir/protected"
+  expect_status 1 "$name: in place without --in-place" as_user "$cli" "${args[@]}" "$dir/protected/open$ext"
+  grep -qF "$title: The folder is write-protected, so the file can only be overwritten in place; an interruption could damage it." "$work/err" ||
+    fail "$name: in place: message $(head -1 "$work/err")"
+  grep -qF -- "--in-place" "$work/err" || fail "$name: in place: the option is not named"
+  [ "$(cat "$dir/protected/open$ext")" = "old content" ] || fail "$name: in place: the old file was changed"
+  expect_status 0 "$name: in place with --in-place" as_user "$cli" --in-place "${args[@]}" "$dir/protected/open$ext"
+  if [ "$name" != "render pdf" ]; then  # a PDF carries its time of making
     cmp -s "$dir/plain$ext" "$dir/protected/open$ext" || fail "$name: in place: not rewritten"
-    [ "$(ls -A "$dir/protected")" = "open$ext" ] || fail "$name: in place: something beside the file"
-    chmod 0755 "$dir/protected"
+  else
+    [ "$(head -c 4 "$dir/protected/open$ext")" = "%PDF" ] || fail "$name: in place: not rewritten"
   fi
+  [ "$(ls -A "$dir/protected")" = "open$ext" ] || fail "$name: in place: something beside the file"
+  chmod 0755 "$dir/protected"
 done
 
 # A full disk: a small file system in a mount namespace of its own (root

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "atomic_file.h"
 #include "file_result.h"
 #include "scenario.h"
 
@@ -26,6 +27,11 @@ enum class FileTask {
 // a further line. `path` is the file the task writes (named by a chart that
 // could not be drawn).
 void PrintFailure(FileTask task, const FileResult& result, const std::string& path = {});
+// Whether the commands may overwrite a file in place where its folder does
+// not allow replacing it (the global option --in-place); refused by default,
+// as an interruption could damage the file.
+void SetInPlaceAllowed(bool allowed);
+InPlaceRewrite InPlacePolicy();
 // Reads a scenario file; on failure prints the reader's message and returns
 // false (the command then exits with kExitFileError).
 bool LoadScenario(const std::string& path, Scenario& scenario);

@@ -63,7 +63,7 @@ constexpr const char* kSynopses[] = {
 
 std::string UsageText() {
     std::string text =
-        "Usage: roz-cli [--decimal-separator C] COMMAND ARGUMENTS\n"
+        "Usage: roz-cli [--decimal-separator C] [--in-place] COMMAND ARGUMENTS\n"
         "       roz-cli --help\n\nCommands:\n";
     for (const char* synopsis : kSynopses)
         text += std::string("  ") + synopsis + "\n";
@@ -71,6 +71,9 @@ std::string UsageText() {
         "\nOptions:\n"
         "  --decimal-separator C   decimal separator for reading and writing numbers\n"
         "                          (default: the locale's)\n"
+        "  --in-place              overwrite a file in place where its folder is\n"
+        "                          write-protected (not atomic: an interruption\n"
+        "                          could damage it); refused without this option\n"
         "  --help                  show this text\n"
         "\nExit status: 0 success, 1 a file could not be read or written, 2 usage error.\n";
     return text;

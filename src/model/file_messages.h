@@ -24,4 +24,10 @@ struct FileMessage {
 
 FileMessage FileFailureMessage(FileCommand command, const FileResult& result);
 
+// The question asked before a file is overwritten in place (its folder does
+// not allow replacing it, so the rewrite cannot be atomic).
+inline constexpr const char* kInPlaceQuestion =
+    "The folder is write-protected, so the file can only be overwritten in place; an interruption could "
+    "damage it. Overwrite it?";
+
 }  // namespace roz

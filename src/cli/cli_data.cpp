@@ -30,7 +30,7 @@ int RunData(const Arguments& args) {
     if (results)
         ProjectScenario(scenario);
     const std::string text = results ? ResultsTableText(scenario) : InputsTableText(scenario);
-    const FileResult written = WriteFileAtomically(files[1], text, InPlacePolicy());
+    const FileResult written = WriteFileAtomically(files[1], text, nullptr, InPlacePolicy());
     if (!written.Ok) {
         std::string message = "Export Data: Cannot write to file!\nDisk may be full!";
         if (!written.Reason.empty())

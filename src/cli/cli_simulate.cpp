@@ -209,7 +209,7 @@ int RunSimulate(const Arguments& args) {
     }
     const SimulationBands bands = simulation->Bands(request.Threads);
     const FileResult written =
-        WriteFileAtomically(request.Out, QuantileFileText(keys, bands.All()), InPlacePolicy());
+        WriteFileAtomically(request.Out, QuantileFileText(keys, bands.All()), nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveResults, written);
         return kExitFileError;

@@ -7,7 +7,9 @@ namespace roz {
 
 namespace {
 
-double Persons(double value) { return std::isfinite(value) && value > 0 ? value : 0.0; }
+double Persons(double value) {
+    return std::isfinite(value) && value > 0 ? value : 0.0;
+}
 
 // 100 · numerator / denominator, or nothing when the denominator is empty or
 // the quotient leaves the doubles.

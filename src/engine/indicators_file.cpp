@@ -1,0 +1,64 @@
+#include "indicators_file.h"
+
+#include <charconv>
+#include <cstddef>
+#include <vector>
+
+#include "list_items.h"
+#include "number_text.h"
+
+namespace roz {
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string ShortestNumberText(double value) {
+    if (value == 0)
+        value = 0;  // no "-0"
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string IndicatorsFileText(const Scenario& scenario, const IndicatorTable& table) {
+    std::string text = "indicator,state,sex,year,value\n";
+    std::vector<std::string> stateFields;
+    for (int s = 0; s < table.StateCount; ++s)
+        stateFields.push_back(CsvField(ListItemText(scenario.Header.StateNamesText, s + 1)));
+    for (const IndicatorRow& row : table.Rows) {
+        std::string start(IndicatorKey(row.Kind));
+        start += ',';
+        start += row.State == kWholePopulation || row.State < 0 || row.State >= table.StateCount
+                     ? std::string("all")
+                     : stateFields[std::size_t(row.State)];
+        start += ',';
+        start += IndicatorSexKey(row.Sex);
+        start += ',';
+        for (std::size_t column = 0; column < row.Values.size(); ++column) {
+            text += start;
+            text += FormatInteger(table.Year(int(column)));
+            text += ',';
+            if (row.Values[column])
+                text += ShortestNumberText(*row.Values[column]);
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+FileResult ExportIndicators(const std::string& path, const Scenario& scenario, const IndicatorTable& table,
+                            const FileWriteHooks* hooks) {
+    return WriteFileAtomically(path, IndicatorsFileText(scenario, table), hooks);
+}
+
+}  // namespace roz

@@ -17,7 +17,8 @@ int RunInfo(const Arguments& args);
 int RunResave(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunSummary(const Arguments& args);
-int RunFit(const Arguments& args);  // cli_fit.cpp
+int RunFit(const Arguments& args);         // cli_fit.cpp
+int RunIndicators(const Arguments& args);  // cli_indicators.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
 // roz-cli's render: runs roz-render with the whole command line and returns

@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kOpenTitle = "Open Projection";
 constexpr const char* kSaveTitle = "Save ROZ Population Projection";
 constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
+constexpr const char* kSaveIndicatorsTitle = "Export Indicators";
 constexpr const char* kRenderTitle = "Render";
 constexpr const char* kReadFailure = "File not found or\ndataformat is not valid!";
 constexpr const char* kWriteFailure = "Cannot write to file!\nDisk may be full!";
@@ -34,6 +35,8 @@ const char* Title(FileTask task) {
             return kSaveTitle;
         case FileTask::SaveResults:
             return kSaveResultsTitle;
+        case FileTask::SaveIndicators:
+            return kSaveIndicatorsTitle;
         case FileTask::RenderPicture:
         case FileTask::RenderDrawing:
         case FileTask::RenderPage:

@@ -13,7 +13,8 @@ namespace roz::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo}, {"resave", RunResave}, {"export", RunExport}, {"summary", RunSummary}, {"fit", RunFit},
+    {"info", RunInfo},       {"resave", RunResave}, {"export", RunExport},
+    {"summary", RunSummary}, {"fit", RunFit},       {"indicators", RunIndicators},
 };
 
 int Main(int argc, char** argv) {

@@ -244,6 +244,9 @@ ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::spa
 }
 
 // One period: W(p) is the population at the beginning, W(p+1) at its end.
+// Counting (with components) adds the births and deaths of the period; the
+// run without them is a build of its own, without a trace of the counting.
+template <bool Counting>
 ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::span<const double> F,
                               std::span<const double> G, std::span<const double> R, int p,
                               std::vector<StateRow>& rows, ProjectionWorkspace& ws,
@@ -253,7 +256,7 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
     Births(d, run, F, p, ws);
     for (int s = 0; s < S; ++s) {
         const double births = ws.Births[std::size_t(s)];
-        if (components)
+        if constexpr (Counting)
             components->Births[std::size_t(s) * d.P + p] = births;
         for (int x = 0; x < 2; ++x) {
             const double* L = run.Years(s, p, x);
@@ -262,11 +265,11 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
             const double* before = run.Work(p, s, x);
             double* after = run.Work(p + 1, s, x);
             after[0] = Newborns(births, L, g[0], e);
-            const std::size_t deathsAt = LifeExpectancyPosition(d, s, p, x);
             if (S == 1) {
                 Survive(before, SR, g, after, a, e);
-                if (components)
-                    components->Deaths[deathsAt] = Deaths(births, L, before, SR, nullptr, nullptr, a, e);
+                if constexpr (Counting)
+                    components->Deaths[LifeExpectancyPosition(d, s, p, x)] =
+                        Deaths(births, L, before, SR, nullptr, nullptr, a, e);
                 continue;
             }
             double* stay = ws.StayShare.data();
@@ -275,8 +278,9 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
             double* in = ws.Inflow.data();
             Inflow(R.data() + TransitionPosition(d, p, 0, s, x, 0), run, p, s, x, a, rows, in);
             SurviveAndMove(before, SR, g, stay, in, after, a, e);
-            if (components)
-                components->Deaths[deathsAt] = Deaths(births, L, before, SR, stay, in, a, e);
+            if constexpr (Counting)
+                components->Deaths[LifeExpectancyPosition(d, s, p, x)] =
+                    Deaths(births, L, before, SR, stay, in, a, e);
         }
     }
     if (S > 1)
@@ -294,34 +298,16 @@ ROZ_INLINE void FoldExtendedAges(const double* w, double* out, std::size_t a, st
     out[a - 1] = CappedToFinite(open);
 }
 
-}  // namespace
-
-void RunProjection(const Dimensions& d, std::span<const double> populationIn,
-                   std::span<const double> fertility, std::span<const double> mortality,
-                   std::span<const double> migration, std::span<const double> transitions,
-                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut) {
-    ProjectionWorkspace workspace;
-    workspace.KeepTables = false;  // a one-off run
-    RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
-                  lifeExpectancyOut, workspace);
-}
-
-void RunProjection(const Dimensions& d, std::span<const double> populationIn,
-                   std::span<const double> fertility, std::span<const double> mortality,
-                   std::span<const double> migration, std::span<const double> transitions,
-                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
-                   ProjectionWorkspace& workspace) {
-    RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
-                  lifeExpectancyOut, workspace, nullptr);
-}
-
-ROZ_WIDE_VECTORS
-void RunProjection(const Dimensions& d, std::span<const double> populationIn,
-                   std::span<const double> fertility, std::span<const double> mortality,
-                   std::span<const double> migration, std::span<const double> transitions,
-                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
-                   ProjectionWorkspace& ws, ProjectionComponents* components) {
-    if (components) {
+// The whole run; Counting adds the births and deaths into components. The
+// run without them is its own instantiation, compiled as if the counting did
+// not exist.
+template <bool Counting>
+ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
+                    std::span<const double> fertility, std::span<const double> mortality,
+                    std::span<const double> migration, std::span<const double> transitions,
+                    std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                    ProjectionWorkspace& ws, ProjectionComponents* components) {
+    if constexpr (Counting) {
         const bool shaped = d.A > 0 && d.S > 0 && d.P > 0;
         components->Births.assign(shaped ? std::size_t(d.S) * d.P : 0, 0.0);
         components->Deaths.assign(shaped ? d.LifeExpectancyCells() : 0, 0.0);
@@ -395,13 +381,50 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     std::copy(ws.Start.begin(), ws.Start.end(), populationOut.begin());
 
     for (int p = 0; p < P; ++p)
-        ProjectPeriod(d, run, F, G, R, p, rows, ws, components);
+        ProjectPeriod<Counting>(d, run, F, G, R, p, rows, ws, components);
 
     for (int t = 1; t <= P; ++t)
         for (int s = 0; s < S; ++s)
             for (int x = 0; x < 2; ++x)
                 FoldExtendedAges(run.Work(t, s, x), populationOut.data() + PopulationPosition(d, t, s, x, 0),
                                  a, e);
+}
+
+}  // namespace
+
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut) {
+    ProjectionWorkspace workspace;
+    workspace.KeepTables = false;  // a one-off run
+    RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
+                  lifeExpectancyOut, workspace);
+}
+
+ROZ_WIDE_VECTORS
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                   ProjectionWorkspace& workspace) {
+    Run<false>(d, populationIn, fertility, mortality, migration, transitions, populationOut,
+               lifeExpectancyOut, workspace, nullptr);
+}
+
+ROZ_WIDE_VECTORS
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                   ProjectionWorkspace& workspace, ProjectionComponents* components) {
+    if (!components) {
+        RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
+                      lifeExpectancyOut, workspace);
+        return;
+    }
+    Run<true>(d, populationIn, fertility, mortality, migration, transitions, populationOut, lifeExpectancyOut,
+              workspace, components);
 }
 
 }  // namespace roz

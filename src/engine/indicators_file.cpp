@@ -6,6 +6,7 @@
 
 #include "list_items.h"
 #include "number_text.h"
+#include "results_export.h"
 
 namespace roz {
 
@@ -54,6 +55,12 @@ std::string IndicatorsFileText(const Scenario& scenario, const IndicatorTable& t
         }
     }
     return text;
+}
+
+std::string ProposedIndicatorsFileName(const std::string& scenarioFileName) {
+    std::string name = ProposedResultsFileName(scenarioFileName);
+    name.insert(name.size() - 4, "-indicators");  // before ".csv"
+    return name;
 }
 
 FileResult ExportIndicators(const std::string& path, const Scenario& scenario, const IndicatorTable& table,

@@ -31,6 +31,11 @@ std::string IndicatorsFileText(const Scenario& scenario, const IndicatorTable& t
 FileResult ExportIndicators(const std::string& path, const Scenario& scenario, const IndicatorTable& table,
                             const FileWriteHooks* hooks = nullptr);
 
+// The name proposed for the indicators of a scenario file: its extension
+// replaced by "-indicators.csv" ("/data/run1.roz" gives
+// "/data/run1-indicators.csv"), so that it does not meet the results file.
+std::string ProposedIndicatorsFileName(const std::string& scenarioFileName);
+
 // One field as RFC 4180 writes it: in double quotes, its quotes doubled,
 // where it holds a comma, a quote, a carriage return or a line feed.
 std::string CsvField(std::string_view text);

@@ -41,6 +41,15 @@ constexpr IndicatorSex kDisplaySexes[] = {IndicatorSex::All, IndicatorSex::Male,
 
 }  // namespace
 
+int IndicatorsStateOf(const StateSelection& selection) {
+    if (CountSelectedStates(selection) != 1)
+        return kWholePopulation;
+    for (std::size_t s = 0; s < selection.Selected.size(); ++s)
+        if (selection.Selected[s])
+            return int(s);
+    return kWholePopulation;
+}
+
 std::string IndicatorsTableForm::IndicatorLabel(Indicator indicator) {
     switch (indicator) {
         case Indicator::Births:

@@ -14,12 +14,18 @@
 #include <vector>
 
 #include "indicator_table.h"
+#include "state_selection.h"
 
 namespace roz {
 
 struct Scenario;
 
 enum class IndicatorsRowKind { Heading, Value };
+
+// The state whose indicators the view shows for the state list's selection:
+// the one state selected alone (0 … S−1), else (with "All states", several
+// states or none) kWholePopulation.
+int IndicatorsStateOf(const StateSelection& selection);
 
 class IndicatorsTableForm {
   public:

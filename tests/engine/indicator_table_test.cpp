@@ -427,6 +427,12 @@ TEST(IndicatorsFile, QuotesNamesAsRfc4180) {
     EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
+TEST(IndicatorsFile, ProposedNameSitsBesideTheResults) {
+    EXPECT_EQ(ProposedIndicatorsFileName("/home/a/my.data/run1.roz"), "/home/a/my.data/run1-indicators.csv");
+    EXPECT_EQ(ProposedIndicatorsFileName("noname.roz"), "noname-indicators.csv");
+    EXPECT_EQ(ProposedIndicatorsFileName("/data/plain"), "/data/plain-indicators.csv");
+}
+
 TEST(IndicatorsFile, NumbersAreShortestWithAPointInEveryLocale) {
     EXPECT_EQ(ShortestNumberText(0.1), "0.1");
     EXPECT_EQ(ShortestNumberText(-0.0), "0");

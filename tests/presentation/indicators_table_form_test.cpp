@@ -142,6 +142,16 @@ TEST(IndicatorsTableForm, UndefinedValuesAreEmptyCells) {
     EXPECT_NE(form.CellText(oldRow + 3, 2), "");
 }
 
+TEST(IndicatorsTableForm, TheStateListChoosesOneStateOrTheWhole) {
+    EXPECT_EQ(IndicatorsStateOf(StateSelection::All()), kWholePopulation);
+    EXPECT_EQ(IndicatorsStateOf(StateSelection::None()), kWholePopulation);
+    EXPECT_EQ(IndicatorsStateOf(StateSelection::Of({3})), 2);
+    EXPECT_EQ(IndicatorsStateOf(StateSelection::Of({1, 3})), kWholePopulation);
+    StateSelection allAndOne = StateSelection::Of({2});
+    allAndOne.AllStates = true;
+    EXPECT_EQ(IndicatorsStateOf(allAndOne), kWholePopulation);
+}
+
 TEST(IndicatorsTableForm, StateOutOfRangeShowsTheWholePopulation) {
     const Projected p = TwoStates();
     IndicatorsTableForm form;

@@ -27,6 +27,8 @@ FileCommand CommandOf(FileTask task) {
             return FileCommand::SaveScenario;
         case FileTask::SaveResults:
             return FileCommand::SaveResults;
+        case FileTask::SaveIndicators:
+            return FileCommand::ExportIndicators;
         case FileTask::RenderPicture:
         case FileTask::RenderDrawing:
         case FileTask::RenderPage:

@@ -15,12 +15,13 @@ void Print(std::string_view text);       // stdout
 void PrintError(std::string_view text);  // stderr
 // The file work of a command, which names it in a failure message.
 enum class FileTask {
-    OpenScenario,   // reading the scenario of any command
-    SaveScenario,   // resave
-    SaveResults,    // export
-    RenderPicture,  // render to .png
-    RenderDrawing,  // render to .svg
-    RenderPage,     // render to .pdf
+    OpenScenario,    // reading the scenario of any command
+    SaveScenario,    // resave
+    SaveResults,     // export
+    SaveIndicators,  // indicators
+    RenderPicture,   // render to .png
+    RenderDrawing,   // render to .svg
+    RenderPage,      // render to .pdf
 };
 // Prints a failed file result to stderr as the window words it: "title:
 // first line\nsecond line", and for a write failure the system's reason on

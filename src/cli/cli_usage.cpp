@@ -10,6 +10,9 @@ constexpr const char* kSynopses[] = {
     "resave IN.roz OUT.roz         read, then write as \"Save Scenario As\" does",
     "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does",
     "summary IN.roz                project, then show population and indicators per period",
+    "indicators IN.roz OUT.csv     project, then write births, deaths, migration, transfers,\n"
+    "                                rates, TFR, e0, population, dependency ratios and median\n"
+    "                                age per state, sex and year as tidy CSV (\".\", LF)",
     "fit IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
     "         [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
     "                                fit each schedule (state from 1, sex, period by its\n"

@@ -10,6 +10,7 @@ constexpr const char* kOpenTitle = "Open Projection";
 constexpr const char* kSaveTitle = "Save ROZ Population Projection";
 constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
 constexpr const char* kExportChartTitle = "Export Chart";
+constexpr const char* kExportIndicatorsTitle = "Export Indicators";
 constexpr const char* kDrawingFailure = "The chart could not be drawn.";
 constexpr const char* kReadFailure = "File not found or\rdataformat is not valid!";
 constexpr const char* kWriteFailure = "Cannot write to file!\rDisk may be full!";
@@ -27,6 +28,8 @@ const char* Title(FileCommand command) {
             return kSaveResultsTitle;
         case FileCommand::ExportChart:
             return kExportChartTitle;
+        case FileCommand::ExportIndicators:
+            return kExportIndicatorsTitle;
     }
     return kOpenTitle;
 }

@@ -11,10 +11,11 @@
 namespace roz {
 
 enum class FileCommand {
-    OpenScenario,  // Open
-    SaveScenario,  // Save, Save As
-    SaveResults,   // Save Results
-    ExportChart,   // Export Chart
+    OpenScenario,      // Open
+    SaveScenario,      // Save, Save As
+    SaveResults,       // Save Results
+    ExportChart,       // Export Chart
+    ExportIndicators,  // Export Indicators
 };
 
 struct FileMessage {

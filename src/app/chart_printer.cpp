@@ -57,8 +57,12 @@ bool ChartPrinter::PrintPage(const ChartDrawing& drawing) {
         // The whole chart is drawn in memory first: an error here starts no
         // print job at all.
         QPrinter* printer = printer_.get();
-        RecordedPage page(printer_->width(), printer_->height(), monochrome,
-                          [printer](const ChartFont& font) { return ChartFontLineHeight(font, printer); });
+        RecordedPage page(
+            printer_->width(), printer_->height(), monochrome,
+            [printer](const ChartFont& font) { return ChartFontLineHeight(font, printer); },
+            [printer](const ChartFont& font, std::string_view text) {
+                return ChartFontTextWidth(font, text, printer);
+            });
         drawing(page);
 
         bool replayFailed = false;

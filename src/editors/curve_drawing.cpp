@@ -5,6 +5,7 @@
 #include "curve_geometry.h"
 #include "parameter_editor.h"
 #include "surface.h"
+#include "value_axis.h"
 
 namespace roz {
 
@@ -15,9 +16,8 @@ void DrawEditorCurve(const ParameterEditor& editor, Surface& surface, int period
     std::vector<PointF> at(std::size_t(std::max(0, points)));
     for (int i = 0; i < points; ++i) {
         const double value = editor.Value(period, editor.FirstVisibleAge() + i);
-        at[std::size_t(i)] = {
-            double(PointColumnX(i, w, points)),
-            double(h - 2 - ValueToPixel(value, h - 4, editor.ScaleMinimum(), editor.ScaleMaximum()))};
+        at[std::size_t(i)] = {double(PointColumnX(i, w, points)),
+                              double(h - 2 - AxisPixel(value, h - 4, editor.Axis()))};
     }
     for (std::size_t i = 1; i < at.size(); ++i)
         surface.Line(at[i - 1].X, at[i - 1].Y, at[i].X, at[i].Y, pen, ParameterEditor::kLineWidth);

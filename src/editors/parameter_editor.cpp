@@ -1,6 +1,7 @@
 #include "parameter_editor.h"
 
 #include <cmath>
+#include <limits>
 
 #include "curve_geometry.h"
 #include "indicators.h"
@@ -13,20 +14,6 @@
 namespace roz {
 
 namespace {
-
-std::size_t CellCount(const Dimensions& d, ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::Fertility:
-            return d.FertilityCells();
-        case ParameterKind::Mortality:
-            return d.MortalityCells();
-        case ParameterKind::Migration:
-            return d.MigrationCells();
-        case ParameterKind::Transit:
-            break;
-    }
-    return d.TransitionCells();
-}
 
 std::string PeriodText(int year, int n) {
     return FormatInteger(year) + "-" + FormatInteger(year + n);
@@ -54,48 +41,21 @@ ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
 
     // The private copy, at the array's full size whatever the scenario holds.
     const std::vector<double>& source = ParameterArrayOf(scenario, kind_);
-    working_.assign(CellCount(d_, kind_), 0.0);
+    working_.assign(ParameterCellCount(d_, kind_), 0.0);
     std::copy_n(source.begin(), std::min(source.size(), working_.size()), working_.begin());
     undo_.assign(working_.size(), 0.0);
     if (kind_ == ParameterKind::Mortality)
         lifeExpectancy_.assign(d_.LifeExpectancyCells(), 0.0);
     RerunEditorProjection();
 
-    if (!items_.empty())
+    if (!items_.empty()) {
         SelectItem(0);
-    else {
+        OpenAtTheCurve();
+    } else {
         UpdateValueScale();
         RedrawCurves();
         UpdateIndicators();
     }
-}
-
-const char* ParameterEditor::TotalIndicatorName() const {
-    switch (kind_) {
-        case ParameterKind::Fertility:
-            return "Total Population TFR";
-        case ParameterKind::Mortality:
-            return "Total Population LE";
-        case ParameterKind::Migration:
-            return "Total Net Migration";
-        case ParameterKind::Transit:
-            break;
-    }
-    return "";
-}
-
-const char* ParameterEditor::StateIndicatorName() const {
-    switch (kind_) {
-        case ParameterKind::Fertility:
-            return "Current State TFR";
-        case ParameterKind::Mortality:
-            return "Current State LE";
-        case ParameterKind::Migration:
-            return "State Net Migration";
-        case ParameterKind::Transit:
-            break;
-    }
-    return "";
 }
 
 void ParameterEditor::WriteBack(Scenario& scenario) const {
@@ -141,6 +101,34 @@ void ParameterEditor::ScrollPeriod(int value) {
 
 std::string ParameterEditor::YearsText() const {
     return FormatInteger(PeriodValue()) + " - " + FormatInteger(PeriodValue() + d_.n);
+}
+
+std::vector<EditorItem> ParameterEditor::PeriodItems() const {
+    std::vector<EditorItem> items;
+    for (int p = 0; p < d_.P; ++p) {
+        const int year = startYear_ + p * d_.n;
+        items.push_back({FormatInteger(year) + " - " + FormatInteger(year + d_.n), year});
+    }
+    return items;
+}
+
+// Finland's fertility by single years would otherwise open on ages 0 to 19,
+// a flat line with the curve out of sight.
+void ParameterEditor::OpenAtTheCurve() {
+    if (!AgeScrollShown())
+        return;
+    int first = -1, last = -1;
+    for (int a = 0; a < d_.A; ++a)
+        for (int p = 0; p < d_.P; ++p)
+            if (Value(p, a) != 0) {
+                if (first < 0)
+                    first = a;
+                last = a;
+                break;
+            }
+    if (first < 0 || last < visiblePoints_)
+        return;
+    ScrollAges(first);
 }
 
 void ParameterEditor::ScrollAges(int first) {
@@ -193,26 +181,59 @@ std::vector<double> ParameterEditor::CurrentCurve() const {
 }
 
 void ParameterEditor::UpdateValueScale() {
-    if (kind_ == ParameterKind::Transit) {
-        scaleMax_ = 1;
-        scaleMin_ = 0;
-    } else if (selected_ >= 0) {
-        // Every period of the selected state and sex: the axis stays put
-        // while the user moves between periods.
+    if (selected_ >= 0) {
+        // Every period of the selected state (or pair) and sex: the axis
+        // stays put while the user moves between periods.
         const std::size_t base = Position(0, 0);
-        const std::size_t stride = std::size_t(kind_ == ParameterKind::Fertility ? 1 : 2) * d_.A;
-        scaleMax_ = BlockMaximum(working_, base, 0, stride, d_.P, d_.A);
+        const std::size_t stride = Position(std::min(1, d_.P - 1), 0) - base;
+        const double largest = BlockMaximum(working_, base, 0, stride, d_.P, d_.A);
+        scaleMin_ = 0;
+        scaleMax_ = largest;
         if (kind_ == ParameterKind::Migration) {
             scaleMin_ = BlockMinimum(working_, base, 0, stride, d_.P, d_.A);
             if (scaleMin_ == scaleMax_)
                 scaleMax_ += 1;
+        } else if (kind_ == ParameterKind::Transit) {
+            scaleMax_ = largest > 0 ? std::min(1.0, NiceMaximum(largest)) : 1;
         } else if (scaleMax_ == 0) {
             scaleMax_ = 1;
         }
+        if (logScale_) {
+            const ValueAxis log = LogAxis(largest);
+            scaleMin_ = log.Low;
+            scaleMax_ = log.High;
+        }
+        // A point dragged above the top of the axis it started on.
+        if (dragging_ && selectedPoint_ >= 0 && working_[std::size_t(selectedPoint_)] > dragAxis_.High) {
+            const ValueAxis grown = GrowAxis(dragAxis_, largest);
+            scaleMin_ = std::min(scaleMin_, grown.Low);
+            scaleMax_ = std::max(scaleMax_, grown.High);
+            if (kind_ == ParameterKind::Transit)
+                scaleMax_ = std::min(scaleMax_, 1.0);
+        }
+    } else if (kind_ == ParameterKind::Transit) {
+        scaleMin_ = 0;
+        scaleMax_ = 1;
     }
-    for (int i = 0; i < 6; ++i)
-        axisLabels_[std::size_t(i)] =
-            FormatNumber(scaleMin_ + i * (scaleMax_ - scaleMin_) / 5, "###,###,###,##0.00");
+    axisLabels_ = roz::AxisLabels(Axis());
+}
+
+void ParameterEditor::SetLogScale(bool on) {
+    if (!LogScaleOffered())
+        return;
+    logScale_ = on;
+    UpdateValueScale();
+    RedrawCurves();
+}
+
+// The largest value a dragged point may take: a transition rate is a
+// probability, and a mortality rate of 2/n lets everybody die.
+double ParameterEditor::UpperLimit() const {
+    if (kind_ == ParameterKind::Transit)
+        return 1;
+    if (kind_ == ParameterKind::Mortality && d_.n > 0)
+        return 2.0 / d_.n - 0.0000001;
+    return std::numeric_limits<double>::max();
 }
 
 void ParameterEditor::SetAreaSize(int width, int height) {
@@ -228,7 +249,7 @@ int ParameterEditor::HitTestPoint(int x, int y) const {
     for (int i = 0; i < visiblePoints_; ++i) {
         const int a = firstAge_ + i;
         const int px = PointColumnX(i, width_, visiblePoints_);
-        const int py = height_ - 10 - ValueToPixel(Value(period_, a), height_ - 20, scaleMin_, scaleMax_);
+        const int py = height_ - 10 - AxisPixel(Value(period_, a), height_ - 20, Axis());
         const double dx = px - x, dy = py - y;
         if (std::sqrt(dx * dx + dy * dy) <= 10) {
             const std::size_t k = Position(period_, a);
@@ -239,7 +260,7 @@ int ParameterEditor::HitTestPoint(int x, int y) const {
 }
 
 double ParameterEditor::PixelToValue(int y) const {
-    return roz::PixelToValue(y, height_, scaleMin_, scaleMax_);
+    return std::min(AxisValue(y, height_, dragging_ ? dragAxis_ : Axis()), UpperLimit());
 }
 
 void ParameterEditor::Press(int x, int y) {
@@ -251,11 +272,12 @@ void ParameterEditor::Press(int x, int y) {
 void ParameterEditor::Move(int y) {
     if (selectedPoint_ < 0 || std::size_t(selectedPoint_) >= working_.size())
         return;
-    const double value = PixelToValue(y);
     if (!dragging_) {
+        dragAxis_ = Axis();
         dragging_ = true;
         TakeUndoSnapshot();
     }
+    const double value = PixelToValue(y);
     working_[std::size_t(selectedPoint_)] = value;
     UpdateValueScale();
     RedrawCurves();
@@ -378,7 +400,16 @@ void ParameterEditor::Interpolate(int fromYear, int toYear) {
 // ----- Value grid -----
 
 CurveForGrid ParameterEditor::CurveForValueGrid() const {
-    return {kind_, Caption(), CurrentCurve(), AllAgeLabels(), stateIndicator_.Target, d_.n};
+    return {kind_, Caption(), CurrentCurve(), AllAgeLabels(), stateIndicator_.Target, d_.n, ValueGridTitle()};
+}
+
+std::string ParameterEditor::ValueGridTitle() const {
+    std::string title = std::string(Caption()) + " \xE2\x80\x94 ";
+    if (selected_ >= 0)
+        title += items_[std::size_t(selected_)].Text + ", ";
+    if (HasSex())
+        title += sex_ == 0 ? "males, " : "females, ";
+    return title + YearsText();
 }
 
 void ParameterEditor::ApplyGridValues(const std::vector<double>& values) {

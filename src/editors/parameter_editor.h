@@ -28,6 +28,7 @@
 #include "projection.h"
 #include "scenario.h"
 #include "schedule_change.h"
+#include "value_axis.h"
 
 namespace roz {
 
@@ -46,6 +47,9 @@ struct EditorItem {
 // percentage, "b" copies the current shape into the later periods with an
 // increase per period.
 enum class CopyCommand { ChangeAllYears, CopyCurrentShape };
+
+// The number of cells of the kind's array.
+std::size_t ParameterCellCount(const Dimensions& d, ParameterKind kind);
 
 class ParameterEditor {
   public:
@@ -102,8 +106,14 @@ class ParameterEditor {
     // window puts the bar to SnapPeriodValue(value), which shows the period.
     void ScrollPeriod(int value);
     std::string YearsText() const;  // "1990 - 1995"
+    // The period list beside the scroll bar: every period as the years text
+    // shows it, carrying its first year.
+    std::vector<EditorItem> PeriodItems() const;
 
     // The age scroll bar, shown only when there are more than 20 age groups.
+    // It opens where the curve is: at the first age group with a value other
+    // than 0 in any period of the selection, unless every such value is
+    // visible from age group 0 already.
     int VisiblePoints() const { return visiblePoints_; }
     bool AgeScrollShown() const { return d_.A > kMaxVisiblePoints; }
     int AgeScrollMaximum() const { return d_.A - visiblePoints_; }
@@ -121,10 +131,19 @@ class ParameterEditor {
     double Value(int p, int a) const;
     std::vector<double> CurrentCurve() const;  // all A values of the current period
 
-    // The value axis of the selection over all periods (UpdateValueScale).
+    // The value axis of the selection over all periods (UpdateValueScale):
+    // fertility and mortality 0 to the largest value, migration the smallest
+    // to the largest, transitions 0 to the next nice maximum above the
+    // largest rate but at most 1. While a point is dragged above the axis
+    // top the axis grows to the next nice maximum above it.
     void UpdateValueScale();
     double ScaleMinimum() const { return scaleMin_; }
     double ScaleMaximum() const { return scaleMax_; }
+    ValueAxis Axis() const { return {scaleMin_, scaleMax_, logScale_}; }
+    // Mortality can be shown on a logarithmic axis of five decades.
+    bool LogScaleOffered() const { return kind_ == ParameterKind::Mortality; }
+    bool LogScale() const { return logScale_; }
+    void SetLogScale(bool on);  // axis and curves
     // The six axis labels, bottom first.
     const std::array<std::string, 6>& AxisLabels() const { return axisLabels_; }
 
@@ -142,6 +161,8 @@ class ParameterEditor {
     // The position of the current period's visible point within 10 pixels of
     // (x, y), or −1.
     int HitTestPoint(int x, int y) const;
+    // The value at height y on the current axis; above the band the axis
+    // continues. A drag reads the heights on the axis it started on.
     double PixelToValue(int y) const;
     int SelectedPoint() const { return selectedPoint_; }
     bool Dragging() const { return dragging_; }
@@ -212,12 +233,16 @@ class ParameterEditor {
 
     // ----- Value grid -----
     CurveForGrid CurveForValueGrid() const;
+    // What the value grid edits: "Mortality — Capital, females, 1990 - 1995".
+    std::string ValueGridTitle() const;
     // Values back from the grid become the current curve (age group 0
     // first; values that are not finite are left out).
     void ApplyGridValues(const std::vector<double>& values);
 
   private:
     int ItemNumber(int index) const;
+    double UpperLimit() const;
+    void OpenAtTheCurve();
     double SexPopulation(int p, int x) const;
 
     const Scenario& scenario_;
@@ -241,6 +266,8 @@ class ParameterEditor {
 
     double scaleMin_ = 0;
     double scaleMax_ = 0;
+    bool logScale_ = false;
+    ValueAxis dragAxis_;
     std::array<std::string, 6> axisLabels_;
     int width_ = 533;
     int height_ = 200;

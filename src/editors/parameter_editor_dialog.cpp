@@ -1,6 +1,7 @@
 #include "parameter_editor_dialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -90,6 +91,16 @@ void ParameterEditorDialog::ConnectControls() {
     connect(males_, &QRadioButton::toggled, this, [sexChosen](bool on) { sexChosen(0, on); });
     connect(females_, &QRadioButton::toggled, this, [sexChosen](bool on) { sexChosen(1, on); });
     connect(periodsScroller_, &QScrollBar::valueChanged, this, [this](int v) { PeriodScrolled(v); });
+    connect(periodsList_, &QComboBox::currentIndexChanged, this, [this] {
+        if (ready_ && periodsList_->currentIndex() >= 0)
+            periodsScroller_->setValue(periodsList_->currentData().toInt());
+    });
+    connect(logScale_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!ready_)
+            return;
+        editor_->SetLogScale(on);
+        ShowEditor();
+    });
     connect(valuesScroller_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!ready_)
             return;
@@ -187,14 +198,17 @@ void ParameterEditorDialog::Activate() {
         valuesScroller_->setRange(0, std::max(0, e.AgeScrollMaximum()));
         valuesScroller_->setSingleStep(1);
         valuesScroller_->setPageStep(std::max(1, e.VisiblePoints()));
-        valuesScroller_->setValue(0);
+        valuesScroller_->setValue(e.FirstVisibleAge());
         valuesScroller_->setVisible(e.AgeScrollShown());
         const QSignalBlocker blockPeriods(periodsScroller_);
         periodsScroller_->setRange(e.PeriodMinimum(), e.PeriodMaximum());
         periodsScroller_->setSingleStep(e.PeriodStep());
         periodsScroller_->setPageStep(e.PeriodStep());
         periodsScroller_->setValue(e.PeriodMinimum());
+        FillList(periodsList_, e.PeriodItems());
+        periodsList_->setCurrentIndex(0);
     }
+    logScale_->setVisible(e.LogScaleOffered());
 
     // One age label per visible point, side by side under the curve area;
     // on a narrow screen in a smaller face.
@@ -289,6 +303,8 @@ void ParameterEditorDialog::PeriodScrolled(int value) {
     }
     editor_->ScrollPeriod(value);
     years_->setText(Q(editor_->YearsText()));
+    const QSignalBlocker block(periodsList_);
+    periodsList_->setCurrentIndex(editor_->CurrentPeriod());
     ShowEditor();
 }
 

@@ -16,6 +16,7 @@
 #include "value_grid_seam.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -87,6 +88,8 @@ class ParameterEditorDialog : public QDialog {
     CurvePicture* picture_ = nullptr;
     QScrollBar* periodsScroller_ = nullptr;
     QLabel* years_ = nullptr;
+    QComboBox* periodsList_ = nullptr;
+    QCheckBox* logScale_ = nullptr;
     std::array<QLabel*, 6> yLabels_{};
     std::vector<QLabel*> yearLabels_;
     QComboBox* statesList_ = nullptr;

@@ -1,6 +1,7 @@
 // The parameter editor's controls, placed as the window's design has them.
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,6 +81,12 @@ void ParameterEditorDialog::BuildControls() {
     years_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetLabelColor(years_, Qt::red);
     Place(years_, 7905, kCurveArea[1] + kCurveArea[3] + kLabelHeight, 1500, 300);
+    // Any period in one step, beside the years it shows.
+    periodsList_ = list(this, "PeriodsList", 6555, kCurveArea[1] + kCurveArea[3] + kLabelHeight, 1350, 300);
+    logScale_ = new QCheckBox(QStringLiteral("&log scale"), this);
+    logScale_->setObjectName(QStringLiteral("LogScale"));
+    logScale_->setFont(font);
+    Place(logScale_, 6420, 4400, 1668, kLabelHeight);
     for (int i = 0; i < 6; ++i) {
         yLabels_[std::size_t(i)] = MakeLabel(this, "YLabel", QString(), 0, 0, kAxisLabelWidth, kLabelHeight);
         yLabels_[std::size_t(i)]->setProperty("index", i);

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "arrays_edit.h"
 #include "dialog_style.h"
@@ -143,13 +147,11 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
     setObjectName("ChangeGrid");
     setWindowTitle(QStringLiteral("Starting Population"));
     setFont(SansSerifFont(7.8, true));
-    MakeFixedDialog(this);
-    setFixedSize(Twips(8136), Twips(3108));
+    MakeResizableDialog(this);
 
     model_ = new PopulationGridModel(*form_, this);
     grid_ = new PopulationGridView(*form_, this);
     grid_->setModel(model_);
-    grid_->setGeometry(0, 0, Twips(8130), Twips(2655));
     grid_->SetRowHeight(grid_->fontMetrics().height() + 4);
     // Every value column 1000 twips wide by default: with thousands of age
     // groups, setting each width (and hiding each in the frozen part) one by
@@ -166,11 +168,11 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
 
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName("PopCl");
-    cancel_->setGeometry(Twips(5490), Twips(2730), Twips(1200), Twips(315));
+    cancel_->setFixedSize(Twips(1200), Twips(315));
     connect(cancel_, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     ok_ = new QPushButton(QStringLiteral("Ok"), this);
     ok_->setObjectName("PopOk");
-    ok_->setGeometry(Twips(6840), Twips(2730), Twips(1200), Twips(315));
+    ok_->setFixedSize(Twips(1200), Twips(315));
     connect(ok_, &QPushButton::clicked, this, [this] {
         confirmed_ = form_->Edited();
         accept();
@@ -179,6 +181,22 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+
+    // The grid fills the window, the buttons keep the bottom right corner.
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, Twips(75), Twips(96), Twips(63));
+    buttons->setSpacing(Twips(150));
+    buttons->addStretch(1);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(ok_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(buttons);
+    grid_->setMinimumSize(Twips(3000), Twips(1000));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(OpeningSize(QSize(Twips(8136), Twips(3108)), screen ? screen->availableGeometry() : QRect()));
 
     grid_->FollowForm();
     grid_->setFocus();

@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "dialog_style.h"
 #include "grid_keys.h"
@@ -144,52 +148,72 @@ void ValueGridView::keyPressEvent(QKeyEvent* event) {
 ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
     : QDialog(parent), feedback_(this), form_(std::make_unique<ValueGridForm>(curve, feedback_)) {
     setObjectName("ValuesForm");
-    setWindowTitle(QStringLiteral("Edit values..."));
+    // The caption names what is edited; the label repeats it in full, since
+    // the narrow window's title bar cannot show it all.
+    setWindowTitle(Text(form_->Title()));
     setFont(SansSerifFont(7.8));
-    MakeFixedDialog(this);
-    setFixedSize(Twips(2196), Twips(6108));
+    MakeResizableDialog(this);
 
-    label_ = new QLabel(Text(form_->Caption()), this);
+    label_ = new QLabel(Text(form_->Title()), this);
     label_->setObjectName("ValLabel");
     label_->setAlignment(Qt::AlignCenter);
-    label_->setGeometry(Twips(96), Twips(120), Twips(2000), Twips(288));
+    label_->setWordWrap(true);
 
     target_ = new QLineEdit(Text(form_->TargetText()), this);
     target_->setObjectName("ValBox");
-    target_->setGeometry(Twips(90), Twips(450), Twips(1460), Twips(348));
+    target_->setFixedHeight(Twips(348));
     connect(target_, &QLineEdit::textChanged, this,
             [this](const QString& text) { form_->SetTargetText(text.toStdString()); });
     connect(target_, &QLineEdit::returnPressed, this, &ValueGridDialog::OnApply);
 
     apply_ = new QPushButton(QStringLiteral("&Apply"), this);
     apply_->setObjectName("ApplyVal");
-    apply_->setGeometry(Twips(1550), Twips(456), Twips(555), Twips(345));
+    apply_->setFixedSize(Twips(555), Twips(345));
     connect(apply_, &QPushButton::clicked, this, &ValueGridDialog::OnApply);
+    target_->setEnabled(form_->FittingOffered());
+    apply_->setEnabled(form_->FittingOffered());
 
     model_ = new ValueGridModel(*form_, this);
     grid_ = new ValueGridView(*form_, this);
     grid_->setModel(model_);
-    grid_->setGeometry(Twips(90), Twips(900), Twips(2000), Twips(4212));
-    // The label column 30% of the grid, the values the rest but room for the
-    // grid's own scroll bar.
+    // The label column 30% of the grid's designed width, the values the
+    // rest but room for the grid's own scroll bar; wider with the window.
     const int width = Twips(2000);
     grid_->verticalHeader()->setFixedWidth(width * 3 / 10);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->setColumnWidth(0, width - width * 3 / 10 - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2);
+    grid_->setMinimumSize(width / 2, Twips(1000));
     connect(grid_, &ValueGridView::FormChanged, this, &ValueGridDialog::Refresh);
 
     ok_ = new QPushButton(QStringLiteral("&Ok"), this);
     ok_->setObjectName("ValOk");
-    ok_->setGeometry(Twips(90), Twips(5235), Twips(2000), Twips(348));
+    ok_->setFixedHeight(Twips(348));
     connect(ok_, &QPushButton::clicked, this, &ValueGridDialog::OnOk);
     cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel_->setObjectName("ValCl");
-    cancel_->setGeometry(Twips(90), Twips(5670), Twips(2000), Twips(348));
+    cancel_->setFixedHeight(Twips(348));
     connect(cancel_, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     for (QPushButton* b : {apply_, ok_, cancel_}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+
+    // The designed places as margins and gaps; the grid takes what the
+    // window gains.
+    auto* targetRow = new QHBoxLayout;
+    targetRow->setSpacing(0);
+    targetRow->addWidget(target_, 1);
+    targetRow->addWidget(apply_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Twips(90), Twips(120), Twips(106), Twips(90));
+    layout->setSpacing(Twips(60));
+    layout->addWidget(label_);
+    layout->addLayout(targetRow);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(ok_);
+    layout->addWidget(cancel_);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(OpeningSize(QSize(Twips(2196), Twips(6108)), screen ? screen->availableGeometry() : QRect()));
 
     grid_->FollowForm();
     grid_->setFocus();
@@ -236,7 +260,8 @@ void ValueGridDialog::reject() {
 
 std::optional<std::vector<double>> RunValueGridDialog(QWidget* parent, const CurveForGrid& curve) {
     ValueGridDialog dialog(curve, parent);
-    CentreWindow(&dialog);
+    // Beside the editor, whose period label stays in sight.
+    PlaceBeside(&dialog, parent ? parent->window() : nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Result();

@@ -27,6 +27,7 @@ ValueGridForm::ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback)
     : kind_(curve.Kind),
       schedule_(ScheduleKindOf(curve.Kind)),
       caption_(curve.Caption),
+      title_(curve.Title),
       n_(curve.AgeGroupSize),
       labels_(curve.AgeLabels),
       texts_(ScheduleCellTexts(ScheduleKindOf(curve.Kind), curve.Values)),
@@ -132,7 +133,8 @@ ValueGridForm::TargetFocus ValueGridForm::Apply() {
             feedback_.Beep();
             okEnabled_ = false;
             return TargetFocus::FocusSelect;
-        case ApplyOutcome::DistributionZero: {
+        case ApplyOutcome::DistributionZero:
+        case ApplyOutcome::TargetTooLarge: {
             const auto m = ApplyOutcomeMessage(result, n_, RowCount());
             ShowMessage(m->Title, m->Text);
             return TargetFocus::FocusSelect;

@@ -32,6 +32,12 @@ class ValueGridForm {
     ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback);
 
     const std::string& Caption() const { return caption_; }
+    // What the grid edits ("Fertility — Capital, 1990 - 1995"), or the
+    // caption when the editor named nothing more.
+    const std::string& Title() const { return title_.empty() ? caption_ : title_; }
+    // Transition rates have no indicator to fit to: the target box and
+    // "&Apply" are not offered.
+    bool FittingOffered() const { return kind_ != ParameterKind::Transit; }
     ParameterKind Kind() const { return kind_; }
     int RowCount() const { return int(texts_.size()); }
     std::string Label(int row) const;
@@ -86,6 +92,7 @@ class ValueGridForm {
     ParameterKind kind_;
     ScheduleKind schedule_;
     std::string caption_;
+    std::string title_;
     int n_;
     std::vector<std::string> labels_;
     std::vector<std::string> texts_;

@@ -22,6 +22,7 @@ struct CurveForGrid {  // what the grid shows and fits
     std::vector<std::string> AgeLabels;  // the A age-group labels (AxisText items)
     std::string TargetText;              // the state indicator's target text for the fitting box
     int AgeGroupSize = 0;                // n
+    std::string Title;                   // what is edited: "Fertility — Capital, 1990 - 1995"
 };
 using ValueGridRunner =
     std::function<std::optional<std::vector<double>>(QWidget* parent, const CurveForGrid&)>;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "legend_arrangement.h"
 #include "list_items.h"
 #include "numeric_helpers.h"
 #include "scenario.h"
@@ -62,35 +64,30 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
              RoundHalfEven(c.Right * a.Width() / 100),
              RoundHalfEven(c.Bottom * a.Height() / 100)};
     }
-    const int columns = std::max<int>(1, h.LegendColumns);
-    const int columnWidth = RoundHalfEven(double(l.Right - l.Left) / columns);
     const bool mono = !chart.Mapping.OnScreen() && chart.Target.Monochrome();
     const ChartFont font = chart.Mapping.Font(chart.Settings.LegendFont, false);
+    std::vector<std::string> names;
+    std::vector<double> widths;
     for (int s = 1; s <= h.StateCount; ++s) {
-        const int row = (s - 1) / columns;
-        const int column = (s - 1) % columns;
-        // In real arithmetic, so that absurd settings cannot overflow.
-        const int left = RoundHalfEven(double(l.Left) + double(column) * columnWidth + l.BoxX);
-        const int top = RoundHalfEven(l.Top + double(row) * l.BoxHeight * 1.5 + l.BoxY);
-        const int right = RoundHalfEven(double(left) + l.BoxWidth);
-        const int bottom = RoundHalfEven(double(top) + l.BoxHeight);
+        names.push_back(ListItemText(h.StateNamesText, s));
+        widths.push_back(chart.Target.TextWidth(font, names.back()));
+    }
+    const std::vector<LegendEntryPlace> places =
+        ArrangeLegend(l, h.LegendColumns, widths, chart.Target.Width());
+    for (int s = 1; s <= h.StateCount; ++s) {
+        const LegendEntryPlace& at = places[std::size_t(s - 1)];
+        const PixelRect& b = at.Box;
         const RgbColor colour = static_cast<std::size_t>(s - 1) < scenario.StateColors.size()
                                     ? scenario.StateColors[s - 1]
                                     : kBlack;
         if (mono) {
-            chart.Target.Box(left, top, right, bottom, Fill{kWhite, 0}, kBlack);
-            chart.Target.Box(left, top, right, bottom, Fill{kBlack, HatchPattern(s)}, kBlack);
+            chart.Target.Box(b.Left, b.Top, b.Right, b.Bottom, Fill{kWhite, 0}, kBlack);
+            chart.Target.Box(b.Left, b.Top, b.Right, b.Bottom, Fill{kBlack, HatchPattern(s)}, kBlack);
         } else {
-            chart.Target.Box(left, top, right, bottom, Fill{colour, 0}, kBlack);
+            chart.Target.Box(b.Left, b.Top, b.Right, b.Bottom, Fill{colour, 0}, kBlack);
         }
-        // The name ends half a box width before the column's right edge, so
-        // that a long name never reaches the next column's box; what does
-        // not fit is cut with "…".
-        const std::string name = ListItemText(h.StateNamesText, s);
-        const PixelRect nameRect{
-            RoundHalfEven(double(right) + l.BoxWidth - l.BoxX), RoundHalfEven(double(top) - l.BoxY),
-            RoundHalfEven(double(l.Left) + double(column + 1) * columnWidth - l.BoxWidth / 2.0), l.Bottom};
-        chart.Target.Text(nameRect, name, font, kLegendName);
+        // What does not fit even so is cut with "…".
+        chart.Target.Text(at.Name, names[std::size_t(s - 1)], font, kLegendName);
     }
 }
 

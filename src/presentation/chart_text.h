@@ -45,9 +45,8 @@ void DrawChartText(const ChartContext& chart, std::string_view element, std::str
 // filling LegendColumns columns row by row (rows 1.5 box heights apart). On
 // screen from settings.Legend; on paper from LegendPosition and ColorPosition
 // mapped onto the print area. Monochrome: the boxes show the hatch patterns.
-// A column count below 1 counts as 1. A name is one line from two box widths
-// right of its column's left edge to half a box width before the column's
-// right edge, cut with "…" where it is longer.
+// A column count below 1 counts as 1. The names are measured on the surface
+// and arranged by ArrangeLegend: in full wherever the legend's width allows.
 void DrawLegend(const ChartContext& chart, const Scenario& scenario);
 
 }  // namespace roz

@@ -206,6 +206,18 @@ double ChartFontLineHeight(const ChartFont& font, const QPaintDevice* device) {
     return device ? QFontMetricsF(*f, device).height() : QFontMetricsF(*f).height();
 }
 
+double ChartFontTextWidth(const ChartFont& font, std::string_view text, const QPaintDevice* device) {
+    const std::optional<QFont> f = ToQFont(font);
+    if (!f || text.empty())
+        return 0.0;
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return device ? QFontMetricsF(*f, device).horizontalAdvance(s) : QFontMetricsF(*f).horizontalAdvance(s);
+}
+
+double PainterSurface::TextWidth(const ChartFont& font, std::string_view text) const {
+    return ChartFontTextWidth(font, text, painter_.device());
+}
+
 double PainterSurface::LineHeight(const ChartFont& font) const {
     return ChartFontLineHeight(font, painter_.device());
 }

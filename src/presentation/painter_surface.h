@@ -15,6 +15,8 @@ namespace roz {
 // The height of one line of text in `font` on `device` (in its pixels), as
 // PainterSurface::LineHeight measures it there; 0 for a font it cannot make.
 double ChartFontLineHeight(const ChartFont& font, const QPaintDevice* device);
+// The width of one line of UTF-8 text in the chart font on `device`.
+double ChartFontTextWidth(const ChartFont& font, std::string_view text, const QPaintDevice* device);
 
 class PainterSurface final : public Surface {
   public:
@@ -35,6 +37,7 @@ class PainterSurface final : public Surface {
     void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
               TextLayout layout) override;
     double LineHeight(const ChartFont& font) const override;
+    double TextWidth(const ChartFont& font, std::string_view text) const override;
 
   private:
     QPainter& painter_;

@@ -77,6 +77,9 @@ class Surface {
     // The height of one line of text in `font` (ascent and descent), in
     // pixels of the surface.
     virtual double LineHeight(const ChartFont& font) const = 0;
+    // The width of one line of text in `font`, in pixels of the surface, as
+    // the surface will draw it (a page measures with the printer's font).
+    virtual double TextWidth(const ChartFont& font, std::string_view text) const = 0;
 };
 
 }  // namespace roz

@@ -3,6 +3,9 @@
 // no window buttons), centring on the screen and the dialog fonts.
 
 #include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -10,6 +13,21 @@ namespace roz {
 
 // A fixed-size modal dialog without minimise, maximise or close buttons.
 void MakeFixedDialog(QWidget* dialog);
+
+// A dialog that can be resized and maximised (a grid that fills it), still
+// without a close button: it is left with its own buttons.
+void MakeResizableDialog(QWidget* dialog);
+
+// The opening size of a resizable window: its designed size where the
+// screen's available area holds it, else as much as the area holds.
+QSize OpeningSize(const QSize& designed, const QRect& available);
+
+// Where a window of `size` goes beside another window's frame: to its right
+// where the available area has room, else to its left, else at the area's
+// right edge; vertically level with the other's top, within the area.
+QPoint BesidePosition(const QRect& other, const QSize& size, const QRect& available);
+// Places `window` beside `other` (centred on the screen without one).
+void PlaceBeside(QWidget* window, const QWidget* other);
 
 // CentreWindow: places a window in the middle of its screen — the screen of
 // its parent, or the primary screen — left = screen width / 2 − window width

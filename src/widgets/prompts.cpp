@@ -9,7 +9,9 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 namespace roz {
 
@@ -131,6 +133,7 @@ class QtPrompts final : public Prompts {
         QPrintDialog dialog(&printer, parent);
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         printer.setPrintRange(QPrinter::AllPages);
+        ShowColourMode(dialog);
         return RunModal(dialog);
     }
 
@@ -140,6 +143,30 @@ class QtPrompts final : public Prompts {
     }
 
   private:
+    // The printer keeps its colour mode from one print to the next, and grey
+    // scale prints the hatch patterns: the dialog opens with its options
+    // shown, so that the user sees the colour mode each time.
+    static void ShowColourMode(QPrintDialog& dialog) {
+        auto* mode = dialog.findChild<QWidget*>(QStringLiteral("colorMode"));
+        if (!mode)
+            return;
+        // Its tab of the options becomes the current one ...
+        for (QWidget* w = mode; w && w != &dialog; w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
+                                                                         : nullptr);
+                tabs && tabs->indexOf(w) >= 0) {
+                tabs->setCurrentWidget(w);
+                break;
+            }
+        // ... and the options are expanded.
+        if (!mode->isVisibleTo(&dialog))
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->text().endsWith(QStringLiteral(">>"))) {  // "&Options >>"
+                    button->click();
+                    break;
+                }
+    }
+
     static bool RunModal(QDialog& dialog) {
         const bool busy = QApplication::overrideCursor() != nullptr;
         if (busy)

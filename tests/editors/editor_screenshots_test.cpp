@@ -2,6 +2,7 @@
 // when ROZ_SCREENSHOT_DIR names a folder.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include "scenario_builder.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
+#include "value_grid_dialog.h"
 
 namespace roz {
 namespace {
@@ -51,6 +53,24 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     dialog.show();
     dialog.findChild<QScrollBar*>(QStringLiteral("ValuesScroller"))->setValue(60);
     Save(dialog, QStringLiteral("editor_mortality_one_year.png"));
+    // On the log scale, from the youngest.
+    dialog.findChild<QCheckBox*>(QStringLiteral("LogScale"))->click();
+    dialog.findChild<QScrollBar*>(QStringLiteral("ValuesScroller"))->setValue(0);
+    Save(dialog, QStringLiteral("editor_mortality_one_year_log.png"));
+    dialog.findChild<QScrollBar*>(QStringLiteral("ValuesScroller"))->setValue(70);
+    Save(dialog, QStringLiteral("editor_mortality_one_year_log_old.png"));
+    // Fertility opens where the curve is; the value grid names what it edits.
+    ParameterEditorDialog fertility(nullptr, years, ParameterKind::Fertility);
+    Save(fertility, QStringLiteral("editor_fertility_one_year.png"));
+    fertility.findChild<QComboBox*>(QStringLiteral("PeriodsList"))->setCurrentIndex(9);
+    Save(fertility, QStringLiteral("editor_fertility_one_year_period10.png"));
+    ValueGridDialog grid(fertility.Editor().CurveForValueGrid(), &fertility);
+    Save(grid, QStringLiteral("value_grid_caption.png"));
+    ParameterEditorDialog mortality(nullptr, years, ParameterKind::Mortality);
+    mortality.show();
+    mortality.findChild<QRadioButton*>(QStringLiteral("Females"))->click();
+    ValueGridDialog mortalityGrid(mortality.Editor().CurveForValueGrid(), &mortality);
+    Save(mortalityGrid, QStringLiteral("value_grid_caption_mortality.png"));
 }
 
 }  // namespace

@@ -144,8 +144,11 @@ TEST_F(EditorFromMainWindowTest, EachKindDragUndoAndOkWritesBackAndReruns) {
             const int i = k.kind == ParameterKind::Fertility ? 3 : 2;  // fertility: age 15–19
             const std::size_t cell = e.Position(0, i);
             const QImage drawn = dialog.Curves()->Image().copy();
+            const double top = e.ScaleMaximum();
             Drag(dialog, i, 0);
-            EXPECT_DOUBLE_EQ(e.WorkingValues()[cell], e.ScaleMaximum());
+            // Above the band's top: past the axis, which grows.
+            EXPECT_GT(e.WorkingValues()[cell], top);
+            EXPECT_LE(e.WorkingValues()[cell], e.ScaleMaximum());
             EXPECT_NE(e.WorkingValues()[cell], ParameterArrayOf(before, k.kind)[cell]);
             EXPECT_TRUE(undo->isEnabled());
             EXPECT_NE(dialog.Curves()->Image(), drawn);

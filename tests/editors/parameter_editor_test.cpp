@@ -223,8 +223,11 @@ TEST_F(ParameterEditorTest, ValueAxisRules) {
         {ParameterKind::Migration, -5, 0, -5, -4, "-4.00"},  // equal values: v … v + 1
         {ParameterKind::Migration, 7, 0, 7, 8, "8.00"},
         {ParameterKind::Migration, -5, 2500, -5, 2500, "2,500.00"},
-        {ParameterKind::Transit, 3, 7, 0, 1, "1.00"},  // always 0 … 1
+        {ParameterKind::Transit, 3, 7, 0, 1, "1.00"},  // at most 1
         {ParameterKind::Transit, 0, 0, 0, 1, "1.00"},
+        // Small rates: the next nice maximum, labels with the decimals needed.
+        {ParameterKind::Transit, 0.004, 0.03, 0, 0.05, "0.05"},
+        {ParameterKind::Transit, 0.004, 0.021, 0, 0.025, "0.025"},
     };
     for (const Case& c : cases) {
         Scenario sc = test::EmptyScenario(5, 4, 2, 3);
@@ -279,12 +282,20 @@ TEST_F(ParameterEditorTest, DraggingIsClampedToTheAxisAndFollowedByIt) {
     EXPECT_EQ(e.SelectedPoint(), int(FertilityPosition(d, 0, 0, 3)));
     EXPECT_FALSE(e.Dragging());
     const unsigned redraws = e.RedrawCount();
-    e.Move(-500);  // far above the area
+    e.Move(-80);  // 90 pixels above the band: half the axis again
     EXPECT_TRUE(e.Dragging());
     EXPECT_TRUE(e.UndoEnabled());
-    EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.2);
+    EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.3);
+    // The axis grows to the next nice maximum, and its labels follow.
+    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.5);
+    EXPECT_EQ(e.AxisLabels()[5], "0.50");
     EXPECT_GT(e.RedrawCount(), redraws);
-    // Down to the middle of the band: period 1 still holds 0.2, the axis stays.
+    // The heights still read on the axis the drag began on.
+    e.Move(-170);
+    EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.4);
+    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.5);
+    // Down to the middle of the band: period 1 still holds 0.2, the axis
+    // returns to it.
     e.Move(100);
     EXPECT_DOUBLE_EQ(e.Value(0, 3), 0.1);
     EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.2);
@@ -372,6 +383,8 @@ TEST_F(ParameterEditorTest, WithTwentyFiveAgeGroupsTheAgeScrollShowsTwenty) {
     EXPECT_TRUE(e.AgeScrollShown());
     EXPECT_EQ(e.VisiblePoints(), 20);
     EXPECT_EQ(e.AgeScrollMaximum(), 5);
+    EXPECT_EQ(e.FirstVisibleAge(), 1);  // the first age group with migrants
+    e.ScrollAges(0);
     EXPECT_EQ(e.VisibleAgeLabels().front(), "0-4");
     e.ScrollAges(5);
     EXPECT_EQ(e.FirstVisibleAge(), 5);
@@ -380,8 +393,7 @@ TEST_F(ParameterEditorTest, WithTwentyFiveAgeGroupsTheAgeScrollShowsTwenty) {
     e.ScrollAges(9);
     EXPECT_EQ(e.FirstVisibleAge(), 5);
     // Point 0 now stands for age group 5.
-    const int y =
-        Area::H - 10 - ValueToPixel(e.Value(0, 5), Area::H - 20, e.ScaleMinimum(), e.ScaleMaximum());
+    const int y = Area::H - 10 - AxisPixel(e.Value(0, 5), Area::H - 20, e.Axis());
     e.Press(Area::X(0, 20), y);
     EXPECT_EQ(e.SelectedPoint(), int(MigrationPosition(d, 0, 0, 0, 5)));
 

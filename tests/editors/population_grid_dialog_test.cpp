@@ -99,6 +99,25 @@ TEST_F(PopulationGridDialogTest, LayoutOfTheGrid) {
     });
 }
 
+// The window can be resized and maximised; the grid fills it and the
+// buttons keep the bottom right corner.
+TEST_F(PopulationGridDialogTest, TheWindowResizesWithTheGrid) {
+    OpenAndDrive([](QDialog* dialog, QTableView* grid) {
+        EXPECT_TRUE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_LT(dialog->minimumWidth(), dialog->maximumWidth());
+        EXPECT_LT(dialog->minimumHeight(), dialog->maximumHeight());
+        EXPECT_EQ(dialog->size(), QSize(542, 207));  // the designed 8136 × 3108 twips
+        dialog->resize(900, 500);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->width(), 900);
+        auto* ok = dialog->findChild<QPushButton*>("PopOk");
+        EXPECT_GT(grid->height(), 500 - 2 * ok->height());
+        EXPECT_EQ(ok->geometry().right(), 900 - 1 - 6);
+        EXPECT_GT(ok->y(), grid->geometry().bottom());
+        Click(dialog, "PopCl");
+    });
+}
+
 TEST_F(PopulationGridDialogTest, TypingAndOkReprojects) {
     const Dimensions d = Dims();
     const double nextBefore = Population()[PopulationPosition(d, 1, 0, 0, 1)];

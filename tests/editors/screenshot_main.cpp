@@ -19,6 +19,7 @@
 #include "list_items.h"
 #include "main_window.h"
 #include "number_text.h"
+#include "parameter_editor_dialog.h"
 #include "population_grid_dialog.h"
 #include "value_grid_dialog.h"
 
@@ -100,6 +101,18 @@ int main(int argc, char* argv[]) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&grid, &escape);
         std::printf("grid still open after Cancel: %d\n", int(grid.isVisible()));
+    }
+    {
+        // The mortality editor with its value grid beside it: the period
+        // label stays in sight.
+        roz::ParameterEditorDialog editor(&window, window.Document().Data(), roz::ParameterKind::Mortality);
+        roz::CentreWindow(&editor);
+        editor.show();
+        Save(window, prefix + "-editor.png");
+        roz::ValueGridDialog grid(editor.Editor().CurveForValueGrid(), &editor);
+        roz::PlaceBeside(&grid, &editor);
+        grid.show();
+        Save(window, prefix + "-editor-values.png");
     }
     window.Document().MarkSaved();
     return 0;

@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include "dialog_style.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
 
@@ -56,7 +58,8 @@ class ValueGridDialogTest : public ::testing::Test {
 TEST_F(ValueGridDialogTest, LayoutAndCells) {
     ValueGridDialog dialog(Curve(ParameterKind::Migration, {12.6, -3, 0}, "10"));
     EXPECT_EQ(dialog.objectName(), "ValuesForm");
-    EXPECT_EQ(dialog.windowTitle(), "Edit values...");
+    // Without a title from the editor the caption is the kind's name.
+    EXPECT_EQ(dialog.windowTitle(), "Migration");
     EXPECT_EQ(Child<QLabel>(&dialog, "ValLabel")->text(), "Migration");
     EXPECT_EQ(Child<QLineEdit>(&dialog, "ValBox")->text(), "10");
     EXPECT_EQ(Child<QPushButton>(&dialog, "ApplyVal")->text(), "&Apply");
@@ -66,6 +69,48 @@ TEST_F(ValueGridDialogTest, LayoutAndCells) {
     auto* grid = Child<QTableView>(&dialog, "ValGrid");
     EXPECT_EQ(grid->model()->headerData(2, Qt::Vertical).toString(), "10-14");
     EXPECT_EQ(grid->currentIndex().row(), 0);
+}
+
+TEST_F(ValueGridDialogTest, TitleFittingAndResizing) {
+    CurveForGrid curve = Curve(ParameterKind::Mortality, {0.01, 0.02}, "70");
+    curve.Title = "Mortality \u2014 Capital, females, 1990 - 1995";
+    ValueGridDialog dialog(curve);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), curve.Title);
+    auto* label = Child<QLabel>(&dialog, "ValLabel");
+    EXPECT_EQ(label->text().toStdString(), curve.Title);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_TRUE(Child<QPushButton>(&dialog, "ApplyVal")->isEnabled());
+    // Resizable, opening at the designed 2196 × 6108 twips; the grid fills it.
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dialog.size(), QSize(146, 407));
+    dialog.show();
+    auto* grid = Child<QTableView>(&dialog, "ValGrid");
+    const QSize before = grid->size();
+    dialog.resize(400, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->width() - before.width(), 400 - 146);
+    EXPECT_GE(grid->height() - before.height(), 600 - 407);  // the title needs fewer lines
+    // The whole title shows, wrapped.
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+
+    // Transition rates are not fitted: the box and "&Apply" are disabled.
+    curve.Kind = ParameterKind::Transit;
+    ValueGridDialog transitions(curve);
+    EXPECT_FALSE(Child<QPushButton>(&transitions, "ApplyVal")->isEnabled());
+    EXPECT_FALSE(Child<QLineEdit>(&transitions, "ValBox")->isEnabled());
+}
+
+TEST(ValueGridPlaceTest, BesideTheEditor) {
+    const QRect screen(0, 0, 1366, 728);
+    const QSize grid(150, 430);
+    // Right of a centred editor, level with its top.
+    EXPECT_EQ(BesidePosition(QRect(367, 150, 636, 480), grid, screen), QPoint(1003, 150));
+    // No room on the right: on the left.
+    EXPECT_EQ(BesidePosition(QRect(1000, 150, 300, 480), grid, screen), QPoint(850, 150));
+    // No room on either side: at the screen's right edge; held on the screen.
+    EXPECT_EQ(BesidePosition(QRect(50, 500, 1250, 480), grid, screen), QPoint(1216, 298));
+    EXPECT_EQ(OpeningSize(QSize(800, 900), screen), QSize(800, 728));
+    EXPECT_EQ(OpeningSize(QSize(800, 600), QRect()), QSize(800, 600));
 }
 
 TEST_F(ValueGridDialogTest, KeysGoToTheFormAndEscapeStaysInTheGrid) {

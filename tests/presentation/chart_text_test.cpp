@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "chart_fixture.h"
+#include "legend_arrangement.h"
 #include "recording_surface.h"
 
 namespace roz {
@@ -70,6 +73,7 @@ Scenario LegendScenario(int states, int columns) {
 
 TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
     settings.Legend = {600, 100, 800, 400, 2, 3, 10, 20};  // column width 100
+    settings.LegendFont = {"Arial", 1.5, 0};               // 7.5 points: the names fit
     const SettingsFile keys;
     const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
     const Scenario sc = LegendScenario(5, 2);
@@ -89,11 +93,77 @@ TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
         EXPECT_EQ(boxes[s].Color, kBlack);
         EXPECT_EQ(names[s].Text, "State" + std::to_string(s + 1));
         // Two box widths right of the column's left edge, level with the row's
-        // top, to half a box width before the column's right edge; cut with "…".
+        // top, to a quarter box before the next column's box; the last
+        // column, and state 5 alone in its row, up to a column width past
+        // the legend. Cut with "…" where even that is too short.
         const int columnLeft = int(expected[s][0]) - 2;
-        EXPECT_EQ(names[s].Rect, (PixelRect{columnLeft + 20, int(expected[s][1]) - 3, columnLeft + 95, 400}));
+        const int right = columnLeft == 600 && s != 4 ? 700 : 900;
+        EXPECT_EQ(names[s].Rect, (PixelRect{columnLeft + 20, int(expected[s][1]) - 3, right, 400})) << s;
         EXPECT_EQ(names[s].Layout, (TextLayout{TextAlign::Left, false, false, true}));
     }
+}
+
+// The four regions in three columns, measured: names too long for equal
+// columns get the width they need, on screen and on paper alike.
+TEST_F(TextFixture, LegendNamesTooLongForEqualColumnsReadInFull) {
+    settings.Legend = {800, 100, 990, 400, 0, 1, 16, 26};  // columns of 63 pixels
+    settings.LegendFont = {"Arial", 2, 0};                 // 10 points, 6.7 pixels a character
+    const SettingsFile keys;
+    const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
+    Scenario sc = LegendScenario(4, 3);
+    sc.Header.StateNamesText = "Capital;Coast;Lakes;North;";
+    DrawLegend(chart, sc);
+    const auto names = surface.OfKind(Kind::Text);
+    ASSERT_EQ(names.size(), 4u);
+    for (const RecordedOp& name : names)
+        EXPECT_GE(name.Rect.Width(), surface.TextWidth(name.Font, name.Text)) << name.Text;
+    // Each name ends before the next box.
+    const auto boxes = surface.OfKind(Kind::Box);
+    EXPECT_LT(names[0].Rect.Right, boxes[1].X1);
+    EXPECT_LT(names[1].Rect.Right, boxes[2].X1);
+    EXPECT_LE(names[2].Rect.Right, 1000);
+}
+
+TEST(ArrangeLegend, ColumnsFollowTheNamesAndElideOnlyWhatCannotFit) {
+    const LegendLayout legend{0, 0, 300, 100, 0, 0, 20, 10};  // three columns of 100, boxes of 20
+    struct Case {
+        std::vector<double> widths;
+        int surface;
+        std::vector<int> boxLefts;
+        std::vector<int> nameRights;
+    };
+    const Case cases[] = {
+        // Everything fits equal columns: the names start two boxes in.
+        {{30, 30, 30}, 1000, {0, 100, 200}, {95, 195, 400}},
+        // One long name: the gap halves, columns as wide as needed, the
+        // spare width shared out.
+        {{100, 20, 20}, 1000, {0, 153, 227}, {148, 222, 400}},
+        // Wider than the legend: packed, the last column past its edge.
+        {{90, 90, 90}, 1000, {0, 126, 252}, {121, 247, 400}},
+        // Past the surface: narrowed in proportion.
+        {{90, 90, 90}, 320, {0, 108, 217}, {103, 212, 320}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<LegendEntryPlace> at = ArrangeLegend(legend, 3, c.widths, c.surface);
+        ASSERT_EQ(at.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(at[i].Box.Left, c.boxLefts[i]) << c.widths[0] << " " << i;
+            EXPECT_EQ(at[i].Box.Right, c.boxLefts[i] + 20);
+            EXPECT_EQ(at[i].Name.Right, c.nameRights[i]) << c.widths[0] << " " << i;
+        }
+    }
+    // The last of four names in three columns has the rest of its row.
+    const std::vector<double> four = {30, 30, 30, 250};
+    const std::vector<LegendEntryPlace> at = ArrangeLegend(legend, 3, four, 1000);
+    EXPECT_EQ(at[3].Box.Left, 0);
+    EXPECT_EQ(at[3].Box.Top, 15);
+    EXPECT_EQ(at[3].Name.Left, 40);
+    EXPECT_EQ(at[3].Name.Right, 400);
+    EXPECT_EQ(at[0].Name.Right, 95);  // the others keep equal columns
+    // No states, no places; absurd widths do not break the layout.
+    EXPECT_TRUE(ArrangeLegend(legend, 3, {}, 1000).empty());
+    const std::vector<double> odd = {std::nan(""), -5, 1e300};
+    EXPECT_EQ(ArrangeLegend(legend, 3, odd, 1000).size(), 3u);
 }
 
 TEST_F(TextFixture, LegendColumnCountBelowOneCountsAsOne) {

@@ -21,6 +21,9 @@ class RecordingSurface final : public SurfaceRecorder {
     bool OnScreen() const override { return onScreen_; }
     bool Monochrome() const override { return monochrome_; }
     double LineHeight(const ChartFont& font) const override;
+    // Every character half an em wide (kCharacterEm).
+    double TextWidth(const ChartFont& font, std::string_view text) const override;
+    static constexpr double kCharacterEm = 0.5;
 
     static constexpr double kLineHeightEm = 1.15;
     double PixelsPerPoint() const { return (onScreen_ ? 96.0 : 300.0) / 72.0; }

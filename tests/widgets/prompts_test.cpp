@@ -10,6 +10,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -112,6 +115,35 @@ TEST(PromptsSaveFile, TheProposedNameKeepsItsPlainExtension) {
     EXPECT_EQ(*chosen, dir.filePath(QStringLiteral("one-state.csv")));
     EXPECT_EQ(proposed, "one-state.csv");
     EXPECT_EQ(shownFilter, "CSV files (*.csv *.CSV)");
+}
+
+// The print dialog shows the colour mode each time: the printer keeps it
+// from the last print, and grey scale prints hatch patterns.
+TEST(PromptsPrintDialog, TheColourModeIsShownEachTime) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (const QPrinter::ColorMode mode : {QPrinter::GrayScale, QPrinter::Color}) {
+        printer.setColorMode(mode);
+        bool shown = false, grey = false;
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            const auto* group = dialog->findChild<QWidget*>(QStringLiteral("colorMode"));
+            const auto* greyscale = dialog->findChild<QRadioButton*>(QStringLiteral("grayscale"));
+            shown = group && group->isVisible();
+            grey = greyscale && greyscale->isChecked();
+            dialog->reject();
+        });
+        poll->start();
+        EXPECT_FALSE(CurrentPrompts().PrintDialog(nullptr, printer));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(grey, mode == QPrinter::GrayScale);
+    }
 }
 
 }  // namespace

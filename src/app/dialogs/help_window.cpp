@@ -2,13 +2,13 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include "dialog_style.h"
 
 namespace roz {
 
@@ -63,7 +63,12 @@ HelpWindow* ShowHelpWindow(QWidget* parent, const QString& documentPath) {
     HelpWindow* window = parent ? parent->findChild<HelpWindow*>(QStringLiteral("HelpWindow")) : nullptr;
     if (!window) {
         window = new HelpWindow(parent, documentPath);
-        CentreWindow(window);
+        // Maximised; where the desktop does not maximise (no window
+        // manager) the window still covers the screen's available area.
+        if (const QScreen* screen =
+                parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())
+            window->setGeometry(screen->availableGeometry());
+        window->showMaximized();
     }
     window->show();
     window->raise();

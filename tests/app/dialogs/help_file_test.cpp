@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -75,6 +76,10 @@ TEST_F(HelpFileTest, WithoutABrowserTheHelpWindowShowsTheDocument) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
+    // Maximised, covering the screen's available area even where the
+    // desktop does not maximise.
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->size(), parent.screen()->availableGeometry().size());
     EXPECT_TRUE(window->Browser()->toPlainText().contains("ROZ Population Module"));
     EXPECT_FALSE(window->BackButton()->isEnabled());
     // A link within the document, then back and forward.

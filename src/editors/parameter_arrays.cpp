@@ -1,0 +1,48 @@
+// The size of a kind's array and the names of the editor's indicators.
+#include "parameter_editor.h"
+
+namespace roz {
+
+std::size_t ParameterCellCount(const Dimensions& d, ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::Fertility:
+            return d.FertilityCells();
+        case ParameterKind::Mortality:
+            return d.MortalityCells();
+        case ParameterKind::Migration:
+            return d.MigrationCells();
+        case ParameterKind::Transit:
+            break;
+    }
+    return d.TransitionCells();
+}
+
+const char* ParameterEditor::TotalIndicatorName() const {
+    switch (kind_) {
+        case ParameterKind::Fertility:
+            return "Total Population TFR";
+        case ParameterKind::Mortality:
+            return "Total Population LE";
+        case ParameterKind::Migration:
+            return "Total Net Migration";
+        case ParameterKind::Transit:
+            break;
+    }
+    return "";
+}
+
+const char* ParameterEditor::StateIndicatorName() const {
+    switch (kind_) {
+        case ParameterKind::Fertility:
+            return "Current State TFR";
+        case ParameterKind::Mortality:
+            return "Current State LE";
+        case ParameterKind::Migration:
+            return "State Net Migration";
+        case ParameterKind::Transit:
+            break;
+    }
+    return "";
+}
+
+}  // namespace roz

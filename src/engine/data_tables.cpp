@@ -1,0 +1,181 @@
+#include "data_tables.h"
+
+#include <algorithm>
+
+#include "csv_text.h"
+#include "data_numbers.h"
+#include "list_items.h"
+#include "number_text.h"
+
+namespace roz {
+
+namespace {
+
+// One row of a table under construction: fields are appended with their
+// separators, the row ends with LF.
+class RowWriter {
+  public:
+    explicit RowWriter(std::string& out) : out_(out) {}
+    RowWriter& Text(std::string_view field) {
+        Separate();
+        AppendCsvField(out_, field);
+        return *this;
+    }
+    RowWriter& Integer(long long value) {
+        Separate();
+        out_ += FormatInteger(value);
+        return *this;
+    }
+    RowWriter& Number(double value) {
+        Separate();
+        AppendShortestNumber(out_, value);
+        return *this;
+    }
+    void End() {
+        out_.push_back('\n');
+        first_ = true;
+    }
+
+  private:
+    void Separate() {
+        if (!first_)
+            out_.push_back(',');
+        first_ = false;
+    }
+    std::string& out_;
+    bool first_ = true;
+};
+
+// The cell of a (possibly short) array, 0 beyond its end.
+double CellOf(const std::vector<double>& cells, std::size_t i) {
+    return i < cells.size() ? cells[i] : 0.0;
+}
+
+}  // namespace
+
+const char* DataParameterKeyword(DataParameter parameter) {
+    switch (parameter) {
+        case DataParameter::Population:
+            return "population";
+        case DataParameter::Fertility:
+            return "fertility";
+        case DataParameter::Mortality:
+            return "mortality";
+        case DataParameter::Migration:
+            return "migration";
+        case DataParameter::Transition:
+            return "transition";
+    }
+    return "";
+}
+
+const char* DataSexKeyword(int x) {
+    return x == 0 ? "male" : "female";
+}
+
+std::vector<std::string> StateNamesOf(const Scenario& scenario) {
+    const int S = scenario.Header.StateCount > 0 ? scenario.Header.StateCount : 0;
+    const std::vector<std::string_view> items = SplitList(scenario.Header.StateNamesText);
+    std::vector<std::string> names(static_cast<std::size_t>(S));
+    for (std::size_t s = 0; s < names.size() && s < items.size(); ++s)
+        names[s] = std::string(items[s]);
+    return names;
+}
+
+std::string InputsTableText(const Scenario& scenario) {
+    const Dimensions d = scenario.Dims();
+    const int S = std::max(d.S, 0), P = std::max(d.P, 0), A = std::max(d.A, 0);
+    const std::vector<std::string> names = StateNamesOf(scenario);
+    const long long start = scenario.Header.StartYear;
+    auto year = [&](int p) { return start + static_cast<long long>(p) * d.n; };
+    auto age = [&](int a) { return static_cast<long long>(a) * d.n; };
+
+    std::string out;
+    out.reserve((d.StartingPopulationCells() + d.FertilityCells() + d.MortalityCells() + d.MigrationCells() +
+                 d.TransitionCells()) *
+                    40 +
+                64);
+    out += "parameter,state,to_state,sex,year,age,value\n";
+    RowWriter row(out);
+    for (int s = 0; s < S; ++s)
+        for (int x = 0; x < 2; ++x)
+            for (int a = 0; a < A; ++a)
+                row.Text("population")
+                    .Text(names[s])
+                    .Text("")
+                    .Text(DataSexKeyword(x))
+                    .Integer(start)
+                    .Integer(age(a))
+                    .Number(CellOf(scenario.ProjectedPopulation, PopulationPosition(d, 0, s, x, a)))
+                    .End();
+    for (int s = 0; s < S; ++s)
+        for (int p = 0; p < P; ++p)
+            for (int a = 0; a < A; ++a)
+                row.Text("fertility")
+                    .Text(names[s])
+                    .Text("")
+                    .Text("female")
+                    .Integer(year(p))
+                    .Integer(age(a))
+                    .Number(CellOf(scenario.FertilityRates, FertilityPosition(d, s, p, a)))
+                    .End();
+    for (const DataParameter parameter : {DataParameter::Mortality, DataParameter::Migration}) {
+        const std::vector<double>& cells =
+            parameter == DataParameter::Mortality ? scenario.MortalityRates : scenario.MigrationValues;
+        for (int s = 0; s < S; ++s)
+            for (int x = 0; x < 2; ++x)
+                for (int p = 0; p < P; ++p)
+                    for (int a = 0; a < A; ++a)
+                        row.Text(DataParameterKeyword(parameter))
+                            .Text(names[s])
+                            .Text("")
+                            .Text(DataSexKeyword(x))
+                            .Integer(year(p))
+                            .Integer(age(a))
+                            .Number(CellOf(cells, MortalityPosition(d, s, p, x, a)))
+                            .End();
+    }
+    if (S > 1)
+        for (int s = 0; s < S; ++s)
+            for (int to = 0; to < S; ++to) {
+                if (to == s)
+                    continue;
+                for (int x = 0; x < 2; ++x)
+                    for (int p = 0; p < P; ++p)
+                        for (int a = 0; a < A; ++a)
+                            row.Text("transition")
+                                .Text(names[s])
+                                .Text(names[to])
+                                .Text(DataSexKeyword(x))
+                                .Integer(year(p))
+                                .Integer(age(a))
+                                .Number(
+                                    CellOf(scenario.TransitionRates, TransitionPosition(d, p, s, to, x, a)))
+                                .End();
+            }
+    return out;
+}
+
+std::string ResultsTableText(const Scenario& scenario) {
+    const Dimensions d = scenario.Dims();
+    const int S = std::max(d.S, 0), T = std::max(d.P, 0) + 1, A = std::max(d.A, 0);
+    const std::vector<std::string> names = StateNamesOf(scenario);
+    const long long start = scenario.Header.StartYear;
+    std::string out;
+    out.reserve(std::size_t(T) * S * 2 * A * 32 + 64);
+    out += "year,state,sex,age,population\n";
+    RowWriter row(out);
+    for (int t = 0; t < T; ++t)
+        for (int s = 0; s < S; ++s)
+            for (int x = 0; x < 2; ++x)
+                for (int a = 0; a < A; ++a)
+                    row.Integer(start + static_cast<long long>(t) * d.n)
+                        .Text(names[s])
+                        .Text(DataSexKeyword(x))
+                        .Integer(static_cast<long long>(a) * d.n)
+                        .Number(CellOf(scenario.ProjectedPopulation, PopulationPosition(d, t, s, x, a)))
+                        .End();
+    return out;
+}
+
+}  // namespace roz

@@ -1,0 +1,41 @@
+#pragma once
+// Tidy tables of a scenario for R, pandas and spreadsheets: one row per
+// value, read back by ImportDataTable (data_import.h).
+//
+// The inputs table has the columns parameter, state, to_state, sex, year,
+// age, value, in that order of rows too: every cell of the starting
+// population and the parameter arrays once, except a state's transition
+// rates into itself, which the projection never reads. The results table has
+// year, state, sex, age, population for every time point, state, sex and
+// age group of the last projection, unrounded. Both are written with ","
+// and "." in every locale, LF line ends and numbers in their shortest
+// round-trip form.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenario.h"
+
+namespace roz {
+
+// What a row of the inputs table gives a value of, in the table's order.
+enum class DataParameter { Population, Fertility, Mortality, Migration, Transition };
+inline constexpr int kDataParameterCount = 5;
+inline constexpr std::array<DataParameter, kDataParameterCount> kDataParameters = {
+    DataParameter::Population, DataParameter::Fertility, DataParameter::Mortality, DataParameter::Migration,
+    DataParameter::Transition};
+
+// The parameter's keyword in the table: "population", "fertility", ...
+const char* DataParameterKeyword(DataParameter parameter);
+// The sex's keyword: "male" for 0, "female" for 1.
+const char* DataSexKeyword(int x);
+
+// The names of the scenario's states, state 0 first (S names).
+std::vector<std::string> StateNamesOf(const Scenario& scenario);
+
+std::string InputsTableText(const Scenario& scenario);
+std::string ResultsTableText(const Scenario& scenario);
+
+}  // namespace roz

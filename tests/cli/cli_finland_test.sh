@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A scenario from real data in two steps: a frame of the right years, ages
+# and states with every value 0, then the Finnish tables turned into a tidy
+# table by tools/finland-to-tidy and imported. The imported starting
+# population and mortality are those of the bundled Finland example, which
+# is made from the same tables. Skipped (77) without the Finnish data.
+set -u
+cli=$1
+examples=$2
+tools=$3
+finland=$4
+source "$(dirname "$0")/cli_test_lib.sh"
+if [ ! -r "$finland/popmort_fi.csv" ]; then
+  echo "no Finnish data in $finland"
+  exit 77
+fi
+example=$examples/finland-1990.roz
+
+# The frame: the example's shape, every value 0.
+"$cli" data "$example" "$work/example.csv"
+awk -F, -v OFS=, 'NR > 1 { $NF = 0 } { print }' "$work/example.csv" >"$work/zeros.csv"
+expect_status 0 "frame" "$cli" import "$example" "$work/zeros.csv" "$work/frame.roz"
+
+expect_status 0 "finland-to-tidy" "$tools/finland-to-tidy" "$finland" 1990 2015
+mv "$work/out" "$work/finland.csv"
+[ "$(head -n 1 "$work/finland.csv")" = "parameter,state,to_state,sex,year,age,value" ] || fail "table header"
+expect_status 0 "import" "$cli" import "$work/frame.roz" "$work/finland.csv" "$work/finland.roz"
+grep -qx '5,252 values imported: population 202, mortality 5,050' "$work/out" ||
+  fail "status line: $(cat "$work/out")"
+
+"$cli" data "$work/finland.roz" "$work/imported.csv"
+# The example's generator skips the hazards the tables write with an
+# exponent ("3.00004500089747e-05"), which stay 0 there; the import reads
+# them. Those rows are compared apart.
+awk -F, 'NR > 1 && $7 ~ /[eE]/ { print $1 "," $4 "," $5 "," $6 "," }' "$work/finland.csv" >"$work/exponents"
+[ -s "$work/exponents" ] || fail "the tables hold no value with an exponent"
+without_exponents() { grep "^$1," "$2" | grep -vF -f <(sed 's/^\([^,]*\),/\1,Finland,,/' "$work/exponents"); }
+for parameter in population mortality; do
+  cmp -s <(without_exponents $parameter "$work/example.csv") <(without_exponents $parameter "$work/imported.csv") ||
+    fail "$parameter differs from the example"
+done
+grep -qx 'mortality,Finland,,male,1990,4,3e-05' "$work/imported.csv" || fail "a rate written with an exponent"
+grep -q '^fertility,.*,0$' "$work/imported.csv" || fail "fertility stays as the frame has it"
+
+expect_status 2 "finland-to-tidy without years" "$tools/finland-to-tidy" "$finland"
+finish "the Finnish tables import into a frame"

@@ -65,7 +65,9 @@ std::optional<int> GridKeyCode(const QKeyEvent& event) {
 }  // namespace
 
 GridView::GridView(GridForm& form, QWidget* parent)
-    : FrozenColumnTableView(form.LabelColumnCount(), parent), form_(form), model_(new GridFormModel(form, this)) {
+    : FrozenColumnTableView(form.LabelColumnCount(), parent),
+      form_(form),
+      model_(new GridFormModel(form, this)) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -28,8 +28,10 @@ class IndicatorTable final : public GridForm {
     }
 
   private:
-    std::vector<std::vector<std::string>> rows_{
-        {"Indicator", "1990", "1995"}, {"Births", "", ""}, {"Capital", "1,500", "1,400"}, {"Coast", "900", "800"}};
+    std::vector<std::vector<std::string>> rows_{{"Indicator", "1990", "1995"},
+                                                {"Births", "", ""},
+                                                {"Capital", "1,500", "1,400"},
+                                                {"Coast", "900", "800"}};
 };
 
 TEST(GridForm, ReadOnlyDefaults) {

@@ -28,8 +28,10 @@ class IndicatorTable final : public GridForm {
     int typed = 0;
 
   private:
-    std::vector<std::vector<std::string>> rows_{
-        {"Indicator", "1990", "1995"}, {"Births", "", ""}, {"Capital", "1500", "1400"}, {"Coast", "900", "800"}};
+    std::vector<std::vector<std::string>> rows_{{"Indicator", "1990", "1995"},
+                                                {"Births", "", ""},
+                                                {"Capital", "1500", "1400"},
+                                                {"Coast", "900", "800"}};
 };
 
 void Press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {

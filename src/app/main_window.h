@@ -18,6 +18,7 @@
 
 #include "chart_files.h"
 #include "chart_settings.h"
+#include "curve_for_grid.h"
 #include "new_scenario_runner.h"
 #include "parameter_kind.h"
 #include "pyramid_extent.h"
@@ -26,7 +27,6 @@
 #include "start_dialog.h"
 #include "state_selection.h"
 #include "uncertainty_display.h"
-#include "value_grid_seam.h"
 #include "view_controller.h"
 #include "window_layout.h"
 

@@ -1,39 +1,25 @@
 #pragma once
-// The result table on screen: a read-only grid over a ResultsTable whose
-// header row and first three columns (state, sex, year) stay in view while
-// the value columns scroll.
+// The result table on screen: the grid kit's read-only view of a
+// ResultsTable, whose header row and first three columns (state, sex, year)
+// stay in view while the value columns scroll; Ctrl+C copies the selected
+// cells (all when none are selected).
 
-#include <QAbstractTableModel>
+#include <memory>
 
-#include "frozen_column_table_view.h"
+#include "grid_view.h"
 #include "results_table.h"
 
 namespace roz {
 
-class ResultsTableModel : public QAbstractTableModel {
-    Q_OBJECT
-  public:
-    explicit ResultsTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-    void Fill(const Scenario& scenario);
-    const ResultsTable& Table() const { return table_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-  private:
-    ResultsTable table_;
-};
-
-class ResultsGrid : public FrozenColumnTableView {
+class ResultsGrid : public GridView {
     Q_OBJECT
   public:
     explicit ResultsGrid(QWidget* parent = nullptr);
+    ~ResultsGrid() override;
 
     // FillResultsGrid: rebuilds the whole grid from the scenario.
     void FillResultsGrid(const Scenario& scenario);
-    const ResultsTable& Table() const { return model_->Table(); }
+    const ResultsTable& Table() const { return *table_; }
     // Back to the top left with no cell current: a new scenario's table does
     // not start where the previous one was left.
     void ResetPosition();
@@ -42,14 +28,11 @@ class ResultsGrid : public FrozenColumnTableView {
     // Widths follow the screen's logical resolution.
     void SetDotsPerInch(double dpi) { dpi_ = dpi; }
 
-  protected:
-    // Ctrl+C copies the selected cells (all when none are selected).
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
+    ResultsGrid(std::unique_ptr<ResultsTable> table, QWidget* parent);
     void ApplyColumnWidths();
 
-    ResultsTableModel* model_;
+    std::unique_ptr<ResultsTable> table_;
     double dpi_ = 96;
     bool compact_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "clipboard_text.h"
 #include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
@@ -40,31 +39,7 @@ std::string ResultsTable::PlainCellText(int row, int column) const {
 }
 
 std::string ResultsTable::CopyText(bool block, int top, int left, int bottom, int right) const {
-    if (rows_ == 0)
-        return {};
-    if (!block) {
-        top = 0;
-        left = 0;
-        bottom = rows_ - 1;
-        right = columns_ - 1;
-    }
-    top = std::max(1, top);
-    bottom = std::min(rows_ - 1, bottom);
-    left = std::max(kLabelColumns, left);
-    right = std::min(columns_ - 1, right);
-    std::vector<std::vector<std::string>> lines;
-    auto line = [&](int row) {
-        std::vector<std::string> cells;
-        for (int c = 0; c < kLabelColumns; ++c)
-            cells.push_back(PlainCellText(row, c));
-        for (int c = left; c <= right; ++c)
-            cells.push_back(PlainCellText(row, c));
-        lines.push_back(std::move(cells));
-    };
-    line(0);
-    for (int r = top; r <= bottom; ++r)
-        line(r);
-    return JoinTabSeparated(lines);
+    return GridCopyText(*this, block ? std::optional(CellBlock{top, left, bottom, right}) : std::nullopt);
 }
 
 std::string ResultsTable::Text(int row, int column, const char* valuePattern) const {

@@ -10,28 +10,31 @@
 #include <string>
 #include <vector>
 
+#include "grid_form.h"
 #include "scenario.h"
 
 namespace roz {
 
-enum class CellAlignment { Left, Centre, Right };
-
-class ResultsTable {
+class ResultsTable final : public GridForm {
   public:
     static constexpr int kLabelColumns = 3;
 
     void Fill(const Scenario& scenario);
 
-    int RowCount() const { return rows_; }        // 2·S·T + 1 (0 before the first fill)
-    int ColumnCount() const { return columns_; }  // A + 3
-    std::string CellText(int row, int column) const;
+    int RowCount() const override { return rows_; }        // 2·S·T + 1 (0 before the first fill)
+    int ColumnCount() const override { return columns_; }  // A + 3
+    std::string CellText(int row, int column) const override;
+    int LabelColumnCount() const override { return kLabelColumns; }
     // The same without digit grouping, as copied to the clipboard.
     std::string PlainCellText(int row, int column) const;
+    std::string CopyCellText(int row, int column) const override { return PlainCellText(row, column); }
     // Ctrl+C: rows top … bottom and columns left … right (the whole table
     // when block is false) as tab-separated lines, always with the header
     // row and the three label columns.
     std::string CopyText(bool block, int top, int left, int bottom, int right) const;
+    using GridForm::CopyText;
     static CellAlignment Alignment(int row, int column);
+    CellAlignment TextAlignment(int row, int column) const override { return Alignment(row, column); }
     // Column widths in twips (1/1440 inch).
     static int ColumnWidthTwips(int column);
 

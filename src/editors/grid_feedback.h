@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "grid_form.h"
+
 namespace roz {
 
 class GridFeedback {
@@ -12,12 +14,5 @@ class GridFeedback {
     virtual void Beep() = 0;
     virtual void Message(const std::string& title, const std::string& text) = 0;
 };
-
-// The key codes the grids' key protocols are fed with: a typed character is
-// its own code (a character outside ASCII is kOtherKey).
-inline constexpr int kKeyBackspace = 8;
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyEscape = 27;
-inline constexpr int kOtherKey = 256;
 
 }  // namespace roz

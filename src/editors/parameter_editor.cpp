@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "curve_for_grid.h"
 #include "curve_geometry.h"
 #include "indicators.h"
 #include "list_items.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "population_totals.h"
-#include "value_grid_seam.h"
 
 namespace roz {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "arrays_edit.h"
+#include "curve_for_grid.h"
 #include "parameter_editor.h"
-#include "value_grid_seam.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,11 +1,8 @@
 #include "population_grid_dialog.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -13,9 +10,8 @@
 
 #include "arrays_edit.h"
 #include "dialog_style.h"
-#include "grid_keys.h"
+#include "grid_view.h"
 #include "prompts.h"
-#include "selection_bounds.h"
 #include "twips.h"
 
 namespace roz {
@@ -27,120 +23,7 @@ int Twips(int twips) {
     return TwipsToPixels(twips, 96);
 }
 
-constexpr int kFirstValueColumn = PopulationGridForm::kLabelColumns;
-
 }  // namespace
-
-// ----- Model -----
-
-int PopulationGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : form_.RowCount() - 1;
-}
-
-int PopulationGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : form_.ColumnCount();
-}
-
-QVariant PopulationGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(form_.CellText(index.row() + 1, index.column()));
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(index.column() < kFirstValueColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                      : Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ForegroundRole && index.column() < kFirstValueColumn)
-        return QApplication::palette().color(QPalette::Active, QPalette::Text);  // labels, not greyed
-    return {};
-}
-
-QVariant PopulationGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal)
-        return {};
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(form_.CellText(0, section));
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(section < kFirstValueColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                               : Qt::AlignCenter);
-    return {};
-}
-
-// The label columns cannot become current: nothing typed there is stored.
-Qt::ItemFlags PopulationGridModel::flags(const QModelIndex& index) const {
-    if (!index.isValid() || index.column() < kFirstValueColumn)
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-}
-
-void PopulationGridModel::CellsChanged() {
-    if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
-}
-
-// ----- View -----
-
-PopulationGridView::PopulationGridView(PopulationGridForm& form, QWidget* parent)
-    : FrozenColumnTableView(PopulationGridForm::kLabelColumns, parent), form_(form) {
-    setObjectName("PopGrid");
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
-    FrozenView()->setObjectName("PopGridFrozen");
-}
-
-void PopulationGridView::FollowForm() {
-    if (!model() || model()->rowCount() == 0)
-        return;
-    const QModelIndex index = model()->index(form_.CurrentRow() - 1, form_.CurrentColumn());
-    if (currentIndex() == index)
-        return;
-    following_ = true;
-    setCurrentIndex(index);
-    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index);
-    following_ = false;
-}
-
-void PopulationGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    FrozenColumnTableView::currentChanged(current, previous);
-    if (following_ || !current.isValid())
-        return;
-    form_.EnterCell(current.row() + 1, current.column());
-    emit FormChanged();
-}
-
-void PopulationGridView::focusInEvent(QFocusEvent* event) {
-    FrozenColumnTableView::focusInEvent(event);
-    if (!following_) {
-        form_.EnterCell(form_.CurrentRow(), form_.CurrentColumn());
-        emit FormChanged();
-    }
-}
-
-void PopulationGridView::keyPressEvent(QKeyEvent* event) {
-    const GridKeyActions actions{
-        [this] {
-            // The form's rows count the heading row; the model's do not.
-            std::optional<CellBlock> block;
-            if (const std::optional<QRect> b = SelectionBounds(selectionModel()))
-                block = CellBlock{b->top() + 1, b->left(), b->bottom() + 1, b->right()};
-            return form_.CopyText(block);
-        },
-        [this](const std::string& text) { form_.Paste(text); },
-        [this] { return form_.Undo(); },
-        [this](int code) { form_.KeyTyped(code); },
-    };
-    bool changed = false;
-    const bool handled = HandleGridKey(*event, actions, changed);
-    if (changed)
-        emit FormChanged();
-    if (!handled)
-        FrozenColumnTableView::keyPressEvent(event);
-}
-
-// ----- Dialog -----
 
 PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* parent)
     : QDialog(parent), feedback_(this), form_(std::make_unique<PopulationGridForm>(scenario, feedback_)) {
@@ -149,9 +32,8 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
     setFont(SansSerifFont(7.8, true));
     MakeResizableDialog(this);
 
-    model_ = new PopulationGridModel(*form_, this);
-    grid_ = new PopulationGridView(*form_, this);
-    grid_->setModel(model_);
+    grid_ = new GridView(*form_, this);
+    grid_->SetNames(QStringLiteral("PopGrid"));
     grid_->SetRowHeight(grid_->fontMetrics().height() + 4);
     // Every value column 1000 twips wide by default: with thousands of age
     // groups, setting each width (and hiding each in the frozen part) one by
@@ -164,7 +46,6 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
     for (int c = 0; c < PopulationGridForm::kLabelColumns && c < form_->ColumnCount(); ++c)
         grid_->SetColumnWidthBoth(c, Twips(c == 0 ? 2000 : 1000));
     grid_->UpdateFrozenGeometry();
-    connect(grid_, &PopulationGridView::FormChanged, this, &PopulationGridDialog::Refresh);
 
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName("PopCl");
@@ -198,7 +79,7 @@ PopulationGridDialog::PopulationGridDialog(const Scenario& scenario, QWidget* pa
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(OpeningSize(QSize(Twips(8136), Twips(3108)), screen ? screen->availableGeometry() : QRect()));
 
-    grid_->FollowForm();
+    grid_->Refresh();
     grid_->setFocus();
 }
 
@@ -222,11 +103,6 @@ void PopulationGridDialog::reject() {
     if (form_->Edited() && !AskDiscardChanges(this))
         return;
     QDialog::reject();
-}
-
-void PopulationGridDialog::Refresh() {
-    model_->CellsChanged();
-    grid_->FollowForm();
 }
 
 std::unique_ptr<ArraysEdit> RunStartingPopulationDialog(QWidget* parent, const Scenario& scenario) {

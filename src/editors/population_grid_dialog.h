@@ -1,17 +1,15 @@
 #pragma once
 // The starting population window ChangeGrid: one row per state and sex, one
 // column per age group after the label columns, "Cancel" and "Ok". Its
-// behaviour is PopulationGridForm's; the window forwards keys and shows the
-// form's cells.
+// behaviour is PopulationGridForm's, shown and fed keys by the grid kit's
+// GridView.
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "arrays_edit.h"
-#include "frozen_column_table_view.h"
 #include "population_grid_form.h"
 #include "prompts_feedback.h"
 
@@ -19,42 +17,7 @@ class QPushButton;
 
 namespace roz {
 
-// Rows 1 … 2S of the form; the form's row 0 is the horizontal header.
-class PopulationGridModel : public QAbstractTableModel {
-    Q_OBJECT
-  public:
-    PopulationGridModel(PopulationGridForm& form, QObject* parent)
-        : QAbstractTableModel(parent), form_(form) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    void CellsChanged();
-
-  private:
-    PopulationGridForm& form_;
-};
-
-class PopulationGridView : public FrozenColumnTableView {
-    Q_OBJECT
-  public:
-    PopulationGridView(PopulationGridForm& form, QWidget* parent);
-    // Makes the form's current cell current in the view, without a cell entry.
-    void FollowForm();
-
-  signals:
-    void FormChanged();
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-
-  private:
-    PopulationGridForm& form_;
-    bool following_ = false;
-};
+class GridView;
 
 class PopulationGridDialog : public QDialog {
     Q_OBJECT
@@ -73,12 +36,9 @@ class PopulationGridDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void Refresh();
-
     PromptsFeedback feedback_;
     std::unique_ptr<PopulationGridForm> form_;
-    PopulationGridModel* model_ = nullptr;
-    PopulationGridView* grid_ = nullptr;
+    GridView* grid_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool confirmed_ = false;

@@ -209,26 +209,6 @@ bool PopulationGridForm::Paste(std::string_view text) {
     return changed;
 }
 
-std::string PopulationGridForm::CopyText(std::optional<CellBlock> block) const {
-    CellBlock b = block.value_or(CellBlock{0, 0, RowCount() - 1, ColumnCount() - 1});
-    const int firstRow = std::max(1, b.Top), lastRow = std::min(RowCount() - 1, b.Bottom);
-    const int firstColumn = std::max(int(kLabelColumns), b.Left),
-              lastColumn = std::min(ColumnCount() - 1, b.Right);
-    std::vector<std::vector<std::string>> rows;
-    auto line = [&](int row) {
-        std::vector<std::string> cells;
-        for (int c = 0; c < kLabelColumns; ++c)
-            cells.push_back(CellText(row, c));
-        for (int c = firstColumn; c <= lastColumn; ++c)
-            cells.push_back(CellText(row, c));
-        return cells;
-    };
-    rows.push_back(line(0));
-    for (int r = firstRow; r <= lastRow; ++r)
-        rows.push_back(line(r));
-    return JoinTabSeparated(rows);
-}
-
 bool PopulationGridForm::Undo() {
     if (!undo_)
         return false;

@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "grid_feedback.h"
+#include "grid_form.h"
 #include "scenario.h"
 
 namespace roz {
 
-// A block of cells, rows and columns counted as on screen, inclusive.
-struct CellBlock {
-    int Top = 0, Left = 0, Bottom = 0, Right = 0;
-};
-
-class PopulationGridForm {
+class PopulationGridForm final : public GridForm {
   public:
     static constexpr int kLabelColumns = 3;
     // Whole numbers are typed up to this many digits.
@@ -33,13 +29,15 @@ class PopulationGridForm {
     // replaces, nothing edited.
     PopulationGridForm(const Scenario& scenario, GridFeedback& feedback);
 
-    int RowCount() const { return 2 * states_ + 1; }
-    int ColumnCount() const { return ageGroups_ + kLabelColumns; }
-    std::string CellText(int row, int column) const;
+    int RowCount() const override { return 2 * states_ + 1; }
+    int ColumnCount() const override { return ageGroups_ + kLabelColumns; }
+    std::string CellText(int row, int column) const override;
+    int LabelColumnCount() const override { return kLabelColumns; }
     static bool IsValueCell(int row, int column) { return row >= 1 && column >= kLabelColumns; }
 
-    int CurrentRow() const { return row_; }
-    int CurrentColumn() const { return column_; }
+    bool Editable() const override { return true; }
+    int CurrentRow() const override { return row_; }
+    int CurrentColumn() const override { return column_; }
     bool Replacing() const { return replacing_; }
     // PopulationEdited: a digit, Backspace or Escape was acted on, or a
     // paste changed a cell.
@@ -50,21 +48,23 @@ class PopulationGridForm {
     // The current cell changed (mouse, arrow keys, focus). The current cell
     // stays among the value cells: a row or column before them goes to the
     // first value row or column.
-    void EnterCell(int row, int column);
+    void EnterCell(int row, int column) override;
     // One key typed into the grid (a character or kKeyBackspace, kKeyEnter,
     // kKeyEscape).
-    void KeyTyped(int code);
+    void KeyTyped(int code) override;
 
     // A block of whole numbers ≥ 0 from the current cell; one step for undo.
     // A block copied from this grid or the result table (first line "State",
     // "Sex", "Year", …) is pasted without its headings and label columns.
     // Refused as a whole when a cell does not read; cells beyond the last
     // row or column are left out with a message.
-    bool Paste(std::string_view text);
+    bool Paste(std::string_view text) override;
     // The block's cells (the whole grid when none), tab-separated, with the
     // heading row and the label columns.
-    std::string CopyText(std::optional<CellBlock> block = std::nullopt) const;
-    bool Undo();
+    std::string CopyText(std::optional<CellBlock> block = std::nullopt) const override {
+        return GridCopyText(*this, block);
+    }
+    bool Undo() override;
     bool CanUndo() const { return undo_.has_value(); }
 
     // "Ok": stores the typed cells (an empty cell as 0) into the starting

@@ -1,23 +1,18 @@
 #include "value_grid_dialog.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "dialog_style.h"
-#include "grid_keys.h"
+#include "grid_view.h"
 #include "prompts.h"
-#include "selection_bounds.h"
 #include "twips.h"
 #include "wait_cursor.h"
 
@@ -35,115 +30,6 @@ QString Text(const std::string& s) {
 }
 
 }  // namespace
-
-// ----- Model -----
-
-int ValueGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : form_.RowCount();
-}
-
-int ValueGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 1;
-}
-
-QVariant ValueGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= form_.RowCount())
-        return {};
-    if (role == Qt::DisplayRole)
-        return Text(form_.CellText(index.row()));
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
-QVariant ValueGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Vertical)
-        return {};
-    if (role == Qt::DisplayRole)
-        return Text(form_.Label(section));
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignCenter);
-    return {};
-}
-
-void ValueGridModel::CellsChanged() {
-    if (form_.RowCount() > 0)
-        emit dataChanged(index(0, 0), index(form_.RowCount() - 1, 0), {Qt::DisplayRole});
-}
-
-// ----- View -----
-
-ValueGridView::ValueGridView(ValueGridForm& form, QWidget* parent) : QTableView(parent), form_(form) {
-    setObjectName("ValGrid");
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setTabKeyNavigation(false);
-    setCornerButtonEnabled(false);
-    horizontalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setHighlightSections(false);
-    setWordWrap(false);
-}
-
-void ValueGridView::FollowForm() {
-    if (!model() || form_.RowCount() == 0)
-        return;
-    const QModelIndex index = model()->index(form_.CurrentRow(), 0);
-    if (currentIndex() == index)
-        return;  // a selection the user is extending stays
-    following_ = true;
-    setCurrentIndex(index);
-    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index);
-    following_ = false;
-}
-
-void ValueGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
-    if (following_ || !current.isValid())
-        return;
-    form_.EnterCell(current.row());
-    emit FormChanged();
-}
-
-void ValueGridView::focusInEvent(QFocusEvent* event) {
-    QTableView::focusInEvent(event);
-    if (!following_) {
-        form_.EnterCell();
-        emit FormChanged();
-    }
-}
-
-void ValueGridView::SelectedRows(int& first, int& last) const {
-    first = last = -1;
-    if (const std::optional<QRect> b = SelectionBounds(selectionModel())) {
-        first = b->top();
-        last = b->bottom();
-    }
-}
-
-void ValueGridView::keyPressEvent(QKeyEvent* event) {
-    const GridKeyActions actions{
-        [this] {
-            int first = -1, last = -1;
-            SelectedRows(first, last);
-            return form_.CopyText(first, last);
-        },
-        [this](const std::string& text) { form_.Paste(text); },
-        [this] { return form_.Undo(); },
-        [this](int code) { form_.KeyTyped(code); },
-    };
-    bool changed = false;
-    const bool handled = HandleGridKey(*event, actions, changed);
-    if (changed)
-        emit FormChanged();
-    if (!handled)
-        QTableView::keyPressEvent(event);
-}
-
-// ----- Dialog -----
 
 ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
     : QDialog(parent), feedback_(this), form_(std::make_unique<ValueGridForm>(curve, feedback_)) {
@@ -173,9 +59,8 @@ ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
     target_->setEnabled(form_->FittingOffered());
     apply_->setEnabled(form_->FittingOffered());
 
-    model_ = new ValueGridModel(*form_, this);
-    grid_ = new ValueGridView(*form_, this);
-    grid_->setModel(model_);
+    grid_ = new GridView(*form_, this);
+    grid_->SetNames(QStringLiteral("ValGrid"));
     // The label column 30% of the grid's designed width, the values the
     // rest but room for the grid's own scroll bar; wider with the window.
     const int width = Twips(2000);
@@ -183,7 +68,7 @@ ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->setColumnWidth(0, width - width * 3 / 10 - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2);
     grid_->setMinimumSize(width / 2, Twips(1000));
-    connect(grid_, &ValueGridView::FormChanged, this, &ValueGridDialog::Refresh);
+    connect(grid_, &GridView::FormChanged, this, &ValueGridDialog::ShowOkEnabled);
 
     ok_ = new QPushButton(QStringLiteral("&Ok"), this);
     ok_->setObjectName("ValOk");
@@ -215,7 +100,7 @@ ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(OpeningSize(QSize(Twips(2196), Twips(6108)), screen ? screen->availableGeometry() : QRect()));
 
-    grid_->FollowForm();
+    grid_->Refresh();
     grid_->setFocus();
 }
 
@@ -227,8 +112,11 @@ ValueGridDialog::~ValueGridDialog() {
 }
 
 void ValueGridDialog::Refresh() {
-    model_->CellsChanged();
-    grid_->FollowForm();
+    grid_->Refresh();
+    ShowOkEnabled();
+}
+
+void ValueGridDialog::ShowOkEnabled() {
     ok_->setEnabled(form_->OkEnabled());
 }
 

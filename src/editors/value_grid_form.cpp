@@ -37,6 +37,14 @@ ValueGridForm::ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback)
     TakeBuffer();
 }
 
+std::string ValueGridForm::CellText(int row, int column) const {
+    return column == 0 && row >= 0 && row < RowCount() ? texts_[std::size_t(row)] : std::string();
+}
+
+std::string ValueGridForm::CopyText(std::optional<CellBlock> block) const {
+    return block ? CopyText(block->Top, block->Bottom) : CopyText();
+}
+
 std::string ValueGridForm::Label(int row) const {
     return std::size_t(row) < labels_.size() ? labels_[std::size_t(row)] : std::string();
 }

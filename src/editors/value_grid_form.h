@@ -10,15 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "curve_for_grid.h"
 #include "grid_feedback.h"
+#include "grid_form.h"
 #include "schedule_values.h"
-#include "value_grid_seam.h"
 
 namespace roz {
 
 ScheduleKind ScheduleKindOf(ParameterKind kind);
 
-class ValueGridForm {
+class ValueGridForm final : public GridForm {
   public:
     // What the window does with the target box after "&Apply".
     enum class TargetFocus {
@@ -39,11 +40,11 @@ class ValueGridForm {
     // "&Apply" are not offered.
     bool FittingOffered() const { return kind_ != ParameterKind::Transit; }
     ParameterKind Kind() const { return kind_; }
-    int RowCount() const { return int(texts_.size()); }
+    int RowCount() const override { return int(texts_.size()); }
     std::string Label(int row) const;
     const std::string& CellText(int row) const { return texts_[std::size_t(row)]; }
     const std::vector<std::string>& CellTexts() const { return texts_; }
-    int CurrentRow() const { return current_; }
+    int CurrentRow() const override { return current_; }
     bool OkEnabled() const { return okEnabled_; }
     bool Replacing() const { return replacing_; }
 
@@ -58,7 +59,7 @@ class ValueGridForm {
     void EnterCell() { EnterCell(current_); }
     // One key typed into the grid (a character or kKeyBackspace, kKeyEnter,
     // kKeyEscape).
-    void KeyTyped(int code);
+    void KeyTyped(int code) override;
 
     // ValidateGrid: every row in order, each text rewritten in the value
     // format; the first failing row becomes current (with a beep and its
@@ -74,16 +75,28 @@ class ValueGridForm {
     // Refused as a whole (beep and message) when a number does not read or
     // fails the kind's limits; numbers beyond the last row are left out with
     // a message. Returns whether the grid changed.
-    bool Paste(std::string_view text);
+    bool Paste(std::string_view text) override;
     // The texts of rows first … last (the whole grid when first < 0), one
     // per line.
     std::string CopyText(int first = -1, int last = -1) const;
     // Takes back the last paste.
-    bool Undo();
+    bool Undo() override;
     bool CanUndo() const { return undo_.has_value(); }
     // The grid differs from the values it opened with (typed, pasted or
     // fitted): closing it without "&Ok" asks first.
     bool HoldsChanges() const { return texts_ != openedTexts_ || buffer_ != backup_; }
+
+    // As a grid: one column of values, the age groups as row headings, no
+    // heading row; a copied block is its rows' values alone.
+    int ColumnCount() const override { return 1; }
+    std::string CellText(int row, int column) const override;
+    bool HasHeadingRow() const override { return false; }
+    bool HasRowHeadings() const override { return true; }
+    std::string RowHeading(int row) const override { return Label(row); }
+    std::string CopyText(std::optional<CellBlock> block) const override;
+    bool Editable() const override { return true; }
+    int CurrentColumn() const override { return 0; }
+    void EnterCell(int row, int /*column*/) override { EnterCell(row); }
 
   private:
     void ShowMessage(const std::string& title, const std::string& text);

@@ -7,7 +7,10 @@
 namespace roz {
 
 FrozenColumnTableView::FrozenColumnTableView(int frozenColumns, QWidget* parent)
-    : QTableView(parent), frozenColumns_(frozenColumns), frozen_(new QTableView(this)) {
+    : QTableView(parent), frozenColumns_(std::max(0, frozenColumns)) {
+    if (frozenColumns_ == 0)
+        return;
+    frozen_ = new QTableView(this);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
@@ -39,6 +42,8 @@ FrozenColumnTableView::FrozenColumnTableView(int frozenColumns, QWidget* parent)
 
 void FrozenColumnTableView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
+    if (!frozen_)
+        return;
     frozen_->setModel(model);
     frozen_->setSelectionModel(selectionModel());
     frozen_->setEditTriggers(editTriggers());
@@ -46,6 +51,8 @@ void FrozenColumnTableView::setModel(QAbstractItemModel* model) {
 
 void FrozenColumnTableView::SetColumnWidthBoth(int column, int width) {
     setColumnWidth(column, width);
+    if (!frozen_)
+        return;
     frozen_->setColumnWidth(column, width);
     frozen_->setColumnHidden(column, column >= frozenColumns_);
 }
@@ -53,6 +60,8 @@ void FrozenColumnTableView::SetColumnWidthBoth(int column, int width) {
 void FrozenColumnTableView::SetRowHeight(int height) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(height);
+    if (!frozen_)
+        return;
     frozen_->verticalHeader()->setMinimumSectionSize(1);
     frozen_->verticalHeader()->setDefaultSectionSize(height);
 }
@@ -66,6 +75,8 @@ int FrozenColumnTableView::FrozenWidth() const {
 }
 
 void FrozenColumnTableView::UpdateFrozenGeometry() {
+    if (!frozen_)
+        return;
     frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
     frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), FrozenWidth(),
                          viewport()->height() + horizontalHeader()->height());
@@ -78,6 +89,8 @@ void FrozenColumnTableView::resizeEvent(QResizeEvent* event) {
 
 QModelIndex FrozenColumnTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     QModelIndex current = QTableView::moveCursor(action, modifiers);
+    if (!frozen_)
+        return current;
     // Keep the current cell out from under the frozen columns.
     if (action == MoveLeft && current.column() >= frozenColumns_ &&
         visualRect(current).topLeft().x() < FrozenWidth()) {

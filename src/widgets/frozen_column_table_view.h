@@ -2,7 +2,8 @@
 // A table view whose first columns stay in view while the others scroll
 // sideways: the label columns of the result table and of the grids. The
 // frozen columns are a second view laid over the first, sharing its model and
-// selection and scrolling with it vertically.
+// selection and scrolling with it vertically. Without frozen columns it is a
+// plain table view.
 
 #include <QTableView>
 
@@ -15,6 +16,7 @@ class FrozenColumnTableView : public QTableView {
 
     // Call after setting the model; the frozen part then shares it.
     void setModel(QAbstractItemModel* model) override;
+    // The frozen part; nullptr without frozen columns.
     QTableView* FrozenView() const { return frozen_; }
     int FrozenColumnCount() const { return frozenColumns_; }
 
@@ -35,7 +37,7 @@ class FrozenColumnTableView : public QTableView {
     int FrozenWidth() const;
 
     int frozenColumns_;
-    QTableView* frozen_;
+    QTableView* frozen_ = nullptr;
 };
 
 }  // namespace roz

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "curve_for_grid.h"
 #include "curve_geometry.h"
 #include "indicators.h"
 #include "life_table.h"
@@ -14,7 +15,6 @@
 #include "projection.h"
 #include "scenario_builder.h"
 #include "separator_guard.h"
-#include "value_grid_seam.h"
 
 namespace roz {
 namespace {

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "curve_for_grid.h"
 #include "curve_picture.h"
 #include "parameter_editor.h"
 #include "parameter_editor_dialog.h"
 #include "scenario_builder.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
-#include "value_grid_seam.h"
 
 namespace roz {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// What the parameter editor hands to the value grid and takes back: the
+// The hand-over between the parameter editor and its value grid: the
 // current curve with its labels and the state indicator's target text, and
 // the call that shows the grid modally and returns the typed values (or
 // nothing when the grid was cancelled).

@@ -18,6 +18,7 @@
 
 #include "chart_files.h"
 #include "chart_settings.h"
+#include "data_commands.h"
 #include "new_scenario_runner.h"
 #include "parameter_kind.h"
 #include "pyramid_extent.h"
@@ -81,6 +82,10 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileSaveResults();
+    // The tidy data tables: an import as one undoable step, whose counts
+    // the hint line then shows, and the export of the inputs or results.
+    void OnFileImportData();
+    void OnFileExportData();
     void OnFilePrint();
     void OnFileSetup();
     void OnFileExportChart();
@@ -162,6 +167,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     PyramidScale scale_;
     ViewController view_;
     ScenarioCommands commands_;
+    DataCommands dataCommands_{document_};
     ValueGridRunner runValueGrid_;
     ChartSettings settings_;
     QString workingDirectory_;
@@ -178,6 +184,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* fileSave_ = nullptr;
     QAction* fileSaveAs_ = nullptr;
     QAction* fileSaveResults_ = nullptr;
+    QAction* fileImportData_ = nullptr;
+    QAction* fileExportData_ = nullptr;
     QAction* filePrint_ = nullptr;
     QAction* fileSetup_ = nullptr;
     QAction* fileExportChart_ = nullptr;

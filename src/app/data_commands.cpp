@@ -86,10 +86,9 @@ std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::
         return std::nullopt;
     }
     if (!import.Ok()) {
-        CurrentPrompts().LongMessage(
-            parent, QLatin1String(kImportDataTitle),
-            QStringLiteral("%1 was not imported: nothing has changed.").arg(name), FromUtf8(RefusalText(import)),
-            PromptIcon::Exclamation);
+        CurrentPrompts().LongMessage(parent, QLatin1String(kImportDataTitle),
+                                     QStringLiteral("%1 was not imported: nothing has changed.").arg(name),
+                                     FromUtf8(RefusalText(import)), PromptIcon::Exclamation);
         return std::nullopt;
     }
     const std::string imported = ImportedValuesText(import);
@@ -104,7 +103,8 @@ void DataCommands::Export(QWidget* parent, const QString& folder) {
         return;
     FileDialogRequest request;
     request.Title = QLatin1String(kExportDataTitle);
-    request.Filter = QStringLiteral("%1;;%2").arg(QLatin1String(kInputDataType), QLatin1String(kResultsDataType));
+    request.Filter =
+        QStringLiteral("%1;;%2").arg(QLatin1String(kInputDataType), QLatin1String(kResultsDataType));
     request.DefaultSuffix = QStringLiteral("csv");
     QString proposed = FromUtf8(ProposedDataFileName(document_.Data().Header.FileName));
     if (!QFileInfo(proposed).isAbsolute() || !QFileInfo(proposed).dir().exists())
@@ -124,8 +124,8 @@ bool DataCommands::ExportFile(QWidget* parent, const std::string& path, DataTabl
     {
         WaitCursor wait;
         const Scenario& scenario = document_.Data();
-        written = WriteFileAtomically(path, table == DataTable::Results ? ResultsTableText(scenario)
-                                                                        : InputsTableText(scenario));
+        written = WriteFileAtomically(
+            path, table == DataTable::Results ? ResultsTableText(scenario) : InputsTableText(scenario));
     }
     if (!written.Ok) {
         QString message = QLatin1String(kWriteFailure);

@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
     PlaceDesignControls();
     InstallHintFilters();
     document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });
+    document_.Subscribe([this](DocumentChanges) { ForgetImportReport(); });
     // "&Edit values" and a double click in the editors' curve area.
     runValueGrid_ = RunValueGridDialog;
 }

@@ -162,12 +162,16 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // after a presentation change; both charts (and the table when it is
     // shown and the results changed); the caption and the undo commands.
     void DocumentChanged(DocumentChanges changes);
+    // The hint line's report of an import goes with the next change of the
+    // document (an undo, another edit, another scenario).
+    void ForgetImportReport();
 
     ScenarioDocument document_;
     PyramidScale scale_;
     ViewController view_;
     ScenarioCommands commands_;
     DataCommands dataCommands_{document_};
+    QString importReport_;
     ValueGridRunner runValueGrid_;
     ChartSettings settings_;
     QString workingDirectory_;

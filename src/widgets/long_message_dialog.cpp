@@ -17,7 +17,9 @@ namespace roz {
 
 namespace {
 
-constexpr int kShownLines = 20;
+// The lines shown without scrolling: the twenty reasons of a refused import
+// and the count of the rest, with room to spare.
+constexpr int kShownLines = 24;
 constexpr int kLongestShownLine = 110;  // characters
 
 QStyle::StandardPixmap IconPixmap(PromptIcon icon) {
@@ -77,7 +79,7 @@ LongMessageDialog::LongMessageDialog(QWidget* parent, const QString& title, cons
                  (widest > metrics.averageCharWidth() * kLongestShownLine ? scrollBar : 0);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         width = std::min(width, screen->availableGeometry().width() * 4 / 5);
-        height = std::min(height, screen->availableGeometry().height() / 2);
+        height = std::min(height, screen->availableGeometry().height() * 2 / 3);
     }
     details_->setMinimumSize(std::max(width, 320), std::max(height, 3 * metrics.lineSpacing()));
 

@@ -3,7 +3,7 @@
 // the details below in a read-only box (one line each, never wrapped, so
 // that "FILE:LINE: reason" lines stay lines) that scrolls when they are
 // longer than the box, and Ok. The box grows with its details up to about
-// twenty lines and the width of a long line, within the screen; the user
+// twenty lines and the width of a long line, within the screen (two thirds of its height); the user
 // may resize it, and select and copy the details.
 
 #include <QDialog>

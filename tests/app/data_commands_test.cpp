@@ -3,6 +3,8 @@
 // nothing and shows why, and "E&xport Data..." writing the bytes of roz-cli
 // data, with and without --results.
 
+#include "data_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "data_commands.h"
 #include "data_tables.h"
 #include "main_window.h"
 #include "run_program.h"
@@ -131,6 +132,7 @@ TEST_F(DataCommandsTest, AnImportIsOneStepThatUndoTakesBackExactly) {
     const std::vector<double> importedTotals = document.Data().PopulationTotals;
 
     Action("EditUndo")->trigger();
+    EXPECT_EQ(HintLine(), "");  // the report goes with the step
     EXPECT_EQ(document.Data().MortalityRates, before.MortalityRates);
     EXPECT_EQ(document.Data().MigrationValues, before.MigrationValues);
     EXPECT_EQ(document.Data().ProjectedPopulation, before.ProjectedPopulation);
@@ -157,7 +159,7 @@ TEST_F(DataCommandsTest, ARefusedTableChangesNothingAndShowsItsReasons) {
     const Scenario before = window.Document().Data();
     const QString hint = HintLine();
     std::string bad = "parameter,state,to_state,sex,year,age,value\n";
-    bad += "mortality,1,,male,1990,0,-0.5\n";      // a negative rate
+    bad += "mortality,1,,male,1990,0,-0.5\n";         // a negative rate
     bad += "mortality,Atlantis,,male,1990,0,0.01\n";  // no such state
     for (int i = 0; i < 30; ++i)
         bad += "fertility,1,,female,1991,15,0.1\n";  // no period starts in 1991

@@ -2,12 +2,13 @@
 // cells of and nothing else, applies what the import gave and reverts to the
 // scenario exactly as it was.
 
+#include "data_import_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 
-#include "data_import_edit.h"
 #include "data_tables.h"
 #include "scenario_builder.h"
 #include "separator_guard.h"
@@ -47,9 +48,10 @@ TEST(DataImportEditTest, HoldsOnlyTheArraysTheTableNamed) {
         std::initializer_list<const char*> Parameters;
         DocumentChanges Changes;
     };
-    for (const Case& c : {Case{{"mortality", "migration"}, DocumentChanges(DocumentPart::Parameters)},
-                          Case{{"population"}, DocumentChanges(DocumentPart::Population)},
-                          Case{{"population", "mortality"}, DocumentPart::Parameters | DocumentPart::Population}}) {
+    for (const Case& c :
+         {Case{{"mortality", "migration"}, DocumentChanges(DocumentPart::Parameters)},
+          Case{{"population"}, DocumentChanges(DocumentPart::Population)},
+          Case{{"population", "mortality"}, DocumentPart::Parameters | DocumentPart::Population}}) {
         DataImport import = ImportDataTable(before, RowsOf(wanted, c.Parameters), "table.csv");
         ASSERT_TRUE(import.Ok()) << RefusalText(import);
         auto edit = MakeDataImportEdit(std::move(import));
@@ -60,8 +62,9 @@ TEST(DataImportEditTest, HoldsOnlyTheArraysTheTableNamed) {
         ASSERT_TRUE(edit->Alters(s));
         edit->Apply(s);
         const auto named = [&c](const char* p) {
-            return std::find_if(c.Parameters.begin(), c.Parameters.end(),
-                                [p](const char* q) { return std::string_view(p) == q; }) != c.Parameters.end();
+            return std::find_if(c.Parameters.begin(), c.Parameters.end(), [p](const char* q) {
+                       return std::string_view(p) == q;
+                   }) != c.Parameters.end();
         };
         EXPECT_EQ(s.MortalityRates, named("mortality") ? wanted.MortalityRates : before.MortalityRates);
         EXPECT_EQ(s.MigrationValues, named("migration") ? wanted.MigrationValues : before.MigrationValues);
@@ -72,9 +75,10 @@ TEST(DataImportEditTest, HoldsOnlyTheArraysTheTableNamed) {
         // One copy of each array named, nothing of the others.
         std::size_t bytes = 0;
         for (const char* p : c.Parameters)
-            bytes += std::string_view(p) == "mortality"   ? before.MortalityRates.size() * sizeof(double)
-                     : std::string_view(p) == "migration" ? before.MigrationValues.size() * sizeof(double)
-                                                          : StartingPopulationOf(before).size() * sizeof(double);
+            bytes += std::string_view(p) == "mortality" ? before.MortalityRates.size() * sizeof(double)
+                     : std::string_view(p) == "migration"
+                         ? before.MigrationValues.size() * sizeof(double)
+                         : StartingPopulationOf(before).size() * sizeof(double);
         EXPECT_LT(edit->Bytes(), bytes + 1024);
 
         edit->Revert(s);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "settings_file.h"
+
 namespace roz {
 
 namespace {
@@ -40,6 +42,14 @@ DataFolderChoice ChooseDataFolder(const QString& current, const QString& program
 QString DataFolderNotFoundText(const QStringList& tried) {
     return QStringLiteral("The settings file dozorar.ini was not found in:\r") +
            tried.join(QLatin1Char('\r')) + QStringLiteral("\rThe charts are drawn without their settings.");
+}
+
+QString SettingsFileTooLargeText(const QString& folder) {
+    return QStringLiteral(
+               "The settings file dozorar.ini in %1 is larger than %2 KiB and was not read.\r"
+               "The charts are drawn without their settings.")
+        .arg(folder)
+        .arg(qulonglong(kMaxSettingsFileBytes / 1024));
 }
 
 }  // namespace roz

@@ -25,4 +25,8 @@ DataFolderChoice ChooseDataFolder(const QString& current, const QString& program
 // The message shown when no candidate holds the settings.
 QString DataFolderNotFoundText(const QStringList& tried);
 
+// The message shown when the settings file of folder is too large to be a
+// settings file (and so was not read).
+QString SettingsFileTooLargeText(const QString& folder);
+
 }  // namespace roz

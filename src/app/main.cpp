@@ -18,6 +18,7 @@
 #include "data_folder.h"
 #include "main_window.h"
 #include "prompts.h"
+#include "settings_file.h"
 
 int main(int argc, char* argv[]) {
     roz::GuardedApplication app(argc, argv);
@@ -28,10 +29,14 @@ int main(int argc, char* argv[]) {
         QDir::currentPath(), QCoreApplication::applicationDirPath(), QStringLiteral(ROZ_SOURCE_DATA_DIR));
     roz::MainWindow window;
     window.StartUp(data.Folder);
-    if (!data.Found)
-        roz::CurrentPrompts().Message(&window, QStringLiteral("ROZ Population Module"),
-                                      roz::DataFolderNotFoundText(data.Tried), roz::PromptIcon::Exclamation,
-                                      roz::PromptButtons::Ok);
+    roz::SettingsFileState settings = roz::SettingsFileState::Read;
+    if (data.Found)
+        roz::SettingsFile::Load(roz::SettingsPathIn(data.Folder.toStdString()), &settings);
+    if (!data.Found || settings == roz::SettingsFileState::TooLarge)
+        roz::CurrentPrompts().Message(
+            &window, QStringLiteral("ROZ Population Module"),
+            data.Found ? roz::SettingsFileTooLargeText(data.Folder) : roz::DataFolderNotFoundText(data.Tried),
+            roz::PromptIcon::Exclamation, roz::PromptButtons::Ok);
     if (args.size() > 1)
         // The caption names the scenario by its full path.
         window.Commands().OpenPath(QFileInfo(args.at(1)).absoluteFilePath().toStdString());

@@ -130,11 +130,26 @@ bool ScenarioCommands::OpenPath(const std::string& path) {
     return true;
 }
 
+bool ScenarioCommands::MayOverwriteInPlace(FileCommand command) {
+    const PromptAnswer answer =
+        CurrentPrompts().Message(host_.DialogParent(), FromUtf8(FileFailureMessage(command, {}).Title),
+                                 kInPlaceQuestion, PromptIcon::Exclamation, PromptButtons::YesNo);
+    return answer == PromptAnswer::Yes;
+}
+
 bool ScenarioCommands::WriteTo(const std::string& path) {
     FileResult written;
     {
         WaitCursor wait;
-        written = WriteScenarioFile(path, document_.Data());
+        written = WriteScenarioFile(path, document_.Data(), nullptr, InPlaceRewrite::Refuse);
+    }
+    // A file in a write-protected folder can only be overwritten in place,
+    // which is not atomic: only when the user agrees.
+    if (written.Error == FileError::InPlaceOnly) {
+        if (!MayOverwriteInPlace(FileCommand::SaveScenario))
+            return false;
+        WaitCursor wait;
+        written = WriteScenarioFile(path, document_.Data(), nullptr, InPlaceRewrite::Allow);
     }
     if (!written.Ok)
         ReportFailure(FileCommand::SaveScenario, written);
@@ -194,7 +209,13 @@ void ScenarioCommands::SaveResults() {
     FileResult written;
     {
         WaitCursor wait;
-        written = ExportResults(path->toStdString(), document_.Data());
+        written = ExportResults(path->toStdString(), document_.Data(), nullptr, InPlaceRewrite::Refuse);
+    }
+    if (written.Error == FileError::InPlaceOnly) {
+        if (!MayOverwriteInPlace(FileCommand::SaveResults))
+            return;
+        WaitCursor wait;
+        written = ExportResults(path->toStdString(), document_.Data(), nullptr, InPlaceRewrite::Allow);
     }
     if (!written.Ok)
         ReportFailure(FileCommand::SaveResults, written);

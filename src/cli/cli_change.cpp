@@ -101,7 +101,7 @@ int RunChange(const Arguments& args) {
     values = std::move(change.Values);
 
     scenario.Header.FileName = request.Out;
-    const FileResult written = WriteScenarioFile(request.Out, scenario);
+    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);
         return kExitFileError;

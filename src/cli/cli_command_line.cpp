@@ -8,6 +8,7 @@
 #include "cli_output.h"
 #include "cli_usage.h"
 #include "number_symbols.h"
+#include "text_encoding.h"
 
 namespace roz::cli {
 
@@ -19,7 +20,10 @@ bool IsUsableDecimalSeparator(std::string_view value) {
     // or shift the lines of a file, and a lone byte above 127 is no UTF-8.
     if (c <= ' ' || c > '~')
         return false;
-    return !(c >= '0' && c <= '9') && c != '-' && c != '+' && c != ';';
+    // A letter would make numbers of another kind: with "e", 1.75 is written
+    // "1e75".
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return !letter && !(c >= '0' && c <= '9') && c != '-' && c != '+' && c != ';';
 }
 
 std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
@@ -33,14 +37,18 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
             Print(UsageText());
             return kExitOk;
         }
+        if (arg == "--in-place") {
+            SetInPlaceAllowed(true);
+            continue;
+        }
         if (arg == "--decimal-separator") {
             if (i + 1 >= argc)
                 return UsageError("--decimal-separator needs a character");
             const std::string value = argv[++i];
             if (!IsUsableDecimalSeparator(value))
                 return UsageError(
-                    "the decimal separator must be one printable character other than a digit, \"-\", "
-                    "\"+\", \";\" or a blank");
+                    "the decimal separator must be one printable character other than a letter, a digit, "
+                    "\"-\", \"+\", \";\" or a blank");
             SetDecimalSeparator(value[0]);
             if (GroupingSeparator() == std::string(1, value[0]))
                 SetGroupingSeparator(DefaultGroupingFor(value[0]));
@@ -60,7 +68,7 @@ int RunCommand(const CommandLine& line, std::span<const Command> commands) {
     for (const Command& c : commands)
         if (line.Command == c.Name)
             return c.run(line.Args);
-    return UsageError("unknown command \"" + line.Command + "\"");
+    return UsageError("unknown command \"" + QuotedExcerpt(line.Command) + "\"");
 }
 
 int RunGuarded(int (*body)(int, char**), int argc, char** argv) {

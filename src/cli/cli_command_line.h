@@ -24,7 +24,8 @@ struct Command {
 
 // Whether a --decimal-separator value can be written to files and read back:
 // exactly one printable ASCII character that is none of the characters a
-// number or a file line is made of (a digit, "-", "+", ";" or a blank).
+// number or a file line is made of (a letter, a digit, "-", "+", ";" or a
+// blank).
 bool IsUsableDecimalSeparator(std::string_view value);
 
 // Sets the number symbols from the locale, then reads the global options

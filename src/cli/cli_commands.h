@@ -17,13 +17,14 @@ int RunInfo(const Arguments& args);
 int RunResave(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunSummary(const Arguments& args);
-int RunFit(const Arguments& args);        // cli_fit.cpp
-int RunChange(const Arguments& args);     // cli_change.cpp
-int RunVariant(const Arguments& args);    // cli_variant.cpp
-int RunSimulate(const Arguments& args);   // cli_simulate.cpp
-int RunQuantiles(const Arguments& args);  // cli_quantiles.cpp
-int RunData(const Arguments& args);       // cli_data.cpp
-int RunImport(const Arguments& args);     // cli_data.cpp
+int RunFit(const Arguments& args);         // cli_fit.cpp
+int RunChange(const Arguments& args);      // cli_change.cpp
+int RunVariant(const Arguments& args);     // cli_variant.cpp
+int RunSimulate(const Arguments& args);    // cli_simulate.cpp
+int RunQuantiles(const Arguments& args);   // cli_quantiles.cpp
+int RunData(const Arguments& args);        // cli_data.cpp
+int RunImport(const Arguments& args);      // cli_data.cpp
+int RunIndicators(const Arguments& args);  // cli_indicators.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
 // roz-cli's render: runs roz-render with the whole command line and returns

@@ -30,7 +30,7 @@ int RunData(const Arguments& args) {
     if (results)
         ProjectScenario(scenario);
     const std::string text = results ? ResultsTableText(scenario) : InputsTableText(scenario);
-    const FileResult written = WriteFileAtomically(files[1], text);
+    const FileResult written = WriteFileAtomically(files[1], text, nullptr, InPlacePolicy());
     if (!written.Ok) {
         std::string message = "Export Data: Cannot write to file!\nDisk may be full!";
         if (!written.Reason.empty())
@@ -60,7 +60,7 @@ int RunImport(const Arguments& args) {
     }
     ApplyDataImport(import, scenario);
     scenario.Header.FileName = args[2];
-    const FileResult written = WriteScenarioFile(args[2], scenario);
+    const FileResult written = WriteScenarioFile(args[2], scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);
         return kExitFileError;

@@ -25,9 +25,9 @@ int RunExport(const Arguments& args) {
         scenario.Header.FileName = absolute.lexically_normal().string();
 
     ProjectScenario(scenario);
-    const FileResult written = ExportResults(args[1], scenario);
+    const FileResult written = ExportResults(args[1], scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveResults, written);
+        PrintFailure(FileTask::SaveResults, written, args[1]);
         return kExitFileError;
     }
     return kExitOk;

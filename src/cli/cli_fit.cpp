@@ -19,6 +19,7 @@
 #include "scenario_file.h"
 #include "schedule_messages.h"
 #include "schedule_values.h"
+#include "text_encoding.h"
 
 namespace roz::cli {
 
@@ -66,7 +67,7 @@ std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& req
             continue;
         }
         if (i + 1 >= args.size())
-            return arg + " needs a value";
+            return QuotedExcerpt(arg) + " needs a value";
         const std::string value = args[++i];
         if (arg == "--kind") {
             kindGiven = true;
@@ -106,7 +107,7 @@ std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& req
                 request.Period = *year;
             }
         } else {
-            return "unknown option " + arg;
+            return "unknown option " + QuotedExcerpt(arg);
         }
     }
     if (files.size() != 2)
@@ -214,9 +215,9 @@ int RunFit(const Arguments& args) {
     }
 
     scenario.Header.FileName = request.Out;
-    const FileResult written = WriteScenarioFile(request.Out, scenario);
+    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, request.Out);
         return kExitFileError;
     }
     std::string summary = "fitted " + FormatInteger(fitted) + " schedule(s)";

@@ -27,6 +27,8 @@ FileCommand CommandOf(FileTask task) {
             return FileCommand::SaveScenario;
         case FileTask::SaveResults:
             return FileCommand::SaveResults;
+        case FileTask::SaveIndicators:
+            return FileCommand::ExportIndicators;
         case FileTask::RenderPicture:
         case FileTask::RenderDrawing:
         case FileTask::RenderPage:
@@ -58,12 +60,33 @@ void PrintFailure(FileTask task, const FileResult& result, const std::string& pa
     std::string text = (IsRender(task) ? std::string("Render") : message.Title) + ": ";
     if (result.Error == FileError::EncodingFailed) {
         text += std::string("The ") + ChartWord(task) + " could not be written to " + path + ".";
+    } else if (result.Error == FileError::InPlaceOnly) {
+        // The window asks before it overwrites in place; the command line
+        // says how to allow it.
+        text +=
+            "The folder is write-protected, so the file can only be overwritten in place; an interruption "
+            "could damage it.\nGive --in-place to overwrite it in place";
+        text += path.empty() ? std::string(".") : "; " + path + " was not written.";
     } else {
         // The message box's carriage returns become line breaks.
         for (const char c : message.Text)
             text += c == '\r' ? '\n' : c;
+        if (result.Error == FileError::TooLarge && !path.empty())
+            text += "\n" + path + " was not written.";
     }
     PrintError(text + "\n");
+}
+
+namespace {
+bool inPlaceAllowed = false;
+}  // namespace
+
+void SetInPlaceAllowed(bool allowed) {
+    inPlaceAllowed = allowed;
+}
+
+InPlaceRewrite InPlacePolicy() {
+    return inPlaceAllowed ? InPlaceRewrite::Allow : InPlaceRewrite::Refuse;
 }
 
 bool LoadScenario(const std::string& path, Scenario& scenario) {

@@ -252,7 +252,7 @@ int RunQuantiles(const Arguments& args) {
         PrintError("quantiles: the files hold no random paths, only the scenario's own projection\n");
         return kExitFileError;
     }
-    const FileResult written = WriteFileAtomically(args.back(), join.Text());
+    const FileResult written = WriteFileAtomically(args.back(), join.Text(), nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveResults, written);
         return kExitFileError;

@@ -23,6 +23,7 @@
 #include "scenario_projection.h"
 #include "settings_file.h"
 #include "state_selection.h"
+#include "text_encoding.h"
 #include "totals_chart.h"
 
 namespace roz::cli {
@@ -105,13 +106,13 @@ int RunRender(const Arguments& args) {
         else if (a == "--mono")
             o.Mono = true;
         else if (!a.empty() && a[0] == '-')
-            return UsageError("render: unknown option \"" + a + "\"");
+            return UsageError("render: unknown option \"" + QuotedExcerpt(a) + "\"");
         else if (o.In.empty())
             o.In = a;
         else
             return UsageError("render takes one scenario file");
         if (!ok)
-            return UsageError("render: " + a + " needs a value");
+            return UsageError("render: " + QuotedExcerpt(a) + " needs a value");
     }
     if (o.In.empty())
         return UsageError("render needs a scenario file");
@@ -200,13 +201,13 @@ int RunRender(const Arguments& args) {
     FileResult written;
     FileTask task = FileTask::RenderPicture;
     if (ext == ".png") {
-        written = WriteChartPng(o.Out, width, height, screen);
+        written = WriteChartPng(o.Out, width, height, screen, InPlacePolicy());
     } else if (ext == ".svg") {
         task = FileTask::RenderDrawing;
-        written = WriteChartSvg(o.Out, width, height, screen);
+        written = WriteChartSvg(o.Out, width, height, screen, InPlacePolicy());
     } else {
         task = FileTask::RenderPage;
-        written = WriteChartPdfPage(o.Out, o.Mono, page);
+        written = WriteChartPdfPage(o.Out, o.Mono, page, InPlacePolicy());
     }
     if (!written.Ok) {
         PrintFailure(task, written, o.Out);

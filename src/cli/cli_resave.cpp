@@ -13,9 +13,9 @@ int RunResave(const Arguments& args) {
     if (!LoadScenario(args[0], scenario))
         return kExitFileError;
     scenario.Header.FileName = args[1];
-    const FileResult written = WriteScenarioFile(args[1], scenario);
+    const FileResult written = WriteScenarioFile(args[1], scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, args[1]);
         return kExitFileError;
     }
     return kExitOk;

@@ -208,7 +208,8 @@ int RunSimulate(const Arguments& args) {
         }
     }
     const SimulationBands bands = simulation->Bands(request.Threads);
-    const FileResult written = WriteFileAtomically(request.Out, QuantileFileText(keys, bands.All()));
+    const FileResult written =
+        WriteFileAtomically(request.Out, QuantileFileText(keys, bands.All()), nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveResults, written);
         return kExitFileError;

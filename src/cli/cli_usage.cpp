@@ -10,6 +10,9 @@ constexpr const char* kSynopses[] = {
     "resave IN.roz OUT.roz         read, then write as \"Save Scenario As\" does",
     "export IN.roz OUT.csv         project, then write the results as \"Save Results\" does",
     "summary IN.roz                project, then show population and indicators per period",
+    "indicators IN.roz OUT.csv     project, then write births, deaths, migration, transfers,\n"
+    "                                rates, TFR, e0, population, dependency ratios and median\n"
+    "                                age per state, sex and year as tidy CSV (\".\", LF)",
     "fit IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
     "         [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
     "                                fit each schedule (state from 1, sex, period by its\n"
@@ -63,7 +66,7 @@ constexpr const char* kSynopses[] = {
 
 std::string UsageText() {
     std::string text =
-        "Usage: roz-cli [--decimal-separator C] COMMAND ARGUMENTS\n"
+        "Usage: roz-cli [--decimal-separator C] [--in-place] COMMAND ARGUMENTS\n"
         "       roz-cli --help\n\nCommands:\n";
     for (const char* synopsis : kSynopses)
         text += std::string("  ") + synopsis + "\n";
@@ -71,6 +74,9 @@ std::string UsageText() {
         "\nOptions:\n"
         "  --decimal-separator C   decimal separator for reading and writing numbers\n"
         "                          (default: the locale's)\n"
+        "  --in-place              overwrite a file in place where its folder is\n"
+        "                          write-protected (not atomic: an interruption\n"
+        "                          could damage it); refused without this option\n"
         "  --help                  show this text\n"
         "\nExit status: 0 success, 1 a file could not be read or written, 2 usage error.\n";
     return text;

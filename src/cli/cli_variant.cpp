@@ -127,7 +127,7 @@ int RunVariant(const Arguments& args) {
     scenario.Header.SmallHeader = SmallHeaderWithNote(scenario.Header.SmallHeader, note);
 
     scenario.Header.FileName = request.Out;
-    const FileResult written = WriteScenarioFile(request.Out, scenario);
+    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);
         return kExitFileError;

@@ -16,7 +16,7 @@ constexpr Command kCommands[] = {
     {"info", RunInfo},       {"resave", RunResave},     {"export", RunExport},
     {"summary", RunSummary}, {"fit", RunFit},           {"change", RunChange},
     {"variant", RunVariant}, {"simulate", RunSimulate}, {"quantiles", RunQuantiles},
-    {"data", RunData},       {"import", RunImport},
+    {"data", RunData},       {"import", RunImport},     {"indicators", RunIndicators},
 };
 
 int Main(int argc, char** argv) {

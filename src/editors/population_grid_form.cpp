@@ -7,6 +7,7 @@
 #include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
+#include "text_encoding.h"
 
 namespace roz {
 
@@ -166,9 +167,12 @@ bool PopulationGridForm::Paste(std::string_view text) {
             if (!value || *value < 0 || *value != std::floor(*value) || *value >= 1e15) {
                 const int gridRow = row_ + int(r), gridColumn = column_ + int(c);
                 feedback_.Beep();
-                feedback_.Message(kTitle, "\"" + cell + "\" for " + CellText(gridRow, 0) + ", " +
-                                              CellText(gridRow, 1) + ", " + Heading(gridColumn) +
-                                              " is not a whole number of 0 or more;\rnothing was pasted.");
+                // A huge cell is quoted by its beginning only.
+                std::string text = "\"";
+                text += QuotedExcerpt(cell);
+                text += "\" for " + CellText(gridRow, 0) + ", " + CellText(gridRow, 1) + ", " +
+                        Heading(gridColumn) + " is not a whole number of 0 or more;\rnothing was pasted.";
+                feedback_.Message(kTitle, text);
                 return false;
             }
             pasted[r * usedColumns + c] = FormatNumber(*value, "###########0");

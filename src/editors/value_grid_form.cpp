@@ -133,7 +133,8 @@ ValueGridForm::TargetFocus ValueGridForm::Apply() {
             feedback_.Beep();
             okEnabled_ = false;
             return TargetFocus::FocusSelect;
-        case ApplyOutcome::DistributionZero: {
+        case ApplyOutcome::DistributionZero:
+        case ApplyOutcome::TargetTooLarge: {
             const auto m = ApplyOutcomeMessage(result, n_, RowCount());
             ShowMessage(m->Title, m->Text);
             return TargetFocus::FocusSelect;

@@ -197,6 +197,26 @@ ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __
     }
 }
 
+// The deaths of one state and sex in a period (see ProjectionComponents):
+// the newborns who die before its end, the cohorts of groups 1 … E−1 at its
+// beginning (the stayers' share and the movers in) times 1 − φ, and the last
+// extended group. stay and in are those of SurviveAndMove, or nullptr for a
+// single state, where everybody stays and nobody moves in. Computed only
+// when a caller asks for the components, so the projection itself does not
+// pay for it.
+ROZ_INLINE double Deaths(double births, const double* L, const double* before, const double* SR,
+                         const double* stay, const double* in, std::size_t a, std::size_t e) {
+    const double L2 = e >= 2 ? L[1] : 0.0;
+    double deaths = CappedToFinite(births / 2 * (1 - L2 / NonZero(L[0])) / 2);
+    for (std::size_t i = 1; i < e; ++i) {
+        double cohort = before[i - 1];
+        if (stay)
+            cohort = cohort * stay[std::min(i, a - 1)] + in[i];
+        deaths = AddCapped(deaths, cohort * (1 - SR[i - 1]));
+    }
+    return AddCapped(deaths, before[e - 1]);
+}
+
 // The transitions of the newborns at the end of period p, once every state
 // has its newborns: they leave by the stay share of group 1 and arrive by the
 // in-rates of group 1, without survival and without a lower bound (but
@@ -224,22 +244,32 @@ ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::spa
 }
 
 // One period: W(p) is the population at the beginning, W(p+1) at its end.
+// Counting (with components) adds the births and deaths of the period; the
+// run without them is a build of its own, without a trace of the counting.
+template <bool Counting>
 ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::span<const double> F,
                               std::span<const double> G, std::span<const double> R, int p,
-                              std::vector<StateRow>& rows, ProjectionWorkspace& ws) {
+                              std::vector<StateRow>& rows, ProjectionWorkspace& ws,
+                              ProjectionComponents* components) {
     const int S = d.S;
     const std::size_t a = std::size_t(d.A), e = run.e;
     Births(d, run, F, p, ws);
     for (int s = 0; s < S; ++s) {
+        const double births = ws.Births[std::size_t(s)];
+        if constexpr (Counting)
+            components->Births[std::size_t(s) * d.P + p] = births;
         for (int x = 0; x < 2; ++x) {
             const double* L = run.Years(s, p, x);
             const double* SR = run.Ratios(s, p, x);
             const double* g = G.data() + MigrationPosition(d, s, p, x, 0);
             const double* before = run.Work(p, s, x);
             double* after = run.Work(p + 1, s, x);
-            after[0] = Newborns(ws.Births[std::size_t(s)], L, g[0], e);
+            after[0] = Newborns(births, L, g[0], e);
             if (S == 1) {
                 Survive(before, SR, g, after, a, e);
+                if constexpr (Counting)
+                    components->Deaths[LifeExpectancyPosition(d, s, p, x)] =
+                        Deaths(births, L, before, SR, nullptr, nullptr, a, e);
                 continue;
             }
             double* stay = ws.StayShare.data();
@@ -248,6 +278,9 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
             double* in = ws.Inflow.data();
             Inflow(R.data() + TransitionPosition(d, p, 0, s, x, 0), run, p, s, x, a, rows, in);
             SurviveAndMove(before, SR, g, stay, in, after, a, e);
+            if constexpr (Counting)
+                components->Deaths[LifeExpectancyPosition(d, s, p, x)] =
+                    Deaths(births, L, before, SR, stay, in, a, e);
         }
     }
     if (S > 1)
@@ -265,24 +298,20 @@ ROZ_INLINE void FoldExtendedAges(const double* w, double* out, std::size_t a, st
     out[a - 1] = CappedToFinite(open);
 }
 
-}  // namespace
-
-void RunProjection(const Dimensions& d, std::span<const double> populationIn,
-                   std::span<const double> fertility, std::span<const double> mortality,
-                   std::span<const double> migration, std::span<const double> transitions,
-                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut) {
-    ProjectionWorkspace workspace;
-    workspace.KeepTables = false;  // a one-off run
-    RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
-                  lifeExpectancyOut, workspace);
-}
-
-ROZ_WIDE_VECTORS
-void RunProjection(const Dimensions& d, std::span<const double> populationIn,
-                   std::span<const double> fertility, std::span<const double> mortality,
-                   std::span<const double> migration, std::span<const double> transitions,
-                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
-                   ProjectionWorkspace& ws) {
+// The whole run; Counting adds the births and deaths into components. The
+// run without them is its own instantiation, compiled as if the counting did
+// not exist.
+template <bool Counting>
+ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
+                    std::span<const double> fertility, std::span<const double> mortality,
+                    std::span<const double> migration, std::span<const double> transitions,
+                    std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                    ProjectionWorkspace& ws, ProjectionComponents* components) {
+    if constexpr (Counting) {
+        const bool shaped = d.A > 0 && d.S > 0 && d.P > 0;
+        components->Births.assign(shaped ? std::size_t(d.S) * d.P : 0, 0.0);
+        components->Deaths.assign(shaped ? d.LifeExpectancyCells() : 0, 0.0);
+    }
     if (d.A <= 0 || d.S <= 0 || d.P < 0) {
         populationOut.clear();
         return;
@@ -352,13 +381,50 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
     std::copy(ws.Start.begin(), ws.Start.end(), populationOut.begin());
 
     for (int p = 0; p < P; ++p)
-        ProjectPeriod(d, run, F, G, R, p, rows, ws);
+        ProjectPeriod<Counting>(d, run, F, G, R, p, rows, ws, components);
 
     for (int t = 1; t <= P; ++t)
         for (int s = 0; s < S; ++s)
             for (int x = 0; x < 2; ++x)
                 FoldExtendedAges(run.Work(t, s, x), populationOut.data() + PopulationPosition(d, t, s, x, 0),
                                  a, e);
+}
+
+}  // namespace
+
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut) {
+    ProjectionWorkspace workspace;
+    workspace.KeepTables = false;  // a one-off run
+    RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
+                  lifeExpectancyOut, workspace);
+}
+
+ROZ_WIDE_VECTORS
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                   ProjectionWorkspace& workspace) {
+    Run<false>(d, populationIn, fertility, mortality, migration, transitions, populationOut,
+               lifeExpectancyOut, workspace, nullptr);
+}
+
+ROZ_WIDE_VECTORS
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                   ProjectionWorkspace& workspace, ProjectionComponents* components) {
+    if (!components) {
+        RunProjection(d, populationIn, fertility, mortality, migration, transitions, populationOut,
+                      lifeExpectancyOut, workspace);
+        return;
+    }
+    Run<true>(d, populationIn, fertility, mortality, migration, transitions, populationOut, lifeExpectancyOut,
+              workspace, components);
 }
 
 }  // namespace roz

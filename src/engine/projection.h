@@ -43,6 +43,22 @@ struct ProjectionWorkspace {
     std::vector<double> Padded[4];       // zero-padded copies of input arrays that are short
 };
 
+// The components of change of every period, computed alongside the
+// projection from its own steps when a caller asks for them.
+//
+// Births(s, p) are the births of state s in period p (each sex receives half
+// of them). Deaths(s, p, x) are the deaths of state s and sex x in period p:
+// the newborns who die before the end of the period, the cohorts of groups
+// 1 … E−1 at the beginning of the period, stayers and movers in alike, times
+// 1 − φ (movers die in the state they move to, with its survival ratios), and
+// the whole last extended group, which is not carried into the next time
+// point. Deaths are those of the method's formulas: the floors at 0 of the
+// survivors are not in them.
+struct ProjectionComponents {
+    std::vector<double> Births;  // S·P, position s·P + p
+    std::vector<double> Deaths;  // S·P·2, position (s·P + p)·2 + x, as LifeExpectancy
+};
+
 // Arrays are laid out as the scenario's: populationIn and populationOut as
 // ProjectedPopulation (only time point 0 of populationIn is read), fertility
 // as FertilityRates, mortality as MortalityRates, migration as
@@ -70,5 +86,14 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                    std::span<const double> migration, std::span<const double> transitions,
                    std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
                    ProjectionWorkspace& workspace);
+
+// The same, and the births and deaths of every period into components
+// (resized to full size). Without components (nullptr) this is the run above;
+// the population and life expectancies are the same either way.
+void RunProjection(const Dimensions& d, std::span<const double> populationIn,
+                   std::span<const double> fertility, std::span<const double> mortality,
+                   std::span<const double> migration, std::span<const double> transitions,
+                   std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
+                   ProjectionWorkspace& workspace, ProjectionComponents* components);
 
 }  // namespace roz

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "indicators.h"
 #include "list_items.h"
@@ -19,6 +20,22 @@ constexpr const char* kIndicator = "###0.0#";
 void AddField(std::string& text, const std::string& field) {
     text += ';';
     text += field;
+}
+
+// text with every line break ("\r\n", "\r" or "\n") written as one blank.
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            line += ' ';
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
 }
 
 }  // namespace
@@ -44,7 +61,8 @@ std::string ResultsFileText(const Scenario& scenario) {
 
     std::string text;
     text += "ROZ Population Projections Results (";
-    text += h.FileName;
+    // A line break in the path would split the line: each becomes a blank.
+    text += OnOneLine(h.FileName);
     text += ")";
     AddField(text, FormatInteger(h.StateCount));
     text += kLineEnd;
@@ -105,8 +123,9 @@ std::string ResultsFileText(const Scenario& scenario) {
     return text;
 }
 
-FileResult ExportResults(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks) {
-    return WriteFileAtomically(path, ResultsFileText(scenario), hooks);
+FileResult ExportResults(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks,
+                         InPlaceRewrite inPlace) {
+    return WriteFileAtomically(path, ResultsFileText(scenario), hooks, inPlace);
 }
 
 std::string ProposedResultsFileName(const std::string& scenarioFileName) {

@@ -20,7 +20,8 @@ std::string ResultsFileText(const Scenario& scenario);
 // it is complete: a failed write leaves an existing file as it was and
 // reports FileError::WriteFailed with the system's reason.
 FileResult ExportResults(const std::string& path, const Scenario& scenario,
-                         const FileWriteHooks* hooks = nullptr);
+                         const FileWriteHooks* hooks = nullptr,
+                         InPlaceRewrite inPlace = InPlaceRewrite::Allow);
 
 // The name proposed for the results of a scenario file: the extension of the
 // file's own name replaced by ".csv" (".csv" appended when it has none), the

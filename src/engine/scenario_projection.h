@@ -2,6 +2,7 @@
 // Projects a scenario on its own arrays, as the main window does after every
 // New, Open and confirmed edit.
 
+#include "projection.h"
 #include "scenario.h"
 
 namespace roz {
@@ -10,5 +11,7 @@ namespace roz {
 // ProjectedPopulation and LifeExpectancy (sized to S·P·2), then
 // ComputePopulationTotals into PopulationTotals.
 void ProjectScenario(Scenario& scenario);
+// The same, with the births and deaths of every period into components.
+void ProjectScenario(Scenario& scenario, ProjectionComponents& components);
 
 }  // namespace roz

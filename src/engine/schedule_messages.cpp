@@ -40,6 +40,8 @@ std::optional<ScheduleMessage> ApplyOutcomeMessage(const ApplyResult& result, in
             return ScheduleMessage{"Distribution",
                                    "No factor can be found to set the rate to the given value, as the "
                                    "distribution result is 0!"};
+        case ApplyOutcome::TargetTooLarge:
+            return ScheduleMessage{"Target", "The target is too large for these values."};
         case ApplyOutcome::Fitted:
         case ApplyOutcome::Unchanged:
         case ApplyOutcome::AllZero:

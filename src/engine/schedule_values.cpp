@@ -27,7 +27,10 @@ ValueCheck CheckScheduleValue(ScheduleKind kind, int n, double v) {
             if (v < 0)
                 return ValueCheck::BelowZero;
             const double m = std::fabs(v);
-            if (n * m / (1 + (n / 2.0) * m) >= 1)
+            // For a huge rate the ratio is inf / inf: a ratio that is not
+            // finite fails like one of 1 and more.
+            const double dying = n * m / (1 + (n / 2.0) * m);
+            if (!std::isfinite(dying) || dying >= 1)
                 return ValueCheck::MortalityTooLarge;
             return ValueCheck::Valid;
         }
@@ -157,10 +160,18 @@ ApplyResult FitScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>&
         result.Outcome = ApplyOutcome::Unchanged;
         return result;
     }
+    // A huge target can overflow value · target before the division: the
+    // fit is refused then, rather than writing the lost cells as 0.
+    std::vector<double> fitted(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
-        const double fitted = kind == ScheduleKind::Mortality ? u[i] : (u[i] + w[i]) * t / NonZero(a + b);
-        texts[i] = FormatNumber(fitted, format);
+        fitted[i] = kind == ScheduleKind::Mortality ? u[i] : (u[i] + w[i]) * t / NonZero(a + b);
+        if (!std::isfinite(fitted[i])) {
+            result.Outcome = ApplyOutcome::TargetTooLarge;
+            return result;
+        }
     }
+    for (std::size_t i = 0; i < v.size(); ++i)
+        texts[i] = FormatNumber(fitted[i], format);
     result.Outcome = ApplyOutcome::Fitted;
     return result;
 }

@@ -26,7 +26,7 @@ enum class ValueCheck {
     Valid,
     NotANumber,         // the text does not read as a number
     BelowZero,          // rates: v < 0
-    MortalityTooLarge,  // mortality: n·|v| / (1 + (n/2)·|v|) ≥ 1, that is v ≥ 2/n
+    MortalityTooLarge,  // mortality: n·|v| / (1 + (n/2)·|v|) ≥ 1 or not finite, that is v ≥ 2/n
     AboveOne,           // transitions: v > 1
 };
 
@@ -61,6 +61,7 @@ enum class ApplyOutcome {
     FertilityBelowZero,        // target < 0
     LifeExpectancyOutOfRange,  // target < n/2 or > the largest life expectancy
     DistributionZero,          // migration: the positive and negative values cancel out
+    TargetTooLarge,            // a scaled value would not be a finite number
 };
 
 struct ApplyResult {

@@ -4,33 +4,20 @@
 #include <cmath>
 #include <limits>
 
+#include "csv_text.h"
+#include "data_numbers.h"
 #include "list_items.h"
 #include "number_text.h"
 
 namespace roz {
 
 void AppendCsvText(std::string& line, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        line += text;
-        return;
-    }
-    line += '"';
-    for (const char c : text) {
-        if (c == '"')
-            line += '"';
-        line += c;
-    }
-    line += '"';
+    AppendCsvField(line, text);
 }
 
 void AppendCsvNumber(std::string& line, double value) {
-    if (std::isnan(value))
-        return;
-    constexpr double kLargest = std::numeric_limits<double>::max();
-    value = value > kLargest ? kLargest : value < -kLargest ? -kLargest : value;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0);
-    line.append(buffer, result.ptr);
+    if (!std::isnan(value))
+        AppendShortestNumber(line, value);
 }
 
 bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {

@@ -389,8 +389,13 @@ Attempt Replace(const Target& target, std::string_view content, const FileWriteH
 
 }  // namespace
 
-FileResult WriteFileAtomically(const std::string& path, std::string_view content,
-                               const FileWriteHooks* hooks) {
+FileResult WriteFileAtomically(const std::string& path, std::string_view content, const FileWriteHooks* hooks,
+                               InPlaceRewrite inPlace) {
+    const auto rewriteInPlace = [&](const Target& target) {
+        if (inPlace == InPlaceRewrite::Refuse)
+            return FileResult::Failure(FileError::InPlaceOnly);
+        return WriteInPlace(target, content, hooks);
+    };
     Target target;
     if (const int error = ResolveTarget(path, target); error != 0)
         return Failed(error);
@@ -405,7 +410,7 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
             // bound into it from a writable one).
             if (errno != EACCES && errno != EPERM && errno != EROFS)
                 return Failed(errno);
-            return WriteInPlace(target, content, hooks);
+            return rewriteInPlace(target);
         }
     }
     const bool unnamed = hooks == nullptr || hooks->UnnamedTemporaries;
@@ -413,7 +418,7 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
     if (attempt.RetryNamed)
         attempt = Replace(target, content, hooks, false);
     if (attempt.TryInPlace)
-        return WriteInPlace(target, content, hooks);
+        return rewriteInPlace(target);
     if (attempt.Result.Ok)
         SyncFolder(target.folder);
     return attempt.Result;

@@ -4,8 +4,12 @@
 // A regular file (existing or new) is written into a temporary in its own
 // folder, synced, and then renamed over the target. Where the file system
 // allows it the temporary has no name at all (O_TMPFILE) until it is
-// complete, so a save that is killed leaves nothing behind; elsewhere it is
-// a hidden file ".name.XXXXXX" that a failed save removes.
+// complete; elsewhere it is a hidden file ".name.XXXXXX" that a failed save
+// removes. What a killed save can leave: nothing, or the old file, or the new
+// one complete under its own name; replacing an existing file, also a
+// complete hidden copy ".name.XXXXXX" of the new version when the kill falls
+// in the instant between giving the temporary its name and the rename, and,
+// without unnamed temporaries, a partial hidden copy.
 //
 // - A symbolic link is followed: the temporary goes beside the real file,
 //   which is replaced, and the link stays a link.
@@ -13,9 +17,11 @@
 //   folder would allow replacing it.
 // - A writable file in a folder the user cannot write to (or that cannot be
 //   renamed over, such as a file in another user's sticky folder or a
-//   mount point) is rewritten in place, the only way there; the room is
-//   reserved first, so that a full disk usually fails before the old
-//   content is touched.
+//   mount point) can only be rewritten in place. That is not atomic (a
+//   killed rewrite leaves a damaged file), so it happens only when the
+//   caller allows it; otherwise the write fails with FileError::InPlaceOnly
+//   and the file is untouched. The room is reserved first, so that a full
+//   disk usually fails before the old content is touched.
 // - A target that is not a regular file (a FIFO, a character device such as
 //   /dev/null, /dev/stdout) is written to directly and never replaced. A
 //   FIFO without a reader fails at once instead of waiting for one.
@@ -42,9 +48,14 @@ struct FileWriteHooks {
     bool UnnamedTemporaries = true;
 };
 
+// Whether a file that can only be rewritten in place may be.
+enum class InPlaceRewrite { Refuse, Allow };
+
 // Writes content to path as described above. On failure the result is
-// FileError::WriteFailed with the system's reason.
+// FileError::WriteFailed with the system's reason, or FileError::InPlaceOnly
+// when only an in-place rewrite was left and it was refused.
 FileResult WriteFileAtomically(const std::string& path, std::string_view content,
-                               const FileWriteHooks* hooks = nullptr);
+                               const FileWriteHooks* hooks = nullptr,
+                               InPlaceRewrite inPlace = InPlaceRewrite::Allow);
 
 }  // namespace roz

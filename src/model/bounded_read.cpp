@@ -50,13 +50,18 @@ FileReadStatus ReadInto(const std::string& path, std::size_t maxBytes, std::stri
 
     // The size is only a hint (files under /proc report 0, others grow); the
     // loop reads until the end of the file or until the ceiling is passed.
+    // The room is reserved from the size, one byte more for the read that
+    // finds the end, and the reads stay within it: only a file that grows
+    // while it is read makes the buffer grow, so the peak is the file's size.
     content.reserve(static_cast<std::size_t>(info.st_size) + 1);
     bool firstLineChecked = !firstLine;
     for (;;) {
         const std::size_t have = content.size();
         if (have > maxBytes)
             return FileReadStatus::TooLarge;
-        const std::size_t want = std::min(kReadChunkBytes, maxBytes + 1 - have);
+        std::size_t want = std::min(kReadChunkBytes, maxBytes + 1 - have);
+        if (have < content.capacity())
+            want = std::min(want, content.capacity() - have);
         content.resize(have + want);
         const ssize_t got = ::read(file.get(), content.data() + have, want);
         if (got < 0) {

@@ -1,5 +1,7 @@
 #include "file_messages.h"
 
+#include "scenario_file.h"
+
 namespace roz {
 
 namespace {
@@ -8,9 +10,13 @@ constexpr const char* kOpenTitle = "Open Projection";
 constexpr const char* kSaveTitle = "Save ROZ Population Projection";
 constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
 constexpr const char* kExportChartTitle = "Export Chart";
+constexpr const char* kExportIndicatorsTitle = "Export Indicators";
 constexpr const char* kDrawingFailure = "The chart could not be drawn.";
 constexpr const char* kReadFailure = "File not found or\rdataformat is not valid!";
 constexpr const char* kWriteFailure = "Cannot write to file!\rDisk may be full!";
+constexpr const char* kInPlaceRefused =
+    "The folder is write-protected, so the file can only be overwritten in place; an interruption could "
+    "damage it.\rThe file was not written.";
 
 const char* Title(FileCommand command) {
     switch (command) {
@@ -22,6 +28,8 @@ const char* Title(FileCommand command) {
             return kSaveResultsTitle;
         case FileCommand::ExportChart:
             return kExportChartTitle;
+        case FileCommand::ExportIndicators:
+            return kExportIndicatorsTitle;
     }
     return kOpenTitle;
 }
@@ -34,6 +42,14 @@ FileMessage FileFailureMessage(FileCommand command, const FileResult& result) {
         case FileError::Unreadable:
         case FileError::InvalidFormat:
             message.Text = kReadFailure;
+            if (!result.Reason.empty())
+                message.Text += "\r" + result.Reason;
+            break;
+        case FileError::TooLarge:
+            message.Text = ScenarioTooLargeText('\r');
+            break;
+        case FileError::InPlaceOnly:
+            message.Text = kInPlaceRefused;
             break;
         case FileError::EncodingFailed:
             if (command == FileCommand::ExportChart) {

@@ -11,10 +11,11 @@
 namespace roz {
 
 enum class FileCommand {
-    OpenScenario,  // Open
-    SaveScenario,  // Save, Save As
-    SaveResults,   // Save Results
-    ExportChart,   // Export Chart
+    OpenScenario,      // Open
+    SaveScenario,      // Save, Save As
+    SaveResults,       // Save Results
+    ExportChart,       // Export Chart
+    ExportIndicators,  // Export Indicators
 };
 
 struct FileMessage {
@@ -23,5 +24,11 @@ struct FileMessage {
 };
 
 FileMessage FileFailureMessage(FileCommand command, const FileResult& result);
+
+// The question asked before a file is overwritten in place (its folder does
+// not allow replacing it, so the rewrite cannot be atomic).
+inline constexpr const char* kInPlaceQuestion =
+    "The folder is write-protected, so the file can only be overwritten in place; an interruption could "
+    "damage it. Overwrite it?";
 
 }  // namespace roz

@@ -19,6 +19,13 @@ enum class FileError {
     // The file could not be written; an existing one is kept as it was
     // wherever the file system allows it.
     WriteFailed,
+    // The content is larger than a file of its kind may be (so it could not
+    // be read again); nothing was written.
+    TooLarge,
+    // The file can only be overwritten in place (its folder does not allow
+    // replacing it), which an interruption could leave damaged, and the
+    // caller did not allow that; nothing was written.
+    InPlaceOnly,
     // The content (a chart's picture) could not be produced, so nothing
     // was written.
     EncodingFailed,

@@ -1,5 +1,6 @@
 #include "scenario_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <new>
@@ -47,8 +48,10 @@ constexpr std::size_t kMaxLabelBytes = 3 + 2 * 255 * 4 + 2 + 1 + 6 + 1 + 2;
 // labels (at most 16383 groups). No dialog limits the story, headers or labels,
 // so these texts get a generous 16 MiB together.
 constexpr std::size_t kMaxTextLinesBytes = std::size_t(16) << 20;
-constexpr std::size_t kMaxFileBytes =
-    kMaxTextLinesBytes + kMaxDataLines * kMaxLabelBytes + kMaxValues * kMaxValueBytes;  // about 153 MB
+static_assert(kMaxScenarioFileBytes ==
+                  kMaxTextLinesBytes + kMaxDataLines * kMaxLabelBytes + kMaxValues * kMaxValueBytes,
+              "the ceiling is the largest file a valid scenario can make");
+constexpr std::size_t kMaxFileBytes = kMaxScenarioFileBytes;
 
 bool HasFileTypeMarker(std::string_view firstLine) {
     return firstLine.find(kOldFileTypeMarker) != std::string_view::npos;
@@ -128,6 +131,23 @@ ItemStatus WholeNumber(const std::vector<std::string_view>& items, std::size_t k
         return ListItemLong(items[k - 1], 1, value);
 }
 
+// The names line with every name cut to kStateNameCharacters characters, as
+// the New dialog cuts typed names; a line of shorter names stays as it is.
+std::string NamesCutToLength(std::string_view line) {
+    std::string names;
+    names.reserve(std::min(line.size(), std::size_t(64) * 1024));
+    ItemCursor cursor(line);
+    std::string_view item;
+    bool first = true;
+    while (cursor.Next(item)) {
+        if (!first)
+            names += ';';
+        first = false;
+        names += FirstCharactersOf(item, kStateNameCharacters);
+    }
+    return names;
+}
+
 // Reads `lines` data lines of `count` values each into cells k·count + i.
 bool ReadSection(LineSource& source, std::size_t lines, std::size_t count, std::size_t start,
                  std::vector<double>& cells) {
@@ -198,7 +218,7 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
 
     if (!source.Next(line))
         return false;
-    h.StateNamesText = std::string(line);
+    h.StateNamesText = NamesCutToLength(line);
 
     if (!source.Next(line))
         return false;
@@ -387,8 +407,22 @@ std::string ScenarioFileText(const Scenario& s) {
     return out;
 }
 
-FileResult WriteScenarioFile(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks) {
-    return WriteFileAtomically(path, ScenarioFileText(scenario), hooks);
+std::string ScenarioTooLargeText(char lineBreak) {
+    return "The scenario would make a file larger than " +
+           FormatInteger(static_cast<long long>(kMaxScenarioFileBytes / 1000000)) +
+           " MB, the most a scenario file may have, so it could not be opened again." + lineBreak +
+           "Shorten the story or the texts of the scenario.";
+}
+
+FileResult WriteScenarioFile(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks,
+                             InPlaceRewrite inPlace) {
+    const std::string text = ScenarioFileText(scenario);
+    // A file the reader would refuse is never written: a scenario read from
+    // an older file can grow on saving (its Windows-1252 texts take up to
+    // three bytes a character in UTF-8).
+    if (text.size() > kMaxScenarioFileBytes)
+        return FileResult::Failure(FileError::TooLarge);
+    return WriteFileAtomically(path, text, hooks, inPlace);
 }
 
 }  // namespace roz

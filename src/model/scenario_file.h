@@ -2,6 +2,7 @@
 // The scenario file (".roz"): a text file of ";"-separated lines, one array
 // block per line, in the memory order of the arrays. Results are never stored.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,18 @@ namespace roz {
 
 inline constexpr const char* kFileTypeLine = "ROZ PROJECTION FILE 2.0";
 inline constexpr const char* kOldFileTypeMarker = "ROZ PROJECTION FILE";
+
+// The largest scenario file there is: the most that the largest valid
+// scenario makes (about 153 MB). The reader refuses a larger file from its
+// size; the writer refuses to write one.
+inline constexpr std::size_t kMaxScenarioFileBytes = 153209271;
+// A state name is at most this many characters long; a longer one read from
+// a file is cut.
+inline constexpr std::size_t kStateNameCharacters = 255;
+
+// Why a scenario too large for the file is not written, naming the limit;
+// its two lines are joined by lineBreak.
+std::string ScenarioTooLargeText(char lineBreak);
 
 // Progress texts for the window's status panel; the empty text hides it.
 using ProgressCallback = std::function<void(std::string_view)>;
@@ -43,8 +56,12 @@ std::string ScenarioFileText(const Scenario& scenario);
 
 // Writes the file, replacing an existing one only once the new one is
 // complete (WriteFileAtomically); FileError::WriteFailed with the system's
-// reason on failure. The scenario is not changed.
+// reason on failure, FileError::InPlaceOnly when only an in-place rewrite
+// was left and inPlace refuses it. A text larger than kMaxScenarioFileBytes,
+// which could not be opened again, is not written (FileError::TooLarge),
+// and an existing file stays as it was. The scenario is not changed.
 FileResult WriteScenarioFile(const std::string& path, const Scenario& scenario,
-                             const FileWriteHooks* hooks = nullptr);
+                             const FileWriteHooks* hooks = nullptr,
+                             InPlaceRewrite inPlace = InPlaceRewrite::Allow);
 
 }  // namespace roz

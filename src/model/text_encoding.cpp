@@ -114,4 +114,12 @@ std::string_view FirstCharactersOf(std::string_view text, std::size_t characters
     return text;
 }
 
+std::string QuotedExcerpt(std::string_view text) {
+    const std::string_view head = FirstCharactersOf(text, kQuotedCharacters);
+    std::string excerpt(head);
+    if (head.size() < text.size())
+        excerpt += "\u2026";
+    return excerpt;
+}
+
 }  // namespace roz

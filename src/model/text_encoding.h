@@ -20,4 +20,10 @@ std::string_view AsUtf8(std::string_view bytes, std::string& storage);
 // inside a character.
 std::string_view FirstCharactersOf(std::string_view text, std::size_t characters);
 
+// A message quotes what the user typed or pasted at most this long.
+inline constexpr std::size_t kQuotedCharacters = 40;
+// text for a message: its first kQuotedCharacters characters, followed by
+// "…" when it is longer, so that a huge cell never fills a message box.
+std::string QuotedExcerpt(std::string_view text);
+
 }  // namespace roz

@@ -25,9 +25,9 @@ int DotsPerMeter(int dotsPerInch) {
 }
 
 // Writes the complete bytes of a chart file.
-FileResult WriteBytes(const std::string& path, const QByteArray& bytes) {
-    return WriteFileAtomically(path,
-                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+FileResult WriteBytes(const std::string& path, const QByteArray& bytes, InPlaceRewrite inPlace) {
+    return WriteFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), nullptr, inPlace);
 }
 
 FileResult NotDrawn() {
@@ -48,17 +48,19 @@ QImage RenderChartImage(int width, int height, const ChartDrawing& drawing) {
     return image;
 }
 
-FileResult WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing) {
+FileResult WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing,
+                         InPlaceRewrite inPlace) {
     const QImage image = RenderChartImage(width, height, drawing);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return NotDrawn();
     buffer.close();
-    return WriteBytes(path, bytes);
+    return WriteBytes(path, bytes, inPlace);
 }
 
-FileResult WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing) {
+FileResult WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing,
+                         InPlaceRewrite inPlace) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
@@ -79,7 +81,7 @@ FileResult WriteChartSvg(const std::string& path, int width, int height, const C
             return NotDrawn();
     }
     buffer.close();
-    return WriteBytes(path, bytes);
+    return WriteBytes(path, bytes, inPlace);
 }
 
 bool DrawChartPage(QPaintDevice& device, bool monochrome, const ChartDrawing& drawing) {
@@ -96,7 +98,8 @@ bool IsMonochromeDevice(const QPaintDevice& device) {
     return colours > 0 && colours <= 2;
 }
 
-FileResult WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing) {
+FileResult WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing,
+                             InPlaceRewrite inPlace) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
@@ -112,7 +115,7 @@ FileResult WriteChartPdfPage(const std::string& path, bool monochrome, const Cha
             return NotDrawn();
     }
     buffer.close();
-    return WriteBytes(path, bytes);
+    return WriteBytes(path, bytes, inPlace);
 }
 
 }  // namespace roz

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "atomic_file.h"
 #include "file_result.h"
 
 class QImage;
@@ -29,13 +30,17 @@ QImage RenderChartImage(int width, int height, const ChartDrawing& drawing);
 // WriteFileAtomically, so that an existing file is replaced only by a
 // complete one. Failure: FileError::EncodingFailed when the picture could not
 // be produced (nothing is written), FileError::WriteFailed with the system's
-// reason when it could not be written.
-FileResult WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing);
-FileResult WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing);
+// reason when it could not be written, FileError::InPlaceOnly when only an
+// in-place rewrite was left and inPlace refuses it.
+FileResult WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing,
+                         InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+FileResult WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing,
+                         InPlaceRewrite inPlace = InPlaceRewrite::Allow);
 // One A4 landscape page at 300 dpi without margins (the print area's
 // PrinterWindow supplies the border); `monochrome` draws the variant of a
 // two-colour printer.
-FileResult WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing);
+FileResult WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing,
+                             InPlaceRewrite inPlace = InPlaceRewrite::Allow);
 
 // Draws a paper drawing onto a page device that is ready to paint on — for
 // printing, a QPrinter set to kPaperDotsPerInch (QPrinter::setResolution)

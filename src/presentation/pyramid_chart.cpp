@@ -218,7 +218,8 @@ void DrawAgeLabels(const ChartContext& chart, const Scenario& scenario) {
 
 void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
                       int currentYear, const PyramidScale& scale, const ChartSettings& settings) {
-    const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
+    const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
+    const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
                              drawKeys};
     const PyramidInput input{scenario, selection, currentYear, scale};
@@ -231,7 +232,8 @@ void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSel
 
 void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
                      int currentYear, const PyramidScale& scale, const ChartSettings& settings) {
-    const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
+    const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
+    const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
                              settings, drawKeys};
     const PyramidInput input{scenario, selection, currentYear, scale};

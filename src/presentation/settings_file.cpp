@@ -1,8 +1,13 @@
 #include "settings_file.h"
 
-#include <cstddef>
+#include <sys/stat.h>
+#include <time.h>
 
-#include "atomic_file.h"
+#include <cstddef>
+#include <map>
+#include <mutex>
+
+#include "bounded_read.h"
 #include "text_encoding.h"
 
 namespace roz {
@@ -94,11 +99,80 @@ SettingsFile SettingsFile::FromText(std::string_view text) {
     return file;
 }
 
-SettingsFile SettingsFile::Load(const std::string& path) {
+SettingsFile SettingsFile::Load(const std::string& path, SettingsFileState* state) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    const FileReadStatus status = ReadRegularFile(path, kMaxSettingsFileBytes, bytes);
+    if (state != nullptr)
+        *state = status == FileReadStatus::Ok         ? SettingsFileState::Read
+                 : status == FileReadStatus::TooLarge ? SettingsFileState::TooLarge
+                                                      : SettingsFileState::Missing;
+    if (status != FileReadStatus::Ok)
         return {};
     return FromText(ToUtf8(bytes));
+}
+
+namespace {
+
+// What tells one version of a file from another without reading it.
+struct FileIdentity {
+    bool Exists = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    long long ModifiedSeconds = 0, ModifiedNanoseconds = 0;
+    long long ChangedSeconds = 0, ChangedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+    FileIdentity id;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return id;
+    id.Exists = true;
+    id.Device = info.st_dev;
+    id.Inode = info.st_ino;
+    id.Size = info.st_size;
+    id.ModifiedSeconds = info.st_mtim.tv_sec;
+    id.ModifiedNanoseconds = info.st_mtim.tv_nsec;
+    id.ChangedSeconds = info.st_ctim.tv_sec;
+    id.ChangedNanoseconds = info.st_ctim.tv_nsec;
+    return id;
+}
+
+struct Snapshot {
+    FileIdentity Identity;
+    std::shared_ptr<const SettingsFile> File;
+    // File times have the resolution of the kernel's clock tick, so two
+    // edits within one tick can leave the same time and size: a snapshot
+    // is trusted only when it was taken a second after the file's last
+    // change, and until then every draw reads the file again.
+    bool Settled = false;
+};
+
+bool SettledAt(const FileIdentity& identity) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return !identity.Exists || now.tv_sec - identity.ModifiedSeconds > 1;
+}
+
+}  // namespace
+
+std::shared_ptr<const SettingsFile> CurrentSettingsFile(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, Snapshot> snapshots;
+    const FileIdentity identity = IdentityOf(path);
+    {
+        const std::lock_guard lock(guard);
+        const auto known = snapshots.find(path);
+        if (known != snapshots.end() && known->second.Settled && known->second.Identity == identity)
+            return known->second.File;
+    }
+    const bool settled = SettledAt(identity);
+    auto file = std::make_shared<const SettingsFile>(SettingsFile::Load(path));
+    const std::lock_guard lock(guard);
+    snapshots[path] = Snapshot{identity, file, settled};
+    return file;
 }
 
 std::string SettingsFile::Read(std::string_view section, std::string_view key) const {

@@ -176,7 +176,8 @@ void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSele
     surface.Clear(kPictureBackground);
     if (scenario.Dims().T() < 2)
         return;
-    const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
+    const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
+    const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
                              drawKeys};
     DrawHeaders(chart, scenario);
@@ -189,7 +190,8 @@ void DrawTotalsPage(Surface& surface, const Scenario& scenario, const StateSelec
                     const ChartSettings& settings) {
     if (scenario.Dims().T() < 2)
         return;
-    const SettingsFile drawKeys = SettingsFile::Load(settings.SettingsPath);
+    const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
+    const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
                              settings, drawKeys};
     DrawTotalsFrame(chart, scenario, selection, "LTotal");

@@ -58,5 +58,11 @@ TEST_F(DataFolderTest, CurrentThenInstalledThenSourceTree) {
     EXPECT_TRUE(text.startsWith("The settings file dozorar.ini was not found in:\r"));
 }
 
+TEST(DataFolder, ASettingsFileTooLargeIsNamedWithTheLimit) {
+    EXPECT_EQ(SettingsFileTooLargeText(QStringLiteral("/opt/roz/")).toStdString(),
+              "The settings file dozorar.ini in /opt/roz/ is larger than 1024 KiB and was not read.\r"
+              "The charts are drawn without their settings.");
+}
+
 }  // namespace
 }  // namespace roz

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../model/unprivileged.h"
 #include "presentation_edit.h"
 #include "scenario_file.h"
 #include "scripted_prompts.h"
@@ -288,6 +289,48 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
     EXPECT_TRUE(document.Changed());
     EXPECT_TRUE(commands.SaveCancelled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A writable file in a write-protected folder can only be overwritten in
+// place, which an interruption could damage: Save asks first; No keeps the
+// old file and the scenario unsaved, Yes rewrites it. (As an ordinary user
+// in a child process: root may write into any folder.)
+TEST_F(ScenarioCommandsTest, OverwritingInPlaceAsksFirst) {
+    OpenExample("four-regions.roz");
+    const QString folder = Temp("protected");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = (folder + "/open.roz").toStdString();
+    ASSERT_TRUE(WriteFileAtomically(path, "old content").Ok);
+    ::chmod(path.c_str(), 0666);
+    test::GiveToUnprivileged(path);
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+    ::chmod(folder.toLocal8Bit().constData(), 0555);
+    document.SetFileName(path);
+    document.MarkChanged();
+    const auto content = [&] {
+        std::string text;
+        ReadWholeFile(path, text);
+        return text;
+    };
+    const std::string report = test::RunInChild([&]() -> std::string {
+        prompts.Answer(PromptAnswer::No);
+        commands.Save();
+        if (prompts.messages.size() != 1)
+            return "asked " + std::to_string(prompts.messages.size()) + " questions, not 1";
+        const auto& question = prompts.messages[0];
+        if (question.Title != "Save ROZ Population Projection" || question.Text != kInPlaceQuestion ||
+            question.Buttons != PromptButtons::YesNo)
+            return "the question: " + question.Title.toStdString() + ": " + question.Text.toStdString();
+        if (content() != "old content" || !document.Changed() || !commands.SaveCancelled())
+            return "No did not keep the old file and the unsaved scenario";
+        prompts.Answer(PromptAnswer::Yes);
+        commands.Save();
+        if (content() != ScenarioFileText(scenario) || document.Changed() || commands.SaveCancelled())
+            return "Yes did not rewrite the file";
+        return prompts.messages.size() == 2 ? "" : "a message after the rewrite";
+    });
+    ::chmod(folder.toLocal8Bit().constData(), 0755);
+    EXPECT_EQ(report, "");
 }
 
 TEST_F(ScenarioCommandsTest, AFailedWriteOnTheSaveQuestionStopsOpenAndNew) {

@@ -28,9 +28,32 @@ expect_status 1 "missing file" "$cli" info "$work/none.roz"
 expect_status 1 "unwritable target" "$cli" resave "$examples/one-state.roz" "$work/no/such/folder/x.roz"
 grep -q "Cannot write to file!" "$work/err" || fail "write failure message"
 
+# A story of 150 MB in Windows-1252 ("é" is byte 233): the file opens, but in
+# UTF-8 it would grow to 300 MB, beyond what the reader accepts, so resave
+# refuses it, naming the limit, and an existing output file is kept.
+legacy=$work/legacy.roz
+{
+  head -1 "$examples/one-state.roz"
+  head -c 150000000 /dev/zero | tr '\0' '\351'
+  printf '#\r\n'
+  tail -n +3 "$examples/one-state.roz"
+} >"$legacy"
+expect_status 0 "legacy story: info" "$cli" info "$legacy"
+cp "$examples/one-state.roz" "$work/kept.roz"
+expect_status 1 "legacy story: resave" "$cli" resave "$legacy" "$work/kept.roz"
+grep -q "^Save ROZ Population Projection: The scenario would make a file larger than 153 MB" "$work/err" ||
+  fail "legacy story: message $(head -c 200 "$work/err")"
+grep -qxF "$work/kept.roz was not written." "$work/err" || fail "legacy story: the file is not named"
+cmp -s "$examples/one-state.roz" "$work/kept.roz" || fail "legacy story: the old file was changed"
+rm -f "$legacy"
+
 expect_status 2 "no command" "$cli"
 grep -q "^Usage: roz-cli" "$work/err" || fail "usage text on a usage error"
 expect_status 2 "unknown command" "$cli" frobnicate
+# A huge argument is quoted by its first 40 characters and "…".
+expect_status 2 "huge unknown command" "$cli" "$(head -c 100000 /dev/zero | tr '\0' z)"
+grep -qxF "roz-cli: unknown command \"$(printf 'z%.0s' $(seq 40))…\"" "$work/err" ||
+  fail "huge command: $(head -c 200 "$work/err")"
 expect_status 2 "missing argument" "$cli" info
 expect_status 2 "bad separator" "$cli" --decimal-separator 5 info "$examples/one-state.roz"
 expect_status 0 "help" "$cli" --help

@@ -61,6 +61,21 @@ if grep -q "^MG Sampleland 2000;-3920.0;" "$work/cancel.roz"; then
 else
   fail "could not make a cancelling schedule"
 fi
+# A target so large that value · target overflows: refused (before, the
+# cells silently became 0), nothing written.
+expect_status 1 "migration to 10^307" "$cli" --decimal-separator . fit "$one" "$work/r5.roz" --kind migration \
+  --target "1$(printf '0%.0s' $(seq 307))"
+grep -q "^Target: The target is too large for these values.$" "$work/err" || fail "huge target message ($(head -c 300 "$work/err"))"
+[ -e "$work/r5.roz" ] && fail "a refused fit (huge target) wrote its output"
+# A mortality rate of 10^308 in the file: n·m / (1 + n/2·m) is inf / inf,
+# which fails the check like 2/n and more.
+sed "s/^\(MR Sampleland 2000;\)0\.0014631;/\11$(printf '0%.0s' $(seq 308)).0;/" "$one" >"$work/huge-rate.roz"
+grep -q "^MR Sampleland 2000;1000" "$work/huge-rate.roz" || fail "could not make a huge rate"
+expect_status 1 "mortality rate of 10^308" "$cli" --decimal-separator . fit "$work/huge-rate.roz" "$work/r6.roz" \
+  --kind mortality --target 80
+grep -q "^Value: In this case value should not be equal or larger than 0.4! (age group 1)$" "$work/err" ||
+  fail "huge rate message ($(head -c 300 "$work/err"))"
+[ -e "$work/r6.roz" ] && fail "a refused fit (huge rate) wrote its output"
 
 # Selections: only the chosen schedules change. fields LINE FROM TO prints
 # the ";"-fields FROM … TO of a line (field 1 is the line's label).

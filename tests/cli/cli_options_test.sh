@@ -29,6 +29,9 @@ plus|+
 semicolon|;
 two characters|,,
 two letters|ab
+letter e, which makes 1.75 read as 1e75|e
+capital letter E|E
+letter x|x
 delete|\x7f
 control|\x01
 lone byte above 127|\xe9
@@ -38,9 +41,10 @@ expect_status 2 "separator without value" "$cli" info "$source_file" --decimal-s
 
 # Accepted separators: written with one, read back with it, then written with
 # "." again — the original file byte for byte.
-for value in , . "'" _ / : e '#'; do
+for value in , . "'" _ / : '#'; do
   expect_status 0 "write with '$value'" "$cli" --decimal-separator "$value" resave "$source_file" "$work/with.roz"
-  grep -q "[0-9]$value[0-9]" "$work/with.roz" || fail "'$value' does not appear between digits"
+  # A bracket expression: the separator itself, never "any character".
+  grep -q "[0-9][$value][0-9]" "$work/with.roz" || fail "'$value' does not appear between digits"
   expect_status 0 "read with '$value'" "$cli" --decimal-separator "$value" resave "$work/with.roz" "$work/back.roz"
   expect_status 0 "back to '.'" "$cli" --decimal-separator . resave "$work/back.roz" "$work/dot.roz"
   cmp -s "$source_file" "$work/dot.roz" || fail "round trip through '$value' changed the file"

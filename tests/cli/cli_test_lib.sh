@@ -4,7 +4,11 @@ set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+skipped=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# skip WHAT: a check this machine cannot make; the script then reports itself
+# skipped to CTest (exit 77) unless something failed.
+skip() { echo "SKIPPED: $*"; skipped=$((skipped + 1)); }
 
 # expect_status STATUS DESCRIPTION COMMAND...: runs the command with its
 # output in $work/out and $work/err and checks its exit status.
@@ -16,10 +20,15 @@ expect_status() {
   [ "$status" -eq "$expected" ] || fail "$what: exit $status, expected $expected ($(head -c 300 "$work/err"))"
 }
 
-# finish MESSAGE: prints the message when nothing failed; exits 1 otherwise.
+# finish MESSAGE: prints the message when nothing failed and exits 0, or 77
+# when checks were skipped; exits 1 when any failed.
 finish() {
   if [ "$failures" -eq 0 ]; then
     echo "$1"
+    if [ "$skipped" -gt 0 ]; then
+      echo "$skipped check(s) skipped"
+      exit 77
+    fi
     exit 0
   fi
   echo "$failures failure(s)"

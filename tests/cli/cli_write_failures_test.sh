@@ -96,6 +96,27 @@ for row in "${rows[@]}"; do
   expect_status 1 "$name: read-only file" as_user "$cli" "${args[@]}" "$dir/locked$ext"
   check_failure "$name: read-only file" "$title" "Permission denied"
   [ "$(cat "$dir/locked$ext")" = "old content" ] || fail "$name: the read-only file was changed"
+
+  # A writable file in a write-protected folder can only be overwritten in
+  # place, which a kill could leave damaged: refused without --in-place (the
+  # old file intact), done with it.
+  mkdir "$dir/protected"
+  echo "old content" >"$dir/protected/open$ext"
+  chmod 0666 "$dir/protected/open$ext"
+  chmod 0555 "$dir/protected"
+  expect_status 1 "$name: in place without --in-place" as_user "$cli" "${args[@]}" "$dir/protected/open$ext"
+  grep -qF "$title: The folder is write-protected, so the file can only be overwritten in place; an interruption could damage it." "$work/err" ||
+    fail "$name: in place: message $(head -1 "$work/err")"
+  grep -qF -- "--in-place" "$work/err" || fail "$name: in place: the option is not named"
+  [ "$(cat "$dir/protected/open$ext")" = "old content" ] || fail "$name: in place: the old file was changed"
+  expect_status 0 "$name: in place with --in-place" as_user "$cli" --in-place "${args[@]}" "$dir/protected/open$ext"
+  if [ "$name" != "render pdf" ]; then  # a PDF carries its time of making
+    cmp -s "$dir/plain$ext" "$dir/protected/open$ext" || fail "$name: in place: not rewritten"
+  else
+    [ "$(head -c 4 "$dir/protected/open$ext")" = "%PDF" ] || fail "$name: in place: not rewritten"
+  fi
+  [ "$(ls -A "$dir/protected")" = "open$ext" ] || fail "$name: in place: something beside the file"
+  chmod 0755 "$dir/protected"
 done
 
 # A full disk: a small file system in a mount namespace of its own (root
@@ -120,7 +141,7 @@ if [ "$(id -u)" -eq 0 ] && unshare -m --propagation private true 2>/dev/null; th
     status=$?
     case $status in
       0) check_failure "$name: full disk" "$title" "No space left on device" ;;
-      77) echo "full disk: no tmpfs could be mounted, skipped" ;;
+      77) skip "$name: full disk: no tmpfs could be mounted" ;;
       3) fail "$name: full disk: the first write failed" ;;
       4) fail "$name: full disk: exit 0 on a full disk" ;;
       5) fail "$name: full disk: the old file was changed" ;;
@@ -130,7 +151,7 @@ if [ "$(id -u)" -eq 0 ] && unshare -m --propagation private true 2>/dev/null; th
     rm -f "$work"/copy*
   done
 else
-  echo "full disk: needs root, skipped"
+  skip "full disk: needs root"
 fi
 
 finish "roz-cli write failures: all checks passed"

@@ -177,6 +177,25 @@ TEST_F(PopulationGridFormTest, ABadCellRefusesTheWholePaste) {
     EXPECT_FALSE(form.Edited());
 }
 
+// A huge bad cell (5 MB pasted by mistake) is quoted by its first 40
+// characters and "…" only: the message stays short, so the message box
+// shows at once instead of laying out megabytes of text.
+TEST_F(PopulationGridFormTest, AHugeBadCellIsQuotedByItsBeginning) {
+    form.EnterCell(1, 3);
+    const std::string cell = "12x" + std::string(5u << 20, '7');
+    EXPECT_FALSE(form.Paste("1\t" + cell + "\n"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].Text.toStdString(), "\"12x" + std::string(37, '7') +
+                                                          "\u2026\" for North, Males, 5-9 is not a whole "
+                                                          "number of 0 or more;\rnothing was pasted.");
+    EXPECT_EQ(form.CellText(1, 3), "5000");
+    // At the limit a cell is quoted whole.
+    const std::string forty = "x" + std::string(39, '1');
+    EXPECT_FALSE(form.Paste(forty + "\n"));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1].Text.toStdString().substr(0, 42), "\"" + forty + "\"");
+}
+
 TEST_F(PopulationGridFormTest, ABlockPastTheEdgeIsCut) {
     form.EnterCell(5, 5);
     EXPECT_TRUE(form.Paste("1\t2\t3\n4\t5\t6\n7\t8\t9\n"));

@@ -261,6 +261,11 @@ TEST_F(ValueGridFormTest, PasteIsCheckedLikeTypingAndCutAtTheEnd) {
     EXPECT_EQ(MessageTexts().back(), "This is not a valid numeric expression!");
     EXPECT_EQ(form.CellTexts(), (Texts{"0.01", "0.02", "0.03"}));
     EXPECT_EQ(prompts.beeps, 2);
+    // A rate of 10^308 fails like 0.4: its check is inf / inf, not a number.
+    EXPECT_FALSE(form.Paste("0.1\n1" + std::string(308, '0') + "\n"));
+    EXPECT_EQ(MessageTexts().back(), "In this case value should not be equal or larger than 0.4!");
+    EXPECT_EQ(form.CellTexts(), (Texts{"0.01", "0.02", "0.03"}));
+    EXPECT_EQ(prompts.beeps, 3);
     EXPECT_TRUE(form.Paste("0.1\n0.2\n0.3\n0.35\n"));
     EXPECT_EQ(form.CellTexts(), (Texts{"0.01", "0.1", "0.2"}));
     EXPECT_EQ(MessageTexts().back(), "2 values were left out: the grid ends at the age group 10-14.");

@@ -49,6 +49,18 @@ TEST(Indicators, TotalTFRWeightsByWomenAtTheStartOfThePeriod) {
     EXPECT_DOUBLE_EQ(TotalTFR(w.d, w.fertility, w.population, 1), 5 * 0.4);
 }
 
+// One-year groups by hand: the TFR is n = 1 times the weighted rates, the
+// plain sum 0.1 + 0.2 (five-year groups would make it 1.5).
+TEST(Indicators, TotalTFROfOneYearGroups) {
+    const Dimensions d{1, 4, 1, 1};
+    const std::vector<double> fertility = {0, 0.1, 0.2, 0};
+    std::vector<double> population(d.PopulationCells(), 0.0);
+    for (int a = 0; a < 4; ++a)
+        population[PopulationPosition(d, 0, 0, 1, a)] = 100;
+    EXPECT_DOUBLE_EQ(TotalTFR(d, fertility, population, 0), 0.1 + 0.2);
+    EXPECT_DOUBLE_EQ(StateTFR(d, fertility, 0, 0), 0.1 + 0.2);
+}
+
 TEST(Indicators, LifeExpectancyOfAStateAndOfThePopulation) {
     Arrays w;
     EXPECT_EQ(StateLifeExpectancy(w.d, w.lifeExpectancy, 1, 1, 0), 61);

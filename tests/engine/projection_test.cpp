@@ -63,6 +63,17 @@ TEST(Projection, OpenGroupIsSplitInWholePersons) {
     EXPECT_DOUBLE_EQ(Population(s, 1, 0, 0, 15), 231 * 3 + 231.0 / 3);
 }
 
+// Shares of the split that fall exactly on half a person are rounded to
+// even: 73.5 persons of 15+ (n = 5, A = 4) spread over the ages up to 100
+// land on halves, and the open group of time point 1 holds 61 1/3 persons;
+// rounding halves away from zero would give 76 2/3.
+TEST(Projection, OpenGroupSplitRoundsHalvesToEven) {
+    Scenario s = EmptyScenario(5, 4, 1, 1);
+    Population(s, 0, 0, 0, 3) = 73.5;
+    ProjectScenario(s);
+    EXPECT_DOUBLE_EQ(Population(s, 1, 0, 0, 3), 61 + 1.0 / 3);
+}
+
 // Births of one state, computed by hand: zero mortality gives L = 5 and
 // survival ratios of 1, so each woman of group i contributes
 // (f_i + f_{i+1})/2 · (5/5 + 1) · 5/2 = (f_i + f_{i+1})·2.5 per year of rate;

@@ -12,6 +12,7 @@
 
 #include "atomic_file.h"
 #include "engine_fixture.h"
+#include "file_lines.h"
 #include "list_items.h"
 #include "number_text.h"
 #include "scenario_file.h"
@@ -22,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
+test::FileLines Split(const std::string& text, const std::string& separator) {
+    test::FileLines parts;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
          start = end + separator.size())
@@ -77,7 +78,7 @@ Scenario NorthResults() {
 
 TEST(ResultsExport, LinesOfAOneStateScenario) {
     test::SeparatorGuard symbols('.', ',');
-    const std::vector<std::string> lines = Split(ResultsFileText(NorthResults()), "\r\n");
+    const test::FileLines lines = Split(ResultsFileText(NorthResults()), "\r\n");
     const std::vector<std::string> expected = {
         "ROZ Population Projections Results (/home/user/north.roz);1", "Population",
         "Year;State (male);0-4;5-9;10-14;15+;State (female);0-4;5-9;10-14;15+",
@@ -93,7 +94,19 @@ TEST(ResultsExport, LinesOfAOneStateScenario) {
         "1995-2000;0;0",
         "",  // the last line ends with CR LF too
     };
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(static_cast<const std::vector<std::string>&>(lines), expected);
+}
+
+// A scenario path holding line breaks would split the first line: each
+// break (CR LF, CR or LF) is written as one blank.
+TEST(ResultsExport, LineBreaksInTheFileNameBecomeBlanks) {
+    test::SeparatorGuard symbols('.', ',');
+    Scenario s = NorthResults();
+    s.Header.FileName = "/home/user/two\nlines\r\nand\rmore.roz";
+    const test::FileLines lines = Split(ResultsFileText(s), "\r\n");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "ROZ Population Projections Results (/home/user/two lines and more.roz);1");
+    EXPECT_EQ(lines[1], "Population");
 }
 
 TEST(ResultsExport, NumbersCarryTheDecimalSeparator) {
@@ -172,7 +185,7 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
     std::string content;
     ASSERT_TRUE(ReadWholeFile(path, content));
     ASSERT_EQ(content.find('\n') - 1, content.find('\r'));
-    std::vector<std::string> lines = Split(content, "\r\n");
+    test::FileLines lines = Split(content, "\r\n");
     ASSERT_EQ(lines.back(), "");
     lines.pop_back();
 
@@ -191,7 +204,7 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
     std::size_t line = 3;
     for (int t = 0; t <= P; ++t) {
         for (int st = 0; st < S; ++st, ++line) {
-            const std::vector<std::string> fields = Split(lines[line], ";");
+            const test::FileLines fields = Split(lines[line], ";");
             ASSERT_EQ(int(fields.size()), 1 + 2 * (1 + A)) << lines[line];
             EXPECT_EQ(number(fields[0]), s.Header.StartYear + t * d.n);
             EXPECT_EQ(fields[1], ListItemText(s.Header.StateNamesText, st + 1));
@@ -214,7 +227,7 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
         EXPECT_EQ(lines[line++], section.title);
         EXPECT_EQ(lines[line++], section.heading);
         for (int p = 0; p < P; ++p, ++line) {
-            const std::vector<std::string> fields = Split(lines[line], ";");
+            const test::FileLines fields = Split(lines[line], ";");
             ASSERT_EQ(fields.size(), section.fields) << lines[line];
             EXPECT_EQ(fields[0], std::to_string(s.Header.StartYear + p * d.n) + "-" +
                                      std::to_string(s.Header.StartYear + (p + 1) * d.n));

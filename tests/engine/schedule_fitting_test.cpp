@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,22 @@ TEST(ScheduleValues, TypedValuesAreCheckedByKind) {
             EXPECT_EQ(ValueCheckMessage(check.Check, 5).Title, "Value");
         }
     }
+}
+
+// A rate so large that n·m / (1 + n/2·m) is inf / inf: the ratio is not a
+// number, and such a rate fails like every rate of 2/n and more.
+TEST(ScheduleValues, HugeMortalityRatesFailTheirCheck) {
+    test::SeparatorGuard guard('.', ',');
+    for (const double huge : {1e300, 1e308, std::numeric_limits<double>::max()})
+        EXPECT_EQ(CheckScheduleValue(ScheduleKind::Mortality, 5, huge), ValueCheck::MortalityTooLarge)
+            << huge;
+    // Typed as digits: 1e308 is 1 and 308 zeros.
+    Texts typed = {"0.1", "1" + std::string(308, '0')};
+    const GridCheck check = ValidateScheduleTexts(ScheduleKind::Mortality, 5, typed);
+    EXPECT_EQ(check.Check, ValueCheck::MortalityTooLarge);
+    EXPECT_EQ(check.Row, 1);
+    EXPECT_EQ(ValueCheckMessage(check.Check, 5).Text,
+              "In this case value should not be equal or larger than 0.4!");
 }
 
 TEST(ScheduleValues, MortalityLimitIsWrittenWithTheSystemSeparator) {
@@ -233,6 +250,19 @@ TEST(ApplyTarget, ScalesAndRefusesAsTheGridDoes) {
          "x",
          ApplyOutcome::InvalidValues,
          {"0.1", "abc"}},
+        // value · target overflows before the division: refused, unchanged.
+        {"migration to 10^306",
+         ScheduleKind::Migration,
+         {"1000", "-500", "500"},
+         "1" + std::string(306, '0'),
+         ApplyOutcome::TargetTooLarge,
+         {"1000", "-500", "500"}},
+        {"fertility to 10^308",
+         ScheduleKind::Fertility,
+         {"5.0", "0.1"},
+         "1" + std::string(308, '0'),
+         ApplyOutcome::TargetTooLarge,
+         {"5.0", "0.1"}},
     };
     for (const ApplyCase& c : cases) {
         Texts texts = c.values;
@@ -268,6 +298,8 @@ TEST(ApplyTarget, MessagesOfRefusedTargets) {
     EXPECT_EQ(d->Title, "Distribution");
     EXPECT_EQ(d->Text,
               "No factor can be found to set the rate to the given value, as the distribution result is 0!");
+    EXPECT_EQ(ApplyOutcomeMessage(Outcome(ApplyOutcome::TargetTooLarge), 5, 16)->Text,
+              "The target is too large for these values.");
     for (const ApplyOutcome quiet : {ApplyOutcome::Fitted, ApplyOutcome::Unchanged, ApplyOutcome::AllZero,
                                      ApplyOutcome::TargetNotANumber})
         EXPECT_FALSE(ApplyOutcomeMessage(Outcome(quiet), 5, 16)) << int(quiet);
@@ -327,6 +359,47 @@ TEST(FitMortality, FactorOfAScheduleAlreadyAtTheTarget) {
     // long): the closest found, no failure.
     const std::vector<double> low(16, 0.00001);
     EXPECT_GT(FitMortalityFactor(5, low, 10.0), 204.9);
+}
+
+// The ends of the bracket: a target out of reach gives its upper end, 205,
+// and the largest life expectancy any schedule reaches (every rate 0) its
+// lower end, 0 itself.
+TEST(FitMortality, FactorsAtTheEndsOfTheBracket) {
+    const std::vector<double> low(16, 0.00001);
+    EXPECT_NEAR(FitMortalityFactor(5, low, 10.0), 205.0, 1e-9);
+    const double eOfZero = LifeExpectancyOfRates(5, std::vector<double>(16, 0.0));
+    EXPECT_EQ(FitMortalityFactor(5, Gompertz(5, 16), eOfZero), 0.0);
+}
+
+// A target so low that the first pass's factor drives most rates into the
+// cap: the capped schedule lives far longer than the target, and only the
+// repeated fitting on the capped rates brings it down to it.
+TEST(FitMortality, RepeatedFittingMakesUpForTheCap) {
+    // A schedule without the high infant rate: only the old ages die much.
+    std::vector<double> schedule(16);
+    for (int a = 0; a < 16; ++a)
+        schedule[std::size_t(a)] = 0.0005 * std::exp(0.09 * (a * 5 + 2.5));
+    std::vector<double> firstPass = schedule;
+    const double factor = FitMortalityFactor(5, firstPass, 3.0);
+    for (double& rate : firstPass)
+        rate = std::min(MortalityCap(5), SevenDecimals(factor * rate));
+    EXPECT_GT(LifeExpectancyOfRates(5, firstPass), 5.0) << "the first pass alone misses";
+
+    std::vector<double> rates = schedule;
+    FitMortalitySchedule(5, rates, 3.0);
+    EXPECT_NEAR(LifeExpectancyOfRates(5, rates), 3.0, 1e-5);
+    for (const double r : rates)
+        EXPECT_LE(r, MortalityCap(5));
+}
+
+// n/2 is recognised in single precision, as the grid's box compares it: a
+// target of 2.5 + 1e-8 is n/2 for n = 5 and sets only the first rate.
+TEST(FitMortality, HalfAGroupIsComparedInSinglePrecision) {
+    std::vector<double> rates = Gompertz(5, 16);
+    const std::vector<double> before = rates;
+    EXPECT_EQ(FitMortalitySchedule(5, rates, 2.5 + 1e-8), 0);
+    EXPECT_EQ(rates[0], MortalityCap(5));
+    EXPECT_TRUE(std::equal(rates.begin() + 1, rates.end(), before.begin() + 1));
 }
 
 TEST(FitMortality, FittedRatesStayBelowTheCap) {

@@ -46,6 +46,18 @@ TEST_F(BoundedRead, ReadsRegularFilesUpToTheCeiling) {
     EXPECT_NE(content.find("Name:"), std::string::npos);
 }
 
+// The buffer is reserved from the file's size and the reads stay within it:
+// no last read doubles it, so a file takes its own size in memory.
+TEST_F(BoundedRead, TheBufferIsTheFilesSize) {
+    for (const std::size_t size : {std::size_t(1) << 20, (std::size_t(1) << 20) + 777, kReadChunkBytes - 1}) {
+        std::string content;
+        const std::string text(size, 'r');
+        ASSERT_EQ(ReadRegularFile(Write("sized", text), 1u << 30, content), FileReadStatus::Ok);
+        EXPECT_EQ(content, text);
+        EXPECT_LE(content.capacity(), size + 16) << size << " bytes";
+    }
+}
+
 TEST_F(BoundedRead, RefusesWhatIsNoRegularFile) {
     const std::string fifo = (folder_ / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

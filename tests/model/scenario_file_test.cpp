@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "file_lines.h"
 #include "list_items.h"
 #include "number_symbols.h"
 #include "scenario_builder.h"
@@ -29,8 +30,8 @@ using test::SeparatorGuard;
 using test::TwoStateScenario;
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
+test::FileLines Lines(const std::string& text) {
+    test::FileLines lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find("\r\n", start);
@@ -98,6 +99,7 @@ TEST(ScenarioFile, WritesTheDocumentedLines) {
     // Four values and a ";" after each on a fertility line; eight on the others.
     EXPECT_EQ(SplitList(lines[7]).size(), 6u);
     EXPECT_EQ(SplitList(lines[11]).size(), 10u);
+    ASSERT_FALSE(lines[7].empty());
     EXPECT_EQ(lines[7].back(), ';');
 }
 
@@ -290,6 +292,7 @@ TEST(ScenarioFile, FailedReadKeepsThePreviousScenario) {
     Scenario current = TwoStateScenario();
     current.Header.FileName = "kept.roz";
     auto lines = Lines(ScenarioFileText(TwoStateScenario(1)));
+    ASSERT_FALSE(lines.empty());
     lines.pop_back();
     std::vector<std::string> progress;
     EXPECT_FALSE(
@@ -351,7 +354,7 @@ TEST(ScenarioFile, ExamplesReadAndResaveByteForByte) {
 #endif
 
 // How a read in a child process ended.
-enum class ReadEnd { Accepted, Refused, AcceptedWrongly, Crashed, TimedOut };
+enum class ReadEnd { Accepted, Refused, OutOfMemory, AcceptedWrongly, Crashed, TimedOut };
 
 const char* Describe(ReadEnd end) {
     switch (end) {
@@ -359,6 +362,8 @@ const char* Describe(ReadEnd end) {
             return "accepted";
         case ReadEnd::Refused:
             return "refused with the reader's failure";
+        case ReadEnd::OutOfMemory:
+            return "refused as unreadable, with the system's reason for lack of memory";
         case ReadEnd::AcceptedWrongly:
             return "accepted, but the scenario is not as expected";
         case ReadEnd::Crashed:
@@ -390,6 +395,8 @@ ReadEnd ReadInChild(const std::string& path, const std::function<bool(const Scen
         SetGroupingSeparator(',');
         Scenario s;
         const FileResult r = ReadScenarioFile(path, s);
+        if (!r.Ok && r.Error == FileError::Unreadable && r.Reason == SystemReason(ENOMEM))
+            ::_exit(5);
         if (!r.Ok)
             ::_exit(r.Error == FileError::Unreadable || r.Error == FileError::InvalidFormat ? 1 : 4);
         ::_exit(!expected || expected(s) ? 0 : 3);
@@ -404,6 +411,8 @@ ReadEnd ReadInChild(const std::string& path, const std::function<bool(const Scen
                     return ReadEnd::Accepted;
                 case 1:
                     return ReadEnd::Refused;
+                case 5:
+                    return ReadEnd::OutOfMemory;
                 case 3:
                     return ReadEnd::AcceptedWrongly;
                 default:
@@ -442,7 +451,7 @@ class HostileFiles : public ::testing::Test {
     }
 
     fs::path folder_;
-    std::vector<std::string> good_;
+    test::FileLines good_;
 };
 
 TEST_F(HostileFiles, AreRefusedOrReadQuickly) {
@@ -524,30 +533,49 @@ TEST_F(HostileFiles, AreRefusedOrReadQuickly) {
     ::close(sock);
 }
 
-// A long state name stays whole on the names line; the labels of the data
-// lines carry its first 64 characters only, so a resave stays the size of
-// the file it came from.
-TEST_F(HostileFiles, LongNamesAreCutInLabelsOnly) {
+// A long state name read from a file is cut to 255 characters, as the New
+// dialog cuts a typed one; the labels of the data lines carry its first 64
+// characters only, so a resave is never larger than the file it came from.
+TEST_F(HostileFiles, LongNamesAreCutOnReadingAndInLabels) {
     SeparatorGuard guard('.', ',');
     auto lines = good_;
     const std::string longName(64 * 1024, 'N');
+    const std::string kept(255, 'N');
     lines[4] = longName + ";South;";
     const std::string input = Write("long-name.roz", Join(lines));
     const std::string output = (folder_ / "resaved.roz").string();
     Scenario s;
     ASSERT_TRUE(ReadScenarioFile(input, s).Ok);
+    EXPECT_EQ(s.Header.StateNamesText, kept + ";South;");
     ASSERT_TRUE(WriteScenarioFile(output, s).Ok);
     std::string in, out;
     ASSERT_TRUE(ReadWholeFile(input, in));
     ASSERT_TRUE(ReadWholeFile(output, out));
-    EXPECT_LT(out.size(), 2 * in.size());
+    EXPECT_LT(out.size(), in.size());
     const auto written = Lines(out);
-    EXPECT_EQ(written[4], longName + ";South;");
+    ASSERT_GT(written.size(), 20u);
+    EXPECT_EQ(written[4], kept + ";South;");
     EXPECT_EQ(written[7], "FR " + std::string(64, 'N') + " 1990" + lines[7].substr(lines[7].find(';')));
     EXPECT_EQ(written[20].substr(0, 3 + 64 + 2 + 5 + 1 + 5), "TR " + std::string(64, 'N') + "->South 1990;");
     Scenario back;
     ASSERT_TRUE(ParseScenarioText(out, back).Ok);
-    EXPECT_EQ(back.Header.StateNamesText, longName + ";South;");
+    EXPECT_EQ(back.Header.StateNamesText, kept + ";South;");
+
+    // At the limit: 255 characters stay, 256 lose the last; the cut counts
+    // characters, not bytes (255 × "ä" is 510 bytes), and names after a cut
+    // one keep their place.
+    std::string umlauts255;
+    for (int i = 0; i < 255; ++i)
+        umlauts255 += "\xC3\xA4";
+    for (const auto& [name, expected] : {std::pair{std::string(255, 'a'), std::string(255, 'a')},
+                                         std::pair{std::string(256, 'b'), std::string(255, 'b')},
+                                         std::pair{umlauts255 + "\xC3\xA4", umlauts255}}) {
+        auto named = good_;
+        named[4] = name + ";South;";
+        Scenario t;
+        ASSERT_TRUE(ParseScenarioText(Join(named), t).Ok);
+        EXPECT_EQ(t.Header.StateNamesText, expected + ";South;") << name.size() << " bytes";
+    }
 
     // The cut falls between characters, never inside one: 100 × "ä" (two
     // bytes each) and a three-byte "€" as the 64th character.
@@ -574,7 +602,7 @@ TEST_F(HostileFiles, RunningOutOfMemoryIsTheReadersFailure) {
     auto lines = good_;
     lines[1] = std::string(100u << 20, 's') + "#";  // a story of 100 MB
     const std::string path = Write("long-story.roz", Join(lines));
-    EXPECT_EQ(ReadInChild(path, {}, std::size_t(150) << 20), ReadEnd::Refused);
+    EXPECT_EQ(ReadInChild(path, {}, std::size_t(150) << 20), ReadEnd::OutOfMemory);
     EXPECT_EQ(ReadInChild(path, {}), ReadEnd::Accepted);
 }
 #endif

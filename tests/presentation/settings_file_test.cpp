@@ -1,6 +1,11 @@
 #include "settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <string>
 
 #include "chart_fixture.h"
 
@@ -88,6 +93,57 @@ TEST(ReadSetting, ReflectsTheFileAsItIsAtEachRead) {
 TEST(ReadSetting, Windows1252FileIsReadAsSuch) {
     test::TempSettings file(test::Section("LegendFont=Caf\xE9 Sans,2,0\n"));
     EXPECT_EQ(ReadSetting(kSettingsSection, "LegendFont", file.Path()), "Caf\xC3\xA9 Sans,2,0");
+}
+
+// A settings file is a few kilobytes: one of more than 1 MiB (32 MB of junk
+// keys, say) is not read at all, and counts as missing.
+TEST(SettingsFile, AFileLargerThanTheCeilingIsNotRead) {
+    const std::string keys = test::Section("YearFont=Arial,3,1\n");
+    const struct {
+        const char* what;
+        std::size_t size;
+        SettingsFileState state;
+    } cases[] = {
+        {"1 MiB exactly", kMaxSettingsFileBytes, SettingsFileState::Read},
+        {"1 MiB and a byte", kMaxSettingsFileBytes + 1, SettingsFileState::TooLarge},
+        {"32 MB", std::size_t(32) << 20, SettingsFileState::TooLarge},
+    };
+    for (const auto& c : cases) {
+        std::string text = keys;
+        while (text.size() < c.size)
+            text += "junk=1\n";
+        text.resize(c.size, ';');
+        test::TempSettings file(text);
+        SettingsFileState state = SettingsFileState::Missing;
+        const SettingsFile f = SettingsFile::Load(file.Path(), &state);
+        EXPECT_EQ(state, c.state) << c.what;
+        EXPECT_EQ(f.Read("YearFont"), c.state == SettingsFileState::Read ? "Arial,3,1" : "") << c.what;
+        EXPECT_EQ(CurrentSettingsFile(file.Path())->Read("YearFont"), f.Read("YearFont")) << c.what;
+    }
+    SettingsFileState state = SettingsFileState::Read;
+    SettingsFile::Load("/nonexistent/dozorar.ini", &state);
+    EXPECT_EQ(state, SettingsFileState::Missing);
+}
+
+// The charts' each-draw snapshot: an edit shows at the next draw, even one
+// of the same size within the same second; a file unchanged since long ago
+// is not read again.
+TEST(CurrentSettingsFile, ReadsTheFileAgainOnlyWhenItChanged) {
+    test::TempSettings file(test::Section("YearFont=Arial,3,1\n"));
+    EXPECT_EQ(CurrentSettingsFile(file.Path())->Read("YearFont"), "Arial,3,1");
+    file.Write(test::Section("YearFont=Arial,4,1\n"));
+    EXPECT_EQ(CurrentSettingsFile(file.Path())->Read("YearFont"), "Arial,4,1");
+
+    // Last changed a minute ago: one snapshot serves every draw.
+    timespec times[2]{};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 60;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.Path().c_str(), times, 0), 0);
+    const auto first = CurrentSettingsFile(file.Path());
+    EXPECT_EQ(CurrentSettingsFile(file.Path()), first);
+    file.Write(test::Section("YearFont=Arial,5,1\n"));
+    EXPECT_EQ(CurrentSettingsFile(file.Path())->Read("YearFont"), "Arial,5,1");
 }
 
 TEST(SettingsPathIn, JoinsTheWorkingDirectory) {

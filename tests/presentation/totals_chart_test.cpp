@@ -241,8 +241,15 @@ TEST_F(TotalsFixture, WholeViewOnScreenAndOnPaper) {
 namespace roz {
 namespace {
 
-// Every coordinate and text a drawing hands to the surface.
-void ExpectFinite(const RecordingSurface& s) {
+// Every coordinate and text a drawing hands to the surface; and the drawing
+// is there at all (texts and shapes besides the background), so that a
+// chart that draws nothing does not pass.
+void ExpectFinite(const RecordingSurface& s, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(s.OfKind(RecordedOp::Kind::Text).empty()) << "no text drawn";
+    EXPECT_FALSE(s.OfKind(RecordedOp::Kind::Box).empty() && s.OfKind(RecordedOp::Kind::Line).empty() &&
+                 s.OfKind(RecordedOp::Kind::Polygon).empty())
+        << "no shape drawn";
     for (const RecordedOp& op : s.Ops()) {
         EXPECT_TRUE(std::isfinite(op.X1) && std::isfinite(op.Y1) && std::isfinite(op.X2) &&
                     std::isfinite(op.Y2));
@@ -274,15 +281,16 @@ TEST(ChartsOfBadData, NonFiniteOrMissingValuesNeverReachTheSurface) {
     for (const Scenario* sc : {&poisoned, &unprojected}) {
         const PyramidScale scale = ComputePyramidScale(*sc);
         for (bool onScreen : {true, false}) {
-            RecordingSurface surface(1000, 500, onScreen, !onScreen);
+            RecordingSurface pyramid(1000, 500, onScreen, !onScreen), totals(1000, 500, onScreen, !onScreen);
             if (onScreen) {
-                DrawPyramidChart(surface, *sc, StateSelection::Of({1}), 1995, scale, settings);
-                DrawTotalsChart(surface, *sc, StateSelection::All(), settings);
+                DrawPyramidChart(pyramid, *sc, StateSelection::Of({1}), 1995, scale, settings);
+                DrawTotalsChart(totals, *sc, StateSelection::All(), settings);
             } else {
-                DrawPyramidPage(surface, *sc, StateSelection::All(), 2000, scale, settings);
-                DrawTotalsPage(surface, *sc, StateSelection::Of({2}), settings);
+                DrawPyramidPage(pyramid, *sc, StateSelection::All(), 2000, scale, settings);
+                DrawTotalsPage(totals, *sc, StateSelection::Of({2}), settings);
             }
-            ExpectFinite(surface);
+            ExpectFinite(pyramid, onScreen ? "pyramid on screen" : "pyramid on paper");
+            ExpectFinite(totals, onScreen ? "totals on screen" : "totals on paper");
         }
     }
 }
@@ -300,15 +308,16 @@ TEST(ChartsOfBadData, AbsurdSettingsDrawWithoutOverflow) {
     sc.Header.LegendColumns = 1;
     const PyramidScale scale = ComputePyramidScale(sc);
     for (bool onScreen : {true, false}) {
-        RecordingSurface surface(1000, 500, onScreen);
+        RecordingSurface pyramid(1000, 500, onScreen), totals(1000, 500, onScreen);
         if (onScreen) {
-            DrawPyramidChart(surface, sc, StateSelection::All(), 1990, scale, settings);
-            DrawTotalsChart(surface, sc, StateSelection::All(), settings);
+            DrawPyramidChart(pyramid, sc, StateSelection::All(), 1990, scale, settings);
+            DrawTotalsChart(totals, sc, StateSelection::All(), settings);
         } else {
-            DrawPyramidPage(surface, sc, StateSelection::All(), 1990, scale, settings);
-            DrawTotalsPage(surface, sc, StateSelection::All(), settings);
+            DrawPyramidPage(pyramid, sc, StateSelection::All(), 1990, scale, settings);
+            DrawTotalsPage(totals, sc, StateSelection::All(), settings);
         }
-        ExpectFinite(surface);
+        ExpectFinite(pyramid, onScreen ? "pyramid on screen" : "pyramid on paper");
+        ExpectFinite(totals, onScreen ? "totals on screen" : "totals on paper");
     }
 }
 

@@ -258,6 +258,28 @@ TEST_F(NewScenarioFormTest, OneStateKeepsThePopulationBelowTheLimit) {
     EXPECT_EQ(result.ProjectedPopulation.size(), 32760u);
 }
 
+TEST_F(NewScenarioFormTest, TransitionsAtTheLimitAreRefused) {
+    // 8 states, 16 age groups, 16 periods of five years: the transitions
+    // have 8 · 8 · 16 · 2 · 16 = 32768 cells, which the file reader refuses;
+    // one period less (30720) is accepted.
+    Scenario result;
+    const auto press = [&](const char* end) {
+        return PressWith(none_,
+                         {{Box::StatesNumberText, "8"},
+                          {Box::AgeNumberText, "16"},
+                          {Box::AgeSizeText, "5"},
+                          {Box::StartText, "1990"},
+                          {Box::EndText, end}},
+                         result);
+    };
+    auto outcome = press("2070");
+    EXPECT_FALSE(outcome.Accepted);
+    EXPECT_EQ(outcome.Message, kTooLarge);
+    outcome = press("2065");
+    EXPECT_TRUE(outcome.Accepted);
+    EXPECT_EQ(result.TransitionRates.size(), 30720u);
+}
+
 TEST_F(NewScenarioFormTest, ChangingTheNumberOfStatesReplacesTypedNames) {
     NewScenarioForm fresh(current_, false);
     fresh.SelectState(0);

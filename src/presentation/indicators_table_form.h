@@ -1,0 +1,71 @@
+#pragma once
+// The indicators as a table for people, without widgets: a view's table
+// model and the clipboard read it. For one state or the whole population.
+//
+// Two blocks, each under a heading row: the period indicators (columns the
+// periods, "1990–1995") and the time point indicators (columns the years).
+// Column 0 names the indicator, column 1 the sex; an indicator with sexes
+// has a row for both sexes first, then males and females. Numbers are
+// grouped with the locale's separators on screen and ungrouped in the copy;
+// an undefined value is an empty cell.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "indicator_table.h"
+#include "state_selection.h"
+
+namespace roz {
+
+struct Scenario;
+
+enum class IndicatorsRowKind { Heading, Value };
+
+// The state whose indicators the view shows for the state list's selection:
+// the one state selected alone (0 … S−1), else (with "All states", several
+// states or none) kWholePopulation.
+int IndicatorsStateOf(const StateSelection& selection);
+
+class IndicatorsTableForm {
+  public:
+    static constexpr int kLabelColumns = 2;
+
+    // The rows of state s (0 … S−1) or of kWholePopulation; a state out of
+    // range shows the whole population.
+    void Fill(const Scenario& scenario, const IndicatorTable& table, int state);
+
+    int State() const { return state_; }
+    const std::string& StateName() const { return stateName_; }  // "All states" for the whole population
+    int RowCount() const { return int(rows_.size()); }
+    int ColumnCount() const { return columns_; }  // kLabelColumns + T (0 before the first fill)
+    IndicatorsRowKind RowKind(int row) const;
+    std::string CellText(int row, int column) const;
+    // The same without digit grouping, as copied.
+    std::string PlainCellText(int row, int column) const;
+    // The whole table as tab-separated lines for a spreadsheet, the state's
+    // name on the first line.
+    std::string CopyText() const;
+
+    // The label of an indicator as the table shows it.
+    static std::string IndicatorLabel(Indicator indicator);
+    static std::string SexLabel(IndicatorSex sex);
+
+  private:
+    struct Row {
+        IndicatorsRowKind Kind = IndicatorsRowKind::Value;
+        Indicator Which = Indicator::Births;
+        IndicatorSex Sex = IndicatorSex::All;
+        bool FirstOfIndicator = false;
+        std::vector<std::string> Headings;  // heading rows: every cell
+        std::vector<std::optional<double>> Values;
+    };
+    std::string Text(int row, int column, bool grouped) const;
+
+    int state_ = kWholePopulation;
+    std::string stateName_;
+    int columns_ = 0;
+    std::vector<Row> rows_;
+};
+
+}  // namespace roz

@@ -6,6 +6,7 @@
 #include "data_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "../model/unprivileged.h"
 #include "data_tables.h"
+#include "file_messages.h"
 #include "main_window.h"
 #include "run_program.h"
 #include "scripted_prompts.h"
@@ -242,6 +245,43 @@ TEST_F(DataCommandsTest, TheExportWritesTheEditedScenarioAndReportsAFailedWrite)
     EXPECT_EQ(prompts.messages[0].Title, "Export Data");
     EXPECT_TRUE(prompts.messages[0].Text.startsWith("Cannot write to file!\rDisk may be full!\r"))
         << prompts.messages[0].Text.toStdString();
+}
+
+// A writable table in a write-protected folder can only be overwritten in
+// place, which an interruption could damage: the export asks first, as every
+// save does; No keeps the old file, Yes rewrites it. (As an ordinary user in
+// a child process: root may write into any folder.)
+TEST_F(DataCommandsTest, OverwritingATableInPlaceAsksFirst) {
+    const std::string protectedFolder = folder / "protected";
+    ASSERT_EQ(::mkdir(protectedFolder.c_str(), 0755), 0);
+    const std::string path = protectedFolder + "/table.csv";
+    WriteText(path, "old content");
+    ::chmod(path.c_str(), 0666);
+    test::GiveToUnprivileged(path);
+    ::chmod((folder / "").c_str(), 0755);
+    ::chmod(protectedFolder.c_str(), 0555);
+    DataCommands commands(window.Document());
+    const std::string report = test::RunInChild([&]() -> std::string {
+        prompts.Answer(PromptAnswer::No);
+        if (commands.ExportFile(&window, path, DataTable::Inputs))
+            return "No wrote the file";
+        if (prompts.messages.size() != 1)
+            return "asked " + std::to_string(prompts.messages.size()) + " questions, not 1";
+        const test::AskedMessage& question = prompts.messages[0];
+        if (question.Title != "Export Data" || question.Text != kInPlaceQuestion ||
+            question.Buttons != PromptButtons::YesNo)
+            return "the question: " + question.Title.toStdString() + ": " + question.Text.toStdString();
+        if (test::FileBytes(path) != "old content")
+            return "No did not keep the old file";
+        prompts.Answer(PromptAnswer::Yes);
+        if (!commands.ExportFile(&window, path, DataTable::Inputs))
+            return "Yes did not write";
+        if (test::FileBytes(path) != InputsTableText(window.Document().Data()))
+            return "Yes did not rewrite the file";
+        return prompts.messages.size() == 2 ? "" : "a message after the rewrite";
+    });
+    ::chmod(protectedFolder.c_str(), 0755);
+    EXPECT_EQ(report, "");
 }
 
 TEST(DataCommandsNames, FileTypesAndProposedNames) {

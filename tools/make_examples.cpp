@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "atomic_file.h"
+#include "data_numbers.h"
 #include "list_items.h"
 #include "number_text.h"
 #include "scenario_file.h"
@@ -210,7 +211,10 @@ Scenario OneState() {
     return s;
 }
 
-// Reads a Statistics Finland table "sex","year","agegroup",value.
+// Reads a Statistics Finland table "sex","year","agegroup",value. The
+// tables write small hazards with an exponent ("3.00004500089747e-05"), as
+// R does; they are read as data-table numbers, never by the stricter
+// grammar of scenario files.
 bool ReadFinnishTable(const std::string& path, std::map<std::tuple<int, int, int>, double>& table) {
     std::string text;
     if (!ReadWholeFile(path, text))
@@ -229,7 +233,7 @@ bool ReadFinnishTable(const std::string& path, std::map<std::tuple<int, int, int
             ListItemInteger(line, 2, year) != ItemStatus::Found ||
             ListItemInteger(line, 3, age) != ItemStatus::Found)
             continue;
-        if (!ParseNumber(ListItemText(line, 4), '.', value))
+        if (!ParseDataNumber(ListItemText(line, 4), false, value))
             continue;
         table[{sex, year, age}] = value;
     }

@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
     PlaceDesignControls();
     InstallHintFilters();
     document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });
+    document_.Subscribe([this](DocumentChanges) { ForgetImportReport(); });
     // "&Edit values" and a double click in the editors' curve area.
     runValueGrid_ = RunValueGridDialog;
 }
@@ -68,6 +69,11 @@ void MainWindow::BuildMenus() {
     fileMenu_->addSeparator();
     fileSave_ = item(fileMenu_, "FileSave", "&Save Scenario", &MainWindow::OnFileSave, false);
     fileSaveAs_ = item(fileMenu_, "FileSaveAs", "Save Scenario &As...", &MainWindow::OnFileSaveAs, false);
+    fileMenu_->addSeparator();
+    fileImportData_ =
+        item(fileMenu_, "FileImportData", "&Import Data...", &MainWindow::OnFileImportData, false);
+    fileExportData_ =
+        item(fileMenu_, "FileExportData", "E&xport Data...", &MainWindow::OnFileExportData, false);
     fileMenu_->addSeparator();
     fileSaveResults_ =
         item(fileMenu_, "FileSaveResults", "Save &Results...", &MainWindow::OnFileSaveResults, false);
@@ -272,6 +278,8 @@ void MainWindow::Activate() {
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
                        menuMortality_, menuMigration_, menuTransit_, editUncertainty_})
         a->setEnabled(true);
+    fileImportData_->setEnabled(true);
+    fileExportData_->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_,
                                                       buttonStep_, buttonShow_, buttonBack_, buttonStop_})
         w->setEnabled(true);

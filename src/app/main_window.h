@@ -19,6 +19,7 @@
 #include "chart_files.h"
 #include "chart_settings.h"
 #include "curve_for_grid.h"
+#include "data_commands.h"
 #include "new_scenario_runner.h"
 #include "parameter_kind.h"
 #include "pyramid_extent.h"
@@ -83,6 +84,10 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileSaveResults();
+    // The tidy data tables: an import as one undoable step, whose counts
+    // the hint line then shows, and the export of the inputs or results.
+    void OnFileImportData();
+    void OnFileExportData();
     void OnFilePrint();
     void OnFileSetup();
     void OnFileExportChart();
@@ -166,12 +171,17 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The bands of a run on the charts (redrawn) and in the status line, or
     // (nullptr) off them, the caller redrawing the charts.
     void ShowUncertainty(std::shared_ptr<const UncertaintyResult> result);
+    // The hint line's report of an import goes with the next change of the
+    // document (an undo, another edit, another scenario).
+    void ForgetImportReport();
 
     ScenarioDocument document_;
     UncertaintyDisplay uncertainty_;
     PyramidScale scale_;
     ViewController view_;
     ScenarioCommands commands_;
+    DataCommands dataCommands_{document_};
+    QString importReport_;
     ValueGridRunner runValueGrid_;
     ChartSettings settings_;
     QString workingDirectory_;
@@ -188,6 +198,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* fileSave_ = nullptr;
     QAction* fileSaveAs_ = nullptr;
     QAction* fileSaveResults_ = nullptr;
+    QAction* fileImportData_ = nullptr;
+    QAction* fileExportData_ = nullptr;
     QAction* filePrint_ = nullptr;
     QAction* fileSetup_ = nullptr;
     QAction* fileExportChart_ = nullptr;

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include "long_message_dialog.h"
+
 namespace roz {
 
 namespace {
@@ -105,23 +107,23 @@ class QtPrompts final : public Prompts {
 
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) override {
         QFileDialog dialog(parent, request.Title, request.ProposedPath, request.Filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        // Only an existing folder can be chosen; the dialog asks before it
-        // replaces a file unless told not to.
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
-        if (!request.DefaultSuffix.isEmpty()) {
-            dialog.setDefaultSuffix(request.DefaultSuffix);
-            // A name typed without an extension gets that of the file type
-            // chosen in the dialog ("All Files (*)" keeps the default).
-            // The signal and the dialog name the type as shown, without its
-            // patterns: it is looked up in the request's filter.
-            QObject::connect(
-                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& shown) {
-                    dialog.setDefaultSuffix(SuffixOfFileType(request.Filter, shown, request.DefaultSuffix));
-                });
-        }
+        SetUpSave(dialog, request);
         return Run(dialog);
+    }
+
+    std::optional<ChosenFile> SaveFileOfType(QWidget* parent, const FileDialogRequest& request) override {
+        QFileDialog dialog(parent, request.Title, request.ProposedPath, request.Filter);
+        SetUpSave(dialog, request);
+        const std::optional<QString> path = Run(dialog);
+        if (!path)
+            return std::nullopt;
+        return ChosenFile{*path, dialog.selectedNameFilter()};
+    }
+
+    void LongMessage(QWidget* parent, const QString& title, const QString& text, const QString& details,
+                     PromptIcon icon) override {
+        LongMessageDialog dialog(parent, title, DisplayText(text), details, icon);
+        RunModal(dialog);
     }
 
     void Beep() override { QApplication::beep(); }
@@ -143,6 +145,25 @@ class QtPrompts final : public Prompts {
     }
 
   private:
+    static void SetUpSave(QFileDialog& dialog, const FileDialogRequest& request) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Only an existing folder can be chosen; the dialog asks before it
+        // replaces a file unless told not to.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+        if (!request.DefaultSuffix.isEmpty()) {
+            dialog.setDefaultSuffix(request.DefaultSuffix);
+            // A name typed without an extension gets that of the file type
+            // chosen in the dialog ("All Files (*)" keeps the default).
+            // The signal and the dialog name the type as shown, without its
+            // patterns: it is looked up in the request's filter.
+            QObject::connect(
+                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& shown) {
+                    dialog.setDefaultSuffix(SuffixOfFileType(request.Filter, shown, request.DefaultSuffix));
+                });
+        }
+    }
+
     // The printer keeps its colour mode from one print to the next, and grey
     // scale prints the hatch patterns: the dialog opens with its options
     // shown, so that the user sees the colour mode each time.
@@ -198,6 +219,18 @@ QtPrompts& RealPrompts() {
 Prompts* installed = nullptr;
 
 }  // namespace
+
+std::optional<ChosenFile> Prompts::SaveFileOfType(QWidget* parent, const FileDialogRequest& request) {
+    const std::optional<QString> path = SaveFile(parent, request);
+    if (!path)
+        return std::nullopt;
+    return ChosenFile{*path, request.Filter.section(QStringLiteral(";;"), 0, 0)};
+}
+
+void Prompts::LongMessage(QWidget* parent, const QString& title, const QString& text, const QString& details,
+                          PromptIcon icon) {
+    Message(parent, title, text + QStringLiteral("\r\r") + details, icon, PromptButtons::Ok);
+}
 
 Prompts& CurrentPrompts() {
     return installed ? *installed : RealPrompts();

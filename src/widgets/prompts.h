@@ -24,6 +24,14 @@ struct FileDialogRequest {
     bool ConfirmOverwrite = true;
 };
 
+// A file chosen in a save dialog of several file types, and the type the
+// user chose: one of the request's filter entries as written there
+// ("Results data (*.csv)").
+struct ChosenFile {
+    QString Path;
+    QString FileType;
+};
+
 class Prompts {
   public:
     virtual ~Prompts() = default;
@@ -33,6 +41,16 @@ class Prompts {
     // File dialogs: the chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // A save dialog whose file types say what is written, also where they
+    // share an extension: the path and the chosen type. Prompts that do not
+    // tell types apart answer with SaveFile and the first type.
+    virtual std::optional<ChosenFile> SaveFileOfType(QWidget* parent, const FileDialogRequest& request);
+    // A message with a long part, such as the reasons of a refusal one a
+    // line: the text above, the details below it in a box that scrolls when
+    // they are long, and Ok. Prompts without such a box show both in one
+    // Message.
+    virtual void LongMessage(QWidget* parent, const QString& title, const QString& text,
+                             const QString& details, PromptIcon icon);
     // A beep for wrong input in a dialog.
     virtual void Beep() = 0;
     // The print dialog and the printer setup dialog on `printer`: true when

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,15 +14,23 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "arrays_edit.h"
+#include "data_commands.h"
+#include "data_import.h"
+#include "data_tables.h"
 #include "dialog_style.h"
 #include "graph_settings_dialog.h"
+#include "long_message_dialog.h"
 #include "main_window.h"
 #include "number_symbols.h"
+#include "prompts.h"
 
 namespace {
 
@@ -40,6 +49,22 @@ void Save(QWidget& window, const QString& path) {
         shot = window.grab();
     if (!shot.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// The scenario's inputs table with its mortality halved, cut to the rows of
+// mortality and those of the men's migration.
+std::string HalvedMortalityTable(roz::Scenario s) {
+    for (double& rate : s.MortalityRates)
+        rate *= 0.5;
+    std::istringstream table(roz::InputsTableText(s));
+    std::string line, text;
+    std::getline(table, line);
+    text = line + "\n";
+    while (std::getline(table, line))
+        if (line.starts_with("mortality,") ||
+            (line.starts_with("migration,") && line.find(",,male,") != std::string::npos))
+            text += line + "\n";
+    return text;
 }
 
 }  // namespace
@@ -105,6 +130,59 @@ int main(int argc, char* argv[]) {
         std::printf("undone: %s modified=%d\n", qPrintable(window.windowTitle()),
                     int(window.isWindowModified()));
         Save(window, prefix + "-undone.png");
+    }
+    {
+        // The File menu with the data tables; an import and what the hint
+        // line then says; a refused table's reasons.
+        if (auto* menu = window.findChild<QMenu*>("ZZFile")) {
+            Settle();
+            menu->popup(window.mapToGlobal(QPoint(4, 20)));
+            Settle();
+            if (!menu->isVisible())
+                menu->popup(window.mapToGlobal(QPoint(4, 20)));
+            Save(window, prefix + "-filemenu.png");
+            menu->hide();
+        }
+        QTemporaryDir folder;
+        const QString good = folder.filePath("mortality.csv");
+        std::ofstream(good.toStdString(), std::ios::binary) << HalvedMortalityTable(window.Document().Data());
+        // The command itself, its open dialog answered with the table.
+        struct ChosenTable final : roz::Prompts {
+            QString path;
+            roz::PromptAnswer Message(QWidget*, const QString&, const QString&, roz::PromptIcon,
+                                      roz::PromptButtons) override {
+                return roz::PromptAnswer::Ok;
+            }
+            std::optional<QString> OpenFile(QWidget*, const roz::FileDialogRequest&) override { return path; }
+            std::optional<QString> SaveFile(QWidget*, const roz::FileDialogRequest&) override {
+                return std::nullopt;
+            }
+            void Beep() override {}
+        } chosen;
+        chosen.path = good;
+        roz::Prompts* previous = roz::InstallPrompts(&chosen);
+        if (auto* import = window.findChild<QAction*>("FileImportData"))
+            import->trigger();
+        roz::InstallPrompts(previous);
+        std::printf("imported: %s\n", qPrintable(window.findChild<QLabel*>("InfoLabel")->text()));
+        Save(window, prefix + "-imported.png");
+        if (auto* undo = window.findChild<QAction*>("EditUndo"))
+            undo->trigger();
+        std::string bad =
+            "parameter,state,to_state,sex,year,age,value\nmortality,1,,male,1990,0,-0.5\n"
+            "mortality,Atlantis,,male,1990,0,0.01\nmigration,North,,male,1990,0,NaN\n";
+        for (int age = 0; age < 40; age += 1)
+            bad += "fertility,1,,female,1991," + std::to_string(age) + ",0.1\n";
+        const roz::DataImport refused = roz::ImportDataTable(window.Document().Data(), bad, "regions.csv");
+        roz::LongMessageDialog box(&window, QStringLiteral("Import Data"),
+                                   QStringLiteral("regions.csv was not imported: nothing has changed."),
+                                   QString::fromStdString(roz::RefusalText(refused)),
+                                   roz::PromptIcon::Exclamation);
+        box.adjustSize();
+        roz::CentreWindow(&box);
+        box.show();
+        Save(window, prefix + "-refused.png");
+        box.hide();
     }
     window.findChild<QToolButton*>("ButtonE2")->click();
     Save(window, prefix + "-results.png");

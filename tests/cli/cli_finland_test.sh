@@ -29,17 +29,16 @@ grep -qx '5,252 values imported: population 202, mortality 5,050' "$work/out" ||
   fail "status line: $(cat "$work/out")"
 
 "$cli" data "$work/finland.roz" "$work/imported.csv"
-# The example's generator skips the hazards the tables write with an
-# exponent ("3.00004500089747e-05"), which stay 0 there; the import reads
-# them. Those rows are compared apart.
-awk -F, 'NR > 1 && $7 ~ /[eE]/ { print $1 "," $4 "," $5 "," $6 "," }' "$work/finland.csv" >"$work/exponents"
-[ -s "$work/exponents" ] || fail "the tables hold no value with an exponent"
-without_exponents() { grep "^$1," "$2" | grep -vF -f <(sed 's/^\([^,]*\),/\1,Finland,,/' "$work/exponents"); }
 for parameter in population mortality; do
-  cmp -s <(without_exponents $parameter "$work/example.csv") <(without_exponents $parameter "$work/imported.csv") ||
+  cmp -s <(grep "^$parameter," "$work/example.csv") <(grep "^$parameter," "$work/imported.csv") ||
     fail "$parameter differs from the example"
 done
-grep -qx 'mortality,Finland,,male,1990,4,3e-05' "$work/imported.csv" || fail "a rate written with an exponent"
+# The tables write small hazards with an exponent ("3.00004500089747e-05"),
+# as R does: both the import and the example's generator read them.
+grep -Eq '^[^,]*,[^,]*,[^,]*,[0-9.]+e-[0-9]+\r?$' "$finland/popmort_fi.csv" || fail "the tables hold no value with an exponent"
+for table in example imported; do
+  grep -qx 'mortality,Finland,,male,1990,4,3e-05' "$work/$table.csv" || fail "$table: a rate written with an exponent"
+done
 grep -q '^fertility,.*,0$' "$work/imported.csv" || fail "fertility stays as the frame has it"
 
 expect_status 2 "finland-to-tidy without years" "$tools/finland-to-tidy" "$finland"

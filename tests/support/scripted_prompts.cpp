@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 namespace roz::test {
 
 PromptAnswer ScriptedPrompts::Message(QWidget*, const QString& title, const QString& text, PromptIcon icon,
                                       PromptButtons buttons) {
-    messages.push_back({title, text, icon, buttons});
+    messages.push_back({title, text, icon, buttons, {}});
     // A plain message needs no script: it can only be acknowledged.
     if (answers_.empty() && buttons == PromptButtons::Ok)
         return PromptAnswer::Ok;
@@ -19,17 +21,14 @@ PromptAnswer ScriptedPrompts::Message(QWidget*, const QString& title, const QStr
     return answer;
 }
 
-std::optional<QString> ScriptedPrompts::NextFile() {
+bool ScriptedPrompts::NextFile(QueuedFile& file) {
     if (files_.empty()) {
         ADD_FAILURE() << "unexpected file dialog";
-        return std::nullopt;
+        return false;
     }
-    const bool chosen = files_.front().has_value();
-    const QString path = chosen ? *files_.front() : QString();
+    file = files_.front();
     files_.pop_front();
-    if (!chosen)
-        return std::nullopt;
-    return path;
+    return file.Chosen;
 }
 
 bool ScriptedPrompts::NextPrint(const char* what) {
@@ -45,12 +44,30 @@ bool ScriptedPrompts::NextPrint(const char* what) {
 
 std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const FileDialogRequest& request) {
     openRequests.push_back(request);
-    return NextFile();
+    QueuedFile file;
+    if (!NextFile(file))
+        return std::nullopt;
+    return file.Path;
 }
 
 std::optional<QString> ScriptedPrompts::SaveFile(QWidget*, const FileDialogRequest& request) {
     saveRequests.push_back(request);
-    return NextFile();
+    QueuedFile file;
+    if (!NextFile(file))
+        return std::nullopt;
+    return file.Path;
+}
+
+std::optional<ChosenFile> ScriptedPrompts::SaveFileOfType(QWidget*, const FileDialogRequest& request) {
+    saveRequests.push_back(request);
+    QueuedFile file;
+    if (!NextFile(file))
+        return std::nullopt;
+    const QString type =
+        file.FileType.isEmpty() ? request.Filter.section(QStringLiteral(";;"), 0, 0) : file.FileType;
+    if (!request.Filter.split(QStringLiteral(";;")).contains(type))
+        ADD_FAILURE() << "the save dialog offers no file type " << type.toStdString();
+    return ChosenFile{file.Path, type};
 }
 
 }  // namespace roz::test

@@ -18,6 +18,8 @@ struct AskedMessage {
     QString Text;
     PromptIcon Icon;
     PromptButtons Buttons;
+    // The long part of a LongMessage; empty for the others.
+    QString Details;
 };
 
 class ScriptedPrompts final : public Prompts {
@@ -26,7 +28,14 @@ class ScriptedPrompts final : public Prompts {
     ~ScriptedPrompts() override { InstallPrompts(previous_); }
 
     void Answer(PromptAnswer answer) { answers_.push_back(answer); }
-    void ChooseFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    void ChooseFile(std::optional<QString> path) {
+        files_.push_back({path.has_value(), path.value_or(QString()), {}});
+    }
+    // A file of a save dialog of several types, and the type chosen (an
+    // entry of the request's filter); ChooseFile takes the first type.
+    void ChooseFileOfType(QString path, QString fileType) {
+        files_.push_back({true, std::move(path), std::move(fileType)});
+    }
     // The answer to the next print or printer setup dialog.
     void ConfirmPrint(bool confirm) { prints_.push_back(confirm); }
 
@@ -34,6 +43,11 @@ class ScriptedPrompts final : public Prompts {
                          PromptButtons buttons) override;
     std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& request) override;
+    std::optional<ChosenFile> SaveFileOfType(QWidget*, const FileDialogRequest& request) override;
+    void LongMessage(QWidget*, const QString& title, const QString& text, const QString& details,
+                     PromptIcon icon) override {
+        messages.push_back({title, text, icon, PromptButtons::Ok, details});
+    }
     void Beep() override { ++beeps; }
     bool PrintDialog(QWidget*, QPrinter&) override { return NextPrint("print"); }
     bool PrinterSetup(QWidget*, QPrinter&) override { return NextPrint("printer setup"); }
@@ -46,11 +60,17 @@ class ScriptedPrompts final : public Prompts {
     bool AllUsed() const { return answers_.empty() && files_.empty() && prints_.empty(); }
 
   private:
-    std::optional<QString> NextFile();
+    struct QueuedFile {
+        bool Chosen = false;  // false: the dialog is cancelled
+        QString Path;
+        QString FileType;  // empty: the request's first
+    };
+    // The next file; false when the dialog is cancelled (or unexpected).
+    bool NextFile(QueuedFile& file);
     bool NextPrint(const char* what);
     Prompts* previous_ = nullptr;
     std::deque<PromptAnswer> answers_;
-    std::deque<std::optional<QString>> files_;
+    std::deque<QueuedFile> files_;
     std::deque<bool> prints_;
 };
 

@@ -1,5 +1,6 @@
-// The real save dialog of Prompts: a name typed without an extension gets
-// that of the file type chosen in the dialog.
+// The real dialogs of Prompts: a name typed without an extension gets that
+// of the file type chosen in the dialog, which a save dialog of several
+// types also reports; a message with a long part scrolls it.
 
 #include "prompts.h"
 
@@ -7,15 +8,23 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+
+#include "long_message_dialog.h"
 
 namespace roz {
 namespace {
@@ -44,8 +53,10 @@ void WhenTheDialogOpens(std::function<void(QFileDialog*)> act) {
     poll->start();
 }
 
-std::optional<QString> SaveAs(const QString& folder, const QString& filter, const QString& typed) {
-    WhenTheDialogOpens([&](QFileDialog* dialog) {
+// Picks the file type `filter` (none: the proposed one stays) and types the
+// name, then saves.
+void PickTypeAndName(const QString& filter, const QString& typed) {
+    WhenTheDialogOpens([filter, typed](QFileDialog* dialog) {
         if (!filter.isEmpty()) {
             // As the user picks the type in the dialog's type list, which
             // shows the types with their patterns.
@@ -63,6 +74,10 @@ std::optional<QString> SaveAs(const QString& folder, const QString& filter, cons
         name->setText(typed);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
     });
+}
+
+std::optional<QString> SaveAs(const QString& folder, const QString& filter, const QString& typed) {
+    PickTypeAndName(filter, typed);
     FileDialogRequest request;
     request.Title = QStringLiteral("Export Chart");
     request.Filter =
@@ -115,6 +130,88 @@ TEST(PromptsSaveFile, TheProposedNameKeepsItsPlainExtension) {
     EXPECT_EQ(*chosen, dir.filePath(QStringLiteral("one-state.csv")));
     EXPECT_EQ(proposed, "one-state.csv");
     EXPECT_EQ(shownFilter, "CSV files (*.csv *.CSV)");
+}
+
+// Two types of one extension: the dialog tells which one the user chose.
+TEST(PromptsSaveFileOfType, TheChosenTypeComesBackWithThePath) {
+    QTemporaryDir dir;
+    FileDialogRequest request;
+    request.Title = QStringLiteral("Export Data");
+    request.Filter = QStringLiteral("Input data (*.csv);;Results data (*.csv)");
+    request.DefaultSuffix = QStringLiteral("csv");
+    request.ProposedPath = dir.path();
+    request.ConfirmOverwrite = false;
+    for (const char* type : {"", "Results data (*.csv)", "Input data (*.csv)"}) {
+        SCOPED_TRACE(type);
+        PickTypeAndName(QString::fromLatin1(type), QStringLiteral("table"));
+        const std::optional<ChosenFile> chosen = CurrentPrompts().SaveFileOfType(nullptr, request);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->Path, dir.filePath(QStringLiteral("table.csv")));
+        EXPECT_EQ(chosen->FileType, *type ? QString::fromLatin1(type) : QStringLiteral("Input data (*.csv)"));
+    }
+}
+
+// Prompts of their own that know no long message show it as one message.
+TEST(PromptsLongMessage, PromptsWithoutTheBoxShowOneMessage) {
+    struct Plain final : Prompts {
+        QString shown;
+        PromptAnswer Message(QWidget*, const QString&, const QString& text, PromptIcon,
+                             PromptButtons) override {
+            shown = text;
+            return PromptAnswer::Ok;
+        }
+        std::optional<QString> OpenFile(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+        std::optional<QString> SaveFile(QWidget*, const FileDialogRequest&) override {
+            return QStringLiteral("/tmp/x.csv");
+        }
+        void Beep() override {}
+    } plain;
+    plain.LongMessage(nullptr, QStringLiteral("Import Data"), QStringLiteral("Refused."),
+                      QStringLiteral("a.csv:2: bad\n"), PromptIcon::Exclamation);
+    EXPECT_EQ(plain.shown, "Refused.\r\ra.csv:2: bad\n");
+    FileDialogRequest request;
+    request.Filter = QStringLiteral("Input data (*.csv);;Results data (*.csv)");
+    const std::optional<ChosenFile> chosen = plain.SaveFileOfType(nullptr, request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->FileType, "Input data (*.csv)");
+}
+
+// The details stay lines (never wrapped) in a read-only box that scrolls
+// once they are longer than it; Ok closes the box.
+TEST(PromptsLongMessage, TheDetailsScrollWhenLong) {
+    for (const int lines : {3, 21, 400}) {
+        SCOPED_TRACE(lines);
+        QString details;
+        for (int i = 1; i <= lines; ++i)
+            details += QStringLiteral("table.csv:%1: the year \"1991\" starts no period\n").arg(i + 1);
+        bool seen = false;
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* box = qobject_cast<LongMessageDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            seen = true;
+            const QPlainTextEdit* shown = box->Details();
+            EXPECT_TRUE(shown->isReadOnly());
+            EXPECT_EQ(shown->lineWrapMode(), QPlainTextEdit::NoWrap);
+            EXPECT_EQ(shown->blockCount(), lines);  // the last line end adds no empty line
+            EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("LongMessageText"))->text(),
+                      "Refused.\nNothing changed.");
+            EXPECT_EQ(box->windowTitle(), "Import Data");
+            // Up to two dozen lines show whole; more scroll.
+            EXPECT_EQ(shown->verticalScrollBar()->maximum() > 0, lines > 24);
+            EXPECT_LT(box->height(), QApplication::primaryScreen()->availableGeometry().height());
+            box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        poll->start();
+        CurrentPrompts().LongMessage(nullptr, QStringLiteral("Import Data"),
+                                     QStringLiteral("Refused.\rNothing changed."), details,
+                                     PromptIcon::Exclamation);
+        EXPECT_TRUE(seen);
+    }
 }
 
 // The print dialog shows the colour mode each time: the printer keeps it

@@ -1,0 +1,149 @@
+#include "data_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "atomic_file.h"
+#include "data_import.h"
+#include "data_import_edit.h"
+#include "data_tables.h"
+#include "file_messages.h"
+#include "prompts.h"
+#include "wait_cursor.h"
+
+namespace roz {
+
+namespace {
+
+constexpr const char* kWriteFailure = "Cannot write to file!\rDisk may be full!";
+
+QString FromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+void Report(QWidget* parent, const char* title, const QString& text) {
+    CurrentPrompts().Message(parent, QLatin1String(title), text, PromptIcon::Exclamation, PromptButtons::Ok);
+}
+
+}  // namespace
+
+DataTable DataTableOfFileType(const QString& fileType) {
+    const QString results = QLatin1String(kResultsDataType);
+    const QString resultsName = results.left(results.indexOf(QStringLiteral(" (")));
+    return fileType == results || fileType.trimmed() == resultsName ? DataTable::Results : DataTable::Inputs;
+}
+
+std::string ProposedDataFileName(const std::string& scenarioFileName) {
+    const std::size_t slash = scenarioFileName.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = scenarioFileName.rfind('.');
+    const bool extension = dot != std::string::npos && dot > nameStart;
+    return (extension ? scenarioFileName.substr(0, dot) : scenarioFileName) + "-data.csv";
+}
+
+QString DataCommands::ProposedFolder(const QString& folder) const {
+    const QFileInfo current(FromUtf8(document_.Data().Header.FileName));
+    if (current.isAbsolute() && current.dir().exists())
+        return current.dir().path();
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
+std::optional<std::string> DataCommands::Import(QWidget* parent, const QString& folder) {
+    if (!document_.HasScenario())
+        return std::nullopt;
+    FileDialogRequest request;
+    request.Title = QLatin1String(kImportDataTitle);
+    request.Filter = QLatin1String(kImportDataFilter);
+    request.DefaultSuffix = QStringLiteral("csv");
+    request.ProposedPath = ProposedFolder(folder);
+    request.ConfirmOverwrite = false;
+    const std::optional<QString> path = CurrentPrompts().OpenFile(parent, request);
+    if (!path || path->isEmpty())
+        return std::nullopt;
+    return ImportFile(parent, path->toStdString());
+}
+
+std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::string& path) {
+    if (!document_.HasScenario())
+        return std::nullopt;
+    // The reasons name the file as the user knows it, without its folder.
+    const QString name = QFileInfo(FromUtf8(path)).fileName();
+    std::string text;
+    FileResult read;
+    DataImport import;
+    {
+        WaitCursor wait;
+        read = ReadDataFile(path, text);
+        if (read.Ok)
+            import = ImportDataTable(document_.Data(), text, name.toStdString());
+    }
+    if (!read.Ok) {
+        QString message = QStringLiteral("%1 cannot be read.").arg(name);
+        if (read.Error == FileError::InvalidFormat)
+            message += QStringLiteral("\rA data table holds at most %1 MB.").arg(kMaxDataFileBytes >> 20);
+        else if (!read.Reason.empty())
+            message += QLatin1Char('\r') + FromUtf8(read.Reason);
+        Report(parent, kImportDataTitle, message);
+        return std::nullopt;
+    }
+    if (!import.Ok()) {
+        CurrentPrompts().LongMessage(parent, QLatin1String(kImportDataTitle),
+                                     QStringLiteral("%1 was not imported: nothing has changed.").arg(name),
+                                     FromUtf8(RefusalText(import)), PromptIcon::Exclamation);
+        return std::nullopt;
+    }
+    const std::string imported = ImportedValuesText(import);
+    WaitCursor wait;
+    // A table of the values the scenario already holds is no step.
+    document_.Apply(MakeDataImportEdit(std::move(import)));
+    return imported;
+}
+
+void DataCommands::Export(QWidget* parent, const QString& folder) {
+    if (!document_.HasScenario())
+        return;
+    FileDialogRequest request;
+    request.Title = QLatin1String(kExportDataTitle);
+    request.Filter =
+        QStringLiteral("%1;;%2").arg(QLatin1String(kInputDataType), QLatin1String(kResultsDataType));
+    request.DefaultSuffix = QStringLiteral("csv");
+    QString proposed = FromUtf8(ProposedDataFileName(document_.Data().Header.FileName));
+    if (!QFileInfo(proposed).isAbsolute() || !QFileInfo(proposed).dir().exists())
+        proposed = QDir(ProposedFolder(folder)).filePath(QFileInfo(proposed).fileName());
+    request.ProposedPath = proposed;
+    request.ConfirmOverwrite = true;
+    const std::optional<ChosenFile> chosen = CurrentPrompts().SaveFileOfType(parent, request);
+    if (!chosen || chosen->Path.isEmpty())
+        return;
+    ExportFile(parent, chosen->Path.toStdString(), DataTableOfFileType(chosen->FileType));
+}
+
+bool DataCommands::ExportFile(QWidget* parent, const std::string& path, DataTable table) {
+    if (!document_.HasScenario())
+        return false;
+    const auto write = [this, &path, table](InPlaceRewrite inPlace) {
+        WaitCursor wait;
+        const Scenario& scenario = document_.Data();
+        return WriteFileAtomically(
+            path, table == DataTable::Results ? ResultsTableText(scenario) : InputsTableText(scenario),
+            nullptr, inPlace);
+    };
+    FileResult written = write(InPlaceRewrite::Refuse);
+    // A file in a write-protected folder can only be overwritten in place,
+    // which is not atomic: only when the user agrees, as every save asks.
+    if (written.Error == FileError::InPlaceOnly) {
+        if (CurrentPrompts().Message(parent, QLatin1String(kExportDataTitle), QLatin1String(kInPlaceQuestion),
+                                     PromptIcon::Exclamation, PromptButtons::YesNo) != PromptAnswer::Yes)
+            return false;
+        written = write(InPlaceRewrite::Allow);
+    }
+    if (!written.Ok) {
+        QString message = QLatin1String(kWriteFailure);
+        if (!written.Reason.empty())
+            message += QLatin1Char('\r') + FromUtf8(written.Reason);
+        Report(parent, kExportDataTitle, message);
+    }
+    return written.Ok;
+}
+
+}  // namespace roz

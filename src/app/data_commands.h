@@ -1,0 +1,60 @@
+#pragma once
+// The data-table commands of the File menu. "Import Data..." reads a tidy
+// inputs table into the open scenario as one step of its history, "Import
+// Data", holding only the arrays the table named cells of; a refused table
+// changes nothing and its reasons are shown, one a line. "Export Data..."
+// writes the inputs table or the results table of the last projection,
+// whichever file type the save dialog was left at, through the atomic file
+// writer. Every dialog and message goes through CurrentPrompts().
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "scenario_document.h"
+
+class QWidget;
+
+namespace roz {
+
+inline constexpr const char* kImportDataTitle = "Import Data";
+inline constexpr const char* kImportDataFilter = "Data tables (*.csv *.tsv *.txt);;All Files (*)";
+inline constexpr const char* kExportDataTitle = "Export Data";
+inline constexpr const char* kInputDataType = "Input data (*.csv)";
+inline constexpr const char* kResultsDataType = "Results data (*.csv)";
+
+enum class DataTable { Inputs, Results };
+
+// The table a file type of the export's save dialog writes (by its name,
+// with or without the patterns; the inputs for any other).
+DataTable DataTableOfFileType(const QString& fileType);
+
+// The scenario file's name without its extension, then "-data.csv":
+// "/data/two.roz" gives "/data/two-data.csv".
+std::string ProposedDataFileName(const std::string& scenarioFileName);
+
+class DataCommands {
+  public:
+    explicit DataCommands(ScenarioDocument& document) : document_(document) {}
+
+    // The open dialog, proposing `folder` (or that of the scenario file),
+    // then ImportFile. Nothing without a scenario.
+    std::optional<std::string> Import(QWidget* parent, const QString& folder);
+    // Reads and imports the file: what came in ("1,344 values imported:
+    // mortality 896, migration 448") when the table was accepted; nothing
+    // when it could not be read or was refused, after the message.
+    std::optional<std::string> ImportFile(QWidget* parent, const std::string& path);
+
+    // The save dialog with both tables' file types, then ExportFile.
+    void Export(QWidget* parent, const QString& folder);
+    // Writes the table; false after the message when the file could not be
+    // written.
+    bool ExportFile(QWidget* parent, const std::string& path, DataTable table);
+
+  private:
+    QString ProposedFolder(const QString& folder) const;
+
+    ScenarioDocument& document_;
+};
+
+}  // namespace roz

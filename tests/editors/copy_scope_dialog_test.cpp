@@ -116,7 +116,8 @@ TEST_F(CopyScopeDialogTest, ARefusedChangeIsSaidThroughThePrompts) {
     EXPECT_EQ(said.Icon, PromptIcon::Exclamation);
     EXPECT_EQ(said.Buttons, PromptButtons::Ok);
     // The first offending value: the first state's males of the first period.
-    EXPECT_TRUE(said.Text.contains(QStringLiteral("\rCapital, males, 1990 - 1995, age group "))) << said.Text.toStdString();
+    EXPECT_TRUE(said.Text.contains(QStringLiteral("\rCapital, males, 1990 - 1995, age group ")))
+        << said.Text.toStdString();
     EXPECT_EQ(prompts_.beeps, 0);
     EXPECT_EQ(dialog.Editor().WorkingValues(), sc_.MortalityRates);
     EXPECT_FALSE(Child<QPushButton>(dialog, "EditUndo")->isEnabled());

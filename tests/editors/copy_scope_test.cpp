@@ -82,7 +82,8 @@ TEST_F(CopyScopeTest, ManyTargetsEachChangeFromTheirOwnValues) {
             for (int a = 0; a < d.A; ++a) {
                 EXPECT_DOUBLE_EQ(e.WorkingValues()[MortalityPosition(d, s, p, 1, a)],
                                  m[MortalityPosition(d, s, p, 1, a)] * 1.2);
-                EXPECT_EQ(e.WorkingValues()[MortalityPosition(d, s, p, 0, a)], m[MortalityPosition(d, s, p, 0, a)]);
+                EXPECT_EQ(e.WorkingValues()[MortalityPosition(d, s, p, 0, a)],
+                          m[MortalityPosition(d, s, p, 0, a)]);
             }
 
     // The current state, both sexes: each sex its own, no copy of the shown one.

@@ -100,6 +100,8 @@ void MainWindow::BuildMenus() {
     menuMortality_ = item(editMenu_, "MenuMortality", "&Mortality", &MainWindow::OnEditMortality, false);
     menuMigration_ = item(editMenu_, "MenuMigration", "M&igration", &MainWindow::OnEditMigration, false);
     menuTransit_ = item(editMenu_, "MenuTransit", "&Transitions", &MainWindow::OnEditTransit, false);
+    editMenu_->addSeparator();
+    editVariant_ = item(editMenu_, "EditVariant", "Make &Variant...", &MainWindow::OnEditVariant, false);
 
     infoMenu_ = menuBar()->addMenu(QStringLiteral("&Information"));
     infoMenu_->setObjectName("MenuInfo");
@@ -227,6 +229,14 @@ void MainWindow::EditParameters(ParameterKind kind) {
     ApplyEdit(RunParameterEditor(this, document_.Data(), kind, runValueGrid_));
 }
 
+// A variant is one step of the history: its undo gives back the scenario
+// before it.
+void MainWindow::OnEditVariant() {
+    if (!document_.HasScenario())
+        return;
+    ApplyEdit(RunVariantDialog(this, document_.Data()).Edit);
+}
+
 // ----- Edit and Information menus: the small dialogs -----
 // (the New dialog is plugged in with SetNewScenarioRunner in the constructor)
 
@@ -265,7 +275,7 @@ void MainWindow::Activate() {
     editMenu_->menuAction()->setEnabled(true);
     // The commands with a button enable it with them.
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
-                       menuMortality_, menuMigration_, menuTransit_})
+                       menuMortality_, menuMigration_, menuTransit_, editVariant_})
         a->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_,
                                                       buttonStep_, buttonShow_, buttonBack_, buttonStop_})

@@ -12,11 +12,10 @@ bool VariantEdit::Fits(const Scenario& scenario) const {
 }
 
 bool VariantEdit::Alters(const Scenario& scenario) const {
-    return Fits(scenario) &&
-           (content_.FertilityRates != scenario.FertilityRates ||
-            content_.MortalityRates != scenario.MortalityRates ||
-            content_.MigrationValues != scenario.MigrationValues ||
-            content_.SmallHeader != scenario.Header.SmallHeader);
+    return Fits(scenario) && (content_.FertilityRates != scenario.FertilityRates ||
+                              content_.MortalityRates != scenario.MortalityRates ||
+                              content_.MigrationValues != scenario.MigrationValues ||
+                              content_.SmallHeader != scenario.Header.SmallHeader);
 }
 
 void VariantEdit::Swap(Scenario& scenario) {

@@ -40,7 +40,8 @@ void ExpectSame(const Scenario& a, const Scenario& b) {
 TEST(VariantEditTest, SwapsTheThreeArraysAndTheSmallHeader) {
     const Scenario before = TwoStateScenario();
     Scenario s = before;
-    VariantContent content{before.FertilityRates, before.MortalityRates, before.MigrationValues, "Base - low"};
+    VariantContent content{before.FertilityRates, before.MortalityRates, before.MigrationValues,
+                           "Base - low"};
     for (double& v : content.FertilityRates)
         v *= 0.8;
     for (double& v : content.MigrationValues)

@@ -61,7 +61,8 @@ VariantDialog::VariantDialog(QWidget* parent, const Scenario& scenario) : QDialo
 
     choice(VariantChoice::ConstantFertility, "ConstantFertility",
            QStringLiteral("&Constant fertility: every period's as the first"), 0);
-    choice(VariantChoice::FertilityShift, "FertilityShift", QStringLiteral("&Fertility: each state's TFR +"), 1);
+    choice(VariantChoice::FertilityShift, "FertilityShift", QStringLiteral("&Fertility: each state's TFR +"),
+           1);
     number(VariantBox::Shift, "ShiftText", 1, QStringLiteral("children per woman"));
     auto* phaseIn = new QLabel(QStringLiteral("in the first periods instead:"), this);
     phaseIn->setObjectName(QStringLiteral("PhaseInLabel"));

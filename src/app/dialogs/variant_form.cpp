@@ -97,7 +97,8 @@ bool VariantForm::OkEnabled() const {
 }
 
 std::optional<VariantBox> VariantForm::FirstBadBox() const {
-    for (const VariantBox box : {VariantBox::Shift, VariantBox::PhaseIn, VariantBox::Years, VariantBox::Factor}) {
+    for (const VariantBox box :
+         {VariantBox::Shift, VariantBox::PhaseIn, VariantBox::Years, VariantBox::Factor}) {
         if (!BoxEnabled(box))
             continue;
         const bool good = box == VariantBox::PhaseIn ? ReadPhaseIn(Text(box)).has_value()
@@ -152,8 +153,9 @@ VariantOutcome VariantForm::PressOk() {
         outcome.Message = std::move(message);
         return outcome;
     }
-    edit_ = MakeVariantEdit({std::move(variant.Arrays.FertilityRates), std::move(variant.Arrays.MortalityRates),
-                             std::move(variant.Arrays.MigrationValues), SmallHeader()});
+    edit_ =
+        MakeVariantEdit({std::move(variant.Arrays.FertilityRates), std::move(variant.Arrays.MortalityRates),
+                         std::move(variant.Arrays.MigrationValues), SmallHeader()});
     outcome.Accepted = true;
     return outcome;
 }

@@ -246,9 +246,9 @@ class ParameterEditor {
     ScheduleScope CopyTargetScope() const;
     // The shown state or pair and sex: the source of the copy sentence.
     ScheduleSource ShownSource() const;
-    // Why the last "a" or "b" was refused, and its message as a message box shows
-    // it: the value grid's title and text, the offending value's place on a
-    // second line (after a carriage return).
+    // Why the last "a" or "b" was refused, and its message as a message box
+    // shows it: the value grid's title and text, the offending value's place
+    // on a second line (after a carriage return).
     const std::optional<ScheduleRefusal>& ChangeRefusal() const { return changeRefusal_; }
     std::optional<ScheduleMessage> ChangeRefusalMessage() const;
 

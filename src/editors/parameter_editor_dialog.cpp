@@ -348,10 +348,10 @@ void ParameterEditorDialog::FillTargetList() {
 // shown sex unless both sexes are the target.
 void ParameterEditorDialog::ShowTargetSex() {
     const int sex = editor_->TargetSex();
-    (sex == ParameterEditor::kBothSexes ? targetBoth_
-     : sex == 1                         ? targetFemale_
-                                        : targetMale_)
-        ->setChecked(true);
+    QRadioButton* target = sex == 1 ? targetFemale_ : targetMale_;
+    if (sex == ParameterEditor::kBothSexes)
+        target = targetBoth_;
+    target->setChecked(true);
 }
 
 void ParameterEditorDialog::FillInterpolationTo() {

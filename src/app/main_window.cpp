@@ -109,6 +109,7 @@ void MainWindow::BuildMenus() {
     menuMigration_ = item(editMenu_, "MenuMigration", "M&igration", &MainWindow::OnEditMigration, false);
     menuTransit_ = item(editMenu_, "MenuTransit", "&Transitions", &MainWindow::OnEditTransit, false);
     editMenu_->addSeparator();
+    editVariant_ = item(editMenu_, "EditVariant", "Make &Variant...", &MainWindow::OnEditVariant, false);
     editUncertainty_ =
         item(editMenu_, "EditUncertainty", "&Uncertainty...", &MainWindow::OnEditUncertainty, false);
 
@@ -238,6 +239,14 @@ void MainWindow::EditParameters(ParameterKind kind) {
     ApplyEdit(RunParameterEditor(this, document_.Data(), kind, runValueGrid_));
 }
 
+// A variant is one step of the history: its undo gives back the scenario
+// before it.
+void MainWindow::OnEditVariant() {
+    if (!document_.HasScenario())
+        return;
+    ApplyEdit(RunVariantDialog(this, document_.Data()).Edit);
+}
+
 // ----- Edit and Information menus: the small dialogs -----
 // (the New dialog is plugged in with SetNewScenarioRunner in the constructor)
 
@@ -276,7 +285,7 @@ void MainWindow::Activate() {
     editMenu_->menuAction()->setEnabled(true);
     // The commands with a button enable it with them.
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
-                       menuMortality_, menuMigration_, menuTransit_, editUncertainty_})
+                       menuMortality_, menuMigration_, menuTransit_, editVariant_, editUncertainty_})
         a->setEnabled(true);
     fileImportData_->setEnabled(true);
     fileExportData_->setEnabled(true);

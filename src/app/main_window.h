@@ -105,6 +105,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnEditTransit();
     // The uncertainty dialog; a finished run's bands go on the charts.
     void OnEditUncertainty();
+    // "Make &Variant...": the variant dialog's edit goes to the document.
+    void OnEditVariant();
     // Small dialogs of the Edit and Information menus.
     void OnEditStory();
     void OnHelpFile();
@@ -215,6 +217,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* menuMortality_ = nullptr;
     QAction* menuMigration_ = nullptr;
     QAction* menuTransit_ = nullptr;
+    QAction* editVariant_ = nullptr;
     QAction* helpFile_ = nullptr;
     QAction* menuCalc_ = nullptr;
     QAction* about_ = nullptr;

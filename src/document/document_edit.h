@@ -11,7 +11,8 @@
 // ScenarioDocument::Apply; the document records it in its history, reruns
 // the projection when Changes() names parameters or the population, and
 // sends one notice. The ready-made edits are in scenario_edits.h; most new
-// ones (an import, a variant) are an ArraysEdit with a name of their own.
+// ones (an import) are an ArraysEdit with a name of their own; a variant,
+// which also changes the small header, is a VariantEdit.
 
 #include <cstddef>
 #include <string>

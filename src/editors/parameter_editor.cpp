@@ -79,7 +79,8 @@ void ParameterEditor::SelectSex(int sex) {
     if (!HasSex())
         return;
     sex_ = sex == 1 ? 1 : 0;
-    targetSex_ = sex_;
+    if (targetSex_ != kBothSexes)
+        targetSex_ = sex_;
     UpdateValueScale();
     RedrawCurves();
     UpdateIndicators();

@@ -48,6 +48,11 @@ struct EditorItem {
 // increase per period.
 enum class CopyCommand { ChangeAllYears, CopyCurrentShape };
 
+// The target states of the copy sentence: "current state" (the shown state
+// or pair), "selected states:" (the item chosen in the target list) or "all
+// states" (for transitions every pair).
+enum class CopyTargetStates { Current, Selected, All };
+
 // The number of cells of the kind's array.
 std::size_t ParameterCellCount(const Dimensions& d, ParameterKind kind);
 
@@ -183,22 +188,39 @@ class ParameterEditor {
     // "current shape" (false: command "b") or "shapes of all years" (true: "a").
     bool CopyAll() const { return copyAll_; }
     void SelectCopyAll(bool all) { copyAll_ = all; }
-    // "current state" (false) or "selected states:" (true), and the target
-    // item of the latter (−1: none).
-    bool IntoSelected() const { return intoSelected_; }
+    // The target states, and the target item of "selected states:" (−1:
+    // none; it starts at the shown item).
+    CopyTargetStates TargetStates() const { return targetStates_; }
+    void SelectTargetStates(CopyTargetStates states);
+    // "current state" (false) or "selected states:" (true).
+    bool IntoSelected() const { return targetStates_ == CopyTargetStates::Selected; }
     void SelectIntoSelected(bool selectedStates);
     int TargetItem() const { return targetItem_; }
     void SelectTargetItem(int index);
+    // The caption of the option for every state: "all states", for
+    // transitions "all pairs".
+    const char* AllStatesCaption() const;
+    // The target sex: 0 males, 1 females or kBothSexes. Showing a sex makes
+    // it the target, unless both sexes are.
+    static constexpr int kBothSexes = 2;
     int TargetSex() const { return targetSex_; }
     void SelectTargetSex(int sex);
+    // The sentence reaches more than one schedule per period (all states,
+    // or both sexes of a kind with a sex): each target is then changed from
+    // its own values; a single target takes the shown curves' values (a copy
+    // when it is another state, pair or sex).
+    bool CopyReachesMany() const;
+    // The source of the sentence's commands: the shown curves for a single
+    // target, none (each target its own) when it reaches many.
+    std::optional<ScheduleSource> CopySource() const;
     // The percentage box's text as a number (the program's decimal
     // separator), or nothing.
     static std::optional<double> ReadPercentage(std::string_view text);
     // The boxes' first text: 0, the decimal separator, 0.
     static std::string InitialPercentageText();
-    // Runs "a" or "b" with the percentage r. Returns false, changing nothing
-    // and taking no snapshot, when the results would not be finite numbers,
-    // and for "a" when ChangeByPercentage refuses them.
+    // Runs "a" or "b" with the percentage r on the sentence's target and
+    // source. Returns false, changing nothing and taking no snapshot, when no
+    // state is shown, or when the change is refused (ChangeRefusal).
     bool ApplyCopyOrChange(CopyCommand command, double r);
 
     // "a" on any scope of schedules (the engine's ChangeByPercentage on the
@@ -210,14 +232,23 @@ class ParameterEditor {
     // then the axis, the curves, the editor's projection and the indicators.
     bool ChangeByPercentage(const ScheduleScope& target, double r,
                             const std::optional<ScheduleSource>& source = std::nullopt);
+    // "b" on any scope of schedules (the engine's CopyShapeWithIncrease from
+    // the current period on): each schedule of `target` in the current and
+    // later periods becomes its own values of the current period, or the
+    // source's, times (1 + r/100) per period after the current one. Refused
+    // as "a" is, with the same limits; otherwise one snapshot and the same
+    // refreshing.
+    bool CopyShapeWithIncrease(const ScheduleScope& target, double r,
+                               const std::optional<ScheduleSource>& source = std::nullopt);
     // The copy sentence's target as it stands: the target state or pair (none
-    // when "selected states:" has no item) and the target sex, every period.
+    // when "selected states:" has no item; every state or pair for "all
+    // states") and the target sex (both when so chosen), every period.
     ScheduleScope CopyTargetScope() const;
     // The shown state or pair and sex: the source of the copy sentence.
     ScheduleSource ShownSource() const;
-    // Why the last "a" was refused, and its message as a message box shows
-    // it: the value grid's title and text, the offending value's place on a
-    // second line (after a carriage return).
+    // Why the last "a" or "b" was refused, and its message as a message box
+    // shows it: the value grid's title and text, the offending value's place
+    // on a second line (after a carriage return).
     const std::optional<ScheduleRefusal>& ChangeRefusal() const { return changeRefusal_; }
     std::optional<ScheduleMessage> ChangeRefusalMessage() const;
 
@@ -244,6 +275,9 @@ class ParameterEditor {
     double UpperLimit() const;
     void OpenAtTheCurve();
     double SexPopulation(int p, int x) const;
+    // Takes a computed change: one snapshot, the new values and the
+    // refreshing; or, refused, keeps the refusal and changes nothing.
+    bool TakeChange(ScheduleChange change);
 
     const Scenario& scenario_;
     ParameterKind kind_;
@@ -280,7 +314,7 @@ class ParameterEditor {
     IndicatorText stateIndicator_;
 
     bool copyAll_ = false;
-    bool intoSelected_ = false;
+    CopyTargetStates targetStates_ = CopyTargetStates::Current;
     int targetItem_ = -1;
     int targetSex_ = 0;
     std::optional<ScheduleRefusal> changeRefusal_;

@@ -1,6 +1,8 @@
 // The parameter editor's copy sentence: its target, "a" (a change by a
 // percentage, the engine's ChangeByPercentage, which roz-cli change uses as
-// well) and "b" (the current shape copied into the later periods).
+// well) and "b" (the current shape copied into the later periods, the
+// engine's CopyShapeWithIncrease). Both check their results against the
+// value grid's limits.
 
 #include <cmath>
 
@@ -11,17 +13,35 @@
 
 namespace roz {
 
+void ParameterEditor::SelectTargetStates(CopyTargetStates states) {
+    targetStates_ = states;
+    targetItem_ = states == CopyTargetStates::Selected ? selected_ : -1;
+}
+
 void ParameterEditor::SelectIntoSelected(bool selectedStates) {
-    intoSelected_ = selectedStates;
-    targetItem_ = selectedStates ? selected_ : -1;
+    SelectTargetStates(selectedStates ? CopyTargetStates::Selected : CopyTargetStates::Current);
 }
 
 void ParameterEditor::SelectTargetItem(int index) {
-    targetItem_ = intoSelected_ && index >= 0 && std::size_t(index) < items_.size() ? index : -1;
+    targetItem_ = IntoSelected() && index >= 0 && std::size_t(index) < items_.size() ? index : -1;
+}
+
+const char* ParameterEditor::AllStatesCaption() const {
+    return kind_ == ParameterKind::Transit ? "all pairs" : "all states";
 }
 
 void ParameterEditor::SelectTargetSex(int sex) {
-    targetSex_ = sex == 1 ? 1 : 0;
+    targetSex_ = sex == 1 || sex == kBothSexes ? sex : 0;
+}
+
+bool ParameterEditor::CopyReachesMany() const {
+    return targetStates_ == CopyTargetStates::All || (HasSex() && targetSex_ == kBothSexes);
+}
+
+std::optional<ScheduleSource> ParameterEditor::CopySource() const {
+    if (CopyReachesMany())
+        return std::nullopt;
+    return ShownSource();
 }
 
 std::optional<double> ParameterEditor::ReadPercentage(std::string_view text) {
@@ -36,16 +56,18 @@ std::string ParameterEditor::InitialPercentageText() {
 }
 
 ScheduleScope ParameterEditor::CopyTargetScope() const {
-    const int number = ItemNumber(intoSelected_ ? targetItem_ : selected_);
     ScheduleScope scope;
+    if (HasSex() && targetSex_ != kBothSexes)
+        scope.Sex = targetSex_;
+    if (targetStates_ == CopyTargetStates::All)
+        return scope;
+    const int number = ItemNumber(IntoSelected() ? targetItem_ : selected_);
     // No target chosen: a scope without schedules.
     scope.State = number < 0 ? -1 : number;
     if (kind_ == ParameterKind::Transit && number >= 0 && d_.S > 0) {
         scope.State = number / d_.S;
         scope.Destination = number % d_.S;
     }
-    if (HasSex())
-        scope.Sex = targetSex_;
     return scope;
 }
 
@@ -66,10 +88,7 @@ std::optional<ScheduleMessage> ParameterEditor::ChangeRefusalMessage() const {
     return message;
 }
 
-bool ParameterEditor::ChangeByPercentage(const ScheduleScope& target, double r,
-                                         const std::optional<ScheduleSource>& source) {
-    changeRefusal_.reset();
-    ScheduleChange change = roz::ChangeByPercentage(d_, ScheduleKindOf(kind_), working_, target, r, source);
+bool ParameterEditor::TakeChange(ScheduleChange change) {
     if (!change.Ok()) {
         changeRefusal_ = std::move(change.Refusal);
         return false;
@@ -83,40 +102,26 @@ bool ParameterEditor::ChangeByPercentage(const ScheduleScope& target, double r,
     return true;
 }
 
+bool ParameterEditor::ChangeByPercentage(const ScheduleScope& target, double r,
+                                         const std::optional<ScheduleSource>& source) {
+    changeRefusal_.reset();
+    return TakeChange(roz::ChangeByPercentage(d_, ScheduleKindOf(kind_), working_, target, r, source));
+}
+
+bool ParameterEditor::CopyShapeWithIncrease(const ScheduleScope& target, double r,
+                                            const std::optional<ScheduleSource>& source) {
+    changeRefusal_.reset();
+    return TakeChange(
+        roz::CopyShapeWithIncrease(d_, ScheduleKindOf(kind_), working_, target, period_, r, source));
+}
+
 bool ParameterEditor::ApplyCopyOrChange(CopyCommand command, double r) {
     changeRefusal_.reset();
-    if (selected_ < 0 || !std::isfinite(r))
+    if (selected_ < 0)
         return false;
     if (command == CopyCommand::ChangeAllYears)
-        return ChangeByPercentage(CopyTargetScope(), r, ShownSource());
-    const int target = intoSelected_ ? targetItem_ : selected_;
-    const int targetSex = HasSex() ? targetSex_ : 0;
-    const double factor = 1 + r / 100;
-
-    // "b": the new cells, period by period and age by age, each source cell
-    // read before the target cell of its period is written.
-    std::vector<std::pair<std::size_t, double>> cells;
-    if (target >= 0) {
-        for (int p = period_; p < d_.P; ++p)
-            for (int a = 0; a < d_.A; ++a) {
-                const std::size_t k = PositionOf(target, targetSex, p, a);
-                if (k >= working_.size())
-                    continue;
-                const double value = Value(period_, a) * std::pow(factor, p - period_);
-                if (!std::isfinite(value))
-                    return false;
-                cells.emplace_back(k, value);
-            }
-    }
-
-    TakeUndoSnapshot();
-    for (const auto& [k, value] : cells)
-        working_[k] = value;
-    UpdateValueScale();
-    RedrawCurves();
-    RerunEditorProjection();
-    UpdateIndicators();
-    return true;
+        return ChangeByPercentage(CopyTargetScope(), r, CopySource());
+    return CopyShapeWithIncrease(CopyTargetScope(), r, CopySource());
 }
 
 }  // namespace roz

@@ -84,8 +84,8 @@ void ParameterEditorDialog::ConnectControls() {
     auto sexChosen = [this](int sex, bool checked) {
         if (!ready_ || !checked)
             return;
-        (sex == 0 ? targetMale_ : targetFemale_)->setChecked(true);
         editor_->SelectSex(sex);
+        ShowTargetSex();
         ShowEditor();
     };
     connect(males_, &QRadioButton::toggled, this, [sexChosen](bool on) { sexChosen(0, on); });
@@ -110,14 +110,11 @@ void ParameterEditorDialog::ConnectControls() {
     });
 
     connect(copyCurrent_, &QRadioButton::toggled, this, [this] { ApplyCopyOptions(); });
-    connect(intoState_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            FillTargetList();
-    });
-    connect(intoSelected_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            FillTargetList();
-    });
+    for (QRadioButton* target : {intoState_, intoAll_, intoSelected_})
+        connect(target, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                FillTargetList();
+        });
     connect(selectedStates_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (editor_)
             editor_->SelectTargetItem(index);
@@ -129,6 +126,10 @@ void ParameterEditorDialog::ConnectControls() {
     connect(targetFemale_, &QRadioButton::toggled, this, [this](bool on) {
         if (editor_ && on)
             editor_->SelectTargetSex(1);
+    });
+    connect(targetBoth_, &QRadioButton::toggled, this, [this](bool on) {
+        if (editor_ && on)
+            editor_->SelectTargetSex(ParameterEditor::kBothSexes);
     });
     connect(changesA_, &QPushButton::clicked, this,
             [this] { ApplyCommand(CopyCommand::ChangeAllYears, changesText_); });
@@ -239,6 +240,8 @@ void ParameterEditorDialog::Activate() {
     sexFrame_->setVisible(sexShown);
     targetMale_->setVisible(sexShown);
     targetFemale_->setVisible(sexShown);
+    targetBoth_->setVisible(sexShown);
+    intoAll_->setText(QLatin1String(e.AllStatesCaption()));
 
     // The axis labels: label 0 ends at the bottom of the curve area, label 5
     // starts at its top.
@@ -328,7 +331,9 @@ void ParameterEditorDialog::FillTargetList() {
     if (!editor_)
         return;
     const bool selectedStates = intoSelected_->isChecked();
-    editor_->SelectIntoSelected(selectedStates);
+    editor_->SelectTargetStates(selectedStates          ? CopyTargetStates::Selected
+                                : intoAll_->isChecked() ? CopyTargetStates::All
+                                                        : CopyTargetStates::Current);
     const QSignalBlocker block(selectedStates_);
     selectedStates_->clear();
     selectedStates_->setEnabled(selectedStates);
@@ -337,6 +342,16 @@ void ParameterEditorDialog::FillTargetList() {
     FillList(selectedStates_, editor_->StateItems());
     selectedStates_->setCurrentIndex(editor_->SelectedItem());
     editor_->SelectTargetItem(selectedStates_->currentIndex());
+}
+
+// The target sex options show the editor's target sex, which follows the
+// shown sex unless both sexes are the target.
+void ParameterEditorDialog::ShowTargetSex() {
+    const int sex = editor_->TargetSex();
+    QRadioButton* target = sex == 1 ? targetFemale_ : targetMale_;
+    if (sex == ParameterEditor::kBothSexes)
+        target = targetBoth_;
+    target->setChecked(true);
 }
 
 void ParameterEditorDialog::FillInterpolationTo() {
@@ -354,8 +369,15 @@ void ParameterEditorDialog::ApplyCommand(CopyCommand command, QLineEdit* box) {
         applied = editor_->ApplyCopyOrChange(command, *r);
     }
     if (!applied) {
-        // Not a percentage: the user is shown which box to mend.
-        CurrentPrompts().Beep();
+        // Not a percentage: a beep; a percentage whose results cannot be
+        // rates: the value grid's message naming the first offending value.
+        // Either way the user is shown which box to mend.
+        const std::optional<ScheduleMessage> message = r ? editor_->ChangeRefusalMessage() : std::nullopt;
+        if (message)
+            CurrentPrompts().Message(this, Q(message->Title), Q(message->Text), PromptIcon::Exclamation,
+                                     PromptButtons::Ok);
+        else
+            CurrentPrompts().Beep();
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         return;

@@ -70,6 +70,7 @@ class ParameterEditorDialog : public QDialog {
     void ShowAgeLabels();
     void ApplyCopyOptions();
     void FillTargetList();
+    void ShowTargetSex();
     void FillInterpolationTo();
     void ApplyCommand(CopyCommand command, QLineEdit* box);
     void OpenValueGrid();
@@ -107,10 +108,12 @@ class ParameterEditorDialog : public QDialog {
     QRadioButton* copyCurrent_ = nullptr;
     QRadioButton* copyAll_ = nullptr;
     QRadioButton* intoState_ = nullptr;
+    QRadioButton* intoAll_ = nullptr;
     QRadioButton* intoSelected_ = nullptr;
     QComboBox* selectedStates_ = nullptr;
     QRadioButton* targetMale_ = nullptr;
     QRadioButton* targetFemale_ = nullptr;
+    QRadioButton* targetBoth_ = nullptr;
     QPushButton* changesA_ = nullptr;
     QLabel* changesLabel_ = nullptr;
     QLineEdit* changesText_ = nullptr;

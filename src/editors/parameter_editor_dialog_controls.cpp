@@ -123,21 +123,28 @@ void ParameterEditorDialog::BuildControls() {
     copyAll_ = option(copyFrame, "CopyAll", QStringLiteral("shapes of all years"), 2040, 300, 2100);
     copyCurrent_->setChecked(true);
 
+    // The target: the design's two options with "all states" between them,
+    // each on its own row, and beside them the target sex with "both sexes"
+    // below; the target list runs under all of them.
     QGroupBox* intoFrame =
         frame("ZZFrame3D2", QStringLiteral("into subsequent time periods of the"), 240, 4356, 4212, 1404);
-    intoState_ = option(intoFrame, "IntoState", QStringLiteral("current state"), 120, 320, 2400);
-    intoSelected_ = option(intoFrame, "IntoSelected", QStringLiteral("selected states:"), 120, 640, 2400);
-    selectedStates_ = list(intoFrame, "SelectedStates", 150, 1008, 3876, 288);
+    intoState_ = option(intoFrame, "IntoState", QStringLiteral("current state"), 120, 290, 2600);
+    intoAll_ = option(intoFrame, "IntoAll", QStringLiteral("all states"), 120, 540, 2600);
+    intoSelected_ = option(intoFrame, "IntoSelected", QStringLiteral("selected states:"), 120, 790, 2600);
+    selectedStates_ = list(intoFrame, "SelectedStates", 150, 1060, 3876, 288);
     selectedStates_->setEnabled(false);
     // The target sex is a group of its own inside the frame.
-    targetMale_ = option(intoFrame, "CMale", QStringLiteral("male"), 3435 - 240, 4680 - 4356, 900);
-    targetFemale_ = option(intoFrame, "CFemale", QStringLiteral("female"), 3435 - 240, 4980 - 4356, 900);
+    targetMale_ = option(intoFrame, "CMale", QStringLiteral("male"), 2880, 290, 1260);
+    targetFemale_ = option(intoFrame, "CFemale", QStringLiteral("female"), 2880, 540, 1260);
+    targetBoth_ = option(intoFrame, "CBoth", QStringLiteral("both sexes"), 2880, 790, 1260);
     auto* into = new QButtonGroup(this);
     into->addButton(intoState_);
+    into->addButton(intoAll_);
     into->addButton(intoSelected_);
     auto* targetSex = new QButtonGroup(this);
     targetSex->addButton(targetMale_);
     targetSex->addButton(targetFemale_);
+    targetSex->addButton(targetBoth_);
     intoState_->setChecked(true);
     targetMale_->setChecked(true);
 

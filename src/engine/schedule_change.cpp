@@ -18,45 +18,91 @@ ValueCheck CheckChangedValue(ScheduleKind kind, int n, double value) {
     return CheckScheduleValue(kind, n, SevenDecimals(value));
 }
 
+namespace {
+
+// A percentage that is no number or below −100 is refused before anything is
+// computed.
+std::optional<ScheduleRefusal> PercentageRefusal(const Dimensions& d, double r) {
+    if (!std::isfinite(r))
+        return ScheduleRefusal{ValueCheckMessage(ValueCheck::NotANumber, d.n), {}, -1, 0};
+    if (r < -100)
+        return ScheduleRefusal{PercentageBelowLimitMessage(), {}, -1, 0};
+    return std::nullopt;
+}
+
+// The schedule whose values go into `schedule`: its own, or the source's of
+// the given period.
+ScheduleIndex SourceOf(ScheduleKind kind, ScheduleIndex schedule, const std::optional<ScheduleSource>& source,
+                       int period) {
+    schedule.Period = period;
+    if (source) {
+        schedule.State = source->State;
+        schedule.Destination = source->Destination;
+        schedule.Sex = KindHasSex(kind) ? source->Sex : 0;
+    }
+    return schedule;
+}
+
+// Writes the schedule `to` as the values of `from` times factor; false, with
+// the refusal filled in, at the first value the kind cannot take.
+bool WriteScaled(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
+                 const ScheduleIndex& to, const ScheduleIndex& from, double factor, ScheduleChange& change) {
+    bool written = false;
+    for (int a = 0; a < d.A; ++a) {
+        const std::size_t k = SchedulePosition(d, kind, to, a);
+        const std::size_t j = SchedulePosition(d, kind, from, a);
+        if (k >= values.size() || j >= values.size())
+            continue;
+        const double value = values[j] * factor;
+        const ValueCheck check = CheckChangedValue(kind, d.n, value);
+        if (check != ValueCheck::Valid) {
+            change.Values.clear();
+            change.Schedules = 0;
+            change.Refusal = ScheduleRefusal{ValueCheckMessage(check, d.n), to, a, value};
+            return false;
+        }
+        change.Values[k] = value;
+        written = true;
+    }
+    change.Schedules += written ? 1 : 0;
+    return true;
+}
+
+}  // namespace
+
 ScheduleChange ChangeByPercentage(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
                                   const ScheduleScope& target, double r,
                                   const std::optional<ScheduleSource>& source) {
     ScheduleChange change;
-    if (!std::isfinite(r)) {
-        change.Refusal = ScheduleRefusal{ValueCheckMessage(ValueCheck::NotANumber, d.n), {}, -1, 0};
+    if ((change.Refusal = PercentageRefusal(d, r)))
         return change;
-    }
-    if (r < -100) {
-        change.Refusal = ScheduleRefusal{PercentageBelowLimitMessage(), {}, -1, 0};
-        return change;
-    }
     const double factor = 1 + r / 100;
     change.Values.assign(values.begin(), values.end());
-    for (const ScheduleIndex& schedule : SchedulesInScope(d, kind, target)) {
-        ScheduleIndex from = schedule;
-        if (source) {
-            from.State = source->State;
-            from.Destination = source->Destination;
-            from.Sex = KindHasSex(kind) ? source->Sex : 0;
-        }
-        bool written = false;
-        for (int a = 0; a < d.A; ++a) {
-            const std::size_t k = SchedulePosition(d, kind, schedule, a);
-            const std::size_t j = SchedulePosition(d, kind, from, a);
-            if (k >= values.size() || j >= values.size())
-                continue;
-            const double value = values[j] * factor;
-            const ValueCheck check = CheckChangedValue(kind, d.n, value);
-            if (check != ValueCheck::Valid) {
-                change.Values.clear();
-                change.Schedules = 0;
-                change.Refusal = ScheduleRefusal{ValueCheckMessage(check, d.n), schedule, a, value};
-                return change;
-            }
-            change.Values[k] = value;
-            written = true;
-        }
-        change.Schedules += written ? 1 : 0;
+    for (const ScheduleIndex& schedule : SchedulesInScope(d, kind, target))
+        if (!WriteScaled(d, kind, values, schedule, SourceOf(kind, schedule, source, schedule.Period), factor,
+                         change))
+            break;
+    return change;
+}
+
+ScheduleChange CopyShapeWithIncrease(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
+                                     const ScheduleScope& target, int from, double r,
+                                     const std::optional<ScheduleSource>& source) {
+    ScheduleChange change;
+    if ((change.Refusal = PercentageRefusal(d, r)))
+        return change;
+    const double factor = 1 + r / 100;
+    ScheduleScope every = target;
+    every.Period.reset();
+    change.Values.assign(values.begin(), values.end());
+    // The values are read from the unchanged input, so a source that is
+    // also a target gives every later period its shape of period `from`.
+    for (const ScheduleIndex& schedule : SchedulesInScope(d, kind, every)) {
+        if (schedule.Period < from)
+            continue;
+        if (!WriteScaled(d, kind, values, schedule, SourceOf(kind, schedule, source, from),
+                         std::pow(factor, schedule.Period - from), change))
+            break;
     }
     return change;
 }

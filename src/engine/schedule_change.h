@@ -1,6 +1,7 @@
 #pragma once
 // Changing schedules by a percentage, the editor's command "a": every value
-// of the chosen schedules becomes value · (1 + R/100). One function serves
+// of the chosen schedules becomes value · (1 + R/100); and the editor's "b",
+// a period's schedule carried into the later periods with an increase. One function serves
 // the editor (its copy sentence, whatever scope it names) and roz-cli, so
 // that both change a scenario alike.
 //
@@ -56,6 +57,17 @@ struct ScheduleChange {
 ScheduleChange ChangeByPercentage(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
                                   const ScheduleScope& target, double r,
                                   const std::optional<ScheduleSource>& source = std::nullopt);
+
+// "b" with the percentage r from period `from` on: each schedule of `target`
+// in the periods from … P−1 becomes its own values of period `from`, or with
+// a source the source's values of that period, times (1 + r/100)^(p − from).
+// Period `from` itself thus keeps its values, or takes the source's; earlier
+// periods and the scope's period are left alone. Refused as "a" is: a
+// percentage below −100 (the powers would alternate in sign), or a result
+// outside the kind's limits.
+ScheduleChange CopyShapeWithIncrease(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
+                                     const ScheduleScope& target, int from, double r,
+                                     const std::optional<ScheduleSource>& source = std::nullopt);
 
 // The check a changed value passes: finite, and within the kind's limits
 // both as it is and to seven decimals.

@@ -44,6 +44,11 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
         dialog.findChild<QScrollBar*>(QStringLiteral("PeriodsScroller"))->setValue(2010);
         dialog.findChild<QRadioButton*>(QStringLiteral("IntoSelected"))->click();
         Save(dialog, QStringLiteral("editor_%1_later.png").arg(QLatin1String(k.name)));
+        // "a" on every schedule: all states (pairs) and both sexes.
+        dialog.findChild<QRadioButton*>(QStringLiteral("CopyAll"))->click();
+        dialog.findChild<QRadioButton*>(QStringLiteral("IntoAll"))->click();
+        dialog.findChild<QRadioButton*>(QStringLiteral("CBoth"))->click();
+        Save(dialog, QStringLiteral("editor_%1_all.png").arg(QLatin1String(k.name)));
     }
     // One-year age groups: the age scroll bar.
     Scenario years;

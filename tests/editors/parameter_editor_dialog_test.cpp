@@ -383,8 +383,10 @@ TEST_F(EditorWindowTest, PeriodScrollSnapsAndShowsTheYears) {
 }
 
 TEST_F(EditorWindowTest, CopyOptionsTargetListAndPercentageBoxes) {
+    // Migration: the position-coded values (1001 and more) are no rates, and
+    // the commands would refuse them as mortality.
     const Scenario sc = test::PositionCodedScenario();
-    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Mortality);
+    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Migration);
     dialog.show();
     auto* a = Child<QPushButton>(&dialog, "ChangesA");
     auto* b = Child<QPushButton>(&dialog, "ChangesB");
@@ -427,7 +429,7 @@ TEST_F(EditorWindowTest, CopyOptionsTargetListAndPercentageBoxes) {
     EXPECT_EQ(prompts_.beeps, 1);
     EXPECT_EQ(increases->selectedText(), "ten");
     EXPECT_FALSE(Child<QPushButton>(&dialog, "EditUndo")->isEnabled());
-    EXPECT_EQ(dialog.Editor().WorkingValues(), sc.MortalityRates);
+    EXPECT_EQ(dialog.Editor().WorkingValues(), sc.MigrationValues);
     // A number: the command runs and the focus goes to "&Edit values".
     increases->setText(QStringLiteral("10"));
     QTest::mouseClick(b, Qt::LeftButton);

@@ -1,7 +1,8 @@
 // The editor's "a" and roz-cli change make the same file: every shared case
 // (kind, state, sex, period, percentage) through the editor's working copy,
-// written back and saved, against the file the command writes; a refusal
-// leaves the editor unchanged, writes nothing and says the same.
+// written back and saved, against the file the command writes, and where
+// the copy sentence can say the case, through the sentence as well; a
+// refusal leaves the editor unchanged, writes nothing and says the same.
 #include <gtest/gtest.h>
 
 #include "number_symbols.h"
@@ -13,6 +14,10 @@
 
 namespace roz {
 namespace {
+
+bool One(const char* choice) {
+    return choice && std::string(choice) != "all";
+}
 
 ParameterKind ParameterKindOf(ScheduleKind kind) {
     switch (kind) {
@@ -28,13 +33,27 @@ ParameterKind ParameterKindOf(ScheduleKind kind) {
     return ParameterKind::Transit;
 }
 
-// The editor's sentence can name one state and sex for every period: run
-// the case that way as well where it can.
+// The editor's sentence names one state (or pair) or all states (all
+// pairs), one sex or both, and every period: run the case that way as well
+// where it can. A transition case's one state is an origin with all its
+// pairs, which the sentence cannot name.
 bool SentenceCanSayIt(const test::ChangeCase& c) {
-    auto one = [](const char* v) { return v && std::string(v) != "all"; };
-    const ScheduleKind kind = test::KindOf(c);
-    return kind != ScheduleKind::Transit && one(c.State) && !one(c.Period) &&
-           (kind == ScheduleKind::Fertility || one(c.Sex));
+    return !One(c.Period) && (test::KindOf(c) != ScheduleKind::Transit || !One(c.State));
+}
+
+// The case as the copy sentence says it, with "a".
+void SayWithTheSentence(ParameterEditor& sentence, const test::ChangeCase& c) {
+    if (One(c.State))
+        sentence.SelectItem(std::stoi(c.State) - 1);
+    else
+        sentence.SelectTargetStates(CopyTargetStates::All);
+    if (sentence.HasSex()) {
+        if (One(c.Sex))
+            sentence.SelectSex(std::string(c.Sex) == "m" ? 0 : 1);
+        else
+            sentence.SelectTargetSex(ParameterEditor::kBothSexes);
+    }
+    sentence.SelectCopyAll(true);
 }
 
 TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
@@ -54,6 +73,16 @@ TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
         for (const std::string& arg : test::ChangeArguments(c, in, out))
             args.push_back(arg);
         const test::ProgramRun run = test::RunProgram(ROZ_CLI, args, folder);
+        if (SentenceCanSayIt(c)) {
+            ParameterEditor sentence(scenario, ParameterKindOf(kind));
+            SayWithTheSentence(sentence, c);
+            EXPECT_EQ(sentence.ApplyCopyOrChange(CopyCommand::ChangeAllYears, test::PercentOf(c)), changed);
+            EXPECT_EQ(sentence.WorkingValues(), editor.WorkingValues());
+            ASSERT_EQ(sentence.ChangeRefusalMessage().has_value(), editor.ChangeRefusalMessage().has_value());
+            if (sentence.ChangeRefusalMessage()) {
+                EXPECT_EQ(sentence.ChangeRefusalMessage()->Text, editor.ChangeRefusalMessage()->Text);
+            }
+        }
         if (c.Refused) {
             EXPECT_FALSE(changed);
             EXPECT_FALSE(editor.UndoEnabled());
@@ -75,17 +104,6 @@ TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
         Scenario saved = scenario;
         editor.WriteBack(saved);
         EXPECT_EQ(test::FileBytes(out), ScenarioFileText(saved));
-
-        if (SentenceCanSayIt(c)) {
-            // "a" of the copy sentence: the state shown, its sex, "current state".
-            ParameterEditor sentence(scenario, ParameterKindOf(kind));
-            sentence.SelectItem(std::stoi(c.State) - 1);
-            if (sentence.HasSex())
-                sentence.SelectSex(std::string(c.Sex) == "m" ? 0 : 1);
-            sentence.SelectCopyAll(true);
-            ASSERT_TRUE(sentence.ApplyCopyOrChange(CopyCommand::ChangeAllYears, test::PercentOf(c)));
-            EXPECT_EQ(sentence.WorkingValues(), editor.WorkingValues());
-        }
         std::filesystem::remove(out);
     }
 }

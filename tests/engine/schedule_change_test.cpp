@@ -205,6 +205,98 @@ TEST(ScheduleChange, CellsTheArrayLacksAreLeftOut) {
     EXPECT_EQ(change.Schedules, 4);
 }
 
+// "b": a period's schedules carried into the later periods with an increase
+// per period; the earlier periods stay.
+TEST(ScheduleCopy, EveryScheduleCarriesItsOwnShapeOnWithTheIncrease) {
+    const Scenario scenario = FourRegions();
+    const Dimensions d = scenario.Dims();
+    const int from = 2;
+    for (ScheduleKind kind :
+         {ScheduleKind::Fertility, ScheduleKind::Mortality, ScheduleKind::Migration, ScheduleKind::Transit}) {
+        SCOPED_TRACE(int(kind));
+        const std::vector<double>& values = ScheduleArrayOf(scenario, kind);
+        const ScheduleChange change = CopyShapeWithIncrease(d, kind, values, {}, from, 3);
+        ASSERT_TRUE(change.Ok()) << change.Refusal->Message.Text;
+        int later = 0;
+        for (const ScheduleIndex& schedule : SchedulesInScope(d, kind, {})) {
+            ScheduleIndex shape = schedule;
+            shape.Period = from;
+            for (int a = 0; a < d.A; ++a) {
+                const double now = change.Values[SchedulePosition(d, kind, schedule, a)];
+                if (schedule.Period < from)
+                    EXPECT_EQ(now, values[SchedulePosition(d, kind, schedule, a)]);
+                else
+                    EXPECT_DOUBLE_EQ(now, values[SchedulePosition(d, kind, shape, a)] *
+                                              std::pow(1.03, schedule.Period - from));
+            }
+            later += schedule.Period >= from ? 1 : 0;
+        }
+        EXPECT_EQ(change.Schedules, later);
+        // The pair of a state with itself is no schedule and stays.
+        if (kind == ScheduleKind::Transit) {
+            EXPECT_EQ(change.Values[TransitionPosition(d, 4, 1, 1, 0, 3)],
+                      values[TransitionPosition(d, 4, 1, 1, 0, 3)]);
+        }
+    }
+}
+
+TEST(ScheduleCopy, ASourceShapeGoesIntoItsTargetFromThatPeriodOn) {
+    const Scenario sc = test::PositionCodedScenario();
+    const Dimensions d = sc.Dims();
+    const std::vector<double>& g = sc.MigrationValues;
+    // North's males of the second period into South's females, +10 % a period.
+    const ScheduleChange change =
+        CopyShapeWithIncrease(d, ScheduleKind::Migration, g, {1, {}, 1, 0}, 1, 10, ScheduleSource{0, -1, 0});
+    ASSERT_TRUE(change.Ok());
+    EXPECT_EQ(change.Schedules, d.P - 1);  // the scope's period plays no part
+    for (int p = 0; p < d.P; ++p)
+        for (int a = 0; a < d.A; ++a) {
+            const double south = change.Values[MigrationPosition(d, 1, p, 1, a)];
+            if (p == 0)
+                EXPECT_EQ(south, g[MigrationPosition(d, 1, p, 1, a)]);
+            else
+                EXPECT_DOUBLE_EQ(south, g[MigrationPosition(d, 0, 1, 0, a)] * std::pow(1.1, p - 1));
+            EXPECT_EQ(change.Values[MigrationPosition(d, 0, p, 0, a)], g[MigrationPosition(d, 0, p, 0, a)]);
+            EXPECT_EQ(change.Values[MigrationPosition(d, 1, p, 0, a)], g[MigrationPosition(d, 1, p, 0, a)]);
+        }
+    // From a period the scenario lacks: nothing to write.
+    const ScheduleChange none = CopyShapeWithIncrease(d, ScheduleKind::Migration, g, {}, d.P, 10);
+    ASSERT_TRUE(none.Ok());
+    EXPECT_EQ(none.Schedules, 0);
+    EXPECT_EQ(none.Values, g);
+}
+
+TEST(ScheduleCopy, ResultsOutsideTheGridsLimitsAreRefusedNamingTheFirst) {
+    const test::SeparatorGuard dot('.', ',');
+    const Scenario scenario = FourRegions();
+    const Dimensions d = scenario.Dims();
+    const std::vector<double>& m = scenario.MortalityRates;
+    // Below −100 %: the powers would turn the sign from period to period.
+    const ScheduleChange below =
+        CopyShapeWithIncrease(d, ScheduleKind::Migration, scenario.MigrationValues, {}, 0, -101);
+    ASSERT_FALSE(below.Ok());
+    EXPECT_EQ(below.Refusal->Message.Text, "The percentage should not be smaller than -100!");
+    EXPECT_TRUE(below.Values.empty());
+    // Doubling a period: the first rate of 2/n or more, in array order from
+    // the first period after the shape's own.
+    const ScheduleChange doubled = CopyShapeWithIncrease(d, ScheduleKind::Mortality, m, {}, 3, 100);
+    ASSERT_FALSE(doubled.Ok());
+    EXPECT_EQ(doubled.Refusal->Message.Title, "Value");
+    ASSERT_TRUE(doubled.Refusal->Schedule);
+    const ScheduleIndex at = *doubled.Refusal->Schedule;
+    EXPECT_GT(at.Period, 3);
+    EXPECT_GE(doubled.Refusal->Value, 2.0 / d.n);
+    ScheduleIndex shape = at;
+    shape.Period = 3;
+    EXPECT_DOUBLE_EQ(doubled.Refusal->Value,
+                     m[SchedulePosition(d, ScheduleKind::Mortality, shape, doubled.Refusal->AgeGroup)] *
+                         std::pow(2.0, at.Period - 3));
+    EXPECT_TRUE(doubled.Values.empty());
+    // Powers that overflow are no numbers.
+    EXPECT_FALSE(
+        CopyShapeWithIncrease(d, ScheduleKind::Migration, scenario.MigrationValues, {}, 0, 1e300).Ok());
+}
+
 TEST(ScheduleChange, SchedulesAreNamedAsTheEditorListsThem) {
     Scenario sc = test::PositionCodedScenario();
     EXPECT_EQ(ScheduleName(sc.Header, ScheduleKind::Fertility, {1, -1, 0, 1}), "South, 1995 - 2000");

@@ -1,9 +1,9 @@
 #pragma once
 // Entry points of the program's modal dialogs: the New dialog, the graph
-// settings, the story, the
-// calculation methods, the help document and the about box. Each loads its
-// dialog for one use, centres it on the screen, shows it modally and reads the
-// result. Every message and beep goes through CurrentPrompts().
+// settings, the story, the variant, the calculation methods, the help
+// document and the about box. Each loads its dialog for one use, centres it
+// on the screen, shows it modally and reads the result. Every message and
+// beep goes through CurrentPrompts().
 
 #include <QColor>
 #include <QString>
@@ -13,6 +13,7 @@
 
 #include "presentation_edit.h"
 #include "story_edit.h"
+#include "variant_edit.h"
 
 class QWidget;
 
@@ -39,6 +40,16 @@ std::unique_ptr<PresentationEdit> RunGraphSettingsDialog(QWidget* parent, const 
 // The story dialog "Projection Information": the edit of the story when it
 // was changed, else nothing.
 std::unique_ptr<StoryEdit> RunStoryDialog(QWidget* parent, const std::string& story);
+
+// The variant dialog "Make Variant" for scenario: on "&Ok" the edit of the
+// variant (its arrays and the small header with the note, one step) and
+// whether the user wants to compare with the scenario before it; no edit on
+// "&Cancel". The scenario is only read.
+struct VariantResult {
+    std::unique_ptr<VariantEdit> Edit;
+    bool CompareWithBefore = true;
+};
+VariantResult RunVariantDialog(QWidget* parent, const Scenario& scenario);
 
 // The dialog "Calculation Methods" showing workingDirectory + "methods.txt".
 void ShowCalculationMethods(QWidget* parent, const QString& workingDirectory);

@@ -2,6 +2,7 @@
 // ROZ_SCREENSHOT_DIR names a folder.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QScrollBar>
@@ -13,7 +14,9 @@
 #include "methods_dialog.h"
 #include "new_scenario_dialog.h"
 #include "scenario_builder.h"
+#include "scenario_file.h"
 #include "story_dialog.h"
+#include "variant_dialog.h"
 
 namespace roz {
 namespace {
@@ -39,6 +42,13 @@ TEST(ScreenshotTest, EveryDialog) {
     Save(graph, "edit_graph.png");
     StoryDialog story(nullptr, "Four regions of Finland\rMedium variant\r\rFertility as in 1990.");
     Save(story, "story.png");
+    Scenario regions;
+    ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", regions).Ok);
+    VariantDialog variant(nullptr, regions);
+    Save(variant, "variant_fresh.png");
+    variant.findChild<QCheckBox*>(QStringLiteral("FertilityShift"))->click();
+    variant.findChild<QCheckBox*>(QStringLiteral("MigrationFactor"))->click();
+    Save(variant, "variant.png");
     MethodsDialog methods(nullptr, QStringLiteral(ROZ_DATA_DIR "/"));
     Save(methods, "methods.png");
     methods.TextScroller()->setValue(30);

@@ -48,30 +48,39 @@ std::string ProposedChartFileName(const std::string& scenarioFileName, bool pyra
     return stem + (pyramid ? "-pyramid-" + FormatInteger(year) : std::string("-totals")) + ".png";
 }
 
-bool WriteChartExport(const std::string& path, ChartFileType type, int screenWidth, int screenHeight,
-                      const ChartExportDrawings& drawings, std::string& error) {
+FileResult WriteChartExportFile(const std::string& path, ChartFileType type, int screenWidth,
+                                int screenHeight, const ChartExportDrawings& drawings, InPlaceRewrite inPlace,
+                                std::string& error) {
     const int width = std::max(1, screenWidth);
     const int height = std::max(1, screenHeight);
     FileResult written;
     switch (type) {
         case ChartFileType::Png: {
             const int w = width * kPictureExportScale, h = height * kPictureExportScale;
-            written = WriteChartPng(path, w, h, drawings.Screen(w, h));
+            written = WriteChartPng(path, w, h, drawings.Screen(w, h), inPlace);
             break;
         }
         case ChartFileType::Svg:
-            written = WriteChartSvg(path, width, height, drawings.Screen(width, height));
+            written = WriteChartSvg(path, width, height, drawings.Screen(width, height), inPlace);
             break;
         case ChartFileType::Pdf:
-            written = WriteChartPdfPage(path, false, drawings.Page);
+            written = WriteChartPdfPage(path, false, drawings.Page, inPlace);
             break;
         case ChartFileType::Unknown:
             error = "A chart is written as a .png, .svg or .pdf file; " + path + " is none of them.";
-            return false;
+            written.Ok = false;
+            written.Error = FileError::EncodingFailed;
+            return written;
     }
     if (!written.Ok)
         error = FileFailureMessage(FileCommand::ExportChart, written).Text;
-    return written.Ok;
+    return written;
+}
+
+bool WriteChartExport(const std::string& path, ChartFileType type, int screenWidth, int screenHeight,
+                      const ChartExportDrawings& drawings, std::string& error) {
+    return WriteChartExportFile(path, type, screenWidth, screenHeight, drawings, InPlaceRewrite::Allow, error)
+        .Ok;
 }
 
 }  // namespace roz

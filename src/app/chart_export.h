@@ -43,5 +43,11 @@ struct ChartExportDrawings {
 // carriage returns).
 bool WriteChartExport(const std::string& path, ChartFileType type, int screenWidth, int screenHeight,
                       const ChartExportDrawings& drawings, std::string& error);
+// The same write as a FileResult, rewriting in place only as inPlace allows
+// (FileError::InPlaceOnly otherwise); an unknown type is
+// FileError::EncodingFailed with its text in error.
+FileResult WriteChartExportFile(const std::string& path, ChartFileType type, int screenWidth,
+                                int screenHeight, const ChartExportDrawings& drawings, InPlaceRewrite inPlace,
+                                std::string& error);
 
 }  // namespace roz

@@ -8,6 +8,7 @@
 #include "data_import_edit.h"
 #include "data_tables.h"
 #include "file_messages.h"
+#include "in_place_write.h"
 #include "prompts.h"
 #include "wait_cursor.h"
 
@@ -121,29 +122,22 @@ void DataCommands::Export(QWidget* parent, const QString& folder) {
 bool DataCommands::ExportFile(QWidget* parent, const std::string& path, DataTable table) {
     if (!document_.HasScenario())
         return false;
-    const auto write = [this, &path, table](InPlaceRewrite inPlace) {
-        WaitCursor wait;
-        const Scenario& scenario = document_.Data();
-        return WriteFileAtomically(
-            path, table == DataTable::Results ? ResultsTableText(scenario) : InputsTableText(scenario),
-            nullptr, inPlace);
-    };
-    FileResult written = write(InPlaceRewrite::Refuse);
-    // A file in a write-protected folder can only be overwritten in place,
-    // which is not atomic: only when the user agrees, as every save asks.
-    if (written.Error == FileError::InPlaceOnly) {
-        if (CurrentPrompts().Message(parent, QLatin1String(kExportDataTitle), QLatin1String(kInPlaceQuestion),
-                                     PromptIcon::Exclamation, PromptButtons::YesNo) != PromptAnswer::Yes)
-            return false;
-        written = write(InPlaceRewrite::Allow);
-    }
-    if (!written.Ok) {
+    const std::optional<FileResult> written =
+        WriteAskingBeforeInPlace(parent, QLatin1String(kExportDataTitle), [&](InPlaceRewrite inPlace) {
+            const Scenario& scenario = document_.Data();
+            return WriteFileAtomically(
+                path, table == DataTable::Results ? ResultsTableText(scenario) : InputsTableText(scenario),
+                nullptr, inPlace);
+        });
+    if (!written)
+        return false;
+    if (!written->Ok) {
         QString message = QLatin1String(kWriteFailure);
-        if (!written.Reason.empty())
-            message += QLatin1Char('\r') + FromUtf8(written.Reason);
+        if (!written->Reason.empty())
+            message += QLatin1Char('\r') + FromUtf8(written->Reason);
         Report(parent, kExportDataTitle, message);
     }
-    return written.Ok;
+    return written->Ok;
 }
 
 }  // namespace roz

@@ -9,6 +9,7 @@
 #include "chart_area.h"
 #include "chart_export.h"
 #include "chart_printer.h"
+#include "in_place_write.h"
 #include "main_window.h"
 #include "prompts.h"
 #include "pyramid_chart.h"
@@ -104,12 +105,13 @@ void MainWindow::OnFileExportChart() {
     drawings.Screen = [this](int width, int height) { return ScreenDrawing(width, height); };
     drawings.Page = PageDrawing();
     std::string error;
-    bool written = false;
-    {
-        WaitCursor wait;
-        written = WriteChartExport(file, ChartFileTypeOf(file), size.width(), size.height(), drawings, error);
-    }
-    if (!written)
+    const std::optional<FileResult> written =
+        WriteAskingBeforeInPlace(this, QLatin1String(kChartExportTitle), [&](InPlaceRewrite inPlace) {
+            error.clear();
+            return WriteChartExportFile(file, ChartFileTypeOf(file), size.width(), size.height(), drawings,
+                                        inPlace, error);
+        });
+    if (written && !written->Ok)
         CurrentPrompts().Message(this, QLatin1String(kChartExportTitle), QString::fromStdString(error),
                                  PromptIcon::Exclamation, PromptButtons::Ok);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "in_place_write.h"
 #include "prompts.h"
 #include "results_export.h"
 #include "scenario_file.h"
@@ -11,6 +12,10 @@
 namespace roz {
 
 namespace {
+
+QString TitleOf(FileCommand command) {
+    return QString::fromStdString(FileFailureMessage(command, {}).Title);
+}
 
 constexpr const char* kSaveQuestionTitle = "Open ROZ Projection";
 constexpr const char* kSaveQuestionText = "Current ROZ Population Projection\rhas been changed! Save?";
@@ -130,30 +135,15 @@ bool ScenarioCommands::OpenPath(const std::string& path) {
     return true;
 }
 
-bool ScenarioCommands::MayOverwriteInPlace(FileCommand command) {
-    const PromptAnswer answer =
-        CurrentPrompts().Message(host_.DialogParent(), FromUtf8(FileFailureMessage(command, {}).Title),
-                                 kInPlaceQuestion, PromptIcon::Exclamation, PromptButtons::YesNo);
-    return answer == PromptAnswer::Yes;
-}
-
 bool ScenarioCommands::WriteTo(const std::string& path) {
-    FileResult written;
-    {
-        WaitCursor wait;
-        written = WriteScenarioFile(path, document_.Data(), nullptr, InPlaceRewrite::Refuse);
-    }
-    // A file in a write-protected folder can only be overwritten in place,
-    // which is not atomic: only when the user agrees.
-    if (written.Error == FileError::InPlaceOnly) {
-        if (!MayOverwriteInPlace(FileCommand::SaveScenario))
-            return false;
-        WaitCursor wait;
-        written = WriteScenarioFile(path, document_.Data(), nullptr, InPlaceRewrite::Allow);
-    }
-    if (!written.Ok)
-        ReportFailure(FileCommand::SaveScenario, written);
-    return written.Ok;
+    const std::optional<FileResult> written = WriteAskingBeforeInPlace(
+        host_.DialogParent(), TitleOf(FileCommand::SaveScenario),
+        [&](InPlaceRewrite inPlace) { return WriteScenarioFile(path, document_.Data(), nullptr, inPlace); });
+    if (!written)
+        return false;
+    if (!written->Ok)
+        ReportFailure(FileCommand::SaveScenario, *written);
+    return written->Ok;
 }
 
 void ScenarioCommands::Save() {
@@ -206,19 +196,12 @@ void ScenarioCommands::SaveResults() {
     const std::optional<QString> path = CurrentPrompts().SaveFile(host_.DialogParent(), request);
     if (!path || path->isEmpty())
         return;
-    FileResult written;
-    {
-        WaitCursor wait;
-        written = ExportResults(path->toStdString(), document_.Data(), nullptr, InPlaceRewrite::Refuse);
-    }
-    if (written.Error == FileError::InPlaceOnly) {
-        if (!MayOverwriteInPlace(FileCommand::SaveResults))
-            return;
-        WaitCursor wait;
-        written = ExportResults(path->toStdString(), document_.Data(), nullptr, InPlaceRewrite::Allow);
-    }
-    if (!written.Ok)
-        ReportFailure(FileCommand::SaveResults, written);
+    const std::optional<FileResult> written = WriteAskingBeforeInPlace(
+        host_.DialogParent(), TitleOf(FileCommand::SaveResults), [&](InPlaceRewrite inPlace) {
+            return ExportResults(path->toStdString(), document_.Data(), nullptr, inPlace);
+        });
+    if (written && !written->Ok)
+        ReportFailure(FileCommand::SaveResults, *written);
 }
 
 bool ScenarioCommands::MayClose() {

@@ -69,8 +69,6 @@ class ScenarioCommands {
     bool AskSaveBeforeReplacing();
     void ReportFailure(FileCommand command, const FileResult& result);
     bool WriteTo(const std::string& path);
-    // The question before a file is overwritten in place; true for Yes.
-    bool MayOverwriteInPlace(FileCommand command);
     QString ProposedFolder() const;
 
     ScenarioDocument& document_;

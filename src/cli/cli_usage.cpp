@@ -13,6 +13,9 @@ constexpr const char* kSynopses[] = {
     "indicators IN.roz OUT.csv     project, then write births, deaths, migration, transfers,\n"
     "                                rates, TFR, e0, population, dependency ratios and median\n"
     "                                age per state, sex and year as tidy CSV (\".\", LF)",
+    "compare A.roz B.roz OUT.csv   project both, then write their indicators side by side:\n"
+    "                                indicator,state,sex,year,a,b,difference (b - a), a row\n"
+    "                                where both have the indicator, state, sex and year",
     "fit IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
     "         [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
     "                                fit each schedule (state from 1, sex, period by its\n"

@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "pyramid_step.h"
+#include "reference_overlay.h"
 #include "scenario.h"
 #include "settings_file.h"
 #include "surface.h"
@@ -168,6 +169,10 @@ void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::
     }
     for (int a = 1; a <= input.Data.Header.AgeGroupCount; ++a)
         DrawPyramidBar(chart, input, r, a, sex);
+    if (input.Reference != nullptr && input.Reference->Pyramid)
+        DrawPyramidReference(chart, *input.Reference->Pyramid, r, sex,
+                             EffectiveExtent(input.Data.Header.PyramidExtent, input.Scale.AutomaticExtent,
+                                             chart.Mapping.OnScreen()));
     if (chart.Mapping.OnScreen())
         DrawLegend(chart, input.Data);
 }
@@ -217,31 +222,37 @@ void DrawAgeLabels(const ChartContext& chart, const Scenario& scenario) {
 }
 
 void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                      int currentYear, const PyramidScale& scale, const ChartSettings& settings) {
+                      int currentYear, const PyramidScale& scale, const ChartSettings& settings,
+                      const ReferenceOverlay* reference) {
     const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
     const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
                              drawKeys};
-    const PyramidInput input{scenario, selection, currentYear, scale};
+    const PyramidInput input{scenario, selection, currentYear, scale, reference};
     surface.Clear(kPictureBackground);
     DrawPyramidTexts(chart, input, true);
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawAgeLabels(chart, scenario);
+    if (reference != nullptr)
+        DrawReferenceLegend(chart, scenario, *reference);
 }
 
 void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     int currentYear, const PyramidScale& scale, const ChartSettings& settings) {
+                     int currentYear, const PyramidScale& scale, const ChartSettings& settings,
+                     const ReferenceOverlay* reference) {
     const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
     const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
                              settings, drawKeys};
-    const PyramidInput input{scenario, selection, currentYear, scale};
+    const PyramidInput input{scenario, selection, currentYear, scale, reference};
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawPyramidTexts(chart, input, false);
     DrawAgeLabels(chart, scenario);
     DrawLegend(chart, scenario);
+    if (reference != nullptr)
+        DrawReferenceLegend(chart, scenario, *reference);
 }
 
 }  // namespace roz

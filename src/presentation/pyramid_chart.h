@@ -21,6 +21,7 @@ namespace roz {
 struct Scenario;
 class Surface;
 struct ChartSettings;
+struct ReferenceOverlay;
 
 // Everything one pyramid drawing reads besides the surface and settings.
 struct PyramidInput {
@@ -28,20 +29,23 @@ struct PyramidInput {
     const StateSelection& Selection;
     int Year;  // the year shown
     const PyramidScale& Scale;
+    const ReferenceOverlay* Reference = nullptr;  // drawn over the bars when it has a pyramid
 };
 
 // The whole pyramid view on screen: clears the surface, draws the text
 // elements (word-wrapped), both halves with their bars and the legend, and
 // the age labels. The settings file is read once for this drawing.
 void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                      int currentYear, const PyramidScale& scale, const ChartSettings& settings);
+                      int currentYear, const PyramidScale& scale, const ChartSettings& settings,
+                      const ReferenceOverlay* reference = nullptr);
 
 // The pyramid on a printed page: the halves, the text elements on one line
 // each, the age labels and the legend once. The page's print area comes from
 // "PrinterWindow"; on a monochrome surface colours become hatch patterns.
 // Draw at about 300 printer pixels per inch.
 void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     int currentYear, const PyramidScale& scale, const ChartSettings& settings);
+                     int currentYear, const PyramidScale& scale, const ChartSettings& settings,
+                     const ReferenceOverlay* reference = nullptr);
 
 // One half: element "PopMales" (sex 0) or "PopFemales" (sex 1); its box with
 // four grid lines at 20 % steps of the extent, the bars, and on screen the

@@ -8,6 +8,7 @@
 #include "chart_settings.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
+#include "reference_overlay.h"
 #include "scenario.h"
 #include "settings_file.h"
 #include "surface.h"
@@ -76,11 +77,11 @@ void FillPolygon(const ChartContext& chart, std::span<const PointF> points, RgbC
 }
 
 void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     const PixelRect& g) {
+                     const PixelRect& g, const ReferenceOverlay* reference) {
     const int N = scenario.Dims().T();
     if (N < 2)
         return;
-    const double V = TotalsScaleMaximum(scenario);
+    const double V = CommonTotalsScaleMaximum(scenario, reference);
     const double Vp = NonZero(V / NonZero(g.Bottom - g.Top));
     const double H = double(g.Right - g.Left - 2) / (N - 1);
     const double B = g.Bottom;
@@ -118,10 +119,12 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
         FillPolygon(chart, polygon, StateColor(scenario, s), s);
         lower = upper;
     }
+    if (reference != nullptr && reference->Totals)
+        DrawTotalsReference(chart, scenario, *reference->Totals, g, V);
 }
 
 void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     std::string_view element) {
+                     std::string_view element, const ReferenceOverlay* reference) {
     const int N = scenario.Dims().T();
     if (N < 2)
         return;
@@ -155,13 +158,16 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
         const double y = T + i * double(B - T) / 5;
         surface.Line(L, y, R, y, kBlack, 1);
     }
-    DrawTotalsAreas(chart, scenario, selection, g);
+    DrawTotalsAreas(chart, scenario, selection, g, reference);
     if (onScreen)
         DrawLegend(chart, scenario);
+    if (onScreen && reference != nullptr)
+        DrawReferenceLegend(chart, scenario, *reference);
 }
 
-void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i) {
-    const double V = TotalsScaleMaximum(scenario);
+void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i,
+                          const ReferenceOverlay* reference) {
+    const double V = CommonTotalsScaleMaximum(scenario, reference);
     const PixelRect column = chart.Mapping.Map(chart.Settings.TotalsAxisTextPosition);
     const PixelRect frame = chart.Mapping.Map(chart.Settings.TotalsValuePosition);
     const int g = static_cast<int>(std::floor((frame.Bottom - frame.Top) / 5.0));
@@ -172,7 +178,7 @@ void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, i
 }
 
 void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     const ChartSettings& settings) {
+                     const ChartSettings& settings, const ReferenceOverlay* reference) {
     surface.Clear(kPictureBackground);
     if (scenario.Dims().T() < 2)
         return;
@@ -181,24 +187,26 @@ void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSele
     const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
                              drawKeys};
     DrawHeaders(chart, scenario);
-    DrawTotalsFrame(chart, scenario, selection, "LTotal");
+    DrawTotalsFrame(chart, scenario, selection, "LTotal", reference);
     for (int i = 0; i <= 5; ++i)
-        DrawTotalsValueLabel(chart, scenario, i);
+        DrawTotalsValueLabel(chart, scenario, i, reference);
 }
 
 void DrawTotalsPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                    const ChartSettings& settings) {
+                    const ChartSettings& settings, const ReferenceOverlay* reference) {
     if (scenario.Dims().T() < 2)
         return;
     const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
     const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
                              settings, drawKeys};
-    DrawTotalsFrame(chart, scenario, selection, "LTotal");
+    DrawTotalsFrame(chart, scenario, selection, "LTotal", reference);
     DrawHeaders(chart, scenario);
     for (int i = 0; i <= 5; ++i)
-        DrawTotalsValueLabel(chart, scenario, i);
+        DrawTotalsValueLabel(chart, scenario, i, reference);
     DrawLegend(chart, scenario);
+    if (reference != nullptr)
+        DrawReferenceLegend(chart, scenario, *reference);
 }
 
 }  // namespace roz

@@ -21,19 +21,20 @@ namespace roz {
 struct Scenario;
 class Surface;
 struct ChartSettings;
+struct ReferenceOverlay;
 
 // The whole graph on screen: clears the surface; headers (centred,
 // word-wrapped), the frame with ticks, year labels, grid lines, areas and
 // legend, and the value labels. Draws nothing beyond the clearing for a
 // scenario of a single time point.
 void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     const ChartSettings& settings);
+                     const ChartSettings& settings, const ReferenceOverlay* reference = nullptr);
 
 // The graph on a printed page: frame and areas, headers, value labels and
 // the legend once, mapped onto the print area. Draw at about 300 printer
 // pixels per inch.
 void DrawTotalsPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                    const ChartSettings& settings);
+                    const ChartSettings& settings, const ReferenceOverlay* reference = nullptr);
 
 // The scale maximum V: the largest all-states total rounded up to two
 // significant digits (strictly above it); 0 when that total is not positive.
@@ -46,15 +47,18 @@ std::string TotalsValueLabelText(double scaleMaximum, int i);
 
 // Frame "LTotal": box, year ticks and labels, grid lines, areas, and on
 // screen the legend.
+// With a reference its line is drawn over the areas and the scale is common
+// to both (CommonTotalsScaleMaximum).
 void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     std::string_view element);
+                     std::string_view element, const ReferenceOverlay* reference = nullptr);
 
 // The stacked areas inside the graph rectangle.
 void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     const PixelRect& graph);
+                     const PixelRect& graph, const ReferenceOverlay* reference = nullptr);
 
 // Value label i (0 … 5) right-aligned on the line i fifths up the frame.
-void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i);
+void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i,
+                          const ReferenceOverlay* reference = nullptr);
 
 // One closed polygon of the graph: on screen filled and outlined in the
 // colour; on a colour printer outlined black; on a monochrome printer white

@@ -50,25 +50,26 @@ QSize ChartArea::InnerSize() const {
 }
 
 void ChartArea::DrawPyramid(const ScenarioDocument& document, const PyramidScale& scale,
-                            const StateSelection& selection, int year, const ChartSettings& settings) {
+                            const StateSelection& selection, int year, const ChartSettings& settings,
+                            const ReferenceOverlay* reference) {
     WaitCursor wait;
     QImage& image = pyramidPicture_->BeginDrawing();
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
-        DrawPyramidChart(surface, document.Data(), selection, year, scale, settings);
+        DrawPyramidChart(surface, document.Data(), selection, year, scale, settings, reference);
     }
     pyramidPicture_->EndDrawing();
 }
 
 void ChartArea::DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
-                           const ChartSettings& settings) {
+                           const ChartSettings& settings, const ReferenceOverlay* reference) {
     WaitCursor wait;
     QImage& image = totalsPicture_->BeginDrawing();
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
-        DrawTotalsChart(surface, document.Data(), selection, settings);
+        DrawTotalsChart(surface, document.Data(), selection, settings, reference);
     }
     totalsPicture_->EndDrawing();
 }

@@ -19,6 +19,7 @@ class ChartPicture;
 class ResultsGrid;
 class ScenarioDocument;
 struct PyramidScale;
+struct ReferenceOverlay;
 
 class ChartArea {
   public:
@@ -36,9 +37,10 @@ class ChartArea {
     QSize InnerSize() const;
 
     void DrawPyramid(const ScenarioDocument& document, const PyramidScale& scale,
-                     const StateSelection& selection, int year, const ChartSettings& settings);
+                     const StateSelection& selection, int year, const ChartSettings& settings,
+                     const ReferenceOverlay* reference = nullptr);
     void DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
-                    const ChartSettings& settings);
+                    const ChartSettings& settings, const ReferenceOverlay* reference = nullptr);
     void FillResults(const ScenarioDocument& document);
     bool ResultsShown() const;
     // Forgets the pyramid's drawing (a new scenario may never draw one) and

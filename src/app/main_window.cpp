@@ -74,6 +74,11 @@ void MainWindow::BuildMenus() {
     fileExportChart_ =
         item(fileMenu_, "FileExportChart", "Export &Chart...", &MainWindow::OnFileExportChart, false);
     fileMenu_->addSeparator();
+    fileCompareWith_ =
+        item(fileMenu_, "FileCompareWith", "Compare &With...", &MainWindow::OnFileCompareWith, true);
+    fileStopComparing_ =
+        item(fileMenu_, "FileStopComparing", "Stop &Comparing", &MainWindow::OnFileStopComparing, false);
+    fileMenu_->addSeparator();
     filePrint_ = item(fileMenu_, "FilePrint", "&Print", &MainWindow::OnFilePrint, false);
     fileSetup_ = item(fileMenu_, "FileSetup", "Prin&ter Setup...", &MainWindow::OnFileSetup, true);
     fileMenu_->addSeparator();
@@ -262,6 +267,7 @@ void MainWindow::Activate() {
     chartArea_->ResetForNewScenario();
     view_.Attach(&document_.Data().Header);
     view_.StopAnimation();
+    comparison_.ForgetShownStatus();
     editMenu_->menuAction()->setEnabled(true);
     // The commands with a button enable it with them.
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
@@ -382,11 +388,13 @@ void MainWindow::SetAnimationRunning(bool running) {
 }
 
 void MainWindow::DrawPyramidChart() {
-    chartArea_->DrawPyramid(document_, scale_, Selection(), view_.DisplayedYear(), settings_);
+    const ReferenceOverlay* reference = MatchReference();
+    chartArea_->DrawPyramid(document_, scale_, Selection(), view_.DisplayedYear(), settings_, reference);
 }
 
 void MainWindow::DrawTotalsChart() {
-    chartArea_->DrawTotals(document_, Selection(), settings_);
+    const ReferenceOverlay* reference = MatchReference();
+    chartArea_->DrawTotals(document_, Selection(), settings_, reference);
 }
 
 void MainWindow::FillResults() {

@@ -21,6 +21,7 @@
 #include "new_scenario_runner.h"
 #include "parameter_kind.h"
 #include "pyramid_extent.h"
+#include "reference_comparison.h"
 #include "scenario_commands.h"
 #include "scenario_document.h"
 #include "start_dialog.h"
@@ -84,6 +85,15 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnFilePrint();
     void OnFileSetup();
     void OnFileExportChart();
+    // "Compare &With...": a scenario file as the reference over the charts;
+    // "Stop &Comparing" ends it (main_window_reference.cpp).
+    void OnFileCompareWith();
+    void OnFileStopComparing();
+    // Any scenario (a file read, or one in memory such as the scenario
+    // before a variant) as the reference, named by `label` when it has no
+    // small header; the charts are drawn again with it.
+    void SetReference(Scenario scenario, const std::string& label);
+    const ReferenceComparison& Comparison() const { return comparison_; }
     void OnFileExit();
     // The document's history: "&Undo <name>" and "&Redo <name>".
     void OnEditUndo();
@@ -153,6 +163,11 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The screen drawing of the visible chart on a picture of width × height.
     ChartDrawing ScreenDrawing(int width, int height);
 
+    // The reference's overlay for the charts as they are now (the state
+    // list's selection, the year shown), and its mismatch on the hint line
+    // once; nullptr when not comparing.
+    const ReferenceOverlay* MatchReference();
+
     // The document's notice: activation for a new scenario; the state list
     // after a presentation change; both charts (and the table when it is
     // shown and the results changed); the caption and the undo commands.
@@ -167,6 +182,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QString workingDirectory_;
     double dpi_ = 96;
     ScreenMetrics screen_;
+    ReferenceComparison comparison_;
 
     QWidget* client_ = nullptr;
     // Menus and their items.
@@ -181,6 +197,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* filePrint_ = nullptr;
     QAction* fileSetup_ = nullptr;
     QAction* fileExportChart_ = nullptr;
+    QAction* fileCompareWith_ = nullptr;
+    QAction* fileStopComparing_ = nullptr;
     QAction* fileExit_ = nullptr;
     QAction* editUndo_ = nullptr;
     QAction* editRedo_ = nullptr;

@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "prompts.h"
 #include "pyramid_chart.h"
+#include "reference_match.h"
 #include "totals_chart.h"
 #include "wait_cursor.h"
 
@@ -29,15 +30,21 @@ ChartDrawing MainWindow::PageDrawing() {
     const Scenario& scenario = document_.Data();
     const PyramidScale& scale = scale_;
     const ChartSettings& settings = settings_;
+    // The overlay as on screen, kept with the drawing.
+    const ReferenceOverlay* matched = MatchReference();
+    std::optional<ReferenceOverlay> reference;
+    if (matched != nullptr)
+        reference = *matched;
     switch (view_.CurrentView()) {
         case ViewKind::Pyramid:
-            return [&scenario, &scale, &settings, selection = Selection(),
-                    year = view_.DisplayedYear()](Surface& surface) {
-                DrawPyramidPage(surface, scenario, selection, year, scale, settings);
+            return [&scenario, &scale, &settings, selection = Selection(), year = view_.DisplayedYear(),
+                    reference](Surface& surface) {
+                DrawPyramidPage(surface, scenario, selection, year, scale, settings,
+                                reference ? &*reference : nullptr);
             };
         case ViewKind::Lines:
-            return [&scenario, &settings, selection = Selection()](Surface& surface) {
-                DrawTotalsPage(surface, scenario, selection, settings);
+            return [&scenario, &settings, selection = Selection(), reference](Surface& surface) {
+                DrawTotalsPage(surface, scenario, selection, settings, reference ? &*reference : nullptr);
             };
         case ViewKind::Results:
             break;
@@ -54,13 +61,18 @@ ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
     settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, width, height);
     const Scenario& scenario = document_.Data();
     const PyramidScale& scale = scale_;
+    const ReferenceOverlay* matched = MatchReference();
+    std::optional<ReferenceOverlay> reference;
+    if (matched != nullptr)
+        reference = *matched;
     if (view_.CurrentView() == ViewKind::Pyramid)
-        return [&scenario, &scale, settings, selection = Selection(),
-                year = view_.DisplayedYear()](Surface& surface) {
-            roz::DrawPyramidChart(surface, scenario, selection, year, scale, settings);
+        return [&scenario, &scale, settings, selection = Selection(), year = view_.DisplayedYear(),
+                reference](Surface& surface) {
+            roz::DrawPyramidChart(surface, scenario, selection, year, scale, settings,
+                                  reference ? &*reference : nullptr);
         };
-    return [&scenario, settings, selection = Selection()](Surface& surface) {
-        roz::DrawTotalsChart(surface, scenario, selection, settings);
+    return [&scenario, settings, selection = Selection(), reference](Surface& surface) {
+        roz::DrawTotalsChart(surface, scenario, selection, settings, reference ? &*reference : nullptr);
     };
 }
 

@@ -2,10 +2,14 @@
 // files, for looking at the layout on a given screen (run it under Xvfb with
 // the screen size wanted, in the directory holding the settings).
 //
-//   roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz
+//   roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz [REFERENCE.roz [YEAR]]
+//
+// With a reference, the pyramid of YEAR and the graph are also shown with
+// it, and the File menu with its comparison commands.
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,12 +20,14 @@
 #include <QThread>
 #include <QToolButton>
 #include <cstdio>
+#include <cstdlib>
 
 #include "arrays_edit.h"
 #include "dialog_style.h"
 #include "graph_settings_dialog.h"
 #include "main_window.h"
 #include "number_symbols.h"
+#include "scenario_file.h"
 
 namespace {
 
@@ -105,6 +111,25 @@ int main(int argc, char* argv[]) {
         std::printf("undone: %s modified=%d\n", qPrintable(window.windowTitle()),
                     int(window.isWindowModified()));
         Save(window, prefix + "-undone.png");
+    }
+    if (argc > 3) {
+        roz::Scenario reference;
+        if (!roz::ReadScenarioFile(argv[3], reference).Ok)
+            return 1;
+        window.SetReference(std::move(reference),
+                            QFileInfo(QString::fromLocal8Bit(argv[3])).fileName().toStdString());
+        Save(window, prefix + "-compare-lines.png");
+        window.findChild<QToolButton*>("ButtonE1")->click();
+        const int year = argc > 4 ? std::atoi(argv[4]) : window.Document().Data().Header.StartYear;
+        for (int step = 0; step < 1000 && window.View().DisplayedYear() < year; ++step)
+            window.findChild<QToolButton*>("ButtonStep")->click();
+        Save(window, prefix + "-compare-pyramid.png");
+        if (auto* menu = window.findChild<QMenu*>("ZZFile")) {
+            menu->popup(window.mapToGlobal(QPoint(10, 20)));
+            Save(window, prefix + "-compare-filemenu.png");
+            menu->hide();
+        }
+        window.findChild<QToolButton*>("ButtonE1")->click();
     }
     window.findChild<QToolButton*>("ButtonE2")->click();
     Save(window, prefix + "-results.png");

@@ -183,6 +183,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     double dpi_ = 96;
     ScreenMetrics screen_;
     ReferenceComparison comparison_;
+    int hintLineHeight_ = 0;  // the hint line's own height while a mismatch wraps below it
 
     QWidget* client_ = nullptr;
     // Menus and their items.

@@ -4,7 +4,9 @@
 // reference outlives the open scenario: a new or opened scenario is matched
 // against the same reference until the user stops comparing.
 
+#include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "main_window.h"
 #include "view_controller.h"
@@ -30,6 +32,14 @@ void MainWindow::OnFileStopComparing() {
     comparison_.StopComparing();
     fileStopComparing_->setEnabled(false);
     infoLabel_->clear();
+    infoLabel_->setToolTip({});
+    if (hintLineHeight_ > 0) {
+        // The hint line as it was: one line, centred.
+        infoLabel_->setWordWrap(false);
+        infoLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        infoLabel_->resize(infoLabel_->width(), hintLineHeight_);
+        hintLineHeight_ = 0;
+    }
     if (view_.Active())
         view_.RedrawCharts();
 }
@@ -39,7 +49,19 @@ const ReferenceOverlay* MainWindow::MatchReference() {
         return nullptr;
     const ReferenceOverlay* overlay = comparison_.Match(document_.Data(), Selection(), view_.DisplayedYear());
     if (const std::optional<std::string> status = comparison_.TakeNewStatus()) {
-        infoLabel_->setText(QString::fromStdString(*status));
+        // The hint line is one line under the tool buttons; the mismatch
+        // wraps onto the free room below it, down to the presentation frame,
+        // and the whole text stays in its tool tip.
+        const QString text = QString::fromStdString(*status);
+        if (hintLineHeight_ == 0)
+            hintLineHeight_ = infoLabel_->height();
+        infoLabel_->setWordWrap(true);
+        infoLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        infoLabel_->setText(text);
+        infoLabel_->setToolTip(text);
+        const int room = std::max(hintLineHeight_, framePresent_->y() - infoLabel_->y());
+        infoLabel_->resize(infoLabel_->width(), std::clamp(infoLabel_->heightForWidth(infoLabel_->width()),
+                                                           hintLineHeight_, room));
         infoLabel_->show();
     }
     return overlay;

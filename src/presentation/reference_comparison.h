@@ -26,7 +26,9 @@ class ReferenceComparison {
     bool Comparing() const { return reference_.has_value(); }
     // nullptr when not comparing; its Indicators() serve the indicators view.
     const ReferenceScenario* Reference() const { return reference_ ? &*reference_ : nullptr; }
-    const IndicatorTable* ReferenceIndicators() const { return reference_ ? &reference_->Indicators() : nullptr; }
+    const IndicatorTable* ReferenceIndicators() const {
+        return reference_ ? &reference_->Indicators() : nullptr;
+    }
 
     // The overlay of one drawing, kept until the next; nullptr when not
     // comparing.

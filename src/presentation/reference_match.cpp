@@ -94,7 +94,8 @@ void MatchPyramid(const Scenario& current, const StateSelection& selection, int 
         return;
     }
     if (!HasEveryYear(current, reference))
-        AddStatus(match.Status, "the reference has other years: drawn in the pyramid only in the years both have");
+        AddStatus(match.Status,
+                  "the reference has other years: drawn in the pyramid only in the years both have");
     std::vector<std::string> missing;
     const std::vector<int> states = PyramidStates(current, selection, reference, missing);
     if (!missing.empty())
@@ -137,7 +138,8 @@ void MatchTotals(const Scenario& current, const Scenario& reference, ReferenceMa
     }
     if (referenceT > 0 && (YearOf(reference, 0) > first || YearOf(reference, referenceT - 1) < last ||
                            int(line.Years.size()) < referenceT))
-        AddStatus(match.Status, "the reference has other years: drawn in the totals graph where they overlap");
+        AddStatus(match.Status,
+                  "the reference has other years: drawn in the totals graph where they overlap");
     match.Overlay.Totals = std::move(line);
 }
 

@@ -34,8 +34,8 @@ struct PyramidReferenceOutline {
 };
 
 struct TotalsReferenceLine {
-    std::vector<int> Years;       // ascending, within the open scenario's years
-    std::vector<double> Totals;   // the whole population in each year
+    std::vector<int> Years;      // ascending, within the open scenario's years
+    std::vector<double> Totals;  // the whole population in each year
 };
 
 // What one drawing of the charts overlays; nullopt where a chart draws no

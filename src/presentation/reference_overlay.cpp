@@ -25,9 +25,11 @@ void DrawHaloLine(const ChartContext& chart, const std::vector<PointF>& points) 
         return;
     const ReferenceLineStyle style = ReferenceStyle(chart);
     for (std::size_t i = 1; i < points.size(); ++i)
-        chart.Target.Line(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, style.Halo, style.HaloWidth);
+        chart.Target.Line(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, style.Halo,
+                          style.HaloWidth);
     for (std::size_t i = 1; i < points.size(); ++i)
-        chart.Target.Line(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, style.Dark, style.Width);
+        chart.Target.Line(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, style.Dark,
+                          style.Width);
 }
 
 double Finite(double v) {
@@ -120,7 +122,8 @@ void DrawTotalsReference(const ChartContext& chart, const Scenario& current, con
     DrawHaloLine(chart, points);
 }
 
-void DrawReferenceLegend(const ChartContext& chart, const Scenario& current, const ReferenceOverlay& reference) {
+void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
+                         const ReferenceOverlay& reference) {
     const LegendLayout l = ChartLegendLayout(chart);
     const ChartFont font = chart.Mapping.Font(chart.Settings.LegendFont, false);
     std::vector<double> widths;
@@ -145,7 +148,8 @@ void DrawReferenceLegend(const ChartContext& chart, const Scenario& current, con
     const int lineHeight = int(std::ceil(chart.Target.LineHeight(font)));
     const int top = RoundHalfEven(y - lineHeight / 2.0);
     const PixelRect name{nameLeft, top, std::max(nameLeft, chart.Target.Width() - 1), top + 2 * lineHeight};
-    chart.Target.Text(name, ReferenceLegendText(reference.Label, current.Header.SmallHeader), font, kLegendText);
+    chart.Target.Text(name, ReferenceLegendText(reference.Label, current.Header.SmallHeader), font,
+                      kLegendText);
 }
 
 }  // namespace roz

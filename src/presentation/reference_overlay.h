@@ -44,7 +44,8 @@ void DrawTotalsReference(const ChartContext& chart, const Scenario& current, con
 // The entry "— reference: <label>" one legend row below the states' rows:
 // a sample of the line in the place of a colour box, then the text, on up
 // to two lines to the surface's right edge.
-void DrawReferenceLegend(const ChartContext& chart, const Scenario& current, const ReferenceOverlay& reference);
+void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
+                         const ReferenceOverlay& reference);
 
 // "— reference: " + label. A variant's small header repeats the header of
 // the scenario it came from and adds what was done; when the label begins

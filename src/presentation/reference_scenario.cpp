@@ -7,7 +7,6 @@
 
 namespace roz {
 
-
 std::string OneLineLabel(const std::string& text) {
     std::string line;
     for (char c : text)

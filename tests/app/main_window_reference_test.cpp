@@ -89,7 +89,8 @@ TEST_F(ReferenceWindowTest, AMismatchIsToldOnceAndTheReferenceOutlivesTheScenari
     Open("four-regions.roz");
     CompareWith(kExamples + "one-state.roz");
     const QString told =
-        "the reference has other age groups: not drawn in the pyramid; the reference has other years: drawn in "
+        "the reference has other age groups: not drawn in the pyramid; the reference has other years: drawn "
+        "in "
         "the totals graph where they overlap";
     EXPECT_EQ(HintLine()->text(), told);
     // Further drawings (a step of the pyramid) do not say it again.

@@ -22,9 +22,8 @@ Scenario ThreeStates() {
 
 TEST(ReferenceMatch, SameShapeDrawsEverythingAndSaysNothing) {
     const Scenario current = ThreeStates();
-    const Scenario reference = test::MakeScenario(3, 4, 5, 1990, 2010, [](int t, int s, int x, int a) {
-        return 2 * Coded(t, s, x, a);
-    });
+    const Scenario reference = test::MakeScenario(
+        3, 4, 5, 1990, 2010, [](int t, int s, int x, int a) { return 2 * Coded(t, s, x, a); });
     const ReferenceMatch match = MatchReference(current, StateSelection::All(), 2000, reference, "high");
     EXPECT_EQ(match.Status, "");
     EXPECT_EQ(match.Overlay.Label, "high");
@@ -55,7 +54,8 @@ TEST(ReferenceMatch, SelectedStatesByNameAndThoseTheReferenceLacks) {
         {{2, 3}, {0}, "the reference has no state \"East\": left out of the pyramid"},
     };
     for (const Case& c : cases) {
-        const ReferenceMatch match = MatchReference(current, StateSelection::Of(c.selected), 1995, reference, "r");
+        const ReferenceMatch match =
+            MatchReference(current, StateSelection::Of(c.selected), 1995, reference, "r");
         EXPECT_EQ(match.Status, c.status);
         if (c.referenceStates.empty()) {
             EXPECT_FALSE(match.Overlay.Pyramid);
@@ -86,7 +86,8 @@ TEST(ReferenceMatch, OtherAgeGroupsOrYearsAreLeftOutWithOneText) {
         // Four groups of another size are other age groups too (and other years).
         // Four groups of another size are other age groups too; its time
         // points 1990, 2000 and 2010 span the whole graph.
-        {4, 10, 1990, 2010, 2000, false, true, "the reference has other age groups: not drawn in the pyramid"},
+        {4, 10, 1990, 2010, 2000, false, true,
+         "the reference has other age groups: not drawn in the pyramid"},
         {4, 5, 2000, 2030, 2000, true, true,
          "the reference has other years: drawn in the pyramid only in the years both have; the reference has "
          "other years: drawn in the totals graph where they overlap"},
@@ -96,7 +97,8 @@ TEST(ReferenceMatch, OtherAgeGroupsOrYearsAreLeftOutWithOneText) {
         {4, 5, 2010, 2030, 2010, true, false,
          "the reference has other years: drawn in the pyramid only in the years both have; the reference has "
          "too few years in common: not drawn in the totals graph"},
-        {4, 5, 1980, 2030, 2010, true, true, "the reference has other years: drawn in the totals graph where they overlap"},
+        {4, 5, 1980, 2030, 2010, true, true,
+         "the reference has other years: drawn in the totals graph where they overlap"},
     };
     for (const Case& c : cases) {
         const Scenario reference = test::MakeScenario(3, c.A, c.n, c.start, c.end, Coded);
@@ -136,8 +138,9 @@ TEST(ReferenceComparison, ProjectsTheReferenceAndTellsEachMismatchOnce) {
     const Dimensions d = comparison.Reference()->Data().Dims();
     EXPECT_EQ(comparison.Reference()->Data().ProjectedPopulation.size(), d.PopulationCells());
     ASSERT_NE(comparison.ReferenceIndicators(), nullptr);
-    EXPECT_NE(comparison.ReferenceIndicators()->Find(Indicator::Population, kWholePopulation, IndicatorSex::All),
-              nullptr);
+    EXPECT_NE(
+        comparison.ReferenceIndicators()->Find(Indicator::Population, kWholePopulation, IndicatorSex::All),
+        nullptr);
 
     const ReferenceOverlay* overlay = comparison.Match(current, StateSelection::All(), 1995);
     ASSERT_NE(overlay, nullptr);

@@ -69,12 +69,30 @@ TEST_F(OverlayFixture, PyramidOutlineIsAStepLineFromTheMiddleHeldWithinTheHalf) 
         std::vector<PointF> points;
     };
     const Case cases[] = {
-        {0, {100, 100, 400, 420},
-         {{400, 421}, {250, 421}, {250, 341}, {100, 341}, {100, 261}, {100, 261}, {100, 181}, {400, 181},
-          {400, 101}, {400, 101}}},
-        {1, {500, 100, 800, 420},
-         {{500, 421}, {530, 421}, {530, 341}, {500, 341}, {500, 261}, {800, 261}, {800, 181}, {650, 181},
-          {650, 101}, {500, 101}}},
+        {0,
+         {100, 100, 400, 420},
+         {{400, 421},
+          {250, 421},
+          {250, 341},
+          {100, 341},
+          {100, 261},
+          {100, 261},
+          {100, 181},
+          {400, 181},
+          {400, 101},
+          {400, 101}}},
+        {1,
+         {500, 100, 800, 420},
+         {{500, 421},
+          {530, 421},
+          {530, 341},
+          {500, 341},
+          {500, 261},
+          {800, 261},
+          {800, 181},
+          {650, 181},
+          {650, 101},
+          {500, 101}}},
     };
     for (const Case& c : cases) {
         RecordingSurface surface(1000, 500);
@@ -128,7 +146,8 @@ TEST_F(OverlayFixture, PyramidDrawsTheOutlineOverTheBarsAndNamesTheReference) {
     const PyramidScale scale = ComputePyramidScale(sc);
     ReferenceOverlay reference;
     reference.Label = "Medium - high fertility";
-    reference.Pyramid = PyramidReferenceOutline{{std::vector<double>(4, 300.0), std::vector<double>(4, 300.0)}};
+    reference.Pyramid =
+        PyramidReferenceOutline{{std::vector<double>(4, 300.0), std::vector<double>(4, 300.0)}};
     for (bool onScreen : {true, false}) {
         RecordingSurface surface(1000, 500, onScreen);
         if (onScreen)

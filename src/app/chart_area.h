@@ -20,6 +20,7 @@ class ChartPicture;
 class ResultsGrid;
 class ScenarioDocument;
 struct PyramidScale;
+struct ReferenceOverlay;
 
 class ChartArea {
   public:

@@ -8,7 +8,6 @@
 // before it does that, the same way for every kind of file it writes.
 
 #include <QString>
-
 #include <functional>
 #include <optional>
 

@@ -82,6 +82,11 @@ void MainWindow::BuildMenus() {
     fileExportUncertainty_ = item(fileMenu_, "FileExportUncertainty", "Export &Uncertainty...",
                                   &MainWindow::OnFileExportUncertainty, false);
     fileMenu_->addSeparator();
+    fileCompareWith_ =
+        item(fileMenu_, "FileCompareWith", "Compare &With...", &MainWindow::OnFileCompareWith, true);
+    fileStopComparing_ =
+        item(fileMenu_, "FileStopComparing", "Stop &Comparing", &MainWindow::OnFileStopComparing, false);
+    fileMenu_->addSeparator();
     filePrint_ = item(fileMenu_, "FilePrint", "&Print", &MainWindow::OnFilePrint, false);
     fileSetup_ = item(fileMenu_, "FileSetup", "Prin&ter Setup...", &MainWindow::OnFileSetup, true);
     fileMenu_->addSeparator();
@@ -282,6 +287,7 @@ void MainWindow::Activate() {
     chartArea_->ResetForNewScenario();
     view_.Attach(&document_.Data().Header);
     view_.StopAnimation();
+    comparison_.ForgetShownStatus();
     editMenu_->menuAction()->setEnabled(true);
     // The commands with a button enable it with them.
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
@@ -410,13 +416,16 @@ void MainWindow::SetAnimationRunning(bool running) {
 
 void MainWindow::DrawPyramidChart() {
     const StateSelection selection = Selection();
-    chartArea_->DrawPyramid(document_, scale_, selection, view_.DisplayedYear(), settings_,
-                            uncertainty_.Overlays(selection));
+    ChartOverlays overlays = uncertainty_.Overlays(selection);
+    overlays.Reference = MatchReference();
+    chartArea_->DrawPyramid(document_, scale_, selection, view_.DisplayedYear(), settings_, overlays);
 }
 
 void MainWindow::DrawTotalsChart() {
     const StateSelection selection = Selection();
-    chartArea_->DrawTotals(document_, selection, settings_, uncertainty_.Overlays(selection));
+    ChartOverlays overlays = uncertainty_.Overlays(selection);
+    overlays.Reference = MatchReference();
+    chartArea_->DrawTotals(document_, selection, settings_, overlays);
 }
 
 void MainWindow::FillResults() {

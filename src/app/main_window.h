@@ -23,6 +23,7 @@
 #include "new_scenario_runner.h"
 #include "parameter_kind.h"
 #include "pyramid_extent.h"
+#include "reference_comparison.h"
 #include "scenario_commands.h"
 #include "scenario_document.h"
 #include "start_dialog.h"
@@ -93,6 +94,15 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnFileExportChart();
     // The uncertainty bands' quantiles as roz-cli simulate writes them.
     void OnFileExportUncertainty();
+    // "Compare &With...": a scenario file as the reference over the charts;
+    // "Stop &Comparing" ends it (main_window_reference.cpp).
+    void OnFileCompareWith();
+    void OnFileStopComparing();
+    // Any scenario (a file read, or one in memory such as the scenario
+    // before a variant) as the reference, named by `label` when it has no
+    // small header; the charts are drawn again with it.
+    void SetReference(Scenario scenario, const std::string& label);
+    const ReferenceComparison& Comparison() const { return comparison_; }
     void OnFileExit();
     // The document's history: "&Undo <name>" and "&Redo <name>".
     void OnEditUndo();
@@ -166,6 +176,14 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The screen drawing of the visible chart on a picture of width × height.
     ChartDrawing ScreenDrawing(int width, int height);
 
+    // The reference's overlay for the charts as they are now (the state
+    // list's selection, the year shown), and its mismatch on the hint line
+    // once; nullptr when not comparing.
+    // A copy of the matched reference for a drawing that outlives this
+    // moment (a printed page, an exported file); empty without one.
+    std::shared_ptr<const ReferenceOverlay> KeptReference();
+    const ReferenceOverlay* MatchReference();
+
     // The document's notice: activation for a new scenario; the state list
     // after a presentation change; both charts (and the table when it is
     // shown and the results changed); the caption and the undo commands.
@@ -189,6 +207,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QString workingDirectory_;
     double dpi_ = 96;
     ScreenMetrics screen_;
+    ReferenceComparison comparison_;
+    int hintLineHeight_ = 0;  // the hint line's own height while a mismatch wraps below it
 
     QWidget* client_ = nullptr;
     // Menus and their items.
@@ -206,6 +226,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* fileSetup_ = nullptr;
     QAction* fileExportChart_ = nullptr;
     QAction* fileExportUncertainty_ = nullptr;
+    QAction* fileCompareWith_ = nullptr;
+    QAction* fileStopComparing_ = nullptr;
     QAction* fileExit_ = nullptr;
     QAction* editUndo_ = nullptr;
     QAction* editRedo_ = nullptr;

@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "prompts.h"
 #include "pyramid_chart.h"
+#include "reference_match.h"
 #include "totals_chart.h"
 #include "wait_cursor.h"
 
@@ -24,6 +25,11 @@ ChartPrinter& MainWindow::Printer() {
     return *printer_;
 }
 
+std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
+    const ReferenceOverlay* matched = MatchReference();
+    return matched != nullptr ? std::make_shared<const ReferenceOverlay>(*matched) : nullptr;
+}
+
 ChartDrawing MainWindow::PageDrawing() {
     if (!view_.Active())
         return {};
@@ -31,15 +37,18 @@ ChartDrawing MainWindow::PageDrawing() {
     const PyramidScale& scale = scale_;
     const ChartSettings& settings = settings_;
     const StateSelection selection = Selection();
-    const ChartOverlays overlays = uncertainty_.Overlays(selection);
+    ChartOverlays overlays = uncertainty_.Overlays(selection);
+    // The reference as on screen, kept with the drawing.
+    const std::shared_ptr<const ReferenceOverlay> reference = KeptReference();
+    overlays.Reference = reference.get();
     switch (view_.CurrentView()) {
         case ViewKind::Pyramid:
-            return [&scenario, &scale, &settings, selection, overlays,
+            return [&scenario, &scale, &settings, selection, overlays, reference,
                     year = view_.DisplayedYear()](Surface& surface) {
                 DrawPyramidPage(surface, scenario, selection, year, scale, settings, overlays);
             };
         case ViewKind::Lines:
-            return [&scenario, &settings, selection, overlays](Surface& surface) {
+            return [&scenario, &settings, selection, overlays, reference](Surface& surface) {
                 DrawTotalsPage(surface, scenario, selection, settings, overlays);
             };
         case ViewKind::Results:
@@ -58,13 +67,15 @@ ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
     const Scenario& scenario = document_.Data();
     const PyramidScale& scale = scale_;
     const StateSelection selection = Selection();
-    const ChartOverlays overlays = uncertainty_.Overlays(selection);
+    ChartOverlays overlays = uncertainty_.Overlays(selection);
+    const std::shared_ptr<const ReferenceOverlay> reference = KeptReference();
+    overlays.Reference = reference.get();
     if (view_.CurrentView() == ViewKind::Pyramid)
-        return [&scenario, &scale, settings, selection, overlays,
+        return [&scenario, &scale, settings, selection, overlays, reference,
                 year = view_.DisplayedYear()](Surface& surface) {
             roz::DrawPyramidChart(surface, scenario, selection, year, scale, settings, overlays);
         };
-    return [&scenario, settings, selection, overlays](Surface& surface) {
+    return [&scenario, settings, selection, overlays, reference](Surface& surface) {
         roz::DrawTotalsChart(surface, scenario, selection, settings, overlays);
     };
 }

@@ -135,6 +135,31 @@ bool ScenarioCommands::OpenPath(const std::string& path) {
     return true;
 }
 
+std::optional<Scenario> ScenarioCommands::ReadReference(std::string& path) {
+    FileDialogRequest request;
+    request.Title = QStringLiteral("Compare With");
+    request.Filter = kOpenFilter;
+    request.DefaultSuffix = QStringLiteral("roz");
+    request.ProposedPath = ProposedFolder();
+    request.ConfirmOverwrite = false;
+    const std::optional<QString> chosen = CurrentPrompts().OpenFile(host_.DialogParent(), request);
+    if (!chosen)
+        return std::nullopt;
+    host_.RepaintWindow();
+    path = chosen->toStdString();
+    Scenario scenario;
+    FileResult read;
+    {
+        WaitCursor wait;
+        read = ReadScenarioFile(path, scenario, [this](std::string_view text) { host_.ShowProgress(text); });
+        host_.ShowProgress({});
+    }
+    if (!read.Ok) {
+        ReportFailure(FileCommand::OpenScenario, read);
+        return std::nullopt;
+    }
+    return scenario;
+}
 bool ScenarioCommands::WriteTo(const std::string& path) {
     const std::optional<FileResult> written = WriteAskingBeforeInPlace(
         host_.DialogParent(), TitleOf(FileCommand::SaveScenario),

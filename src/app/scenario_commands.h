@@ -6,6 +6,7 @@
 // question and file dialog goes through CurrentPrompts().
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,10 @@ class ScenarioCommands {
     void Open();
     // Open without the dialog (the command line): the read and activation.
     bool OpenPath(const std::string& path);
+    // "Compare &With...": a scenario file chosen in the open dialog and read
+    // (the reader's message on failure), which does not become the
+    // document; nullopt when cancelled or not read. `path` gets its name.
+    std::optional<Scenario> ReadReference(std::string& path);
     void Save();
     void SaveAs();
     // "Save &Results...": the projection's results as a ";"-separated file.

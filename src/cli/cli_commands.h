@@ -25,6 +25,7 @@ int RunQuantiles(const Arguments& args);   // cli_quantiles.cpp
 int RunData(const Arguments& args);        // cli_data.cpp
 int RunImport(const Arguments& args);      // cli_data.cpp
 int RunIndicators(const Arguments& args);  // cli_indicators.cpp
+int RunCompare(const Arguments& args);     // cli_compare.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
 // roz-cli's render: runs roz-render with the whole command line and returns

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "printer_font.h"
 #include "pyramid_chart.h"
 #include "pyramid_extent.h"
+#include "reference_match.h"
+#include "reference_scenario.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
 #include "settings_file.h"
@@ -65,6 +68,7 @@ struct RenderOptions {
     std::string States;
     std::string Size;
     std::string Workdir;
+    std::string Reference;
     bool Mono = false;
 };
 
@@ -103,6 +107,8 @@ int RunRender(const Arguments& args) {
             ok = value(o.Out);
         else if (a == "--workdir")
             ok = value(o.Workdir);
+        else if (a == "--reference")
+            ok = value(o.Reference);
         else if (a == "--mono")
             o.Mono = true;
         else if (!a.empty() && a[0] == '-')
@@ -174,9 +180,25 @@ int RunRender(const Arguments& args) {
         selection = StateSelection::Of(states);
     }
 
+    std::optional<ReferenceScenario> reference;
+    if (!o.Reference.empty()) {
+        Scenario other;
+        if (!LoadScenario(o.Reference, other))
+            return kExitFileError;
+        reference.emplace(std::move(other), o.Reference.substr(o.Reference.find_last_of('/') + 1));
+    }
+
     const auto app = MakeOffscreenApplication();
     ProjectScenario(scenario);
     const PyramidScale scale = ComputePyramidScale(scenario);
+    ReferenceMatch match;
+    const ReferenceOverlay* overlay = nullptr;
+    if (reference) {
+        match = MatchReference(scenario, selection, year, reference->Data(), reference->Label());
+        overlay = &match.Overlay;
+        if (!match.Status.empty())
+            PrintError("roz-cli: " + match.Status + "\n");
+    }
 
     const std::string settingsPath = SettingsPathIn(o.Workdir);
     if (ReadSetting(kSettingsSection, "LTotalPosition", settingsPath).empty() &&
@@ -188,15 +210,15 @@ int RunRender(const Arguments& args) {
     const bool pyramid = o.Chart == "pyramid";
     ChartDrawing screen = [&](Surface& s) {
         if (pyramid)
-            DrawPyramidChart(s, scenario, selection, year, scale, settings);
+            DrawPyramidChart(s, scenario, selection, year, scale, settings, ReferenceOverlays(overlay));
         else
-            DrawTotalsChart(s, scenario, selection, settings);
+            DrawTotalsChart(s, scenario, selection, settings, ReferenceOverlays(overlay));
     };
     ChartDrawing page = [&](Surface& s) {
         if (pyramid)
-            DrawPyramidPage(s, scenario, selection, year, scale, settings);
+            DrawPyramidPage(s, scenario, selection, year, scale, settings, ReferenceOverlays(overlay));
         else
-            DrawTotalsPage(s, scenario, selection, settings);
+            DrawTotalsPage(s, scenario, selection, settings, ReferenceOverlays(overlay));
     };
     FileResult written;
     FileTask task = FileTask::RenderPicture;

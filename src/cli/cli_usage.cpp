@@ -13,6 +13,9 @@ constexpr const char* kSynopses[] = {
     "indicators IN.roz OUT.csv     project, then write births, deaths, migration, transfers,\n"
     "                                rates, TFR, e0, population, dependency ratios and median\n"
     "                                age per state, sex and year as tidy CSV (\".\", LF)",
+    "compare A.roz B.roz OUT.csv   project both, then write their indicators side by side:\n"
+    "                                indicator,state,sex,year,a,b,difference (b - a), a row\n"
+    "                                where both have the indicator, state, sex and year",
     "fit IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
     "         [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
     "                                fit each schedule (state from 1, sex, period by its\n"
@@ -54,11 +57,13 @@ constexpr const char* kSynopses[] = {
     "                                the bad rows as FILE:LINE: reason",
 #ifdef ROZ_CLI_RENDER
     "render IN.roz --chart pyramid|totals [--year Y] [--states 1,3|all|none]\n"
-    "         [--size WxH] [--mono] [--workdir DIR] --out FILE.png|.svg|.pdf\n"
+    "         [--size WxH] [--mono] [--workdir DIR] [--reference B.roz]\n"
+    "         --out FILE.png|.svg|.pdf\n"
     "                                project, then draw one chart: .png/.svg as on screen\n"
     "                                (default 1200x800), .pdf as printed (A4 landscape,\n"
     "                                300 dpi; --mono: monochrome printer); settings from\n"
-    "                                dozorar.ini in DIR (default: the current directory)",
+    "                                dozorar.ini in DIR (default: the current directory);\n"
+    "                                B drawn over it as the reference",
 #endif
 };
 

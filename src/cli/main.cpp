@@ -17,6 +17,7 @@ constexpr Command kCommands[] = {
     {"summary", RunSummary}, {"fit", RunFit},           {"change", RunChange},
     {"variant", RunVariant}, {"simulate", RunSimulate}, {"quantiles", RunQuantiles},
     {"data", RunData},       {"import", RunImport},     {"indicators", RunIndicators},
+    {"compare", RunCompare},
 };
 
 int Main(int argc, char** argv) {

@@ -17,6 +17,7 @@
 
 #include "projection.h"
 #include "scenario.h"
+#include "whole_population.h"
 
 namespace roz {
 
@@ -48,9 +49,6 @@ inline constexpr Indicator kIndicators[] = {
 enum class IndicatorSex { Male, Female, All };
 inline constexpr IndicatorSex kIndicatorSexes[] = {IndicatorSex::Male, IndicatorSex::Female,
                                                    IndicatorSex::All};
-
-// The state of a row that stands for the whole population (all states).
-inline constexpr int kWholePopulation = -1;
 
 // Whether an indicator has a value per period (from time point p to p + 1)
 // rather than per time point.

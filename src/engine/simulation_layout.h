@@ -18,14 +18,14 @@
 #include <string_view>
 
 #include "dimensions.h"
+#include "whole_population.h"
 
 namespace roz {
 
 enum class PathQuantity { Population, OldDependency, MedianAge, Tfr, E0, NetMigration };
 
-inline constexpr int kWholePopulation = -1;  // the state of the whole population's values
-inline constexpr int kBothSexes = 2;         // the sex of values of both sexes (0 males, 1 females)
-inline constexpr int kAllAges = -1;          // the age group of values of every age
+inline constexpr int kBothSexes = 2;  // the sex of values of both sexes (0 males, 1 females)
+inline constexpr int kAllAges = -1;   // the age group of values of every age
 
 // Names of the file: "population", "old_dependency", …; "male", "female",
 // "all".

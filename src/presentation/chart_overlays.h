@@ -79,13 +79,25 @@ struct UncertaintyOverlay {
     SexAgeTimeValues<Spread> Pyramid;
 };
 
+struct ReferenceOverlay;  // reference_overlay.h
+
 struct ChartOverlays {
     std::shared_ptr<const UncertaintyOverlay> Uncertainty;
+    // A reference scenario compared with the open one: its pyramid outline
+    // and its total population line. Owned by whoever compares.
+    const ReferenceOverlay* Reference = nullptr;
 
-    bool Empty() const { return !Uncertainty; }
+    bool Empty() const { return !Uncertainty && Reference == nullptr; }
 };
 
 // No overlay: what the charts draw when given none.
 inline const ChartOverlays kNoChartOverlays{};
+
+// The overlays of a reference alone (nullptr: none).
+inline ChartOverlays ReferenceOverlays(const ReferenceOverlay* reference) {
+    ChartOverlays overlays;
+    overlays.Reference = reference;
+    return overlays;
+}
 
 }  // namespace roz

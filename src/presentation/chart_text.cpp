@@ -46,24 +46,25 @@ void DrawChartText(const ChartContext& chart, std::string_view element, std::str
                       chart.Mapping.Font(font, true), layout);
 }
 
+LegendLayout ChartLegendLayout(const ChartContext& chart) {
+    if (chart.Mapping.OnScreen())
+        return chart.Settings.Legend;
+    const PixelRect& a = chart.Mapping.Area();
+    const PixelRect r = chart.Mapping.Map(chart.Settings.LegendPosition);
+    const PositionSetting& c = chart.Settings.ColorPosition;
+    return {r.Left,
+            r.Top,
+            r.Right,
+            r.Bottom,
+            RoundHalfEven(c.Left * a.Width() / 100),
+            RoundHalfEven(c.Top * a.Height() / 100),
+            RoundHalfEven(c.Right * a.Width() / 100),
+            RoundHalfEven(c.Bottom * a.Height() / 100)};
+}
+
 void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
     const ScenarioHeader& h = scenario.Header;
-    LegendLayout l;
-    if (chart.Mapping.OnScreen()) {
-        l = chart.Settings.Legend;
-    } else {
-        const PixelRect& a = chart.Mapping.Area();
-        const PixelRect r = chart.Mapping.Map(chart.Settings.LegendPosition);
-        const PositionSetting& c = chart.Settings.ColorPosition;
-        l = {r.Left,
-             r.Top,
-             r.Right,
-             r.Bottom,
-             RoundHalfEven(c.Left * a.Width() / 100),
-             RoundHalfEven(c.Top * a.Height() / 100),
-             RoundHalfEven(c.Right * a.Width() / 100),
-             RoundHalfEven(c.Bottom * a.Height() / 100)};
-    }
+    const LegendLayout l = ChartLegendLayout(chart);
     const bool mono = !chart.Mapping.OnScreen() && chart.Target.Monochrome();
     const ChartFont font = chart.Mapping.Font(chart.Settings.LegendFont, false);
     std::vector<std::string> names;

@@ -49,4 +49,9 @@ void DrawChartText(const ChartContext& chart, std::string_view element, std::str
 // and arranged by ArrangeLegend: in full wherever the legend's width allows.
 void DrawLegend(const ChartContext& chart, const Scenario& scenario);
 
+// The legend's rectangle and colour box of this drawing: on screen
+// settings.Legend, on paper LegendPosition and ColorPosition mapped onto the
+// print area.
+LegendLayout ChartLegendLayout(const ChartContext& chart);
+
 }  // namespace roz

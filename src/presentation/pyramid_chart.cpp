@@ -11,6 +11,7 @@
 #include "overlay_key.h"
 #include "pyramid_overlays.h"
 #include "pyramid_step.h"
+#include "reference_overlay.h"
 #include "scenario.h"
 #include "settings_file.h"
 #include "surface.h"
@@ -173,6 +174,10 @@ void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::
         const double barLength = DrawPyramidBar(chart, input, r, a, sex);
         DrawPyramidBarOverlays(chart, input, r, a, sex, barLength);
     }
+    if (input.Overlays.Reference != nullptr && input.Overlays.Reference->Pyramid)
+        DrawPyramidReference(chart, *input.Overlays.Reference->Pyramid, r, sex,
+                             EffectiveExtent(input.Data.Header.PyramidExtent, input.Scale.AutomaticExtent,
+                                             chart.Mapping.OnScreen()));
     if (chart.Mapping.OnScreen()) {
         DrawLegend(chart, input.Data);
         DrawOverlayKey(chart, OverlayKeyEntries(input.Overlays, OverlayKeyChart::Pyramid));
@@ -236,6 +241,8 @@ void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSel
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawAgeLabels(chart, scenario);
+    if (overlays.Reference != nullptr)
+        DrawReferenceLegend(chart, scenario, *overlays.Reference);
 }
 
 void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
@@ -252,6 +259,8 @@ void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSele
     DrawAgeLabels(chart, scenario);
     DrawLegend(chart, scenario);
     DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Pyramid));
+    if (overlays.Reference != nullptr)
+        DrawReferenceLegend(chart, scenario, *overlays.Reference);
 }
 
 }  // namespace roz

@@ -22,6 +22,7 @@ namespace roz {
 struct Scenario;
 class Surface;
 struct ChartSettings;
+struct ReferenceOverlay;
 
 // Everything one pyramid drawing reads besides the surface and settings.
 struct PyramidInput {

@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "overlay_key.h"
+#include "reference_overlay.h"
 #include "scenario.h"
 #include "settings_file.h"
 #include "surface.h"
@@ -53,7 +54,11 @@ double TotalsScaleMaximum(const Scenario& scenario, const ChartOverlays& overlay
     double m = TotalsOverlayMaximum(overlays);
     for (int t = 0; t < scenario.Dims().T(); ++t)
         m = std::max(m, WholeTotal(scenario, t));
-    return RoundNice(m, false, 2);
+    const double own = RoundNice(m, false, 2);
+    // A reference's line shares the scale.
+    return overlays.Reference != nullptr
+               ? std::max(own, CommonTotalsScaleMaximum(scenario, overlays.Reference))
+               : own;
 }
 
 std::string TotalsValueLabelText(double V, int i) {
@@ -83,7 +88,8 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
     const int N = scenario.Dims().T();
     if (N < 2)
         return;
-    const TotalsAxes axes = MakeTotalsAxes(g, N, TotalsScaleMaximum(scenario, overlays));
+    const double V = TotalsScaleMaximum(scenario, overlays);
+    const TotalsAxes axes = MakeTotalsAxes(g, N, V);
     const std::vector<double>& x = axes.X;
 
     // Upper line left to right, lower line right to left, first point again.
@@ -117,6 +123,8 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
         lower = upper;
     }
     DrawTotalsOverlays(chart, axes, overlays);
+    if (overlays.Reference != nullptr && overlays.Reference->Totals)
+        DrawTotalsReference(chart, scenario, *overlays.Reference->Totals, g, V);
 }
 
 void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
@@ -157,6 +165,8 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
     DrawTotalsAreas(chart, scenario, selection, g, overlays);
     if (onScreen) {
         DrawLegend(chart, scenario);
+        if (overlays.Reference != nullptr)
+            DrawReferenceLegend(chart, scenario, *overlays.Reference);
         DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
     }
 }
@@ -201,6 +211,8 @@ void DrawTotalsPage(Surface& surface, const Scenario& scenario, const StateSelec
     for (int i = 0; i <= 5; ++i)
         DrawTotalsValueLabel(chart, scenario, i, overlays);
     DrawLegend(chart, scenario);
+    if (overlays.Reference != nullptr)
+        DrawReferenceLegend(chart, scenario, *overlays.Reference);
     DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
 }
 

@@ -22,6 +22,7 @@ namespace roz {
 struct Scenario;
 class Surface;
 struct ChartSettings;
+struct ReferenceOverlay;
 
 // The whole graph on screen: clears the surface; headers (centred,
 // word-wrapped), the frame with ticks, year labels, grid lines, areas and

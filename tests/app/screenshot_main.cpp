@@ -2,10 +2,14 @@
 // files, for looking at the layout on a given screen (run it under Xvfb with
 // the screen size wanted, in the directory holding the settings).
 //
-//   roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz
+//   roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz [REFERENCE.roz [YEAR]]
+//
+// With a reference, the pyramid of YEAR and the graph are also shown with
+// it, and the File menu with its comparison commands.
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -18,6 +22,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -31,6 +36,7 @@
 #include "main_window.h"
 #include "number_symbols.h"
 #include "prompts.h"
+#include "scenario_file.h"
 
 namespace {
 
@@ -183,6 +189,25 @@ int main(int argc, char* argv[]) {
         box.show();
         Save(window, prefix + "-refused.png");
         box.hide();
+    }
+    if (argc > 3) {
+        roz::Scenario reference;
+        if (!roz::ReadScenarioFile(argv[3], reference).Ok)
+            return 1;
+        window.SetReference(std::move(reference),
+                            QFileInfo(QString::fromLocal8Bit(argv[3])).fileName().toStdString());
+        Save(window, prefix + "-compare-lines.png");
+        window.findChild<QToolButton*>("ButtonE1")->click();
+        const int year = argc > 4 ? std::atoi(argv[4]) : window.Document().Data().Header.StartYear;
+        for (int step = 0; step < 1000 && window.View().DisplayedYear() < year; ++step)
+            window.findChild<QToolButton*>("ButtonStep")->click();
+        Save(window, prefix + "-compare-pyramid.png");
+        if (auto* menu = window.findChild<QMenu*>("ZZFile")) {
+            menu->popup(window.mapToGlobal(QPoint(10, 20)));
+            Save(window, prefix + "-compare-filemenu.png");
+            menu->hide();
+        }
+        window.findChild<QToolButton*>("ButtonE1")->click();
     }
     window.findChild<QToolButton*>("ButtonE2")->click();
     Save(window, prefix + "-results.png");

@@ -21,6 +21,24 @@ expect_status 0 "monochrome pdf" "$cli" render "$four" --chart totals --mono --w
 [ "$(magic "$work/t.pdf" 5)" = "%PDF-" ] || fail "pdf is not a PDF"
 expect_status 0 "one-state pyramid pdf" "$cli" render "$examples/one-state.roz" --chart pyramid \
   --workdir "$data" --out "$work/o.pdf"
+# A reference over the chart in every format; what does not match is told
+# on stderr, a reference that cannot be read exits 1.
+expect_status 0 "variant" "$cli" variant "$four" "$work/high.roz" --fertility-shift 0.5 --note "high"
+for out in rp.png rp.svg rp.pdf; do
+  expect_status 0 "pyramid $out with a reference" "$cli" render "$four" --chart pyramid --year 2010 --states 1,3 \
+    --reference "$work/high.roz" --workdir "$data" --out "$work/$out"
+  grep -q "reference" "$work/err" && fail "$out: a matching reference gives a message: $(head -1 "$work/err")"
+done
+grep -q "reference: high" "$work/rp.svg" || fail "svg legend does not name the reference"
+cmp -s "$work/rp.png" "$work/p.png" && fail "the reference changes nothing in the png"
+expect_status 0 "totals with other age groups" "$cli" render "$four" --chart totals --mono \
+  --reference "$examples/one-state.roz" --workdir "$data" --out "$work/rt.pdf"
+grep -q "the reference has other age groups: not drawn in the pyramid" "$work/err" || fail "mismatch not told"
+expect_status 1 "missing reference" "$cli" render "$four" --chart totals --reference "$work/none.roz" \
+  --workdir "$data" --out "$work/none.png"
+[ -e "$work/none.png" ] && fail "a picture without its reference"
+expect_status 2 "reference without a file" "$cli" render "$four" --chart totals --out "$work/x.png" --reference
+
 # Settings from the current directory by default; a missing file only warns.
 (cd "$data" && "$cli" render "$four" --chart pyramid --out "$work/cwd.png") >/dev/null 2>&1 ||
   fail "settings from the working directory"

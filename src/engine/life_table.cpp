@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "double_double.h"
@@ -33,6 +34,12 @@ ROZ_INLINE double ProbabilityOfDying(int n, double rate) {
 // single-table entry points are the same routines with a batch of one
 // (B = 1), whose scratch is the table itself.
 constexpr int kBatch = 8;
+
+// std::isnormal as two comparisons, which vectorise (NaN fails both).
+ROZ_INLINE bool IsNormal(double v) {
+    const double magnitude = std::fabs(v);
+    return magnitude >= std::numeric_limits<double>::min() && magnitude <= std::numeric_limits<double>::max();
+}
 
 // The log form of the curve for one table, where the written powers leave
 // the range of doubles. With long tables (one-year groups, A up to 101) a
@@ -92,8 +99,8 @@ ROZ_INLINE void ExtendCurves(int A, int cells, double* q, int count) {
         const double c1 = qb[t] / NonZero(power1[t]);
         const double c2 = qd[t] / NonZero(power2[t]);
         level[t] = std::sqrt(c1 * c2);
-        asWritten[t] = std::isnormal(power1[t]) & std::isnormal(power2[t]) & std::isnormal(c1 * c2) &
-                       std::isnormal(rho1[t] * rho2[t]);
+        asWritten[t] =
+            IsNormal(power1[t]) & IsNormal(power2[t]) & IsNormal(c1 * c2) & IsNormal(rho1[t] * rho2[t]);
     }
     double powerHi[B], powerLo[B];
     WholePowers<B>(growth, A, powerHi, powerLo);
@@ -101,8 +108,9 @@ ROZ_INLINE void ExtendCurves(int A, int cells, double* q, int count) {
         if (k > A)
             MultiplyLanes<B>(powerHi, powerLo, growth);
         double* row = q + std::size_t(k - 1) * B;
+#pragma GCC unroll 1
         for (int t = 0; t < B; ++t) {
-            asWritten[t] = asWritten[t] & std::isnormal(powerHi[t]);
+            asWritten[t] = asWritten[t] & IsNormal(powerHi[t]);
             row[t] = MinOf(1.0, level[t] * powerHi[t]);
         }
     }

@@ -341,6 +341,14 @@ ROZ_INLINE void FoldExtendedAges(const double* w, double* out, std::size_t a, st
     out[a - 1] = CappedToFinite(open);
 }
 
+// Time point t of the work population folded into the result.
+[[gnu::noinline]] void FoldTimePoint(const Dimensions& d, const RunArrays& run, int t, double* out) {
+    const std::size_t a = std::size_t(d.A);
+    for (int s = 0; s < d.S; ++s)
+        for (int x = 0; x < 2; ++x)
+            FoldExtendedAges(run.Work(t, s, x), out + PopulationPosition(d, t, s, x, 0), a, run.e);
+}
+
 // The whole run; Counting adds the births and deaths into components. The
 // run without them is its own instantiation, compiled as if the counting did
 // not exist.
@@ -436,10 +444,7 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
             run.FirstPeriod = p;
         }
         ProjectPeriod<Counting>(d, run, F, G, R, p, rows, ws, components);
-        for (int s = 0; s < S; ++s)
-            for (int x = 0; x < 2; ++x)
-                FoldExtendedAges(run.Work(p + 1, s, x),
-                                 populationOut.data() + PopulationPosition(d, p + 1, s, x, 0), a, e);
+        FoldTimePoint(d, run, p + 1, populationOut.data());
     }
     std::copy_n(ws.LifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
                 lifeExpectancyOut.begin());

@@ -54,6 +54,14 @@ void BM_ProjectionOneYearOneState(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectionOneYearOneState)->Unit(benchmark::kMicrosecond);
 
+// (e) a long run of short periods, a fresh run: S = 2, n = 1, A = 4,
+// P = 1023. The work population of two time points and the life tables
+// computed a block of periods at a time keep its memory small.
+void BM_ProjectionLongOneYear(benchmark::State& state) {
+    Project(state, 1, 4, 2, 1023, false);
+}
+BENCHMARK(BM_ProjectionLongOneYear)->Unit(benchmark::kMicrosecond);
+
 // (d) S = 1 … 64 at P = 10, A = 21, n = 5; the transitions make the work grow
 // as S².
 void BM_ProjectionStateScaling(benchmark::State& state) {

@@ -39,8 +39,12 @@ ROZ_INLINE DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
 }
 
 // (hi[t] + lo[t])·x[t] for each of the B lanes.
+// The loops over the lanes are kept loops (GCC would otherwise unroll them
+// into B scalar chains before it vectorises), so that they become vector
+// instructions over the lanes.
 template <int B>
-ROZ_INLINE void MultiplyLanes(double* hi, double* lo, const double* x) {
+ROZ_INLINE void MultiplyLanes(double* __restrict hi, double* __restrict lo, const double* __restrict x) {
+#pragma GCC unroll 1
     for (int t = 0; t < B; ++t) {
         const DoubleDouble r = Multiply(DoubleDouble{hi[t], lo[t]}, x[t]);
         hi[t] = r.Hi;
@@ -65,6 +69,7 @@ ROZ_INLINE void WholePowers(const double* x, int k, double* hi, double* lo) {
     bool first = true;
     while (k > 0) {
         if (k & 1) {
+#pragma GCC unroll 1
             for (int t = 0; t < B; ++t) {
                 const DoubleDouble r = first
                                            ? DoubleDouble{squareHi[t], squareLo[t]}
@@ -76,6 +81,7 @@ ROZ_INLINE void WholePowers(const double* x, int k, double* hi, double* lo) {
         }
         k >>= 1;
         if (k > 0) {
+#pragma GCC unroll 1
             for (int t = 0; t < B; ++t) {
                 const DoubleDouble s =
                     Multiply(DoubleDouble{squareHi[t], squareLo[t]}, {squareHi[t], squareLo[t]});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
+#include <vector>
 
 #include "double_double.h"
 #include "numeric_helpers.h"
@@ -24,44 +26,58 @@ ROZ_INLINE double ProbabilityOfDying(int n, double rate) {
 // ComputeLifeTables computes its tables eight at a time, side by side: the
 // fitted curve's powers and the survivorship of one table are chains of
 // dependent operations, and running eight independent chains together keeps
-// the processor's vector units busy instead of waiting on each result. Every
-// table is computed exactly as it would be alone; the single-table entry
-// points are the same routines with a batch of one (B = 1).
+// the processor's vector units busy instead of waiting on each result. The
+// tables of a batch are laid out group by group in a scratch array (group k
+// of table t at (k − 1)·B + t), so that the eight lanes of every step lie
+// side by side in memory and the steps become vector instructions over the
+// whole batch. Every table is computed exactly as it would be alone; the
+// single-table entry points are the same routines with a batch of one
+// (B = 1), whose scratch is the table itself.
 constexpr int kBatch = 8;
+
+// std::isnormal as two comparisons, which vectorise (NaN fails both).
+ROZ_INLINE bool IsNormal(double v) {
+    const double magnitude = std::fabs(v);
+    return magnitude >= std::numeric_limits<double>::min() && magnitude <= std::numeric_limits<double>::max();
+}
 
 // The log form of the curve for one table, where the written powers leave
 // the range of doubles. With long tables (one-year groups, A up to 101) a
 // steep or tiny ratio overflows ρ^A, the level becomes 0 and the curve 0·∞.
 // The powers cancel algebraically:
 //   q_k = √(q_{A−2}·q_A) · ρ1^((k−A+2)/2) · ρ2^((k−A)/2),
-// which is evaluated with logarithms, where nothing can overflow.
-void ExtendCurveByLogarithms(int A, int cells, double* q, double qa, double qb, double qc, double qd) {
+// which is evaluated with logarithms, where nothing can overflow. Group k of
+// the table is q[(k − 1)·stride].
+void ExtendCurveByLogarithms(int A, int cells, double* q, std::size_t stride, double qa, double qb, double qc,
+                             double qd) {
     const double logB = std::log(qb), logD = std::log(qd);
     const double logRho1 = logB - std::log(NonZero(qa));
     const double logRho2 = logD - std::log(NonZero(qc));
     const double logLevel = 0.5 * (logB + logD);
     for (int k = A; k <= cells; ++k) {
         const double logQ = logLevel + 0.5 * (k - (A - 2)) * logRho1 + 0.5 * (k - A) * logRho2;
-        q[k - 1] = MinOf(1.0, std::exp(logQ));
+        q[std::size_t(k - 1) * stride] = MinOf(1.0, std::exp(logQ));
     }
 }
 
-// Probabilities of dying of the groups A … cells (1-based) of `count` tables
-// (at most B), whose groups 1 … A are filled: q[t] is table t.
+// Probabilities of dying of the groups A … cells (1-based) of the B tables of
+// a batch laid out group by group (group k of table t at q[(k − 1)·B + t]),
+// whose groups 1 … A are filled; the first `count` tables are used, the
+// others are computed along and ignored.
 template <int B>
-ROZ_INLINE void ExtendCurves(int A, int cells, double* const* q, int count) {
+ROZ_INLINE void ExtendCurves(int A, int cells, double* q, int count) {
     if (A < 1 || A > cells)
         return;
     // The four groups the curve is fitted on (1-based), A−3 … A. A table of
     // fewer than four groups reuses its first group for the missing ones.
-    auto group = [](int g) { return std::max(1, g) - 1; };
+    auto group = [](int g) { return std::size_t(std::max(1, g) - 1) * B; };
     double qa[B], qb[B], qc[B], qd[B];
     for (int t = 0; t < B; ++t) {
         const bool used = t < count;  // unused lanes compute a flat curve of 1s
-        qa[t] = used ? q[t][group(A - 3)] : 1.0;
-        qb[t] = used ? q[t][group(A - 2)] : 1.0;
-        qc[t] = used ? q[t][group(A - 1)] : 1.0;
-        qd[t] = used ? q[t][group(A)] : 1.0;
+        qa[t] = used ? q[group(A - 3) + t] : 1.0;
+        qb[t] = used ? q[group(A - 2) + t] : 1.0;
+        qc[t] = used ? q[group(A - 1) + t] : 1.0;
+        qd[t] = used ? q[group(A) + t] : 1.0;
     }
 
     // The curve q_k = √(c1·c2)·(√(ρ1·ρ2))^k with the growth ratios
@@ -83,107 +99,142 @@ ROZ_INLINE void ExtendCurves(int A, int cells, double* const* q, int count) {
         const double c1 = qb[t] / NonZero(power1[t]);
         const double c2 = qd[t] / NonZero(power2[t]);
         level[t] = std::sqrt(c1 * c2);
-        asWritten[t] = std::isnormal(power1[t]) & std::isnormal(power2[t]) & std::isnormal(c1 * c2) &
-                       std::isnormal(rho1[t] * rho2[t]);
+        asWritten[t] =
+            IsNormal(power1[t]) & IsNormal(power2[t]) & IsNormal(c1 * c2) & IsNormal(rho1[t] * rho2[t]);
     }
     double powerHi[B], powerLo[B];
     WholePowers<B>(growth, A, powerHi, powerLo);
     for (int k = A; k <= cells; ++k) {
         if (k > A)
             MultiplyLanes<B>(powerHi, powerLo, growth);
-        for (int t = 0; t < count; ++t) {
-            asWritten[t] = asWritten[t] && std::isnormal(powerHi[t]);
-            q[t][k - 1] = MinOf(1.0, level[t] * powerHi[t]);
+        double* row = q + std::size_t(k - 1) * B;
+#pragma GCC unroll 1
+        for (int t = 0; t < B; ++t) {
+            asWritten[t] = asWritten[t] & IsNormal(powerHi[t]);
+            row[t] = MinOf(1.0, level[t] * powerHi[t]);
         }
     }
 
     for (int t = 0; t < count; ++t) {
         if (qb[t] == 0 || qd[t] == 0) {
             // No deaths in group A−2 or A: the fitted level is 0 and so is the curve.
-            std::fill(q[t] + (A - 1), q[t] + cells, 0.0);
+            for (int k = A; k <= cells; ++k)
+                q[std::size_t(k - 1) * B + t] = 0.0;
         } else if (!asWritten[t]) {
-            ExtendCurveByLogarithms(A, cells, q[t], qa[t], qb[t], qc[t], qd[t]);
+            ExtendCurveByLogarithms(A, cells, q + t, B, qa[t], qb[t], qc[t], qd[t]);
         }
     }
 }
 
-// The life tables of `count` schedules (at most B): rates[t] holds the A
-// rates of table t, years[t] receives its E person-years and e0[t] its life
-// expectancy at birth.
+// One group of the survivorship of B lanes: q_k in row becomes L_k, the
+// survivors l_k become l_{k+1} and L_k is added to the sums. The loop over
+// the lanes is kept a loop (GCC would otherwise unroll it into B scalar
+// chains before it vectorises), so that it becomes B/4 vector steps.
 template <int B>
-ROZ_INLINE void LifeTables(int n, int A, int E, const double* const* rates, double* const* years, double* e0,
+ROZ_INLINE void SurvivalStep(double n, double* __restrict row, double* __restrict survivors,
+                             double* __restrict sum) {
+#pragma GCC unroll 1
+    for (int t = 0; t < B; ++t) {
+        const double survival = MaxOf(0.0, 1.0 - row[t]);
+        const double next = survivors[t] * survival;  // l_{k+1}
+        const double years = n * (survivors[t] + next) / 2;
+        row[t] = years;
+        sum[t] += years;
+        survivors[t] = next;
+    }
+}
+
+// The probabilities of dying of the given groups 1 … A of a batch, group by
+// group (unused lanes: rates of 0): the rates are laid out so first, then
+// turned into probabilities over all lanes at once.
+template <int B>
+ROZ_INLINE void LanesOfProbabilities(int n, int A, const double* const* rates, double* q, int count) {
+    for (int t = 0; t < count; ++t) {
+        const double* schedule = rates[t];
+        for (int k = 1; k <= A; ++k)
+            q[std::size_t(k - 1) * B + t] = schedule[k - 1];
+    }
+    for (int t = count; t < B; ++t)
+        for (int k = 1; k <= A; ++k)
+            q[std::size_t(k - 1) * B + t] = 0.0;
+    const std::size_t given = std::size_t(std::max(A, 0)) * B;
+    for (std::size_t i = 0; i < given; ++i)
+        q[i] = ProbabilityOfDying(n, q[i]);
+}
+
+// The life tables of `count` schedules (at most B): rates[t] holds the A
+// rates of table t; the E person-years of the B tables of the batch are laid
+// out group by group in L (group k of table t at L[(k − 1)·B + t], E·B
+// cells), and e0[t] receives the life expectancy at birth of table t < count.
+template <int B>
+ROZ_INLINE void LifeTables(int n, int A, int E, const double* const* rates, double* L, double* e0,
                            int count) {
     if (E == 0) {
         std::fill_n(e0, count, 0.0);
         return;
     }
+    const std::size_t cells = std::size_t(E) * B;
     if (n <= 0) {
-        for (int t = 0; t < count; ++t)
-            std::fill_n(years[t], E, 0.0);
+        std::fill_n(L, cells, 0.0);
         std::fill_n(e0, count, 0.0);
         return;
     }
     // q_k lives in the cell of L_k until L_k replaces it.
-    double* const* q = years;
+    double* q = L;
 
     // 1. Probabilities of dying of the given groups.
-    for (int t = 0; t < count; ++t)
+    if constexpr (B == 1) {
         for (int k = 1; k <= A; ++k)
-            q[t][k - 1] = ProbabilityOfDying(n, rates[t][k - 1]);
+            q[k - 1] = ProbabilityOfDying(n, rates[0][k - 1]);
+    } else {
+        LanesOfProbabilities<B>(n, A, rates, q, count);
+    }
     // 2. Extension to age 100, refitting group A as well. The probability of
     // the last group E is never used (nobody is carried beyond it and L_E is
     // a third of L_{E−1}), so the curve is evaluated up to group E − 1 only;
     // when E = A nothing of it is needed.
-    if (A >= 1) {
+    if (A >= 1)
         ExtendCurves<B>(A, E - 1, q, count);
-    } else {
-        for (int t = 0; t < count; ++t)
-            std::fill_n(q[t], E, 0.0);
-    }
+    else
+        std::fill_n(q, cells, 0.0);
 
     // 3.–5. and 7. Survival v_k, survivors l_k from a radix of 1,
     // person-years L_k, and their sum e0, added in the order of the groups.
-    double survivors[B], sum[B];
+    // The running survivors and sums of the lanes are kept in memory beside
+    // each other, a vector each, rather than as B separate values.
+    alignas(64) double survivors[B], sum[B];
     for (int t = 0; t < B; ++t) {
         survivors[t] = 1.0;  // l_k
         sum[t] = 0;
     }
-    for (int k = 1; k < E; ++k) {
-        for (int t = 0; t < count; ++t) {
-            const double survival = MaxOf(0.0, 1.0 - q[t][k - 1]);
-            const double next = survivors[t] * survival;  // l_{k+1}
-            const double L = n * (survivors[t] + next) / 2;
-            years[t][k - 1] = L;
-            sum[t] += L;
-            survivors[t] = next;
-        }
-    }
-    for (int t = 0; t < count; ++t) {
-        // The last group, up to age 100 and beyond: a third of the one before.
+    for (int k = 1; k < E; ++k)
+        SurvivalStep<B>(double(n), L + std::size_t(k - 1) * B, survivors, sum);
+    // The last group, up to age 100 and beyond: a third of the one before.
+    double* last = L + std::size_t(E - 1) * B;
+    for (int t = 0; t < B; ++t) {
         if (E >= 2) {
-            years[t][E - 1] = MinOf(n, years[t][E - 2] / 3);
+            last[t] = MinOf(n, last[t - B] / 3);
         } else {
-            const double next = survivors[t] * MaxOf(0.0, 1.0 - q[t][0]);
-            years[t][0] = n * (survivors[t] + next) / 2;
+            const double next = survivors[t] * MaxOf(0.0, 1.0 - last[t]);
+            last[t] = n * (survivors[t] + next) / 2;
         }
-        e0[t] = sum[t] + years[t][E - 1];
     }
+    for (int t = 0; t < count; ++t)
+        e0[t] = sum[t] + last[t];
 }
 
 }  // namespace
 
 void ExtendMortality(int A, std::span<double> q) {
-    double* table = q.data();
-    ExtendCurves<1>(A, static_cast<int>(q.size()), &table, 1);
+    ExtendCurves<1>(A, static_cast<int>(q.size()), q.data(), 1);
 }
 
 double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double> personYears) {
     const int E = static_cast<int>(personYears.size());
     const int A = std::min(static_cast<int>(rates.size()), E);
     const double* schedule = rates.data();
-    double* years = personYears.data();
     double e0 = 0;
-    LifeTables<1>(n, A, E, &schedule, &years, &e0, 1);
+    LifeTables<1>(n, A, E, &schedule, personYears.data(), &e0, 1);
     return e0;
 }
 
@@ -198,20 +249,30 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
     std::size_t tables = std::size_t(d.S) * d.P * 2;
     tables = std::min({tables, mortality.size() / A, personYears.size() / E, survivalRatios.size() / E,
                        lifeExpectancy.size()});
+    // The batch's person-years, group by group; on the stack for the usual
+    // lengths of table.
+    constexpr std::size_t kLocalCells = 128 * kBatch;
+    double local[kLocalCells];
+    std::vector<double> heap;
+    double* L = local;
+    if (E * kBatch > kLocalCells) {
+        heap.resize(E * kBatch);
+        L = heap.data();
+    }
     for (std::size_t first = 0; first < tables; first += kBatch) {
         const int count = int(std::min<std::size_t>(kBatch, tables - first));
         const double* rates[kBatch];
-        double* years[kBatch];
-        for (int t = 0; t < count; ++t) {
+        for (int t = 0; t < count; ++t)
             rates[t] = mortality.data() + (first + t) * A;
-            years[t] = personYears.data() + (first + t) * E;
-        }
-        LifeTables<kBatch>(d.n, d.A, d.E(), rates, years, lifeExpectancy.data() + first, count);
-        // 6. Survival ratios from one group to the next.
+        LifeTables<kBatch>(d.n, d.A, d.E(), rates, L, lifeExpectancy.data() + first, count);
         for (int t = 0; t < count; ++t) {
+            double* years = personYears.data() + (first + t) * E;
+            for (std::size_t k = 0; k < E; ++k)
+                years[k] = L[k * kBatch + t];
+            // 6. Survival ratios from one group to the next.
             double* ratios = survivalRatios.data() + (first + t) * E;
             for (std::size_t k = 0; k + 1 < E; ++k)
-                ratios[k] = years[t][k + 1] / NonZero(years[t][k]);
+                ratios[k] = years[k + 1] / NonZero(years[k]);
             ratios[E - 1] = 0;
         }
     }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "age_structure.h"
+#include "age_structure_measure.h"
 #include "finite_values.h"
 #include "indicators.h"
 #include "numeric_helpers.h"
@@ -76,7 +77,7 @@ double WholeTfr(const Dimensions& d, const double* F, const double* population, 
 // with a workspace kept for all its paths, and the measures of the result.
 class PathWorker {
   public:
-    explicit PathWorker(const PathModel& model) : model_(model) {
+    explicit PathWorker(const PathModel& model) : model_(model), ageStructure_(model.Dims.n, model.Dims.A) {
         const Dimensions& d = model.Dims;
         for (auto& m : multipliers_)
             m.assign(std::size_t(d.S) * std::size_t(std::max(d.P, 0)), 1.0);
@@ -204,7 +205,7 @@ class PathWorker {
                     pyramid[a] += males[a];
                     pyramid[A + a] += females[a];
                 }
-                const AgeStructure structure = MeasureAgeStructure(d.n, persons_);
+                const AgeStructure structure = ageStructure_(persons_);
                 out[layout.OldDependency(s, t)] = Defined(structure.OldDependency);
                 out[layout.MedianAge(s, t)] = Defined(structure.MedianAge);
             }
@@ -214,7 +215,7 @@ class PathWorker {
                     out[layout.Pyramid(x, a, t)] = pyramid_[std::size_t(x) * A + a];
             }
             out[layout.Population(kWholePopulation, kBothSexes, t)] = totals_[WholeTotalPosition(d, t)];
-            const AgeStructure whole = MeasureAgeStructure(d.n, wholePersons_);
+            const AgeStructure whole = ageStructure_(wholePersons_);
             out[layout.OldDependency(kWholePopulation, t)] = Defined(whole.OldDependency);
             out[layout.MedianAge(kWholePopulation, t)] = Defined(whole.MedianAge);
         }
@@ -269,6 +270,7 @@ class PathWorker {
     std::vector<double> population_, lifeExpectancy_, totals_;
     std::vector<double> persons_, wholePersons_, pyramid_, weighted_, women_;
     std::vector<double> values_;
+    AgeStructureMeasure ageStructure_;
     ProjectionWorkspace workspace_;
 };
 

@@ -39,18 +39,46 @@ void ComputePopulationTotals(const Dimensions& d, std::span<const double> popula
     }
     totals.assign(d.TotalsCells(), 0.0);
     const std::size_t A = std::size_t(d.A);
+    const bool whole = population.size() >= d.PopulationCells();
     for (int t = 0; t < d.T(); ++t) {
         for (int s = 0; s < d.S; ++s) {
             // Males, then females.
             const std::size_t first = PopulationPosition(d, t, s, 0, 0);
-            totals[StateTotalPosition(d, t, s)] = SumOfCells(population, first, 2 * A);
-            totals[MaleTotalPosition(d, t, s)] = SumOfCells(population, first, A);
-            totals[FemaleTotalPosition(d, t, s)] = SumOfCells(population, first + A, A);
+            double state, male, female;
+            if (whole) {
+                // The state's sum is the males' sum carried on through the
+                // females, the same additions in the same order as one sum
+                // over both; the females' own sum runs beside it.
+                const double* males = population.data() + first;
+                const double* females = males + A;
+                male = 0;
+                for (std::size_t i = 0; i < A; ++i)
+                    male += males[i];
+                state = male;
+                female = 0;
+                for (std::size_t i = 0; i < A; ++i) {
+                    state += females[i];
+                    female += females[i];
+                }
+                if (!std::isfinite(state))
+                    state = SumOfCells(population, first, 2 * A);
+                if (!std::isfinite(male))
+                    male = SumOfCells(population, first, A);
+                if (!std::isfinite(female))
+                    female = SumOfCells(population, first + A, A);
+            } else {
+                state = SumOfCells(population, first, 2 * A);
+                male = SumOfCells(population, first, A);
+                female = SumOfCells(population, first + A, A);
+            }
+            totals[StateTotalPosition(d, t, s)] = state;
+            totals[MaleTotalPosition(d, t, s)] = male;
+            totals[FemaleTotalPosition(d, t, s)] = female;
         }
-        double whole = 0;
+        double wholeTotal = 0;
         for (int s = 0; s < d.S; ++s)
-            whole = AddCapped(whole, totals[StateTotalPosition(d, t, s)]);
-        totals[WholeTotalPosition(d, t)] = whole;
+            wholeTotal = AddCapped(wholeTotal, totals[StateTotalPosition(d, t, s)]);
+        totals[WholeTotalPosition(d, t)] = wholeTotal;
     }
 }
 

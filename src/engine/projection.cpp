@@ -64,22 +64,65 @@ std::span<const double> FullSize(std::span<const double> values, std::size_t cel
 }
 
 // Where one run keeps its life tables and its work population: the table of
-// (state, period, sex) and the population of (time point, state, sex), each
-// E groups long, group k (1-based) at index k − 1.
+// (state, period, sex) among the block of `Periods` periods from FirstPeriod
+// on that the arrays hold, and the population of (time point, state, sex),
+// each E groups long, group k (1-based) at index k − 1. The work population
+// holds two time points, the beginning and the end of the period being
+// projected: time point t lies in half t mod 2.
 struct RunArrays {
-    int S, P;
+    int S, Periods, FirstPeriod;
     std::size_t e;
     const double* PersonYears;
     const double* SurvivalRatios;
     double* Population;
 
-    ROZ_INLINE std::size_t Table(int s, int p, int x) const { return (std::size_t(s) * P + p) * 2 + x; }
+    ROZ_INLINE std::size_t Table(int s, int p, int x) const {
+        return (std::size_t(s) * Periods + (p - FirstPeriod)) * 2 + x;
+    }
     ROZ_INLINE const double* Years(int s, int p, int x) const { return PersonYears + Table(s, p, x) * e; }
     ROZ_INLINE const double* Ratios(int s, int p, int x) const { return SurvivalRatios + Table(s, p, x) * e; }
     ROZ_INLINE double* Work(int t, int s, int x) const {
-        return Population + ((std::size_t(t) * S + s) * 2 + x) * e;
+        return Population + ((std::size_t(t & 1) * S + s) * 2 + x) * e;
     }
 };
+
+// A run that keeps no tables for the next one computes them a block of
+// periods at a time, just before it projects those periods, so that its
+// memory does not grow with the number of periods. The tables of a block
+// fill at most this many cells of each of the two table arrays (but a block
+// has at least four periods, the eight tables of a batch for each state);
+// the tables of short runs all fit into one block.
+constexpr std::size_t kTableBlockCells = 16384;
+
+// The number of periods the table arrays hold.
+int TableBlockPeriods(const Dimensions& d, bool keepTables) {
+    if (keepTables || d.P <= 4)
+        return d.P;
+    const std::size_t perPeriod = std::size_t(d.S) * 2 * std::size_t(d.E());
+    const std::size_t periods = kTableBlockCells / perPeriod;
+    if (periods >= std::size_t(d.P))
+        return d.P;
+    return std::max(4, int(periods) / 4 * 4);
+}
+
+// The tables of periods first … first + count − 1 of every state into the
+// block arrays of `capacity` periods, their life expectancies into place.
+// Each table is computed as it would be with all the others, so blocks give
+// the same tables as one run over every period.
+void ComputeTableBlock(const Dimensions& d, std::span<const double> M, int first, int count, int capacity,
+                       ProjectionWorkspace& ws) {
+    const std::size_t a = std::size_t(d.A), e = std::size_t(d.E());
+    const std::size_t cells = std::size_t(count) * 2;
+    for (int s = 0; s < d.S; ++s) {
+        const Dimensions state{d.n, d.A, 1, count};
+        const std::size_t table = std::size_t(s) * capacity * 2;
+        ComputeLifeTables(
+            state, M.subspan(MortalityPosition(d, s, first, 0, 0), cells * a),
+            std::span<double>(ws.PersonYears).subspan(table * e, cells * e),
+            std::span<double>(ws.SurvivalRatios).subspan(table * e, cells * e),
+            std::span<double>(ws.LifeExpectancy).subspan(LifeExpectancyPosition(d, s, first, 0), cells));
+    }
+}
 
 // The open group of the starting population (w0[a − 1]) spread over the ages
 // up to 100 (groups A … E) in proportion to the person-years L of period 0,
@@ -298,6 +341,14 @@ ROZ_INLINE void FoldExtendedAges(const double* w, double* out, std::size_t a, st
     out[a - 1] = CappedToFinite(open);
 }
 
+// Time point t of the work population folded into the result.
+[[gnu::noinline]] void FoldTimePoint(const Dimensions& d, const RunArrays& run, int t, double* out) {
+    const std::size_t a = std::size_t(d.A);
+    for (int s = 0; s < d.S; ++s)
+        for (int x = 0; x < 2; ++x)
+            FoldExtendedAges(run.Work(t, s, x), out + PopulationPosition(d, t, s, x, 0), a, run.e);
+}
+
 // The whole run; Counting adds the births and deaths into components. The
 // run without them is its own instantiation, compiled as if the counting did
 // not exist.
@@ -328,9 +379,10 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
     const std::span<const double> R =
         S > 1 ? FullSize(transitions, d.TransitionCells(), ws.Padded[3]) : std::span<const double>();
 
-    // Every cell of time points 1 … P is written before it is read; of time
-    // point 0 the groups beyond A stay 0 when the open group is not split.
-    ws.Population.resize(std::size_t(P + 1) * S * 2 * e);
+    // The work population of two time points. Every cell of the end of a
+    // period is written before it is read; of time point 0 the groups beyond
+    // A stay 0 when the open group is not split.
+    ws.Population.resize(std::size_t(2) * S * 2 * e);
     std::fill_n(ws.Population.begin(), std::size_t(S) * 2 * e, 0.0);
     ws.Start.resize(startCells);
     ws.StayShare.resize(a);
@@ -344,26 +396,31 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
 
     // The life tables of every state, period and sex, unless the workspace
     // holds those of the same mortality. Compared bit by bit: equal bits give
-    // equal tables (a 0 that turned into −0 merely recomputes them).
+    // equal tables (a 0 that turned into −0 merely recomputes them). A run
+    // that keeps no tables computes them by blocks of periods as it goes.
     const bool sameTables =
         ws.TablesValid && ws.TablesDimensions == d && ws.TablesMortality.size() == d.MortalityCells() &&
         (d.MortalityCells() == 0 ||
          std::memcmp(M.data(), ws.TablesMortality.data(), d.MortalityCells() * sizeof(double)) == 0);
+    const int blockPeriods = sameTables ? P : TableBlockPeriods(d, ws.KeepTables);
     if (!sameTables) {
         ws.TablesValid = false;
-        ws.PersonYears.resize(tables * e);
-        ws.SurvivalRatios.resize(tables * e);
+        ws.PersonYears.resize(std::size_t(S) * blockPeriods * 2 * e);
+        ws.SurvivalRatios.resize(std::size_t(S) * blockPeriods * 2 * e);
         ws.LifeExpectancy.resize(tables);
-        ComputeLifeTables(d, M, ws.PersonYears, ws.SurvivalRatios, ws.LifeExpectancy);
-        if (ws.KeepTables) {
-            ws.TablesMortality.assign(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()));
-            ws.TablesDimensions = d;
-            ws.TablesValid = true;
+        if (blockPeriods == P) {
+            ComputeLifeTables(d, M, ws.PersonYears, ws.SurvivalRatios, ws.LifeExpectancy);
+            if (ws.KeepTables) {
+                ws.TablesMortality.assign(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()));
+                ws.TablesDimensions = d;
+                ws.TablesValid = true;
+            }
+        } else {
+            ComputeTableBlock(d, M, 0, blockPeriods, blockPeriods, ws);
         }
     }
-    std::copy_n(ws.LifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
-                lifeExpectancyOut.begin());
-    const RunArrays run{S, P, e, ws.PersonYears.data(), ws.SurvivalRatios.data(), ws.Population.data()};
+    RunArrays run{
+        S, blockPeriods, 0, e, ws.PersonYears.data(), ws.SurvivalRatios.data(), ws.Population.data()};
 
     // The starting population, negative values (and NaN) raised to 0. It is
     // read in full before populationOut changes, which may be the same array.
@@ -380,14 +437,17 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
     populationOut.resize(d.PopulationCells());
     std::copy(ws.Start.begin(), ws.Start.end(), populationOut.begin());
 
-    for (int p = 0; p < P; ++p)
+    // Each time point is folded into the result as soon as it is complete.
+    for (int p = 0; p < P; ++p) {
+        if (p == run.FirstPeriod + blockPeriods) {
+            ComputeTableBlock(d, M, p, std::min(blockPeriods, P - p), blockPeriods, ws);
+            run.FirstPeriod = p;
+        }
         ProjectPeriod<Counting>(d, run, F, G, R, p, rows, ws, components);
-
-    for (int t = 1; t <= P; ++t)
-        for (int s = 0; s < S; ++s)
-            for (int x = 0; x < 2; ++x)
-                FoldExtendedAges(run.Work(t, s, x), populationOut.data() + PopulationPosition(d, t, s, x, 0),
-                                 a, e);
+        FoldTimePoint(d, run, p + 1, populationOut.data());
+    }
+    std::copy_n(ws.LifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
+                lifeExpectancyOut.begin());
 }
 
 }  // namespace

@@ -28,9 +28,11 @@ struct ProjectionWorkspace {
     bool TablesValid = false;
     bool KeepTables = true;  // remember the tables for the next run
 
-    std::vector<double> PersonYears;     // S·P·2·E, as ComputeLifeTables lays it out
-    std::vector<double> SurvivalRatios;  // S·P·2·E
-    std::vector<double> Population;      // (P+1)·S·2·E, ((t·S + s)·2 + x)·E + k − 1
+    // The tables of every period as ComputeLifeTables lays them out (S·P·2·E),
+    // or, in a run that keeps no tables, those of a block of periods.
+    std::vector<double> PersonYears;
+    std::vector<double> SurvivalRatios;
+    std::vector<double> Population;      // 2·S·2·E, the beginning and the end of a period
     std::vector<double> Start;           // S·2·A, the cleaned starting population
     std::vector<double> StayShare;       // A, 1 − the capped out-share of one state and sex
     std::vector<double> Inflow;          // E, movers into one state and sex by group

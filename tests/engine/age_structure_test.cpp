@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <vector>
+
+#include "age_structure_measure.h"
 
 namespace roz {
 namespace {
@@ -81,6 +86,42 @@ TEST(AgeStructure, SingleYearsAndBadCells) {
     // 98 persons, half 49: ages 0-2 and 5-50 hold 49; the 49th ends age 50,
     // so the cumulated count reaches 49 at age 51 (the end of group 50).
     EXPECT_DOUBLE_EQ(*m.MedianAge, 51.0);
+}
+
+// The measure of many populations of one shape gives MeasureAgeStructure's
+// values to the last bit, whatever the cells: ordinary, zero, negative,
+// infinite, NaN and near the range of doubles.
+TEST(AgeStructure, MeasureOfOneShapeGivesTheSameBits) {
+    std::mt19937_64 random(1965);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double awkward[] = {
+        0.0,   -3.0,  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+        1e308, 5e-324};
+    auto bits = [](const std::optional<double>& v) { return v ? std::bit_cast<std::uint64_t>(*v) : 0; };
+    int measured = 0;
+    for (const int n : {1, 4, 5, 10, 30, 70})
+        for (const int groups : {1, 2, 3, 4, 13, 14, 16, 21, 101}) {
+            AgeStructureMeasure measure(n, groups);
+            for (int repeat = 0; repeat < 40; ++repeat) {
+                std::vector<double> persons(static_cast<std::size_t>(groups));
+                for (double& v : persons)
+                    v = unit(random) < 0.1 ? awkward[random() % 6] : 1e5 * unit(random);
+                if (repeat == 0)
+                    std::fill(persons.begin(), persons.end(), 0.0);
+                const AgeStructure expected = MeasureAgeStructure(n, persons);
+                const AgeStructure got = measure(persons);
+                SCOPED_TRACE(testing::Message()
+                             << "n = " << n << ", groups = " << groups << ", repeat " << repeat);
+                ASSERT_EQ(got.YoungDependency.has_value(), expected.YoungDependency.has_value());
+                ASSERT_EQ(got.OldDependency.has_value(), expected.OldDependency.has_value());
+                ASSERT_EQ(got.MedianAge.has_value(), expected.MedianAge.has_value());
+                EXPECT_EQ(bits(got.YoungDependency), bits(expected.YoungDependency));
+                EXPECT_EQ(bits(got.OldDependency), bits(expected.OldDependency));
+                EXPECT_EQ(bits(got.MedianAge), bits(expected.MedianAge));
+                measured += expected.MedianAge.has_value();
+            }
+        }
+    EXPECT_GT(measured, 1000);  // most populations have a median
 }
 
 }  // namespace

@@ -285,6 +285,53 @@ TEST(Projection, WorkspaceReuseGivesTheSameResult) {
     EXPECT_EQ(e0, freshE0);
 }
 
+// A long run that keeps no life tables computes them a block of periods at a
+// time; the blocks give bit for bit the tables, populations, births and
+// deaths of a run that holds the tables of every period (a kept workspace).
+TEST(Projection, LongRunsGiveTheSameResultByBlocksOfPeriods) {
+    struct Shape {
+        int n, A, S, P;
+    };
+    // Blocks of 40 periods and a last one of 10; of 136 and a last one of
+    // 28; of four periods (the least) and one of three.
+    for (const Shape shape : {Shape{1, 4, 2, 50}, Shape{5, 16, 3, 300}, Shape{1, 101, 40, 11}}) {
+        Scenario s = EmptyScenario(shape.n, shape.A, shape.S, shape.P);
+        const Dimensions d = s.Dims();
+        for (std::size_t i = 0; i < s.FertilityRates.size(); ++i)
+            s.FertilityRates[i] = 0.01 + 0.03 * double(i % 7) / 7;
+        for (std::size_t i = 0; i < s.MortalityRates.size(); ++i)
+            s.MortalityRates[i] =
+                0.0003 * std::exp(0.4 * double(i % std::size_t(d.A)) * d.n / 5) * (1 + 0.1 * double(i % 5));
+        for (std::size_t i = 0; i < s.MigrationValues.size(); ++i)
+            s.MigrationValues[i] = double(i % 9) - 3.0;
+        for (std::size_t i = 0; i < s.TransitionRates.size(); ++i)
+            s.TransitionRates[i] = 0.02 / d.S * double(i % 5);
+        for (std::size_t i = 0; i < d.StartingPopulationCells(); ++i)
+            s.ProjectedPopulation[i] = 800 + 31.0 * double(i % 17);
+        SCOPED_TRACE(testing::Message()
+                     << "n = " << d.n << ", A = " << d.A << ", S = " << d.S << ", P = " << d.P);
+
+        std::vector<double> blocked, whole, blockedE0(d.LifeExpectancyCells()), wholeE0(blockedE0.size());
+        ProjectionWorkspace oneOff, kept;
+        oneOff.KeepTables = false;
+        ProjectionComponents blockedComponents, wholeComponents;
+        RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                      s.TransitionRates, blocked, blockedE0, oneOff, &blockedComponents);
+        RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                      s.TransitionRates, whole, wholeE0, kept, &wholeComponents);
+        EXPECT_LT(oneOff.PersonYears.size(), kept.PersonYears.size());
+        EXPECT_EQ(blocked, whole);
+        EXPECT_EQ(blockedE0, wholeE0);
+        EXPECT_EQ(blockedComponents.Births, wholeComponents.Births);
+        EXPECT_EQ(blockedComponents.Deaths, wholeComponents.Deaths);
+        std::vector<double> plain, plainE0(blockedE0.size());
+        RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                      s.TransitionRates, plain, plainE0);
+        EXPECT_EQ(plain, whole);
+        EXPECT_EQ(plainE0, wholeE0);
+    }
+}
+
 // One state reads no transition rates: an empty array is fine.
 TEST(Projection, OneStateNeedsNoTransitions) {
     Scenario s = BusyScenario();

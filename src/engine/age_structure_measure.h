@@ -1,0 +1,39 @@
+#pragma once
+// The age structure of many populations of one shape, as MeasureAgeStructure
+// gives it, for the random paths, which measure every state and the whole
+// population at every time point of every path.
+//
+// The shares of the groups below 15 and below 65 depend on the shape alone,
+// so they are found once; each measurement then cleans every group once and
+// takes the total, the persons below 15 and 65 and the median from those
+// values, with the same operations in the same order as MeasureAgeStructure:
+// the results are the same to the last bit.
+
+#include <span>
+#include <vector>
+
+#include "age_structure.h"
+
+namespace roz {
+
+class AgeStructureMeasure {
+  public:
+    // Populations of `groups` age groups of n years.
+    AgeStructureMeasure(int n, int groups);
+
+    // MeasureAgeStructure(n, persons) for persons of the shape given.
+    AgeStructure operator()(std::span<const double> persons);
+
+  private:
+    struct Limit {
+        bool Defined = false;        // the age does not lie beyond the start of the open group
+        std::vector<double> Shares;  // of the groups that begin below the age, in order
+    };
+    static Limit SharesBelow(int n, int groups, double age);
+
+    int n_;
+    Limit below15_, below65_;
+    std::vector<double> clean_;
+};
+
+}  // namespace roz

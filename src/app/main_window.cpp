@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "chart_area.h"
 #include "chart_printer.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
     BuildControls();
     PlaceDesignControls();
     InstallHintFilters();
+    BuildIndicatorsCommands();
     document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });
     // "&Edit values" and a double click in the editors' curve area.
     runValueGrid_ = RunValueGridDialog;
@@ -267,9 +269,12 @@ void MainWindow::Activate() {
     for (QAction* a : {fileSave_, fileSaveAs_, fileSaveResults_, editGraph_, menuPopulat_, menuFertility_,
                        menuMortality_, menuMigration_, menuTransit_})
         a->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_,
-                                                      buttonStep_, buttonShow_, buttonBack_, buttonStop_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_, thirdViewButton_,
+                                         buttonStep_, buttonShow_, buttonBack_, buttonStop_})
         w->setEnabled(true);
+    viewMenu_->menuAction()->setEnabled(true);
+    fileExportIndicators_->setEnabled(true);
 
     const ScenarioHeader& h = document_.Data().Header;
     for (QLabel* l : {fromText_, toText_, textStarting_, textEnding_})
@@ -302,6 +307,9 @@ void MainWindow::FillPresentList() {
 }
 
 void MainWindow::DocumentChanged(DocumentChanges changes) {
+    // Once per projection: the indicators view and its export read this.
+    if (changes.Reprojected() && document_.HasScenario())
+        indicators_ = ComputeIndicatorTable(document_.Data(), document_.Components());
     if (changes.Has(DocumentPart::Replaced)) {
         Activate();
     } else if (view_.Active()) {
@@ -362,11 +370,14 @@ StateSelection MainWindow::Selection() const {
 }
 
 void MainWindow::SetViewButton(int button, ViewKind tag) {
-    SetViewButtonPicture(button == 1 ? firstViewButton_ : secondViewButton_, tag, true);
+    QToolButton* const buttons[] = {firstViewButton_, secondViewButton_, thirdViewButton_};
+    SetViewButtonPicture(buttons[std::clamp(button, 1, 3) - 1], tag, true);
+    CheckCurrentView();
 }
 
 void MainWindow::SetViewVisible(ViewKind view, bool visible) {
     chartArea_->ViewWidget(view)->setVisible(visible);
+    CheckCurrentView();
 }
 
 void MainWindow::SetPrintEnabled(bool enabled) {

@@ -18,6 +18,7 @@
 
 #include "chart_files.h"
 #include "chart_settings.h"
+#include "indicator_table.h"
 #include "new_scenario_runner.h"
 #include "parameter_kind.h"
 #include "pyramid_extent.h"
@@ -67,6 +68,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The pyramid's automatic extent and extent label (graph settings,
     // printing), computed anew whenever the document's results change.
     const PyramidScale& Scale() const { return scale_; }
+    // The indicators of the document's projection, computed anew whenever
+    // its results change.
+    const IndicatorTable& Indicators() const { return indicators_; }
     StateSelection Selection() const;
     // The value grid that the parameter editors open for typing a curve's
     // values (RunValueGridDialog; tests may put their own); without one,
@@ -84,6 +88,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnFilePrint();
     void OnFileSetup();
     void OnFileExportChart();
+    void OnFileExportIndicators();
     void OnFileExit();
     // The document's history: "&Undo <name>" and "&Redo <name>".
     void OnEditUndo();
@@ -112,6 +117,11 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QPushButton* MakeParameterButton(const char* name, const QString& caption, int top);
     void SetViewButtonPicture(QToolButton* button, ViewKind tag, bool withPicture);
     void InstallHintFilters();
+    // The indicators' commands: the third view button, the View menu and
+    // "Export &Indicators..." (main_window_indicators.cpp).
+    void BuildIndicatorsCommands();
+    // The View menu's check follows the view shown.
+    void CheckCurrentView();
     // Opens the parameter editor of one kind; on "&Ok" its edit goes to the
     // document, which reprojects, and the window follows the notice.
     void EditParameters(ParameterKind kind);
@@ -130,6 +140,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void FillResults() override;
     void UpdateExtentLabel() override;
     void FocusStepButton() override;
+    void DrawIndicators() override;
 
     // ScenarioCommandsHost
     QWidget* DialogParent() override { return this; }
@@ -152,6 +163,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ChartDrawing PageDrawing();
     // The screen drawing of the visible chart on a picture of width × height.
     ChartDrawing ScreenDrawing(int width, int height);
+    // The components chart of the indicators view, on paper and on screen.
+    ChartDrawing IndicatorsPageDrawing() const;
 
     // The document's notice: activation for a new scenario; the state list
     // after a presentation change; both charts (and the table when it is
@@ -160,6 +173,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
 
     ScenarioDocument document_;
     PyramidScale scale_;
+    IndicatorTable indicators_;
     ViewController view_;
     ScenarioCommands commands_;
     ValueGridRunner runValueGrid_;
@@ -181,6 +195,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* filePrint_ = nullptr;
     QAction* fileSetup_ = nullptr;
     QAction* fileExportChart_ = nullptr;
+    QAction* fileExportIndicators_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* viewActions_[4] = {};  // by ViewKind
     QAction* fileExit_ = nullptr;
     QAction* editUndo_ = nullptr;
     QAction* editRedo_ = nullptr;
@@ -205,6 +222,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QToolButton* buttonBack_ = nullptr;
     QToolButton* buttonStop_ = nullptr;
     QToolButton* secondViewButton_ = nullptr;
+    QToolButton* thirdViewButton_ = nullptr;
     // Presentation and parameter controls.
     QLabel* infoLabel_ = nullptr;
     QGroupBox* framePresent_ = nullptr;

@@ -56,7 +56,8 @@ QVariant IndicatorsTableModel::data(const QModelIndex& index, int role) const {
 }
 
 IndicatorsGrid::IndicatorsGrid(QWidget* parent)
-    : FrozenColumnTableView(IndicatorsTableForm::kLabelColumns, parent), model_(new IndicatorsTableModel(this)) {
+    : FrozenColumnTableView(IndicatorsTableForm::kLabelColumns, parent),
+      model_(new IndicatorsTableModel(this)) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(model_);
     setSelectionMode(QAbstractItemView::ContiguousSelection);

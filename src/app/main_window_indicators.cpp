@@ -47,7 +47,8 @@ void MainWindow::BuildIndicatorsCommands() {
     connect(fileExportIndicators_, &QAction::triggered, this, &MainWindow::OnFileExportIndicators);
     const QList<QAction*> fileItems = fileMenu_->actions();
     const qsizetype chart = fileItems.indexOf(fileExportChart_);
-    fileMenu_->insertAction(chart + 1 < fileItems.size() ? fileItems[chart + 1] : nullptr, fileExportIndicators_);
+    fileMenu_->insertAction(chart + 1 < fileItems.size() ? fileItems[chart + 1] : nullptr,
+                            fileExportIndicators_);
 
     // The View menu stands before "&Information"; it waits for a scenario.
     viewMenu_ = new QMenu(QStringLiteral("&View"), this);
@@ -86,9 +87,8 @@ void MainWindow::DrawIndicators() {
 }
 
 ChartDrawing MainWindow::IndicatorsPageDrawing() const {
-    return [data = chartArea_->Indicators()->ChartData(), font = settings_.PrinterFontName](Surface& surface) {
-        DrawComponentsChart(surface, data, font);
-    };
+    return [data = chartArea_->Indicators()->ChartData(),
+            font = settings_.PrinterFontName](Surface& surface) { DrawComponentsChart(surface, data, font); };
 }
 
 void MainWindow::OnFileExportIndicators() {

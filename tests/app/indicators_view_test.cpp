@@ -3,6 +3,8 @@
 // table copied for a spreadsheet, "Export &Indicators..." writing the file
 // of roz-cli indicators, and its chart printed and exported.
 
+#include "indicators_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,8 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -28,7 +30,6 @@
 #include "chart_picture.h"
 #include "indicators_file.h"
 #include "indicators_grid.h"
-#include "indicators_view.h"
 #include "main_window.h"
 #include "pdf_print_prompts.h"
 #include "run_program.h"
@@ -96,7 +97,8 @@ TEST_F(IndicatorsViewTest, TheThirdButtonAndTheViewMenuGoThereAndBack) {
     QStringList items;
     for (QAction* a : view->actions())
         items << a->text();
-    EXPECT_EQ(items, (QStringList{"Population &Pyramid", "&Total Population", "&Result Tables", "&Indicators"}));
+    EXPECT_EQ(items,
+              (QStringList{"Population &Pyramid", "&Total Population", "&Result Tables", "&Indicators"}));
     ExpectShown("ROZPicture", "ViewPyramid");
 
     Button("ButtonShow")->click();  // animating
@@ -163,7 +165,8 @@ TEST_F(IndicatorsViewTest, EditsAndUndoRefreshTheTable) {
         f *= 1.5;
     ASSERT_TRUE(window.Document().Apply(MakeParameterEdit(ParameterKind::Fertility, fertility)));
     const Scenario& after = window.Document().Data();
-    EXPECT_EQ(IndicatorsFileText(after, window.Indicators()), IndicatorsFileText(after, FreshIndicators(after)));
+    EXPECT_EQ(IndicatorsFileText(after, window.Indicators()),
+              IndicatorsFileText(after, FreshIndicators(after)));
     EXPECT_NE(FirstValue("Births"), births);
 
     Action("EditUndo")->trigger();
@@ -214,7 +217,8 @@ TEST_F(IndicatorsViewTest, ExportWritesTheFileOfRozCliIndicators) {
     EXPECT_TRUE(request.ConfirmOverwrite);
     EXPECT_TRUE(prompts.messages.empty());
 
-    const test::ProgramRun run = test::RunProgram(ROZ_CLI_PROGRAM, {"indicators", kFourRegions, fromCli}, folder);
+    const test::ProgramRun run =
+        test::RunProgram(ROZ_CLI_PROGRAM, {"indicators", kFourRegions, fromCli}, folder);
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::string written = test::FileBytes(fromWindow);
     EXPECT_FALSE(written.empty());
@@ -245,7 +249,8 @@ class IndicatorsChartTest : public ::testing::Test {
     // Keeps a copy for looking at it when ROZ_SCREENSHOT_DIR names a folder.
     static void Keep(const QString& path) {
         if (!qEnvironmentVariableIsEmpty("ROZ_SCREENSHOT_DIR"))
-            QFile::copy(path, QDir(qEnvironmentVariable("ROZ_SCREENSHOT_DIR")).filePath(QFileInfo(path).fileName()));
+            QFile::copy(
+                path, QDir(qEnvironmentVariable("ROZ_SCREENSHOT_DIR")).filePath(QFileInfo(path).fileName()));
     }
     static bool IsPdf(const QString& path) {
         QFile file(path);

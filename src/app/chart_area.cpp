@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "chart_picture.h"
+#include "indicators_table_form.h"
+#include "indicators_view.h"
 #include "painter_surface.h"
 #include "pyramid_chart.h"
 #include "results_grid.h"
@@ -16,7 +18,8 @@ namespace roz {
 ChartArea::ChartArea(QWidget* parent, double dotsPerInch)
     : pyramidPicture_(new ChartPicture(parent)),
       totalsPicture_(new ChartPicture(parent)),
-      resultsGrid_(new ResultsGrid(parent)) {
+      resultsGrid_(new ResultsGrid(parent)),
+      indicatorsView_(new IndicatorsView(parent)) {
     pyramidPicture_->setObjectName("ROZPicture");
     pyramidPicture_->hide();
     totalsPicture_->setObjectName("ROZPicture2");
@@ -25,6 +28,8 @@ ChartArea::ChartArea(QWidget* parent, double dotsPerInch)
     resultsGrid_->SetDotsPerInch(dotsPerInch);
     resultsGrid_->SetCompact(false);
     resultsGrid_->hide();
+    indicatorsView_->setObjectName("IndicatorsView");
+    indicatorsView_->hide();
 }
 
 QWidget* ChartArea::ViewWidget(ViewKind view) const {
@@ -35,13 +40,15 @@ QWidget* ChartArea::ViewWidget(ViewKind view) const {
             return totalsPicture_;
         case ViewKind::Results:
             return resultsGrid_;
+        case ViewKind::Indicators:
+            return indicatorsView_;
     }
     return pyramidPicture_;
 }
 
 void ChartArea::SetGeometry(const QRect& rect) {
     for (QWidget* w : {static_cast<QWidget*>(pyramidPicture_), static_cast<QWidget*>(totalsPicture_),
-                       static_cast<QWidget*>(resultsGrid_)})
+                       static_cast<QWidget*>(resultsGrid_), static_cast<QWidget*>(indicatorsView_)})
         w->setGeometry(rect);
 }
 
@@ -76,6 +83,11 @@ void ChartArea::DrawTotals(const ScenarioDocument& document, const StateSelectio
 
 void ChartArea::FillResults(const ScenarioDocument& document) {
     resultsGrid_->FillResultsGrid(document.Data());
+}
+
+void ChartArea::DrawIndicators(const ScenarioDocument& document, const IndicatorTable& table,
+                               const StateSelection& selection, const ChartSettings& settings) {
+    indicatorsView_->Show(document.Data(), table, IndicatorsStateOf(selection), settings.PrinterFontName);
 }
 
 bool ChartArea::ResultsShown() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The chart area of the main window: the pyramid picture, the total
-// population picture and the result table, which take turns in the same
-// rectangle. It owns the three widgets (children of the window's client
+// population picture, the result table and the indicators view, which take
+// turns in the same rectangle. It owns the four widgets (children of the window's client
 // area), draws the charts of the document into the pictures and fills the
 // table.
 
@@ -9,6 +9,7 @@
 
 #include "chart_overlays.h"
 #include "chart_settings.h"
+#include "indicator_table.h"
 #include "state_selection.h"
 #include "view_controller.h"
 
@@ -17,6 +18,7 @@ class QWidget;
 namespace roz {
 
 class ChartPicture;
+class IndicatorsView;
 class ResultsGrid;
 class ScenarioDocument;
 struct PyramidScale;
@@ -29,10 +31,11 @@ class ChartArea {
     ChartPicture* PyramidPicture() const { return pyramidPicture_; }
     ChartPicture* TotalsPicture() const { return totalsPicture_; }
     ResultsGrid* Grid() const { return resultsGrid_; }
+    IndicatorsView* Indicators() const { return indicatorsView_; }
     // The widget of a view.
     QWidget* ViewWidget(ViewKind view) const;
 
-    // All three views in the one rectangle.
+    // All four views in the one rectangle.
     void SetGeometry(const QRect& rect);
     // The drawable size of the pictures (inside their frames).
     QSize InnerSize() const;
@@ -43,6 +46,9 @@ class ChartArea {
     void DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
                     const ChartSettings& settings, const ChartOverlays& overlays = {});
     void FillResults(const ScenarioDocument& document);
+    // The components chart and the indicator table of the selection's state.
+    void DrawIndicators(const ScenarioDocument& document, const IndicatorTable& table,
+                        const StateSelection& selection, const ChartSettings& settings);
     bool ResultsShown() const;
     // Forgets the pyramid's drawing (a new scenario may never draw one) and
     // the table's position.
@@ -52,6 +58,7 @@ class ChartArea {
     ChartPicture* pyramidPicture_;
     ChartPicture* totalsPicture_;
     ResultsGrid* resultsGrid_;
+    IndicatorsView* indicatorsView_;
 };
 
 }  // namespace roz

@@ -48,6 +48,12 @@ std::string ProposedChartFileName(const std::string& scenarioFileName, bool pyra
     return stem + (pyramid ? "-pyramid-" + FormatInteger(year) : std::string("-totals")) + ".png";
 }
 
+std::string ProposedComponentsChartFileName(const std::string& scenarioFileName) {
+    const std::size_t dot = ExtensionDot(scenarioFileName);
+    return (dot == std::string::npos ? scenarioFileName : scenarioFileName.substr(0, dot)) +
+           "-components.png";
+}
+
 FileResult WriteChartExportFile(const std::string& path, ChartFileType type, int screenWidth,
                                 int screenHeight, const ChartExportDrawings& drawings, InPlaceRewrite inPlace,
                                 std::string& error) {

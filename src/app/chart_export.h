@@ -25,6 +25,9 @@ inline constexpr const char* kChartExportTitle = "Export Chart";
 // year or "-totals", then ".png": "/data/two.roz" gives
 // "/data/two-pyramid-1995.png".
 std::string ProposedChartFileName(const std::string& scenarioFileName, bool pyramid, int year);
+// The same with "-components" for the components of change:
+// "/data/two.roz" gives "/data/two-components.png".
+std::string ProposedComponentsChartFileName(const std::string& scenarioFileName);
 
 // The PNG is drawn at twice the chart's size on screen, so that it stays
 // sharp when enlarged (on slides, in print).

@@ -21,7 +21,8 @@ bool HintFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (qobject_cast<QToolButton*>(watched)) {
             const std::optional<std::string> hint =
-                ToolButtonHint(watched->objectName().toStdString(), view_.Button1Tag(), view_.Button2Tag());
+                ToolButtonHint(watched->objectName().toStdString(), view_.Button1Tag(), view_.Button2Tag(),
+                               view_.Button3Tag());
             if (hint)
                 infoLabel_->setText(QString::fromStdString(*hint));
         } else if (event->type() == QEvent::MouseMove) {

@@ -5,7 +5,8 @@
 
 namespace roz {
 
-std::optional<std::string> ToolButtonHint(std::string_view name, ViewKind button1Tag, ViewKind button2Tag) {
+std::optional<std::string> ToolButtonHint(std::string_view name, ViewKind button1Tag, ViewKind button2Tag,
+                                          ViewKind button3Tag) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kFixed{{
         {"ButtonOpen", "Open ROZ scenario"},
         {"ButtonSave", "Save ROZ scenario"},
@@ -32,6 +33,18 @@ std::optional<std::string> ToolButtonHint(std::string_view name, ViewKind button
         if (button2Tag == ViewKind::Results)
             return "View result tables";
         return std::nullopt;
+    }
+    if (name == "ButtonE3") {
+        switch (button3Tag) {
+            case ViewKind::Pyramid:
+                return "View population pyramids";
+            case ViewKind::Lines:
+                return "View total population graph";
+            case ViewKind::Results:
+                return "View result tables";
+            case ViewKind::Indicators:
+                return "View indicators";
+        }
     }
     return std::nullopt;
 }

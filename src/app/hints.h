@@ -14,6 +14,6 @@ namespace roz {
 // The hint for the tool button with that object name; nothing when the
 // button has no hint for its present tag (the line then stays as it is).
 std::optional<std::string> ToolButtonHint(std::string_view buttonName, ViewKind button1Tag,
-                                          ViewKind button2Tag);
+                                          ViewKind button2Tag, ViewKind button3Tag = ViewKind::Indicators);
 
 }  // namespace roz

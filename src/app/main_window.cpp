@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "chart_area.h"
 #include "chart_printer.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
     BuildControls();
     PlaceDesignControls();
     InstallHintFilters();
+    BuildIndicatorsCommands();
     document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });
     document_.Subscribe([this](DocumentChanges) { ForgetImportReport(); });
     // "&Edit values" and a double click in the editors' curve area.
@@ -295,9 +297,12 @@ void MainWindow::Activate() {
         a->setEnabled(true);
     fileImportData_->setEnabled(true);
     fileExportData_->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_,
-                                                      buttonStep_, buttonShow_, buttonBack_, buttonStop_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{buttonPrint_, firstViewButton_, secondViewButton_, thirdViewButton_,
+                                         buttonStep_, buttonShow_, buttonBack_, buttonStop_})
         w->setEnabled(true);
+    viewMenu_->menuAction()->setEnabled(true);
+    fileExportIndicators_->setEnabled(true);
 
     const ScenarioHeader& h = document_.Data().Header;
     for (QLabel* l : {fromText_, toText_, textStarting_, textEnding_})
@@ -335,6 +340,9 @@ void MainWindow::DocumentChanged(DocumentChanges changes) {
     const bool bandsCleared = uncertainty_.Shown();
     if (bandsCleared)
         ShowUncertainty(nullptr);
+    // Once per projection: the indicators view and its export read this.
+    if (changes.Reprojected() && document_.HasScenario())
+        indicators_ = ComputeIndicatorTable(document_.Data(), document_.Components());
     if (changes.Has(DocumentPart::Replaced)) {
         Activate();
     } else if (view_.Active()) {
@@ -395,11 +403,14 @@ StateSelection MainWindow::Selection() const {
 }
 
 void MainWindow::SetViewButton(int button, ViewKind tag) {
-    SetViewButtonPicture(button == 1 ? firstViewButton_ : secondViewButton_, tag, true);
+    QToolButton* const buttons[] = {firstViewButton_, secondViewButton_, thirdViewButton_};
+    SetViewButtonPicture(buttons[std::clamp(button, 1, 3) - 1], tag, true);
+    CheckCurrentView();
 }
 
 void MainWindow::SetViewVisible(ViewKind view, bool visible) {
     chartArea_->ViewWidget(view)->setVisible(visible);
+    CheckCurrentView();
 }
 
 void MainWindow::SetPrintEnabled(bool enabled) {

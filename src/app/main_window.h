@@ -20,6 +20,7 @@
 #include "chart_settings.h"
 #include "curve_for_grid.h"
 #include "data_commands.h"
+#include "indicator_table.h"
 #include "new_scenario_runner.h"
 #include "parameter_kind.h"
 #include "pyramid_extent.h"
@@ -71,6 +72,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The pyramid's automatic extent and extent label (graph settings,
     // printing), computed anew whenever the document's results change.
     const PyramidScale& Scale() const { return scale_; }
+    // The indicators of the document's projection, computed anew whenever
+    // its results change.
+    const IndicatorTable& Indicators() const { return indicators_; }
     StateSelection Selection() const;
     // The value grid that the parameter editors open for typing a curve's
     // values (RunValueGridDialog; tests may put their own); without one,
@@ -103,6 +107,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // small header; the charts are drawn again with it.
     void SetReference(Scenario scenario, const std::string& label);
     const ReferenceComparison& Comparison() const { return comparison_; }
+    void OnFileExportIndicators();
     void OnFileExit();
     // The document's history: "&Undo <name>" and "&Redo <name>".
     void OnEditUndo();
@@ -135,6 +140,11 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QPushButton* MakeParameterButton(const char* name, const QString& caption, int top);
     void SetViewButtonPicture(QToolButton* button, ViewKind tag, bool withPicture);
     void InstallHintFilters();
+    // The indicators' commands: the third view button, the View menu and
+    // "Export &Indicators..." (main_window_indicators.cpp).
+    void BuildIndicatorsCommands();
+    // The View menu's check follows the view shown.
+    void CheckCurrentView();
     // Opens the parameter editor of one kind; on "&Ok" its edit goes to the
     // document, which reprojects, and the window follows the notice.
     void EditParameters(ParameterKind kind);
@@ -153,6 +163,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void FillResults() override;
     void UpdateExtentLabel() override;
     void FocusStepButton() override;
+    void DrawIndicators() override;
 
     // ScenarioCommandsHost
     QWidget* DialogParent() override { return this; }
@@ -175,6 +186,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ChartDrawing PageDrawing();
     // The screen drawing of the visible chart on a picture of width × height.
     ChartDrawing ScreenDrawing(int width, int height);
+    // The components chart of the indicators view, on paper and on screen.
+    ChartDrawing IndicatorsPageDrawing() const;
 
     // The reference's overlay for the charts as they are now (the state
     // list's selection, the year shown), and its mismatch on the hint line
@@ -198,6 +211,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ScenarioDocument document_;
     UncertaintyDisplay uncertainty_;
     PyramidScale scale_;
+    IndicatorTable indicators_;
     ViewController view_;
     ScenarioCommands commands_;
     DataCommands dataCommands_{document_};
@@ -228,6 +242,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QAction* fileExportUncertainty_ = nullptr;
     QAction* fileCompareWith_ = nullptr;
     QAction* fileStopComparing_ = nullptr;
+    QAction* fileExportIndicators_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* viewActions_[4] = {};  // by ViewKind
     QAction* fileExit_ = nullptr;
     QAction* editUndo_ = nullptr;
     QAction* editRedo_ = nullptr;
@@ -254,6 +271,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     QToolButton* buttonBack_ = nullptr;
     QToolButton* buttonStop_ = nullptr;
     QToolButton* secondViewButton_ = nullptr;
+    QToolButton* thirdViewButton_ = nullptr;
     // Presentation and parameter controls.
     QLabel* infoLabel_ = nullptr;
     QGroupBox* framePresent_ = nullptr;

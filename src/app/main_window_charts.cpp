@@ -8,8 +8,10 @@
 
 #include "chart_area.h"
 #include "chart_export.h"
+#include "chart_picture.h"
 #include "chart_printer.h"
 #include "in_place_write.h"
+#include "indicators_view.h"
 #include "main_window.h"
 #include "prompts.h"
 #include "pyramid_chart.h"
@@ -51,6 +53,8 @@ ChartDrawing MainWindow::PageDrawing() {
             return [&scenario, &settings, selection, overlays, reference](Surface& surface) {
                 DrawTotalsPage(surface, scenario, selection, settings, overlays);
             };
+        case ViewKind::Indicators:
+            return IndicatorsPageDrawing();
         case ViewKind::Results:
             break;
     }
@@ -60,6 +64,9 @@ ChartDrawing MainWindow::PageDrawing() {
 ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
     if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
         return {};
+    // The components chart fits itself to any size.
+    if (view_.CurrentView() == ViewKind::Indicators)
+        return IndicatorsPageDrawing();
     // The legend's pixels were laid out for the window's picture; another
     // size gets its own.
     ChartSettings settings = settings_;
@@ -96,8 +103,10 @@ void MainWindow::OnFileExportChart() {
         return;
     const ScenarioHeader& h = document_.Data().Header;
     const bool pyramid = view_.CurrentView() == ViewKind::Pyramid;
-    QString proposed =
-        QString::fromStdString(ProposedChartFileName(h.FileName, pyramid, view_.DisplayedYear()));
+    const bool components = view_.CurrentView() == ViewKind::Indicators;
+    QString proposed = QString::fromStdString(
+        components ? ProposedComponentsChartFileName(h.FileName)
+                   : ProposedChartFileName(h.FileName, pyramid, view_.DisplayedYear()));
     const QFileInfo scenarioFile(QString::fromStdString(h.FileName));
     if (!scenarioFile.isAbsolute() || !scenarioFile.dir().exists())
         proposed = QDir(workingDirectory_).filePath(QFileInfo(proposed).fileName());
@@ -111,7 +120,7 @@ void MainWindow::OnFileExportChart() {
     if (!path || path->isEmpty())
         return;
     const std::string file = path->toStdString();
-    const QSize size = chartArea_->InnerSize();
+    const QSize size = components ? chartArea_->Indicators()->Picture()->size() : chartArea_->InnerSize();
     ChartExportDrawings drawings;
     drawings.Screen = [this](int width, int height) { return ScreenDrawing(width, height); };
     drawings.Page = PageDrawing();

@@ -61,6 +61,8 @@ const char* ViewBitmap(ViewKind kind) {
             return "lines.bmp";
         case ViewKind::Results:
             return "results.bmp";
+        case ViewKind::Indicators:
+            return "indicators.bmp";
     }
     return "";
 }
@@ -73,6 +75,8 @@ const char* ViewButtonText(ViewKind kind) {
             return "Tot";
         case ViewKind::Results:
             return "Tab";
+        case ViewKind::Indicators:
+            return "Ind";
     }
     return "";
 }
@@ -368,10 +372,11 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              buttonOpen_, buttonSave_, buttonGraph_, buttonPrint_, firstViewButton_, buttonStep_, buttonShow_,
              buttonBack_, buttonStop_, secondViewButton_, fromText_, toText_, textStarting_, textEnding_,
-             framePresent_, frameParameters_, presentList_, infoLabel_})
+             framePresent_, frameParameters_, presentList_, infoLabel_, thirdViewButton_})
         w->show();
     SetViewButtonPicture(firstViewButton_, ViewKind::Lines, false);
     SetViewButtonPicture(secondViewButton_, ViewKind::Results, false);
+    SetViewButtonPicture(thirdViewButton_, ViewKind::Indicators, false);
     update();
 
     // Printer font, EmptyColor and the legend layout of the chart picture.
@@ -403,7 +408,8 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     std::vector<PixelRect> controls;
     for (const QWidget* w : std::initializer_list<const QWidget*>{
              buttonOpen_, buttonSave_, buttonGraph_, buttonPrint_, firstViewButton_, buttonStep_, buttonShow_,
-             buttonBack_, buttonStop_, secondViewButton_, infoLabel_, framePresent_, frameParameters_})
+             buttonBack_, buttonStop_, secondViewButton_, thirdViewButton_, infoLabel_, framePresent_,
+             frameParameters_})
         controls.push_back(PixelRect::OfSize(w->x(), w->y(), w->width(), w->height()));
     const QRect client = client_->rect();
     const PixelRect logoRect =

@@ -10,6 +10,7 @@
 
 #include "atomic_file.h"
 #include "file_messages.h"
+#include "in_place_write.h"
 #include "main_window.h"
 #include "prompts.h"
 #include "uncertainty_dialog.h"
@@ -73,15 +74,14 @@ void MainWindow::OnFileExportUncertainty() {
     const std::optional<QString> path = CurrentPrompts().SaveFile(this, request);
     if (!path || path->isEmpty())
         return;
-    FileResult written;
-    {
-        WaitCursor wait;
-        written = WriteFileAtomically(path->toStdString(), result->QuantileFile());
-    }
-    if (!written.Ok)
+    const std::optional<FileResult> written =
+        WriteAskingBeforeInPlace(this, QLatin1String(kExportUncertaintyTitle), [&](InPlaceRewrite inPlace) {
+            return WriteFileAtomically(path->toStdString(), result->QuantileFile(), nullptr, inPlace);
+        });
+    if (written && !written->Ok)
         CurrentPrompts().Message(
             this, QLatin1String(kExportUncertaintyTitle),
-            QString::fromStdString(FileFailureMessage(FileCommand::SaveResults, written).Text),
+            QString::fromStdString(FileFailureMessage(FileCommand::SaveResults, *written).Text),
             PromptIcon::Exclamation, PromptButtons::Ok);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "file_messages.h"
+#include "indicator_table.h"
 #include "new_scenario_runner.h"
 #include "scenario_document.h"
 
@@ -63,6 +64,10 @@ class ScenarioCommands {
     void SaveAs();
     // "Save &Results...": the projection's results as a ";"-separated file.
     void SaveResults();
+    // "Export &Indicators...": the indicator table of the scenario's
+    // projection as a tidy comma-separated file, as roz-cli indicators
+    // writes it.
+    void ExportIndicators(const IndicatorTable& table);
     // The close-down question; true when the window may close.
     bool MayClose();
 

@@ -10,12 +10,16 @@ const char* ViewKindTag(ViewKind kind) {
             return "LINES";
         case ViewKind::Results:
             return "RESULTS";
+        case ViewKind::Indicators:
+            return "INDICATORS";
     }
     return "";
 }
 
 ViewKind ViewController::CurrentView() const {
-    // Each button names the view it leads to; the one named by neither is shown.
+    // Each button names the view it leads to; the one named by none is shown.
+    if (button3_ != ViewKind::Indicators)
+        return ViewKind::Indicators;
     if (button1_ != ViewKind::Pyramid)
         return ViewKind::Pyramid;
     return button2_ == ViewKind::Results ? ViewKind::Lines : ViewKind::Results;
@@ -26,9 +30,56 @@ void ViewController::StopAnimation() {
     display_.SetAnimationRunning(false);
 }
 
+void ViewController::HideIndicators() {
+    button3_ = ViewKind::Indicators;
+    display_.SetViewButton(3, button3_);
+    display_.SetViewVisible(ViewKind::Indicators, false);
+}
+
+void ViewController::LeaveIndicators() {
+    const ViewKind back = button3_;
+    HideIndicators();
+    display_.SetViewVisible(back, true);
+    if (back == ViewKind::Results)
+        display_.FillResults();
+    printEnabled_ = back != ViewKind::Results;
+    display_.SetPrintEnabled(printEnabled_);
+}
+
+void ViewController::ClickThirdViewButton() {
+    if (!Active())
+        return;
+    if (button3_ != ViewKind::Indicators) {
+        LeaveIndicators();
+        return;
+    }
+    StopAnimation();
+    const ViewKind from = CurrentView();
+    button3_ = from;
+    display_.SetViewButton(3, button3_);
+    display_.SetViewVisible(ViewKind::Indicators, true);
+    display_.DrawIndicators();
+    display_.SetViewVisible(from, false);
+    printEnabled_ = true;
+    display_.SetPrintEnabled(true);
+}
+
+void ViewController::ShowView(ViewKind view) {
+    if (!Active() || view == CurrentView())
+        return;
+    if (button1_ == view)
+        ClickFirstViewButton();
+    else if (button2_ == view)
+        ClickSecondViewButton();
+    else if (button3_ == view)
+        ClickThirdViewButton();
+}
+
 void ViewController::ClickFirstViewButton() {
     if (!Active())
         return;
+    if (button3_ != ViewKind::Indicators)
+        HideIndicators();
     if (button1_ == ViewKind::Pyramid) {
         button2_ = ViewKind::Results;
         display_.SetViewButton(2, button2_);
@@ -53,6 +104,8 @@ void ViewController::ClickFirstViewButton() {
 void ViewController::ClickSecondViewButton() {
     if (!Active())
         return;
+    if (button3_ != ViewKind::Indicators)
+        HideIndicators();
     if (button2_ == ViewKind::Results) {
         StopAnimation();
         button1_ = ViewKind::Pyramid;
@@ -78,8 +131,8 @@ void ViewController::ClickSecondViewButton() {
 }
 
 void ViewController::SwitchToPyramidIfAway() {
-    if (button1_ == ViewKind::Pyramid)
-        ClickFirstViewButton();
+    if (CurrentView() != ViewKind::Pyramid)
+        ShowView(ViewKind::Pyramid);
 }
 
 void ViewController::ClickStep() {
@@ -121,6 +174,8 @@ void ViewController::RedrawCharts() {
     display_.UpdateExtentLabel();
     DrawPyramid(StepDirection::None);
     display_.DrawTotalsChart();
+    if (CurrentView() == ViewKind::Indicators)
+        display_.DrawIndicators();
 }
 
 void ViewController::ListSelectionChanged() {
@@ -143,10 +198,13 @@ void ViewController::ShowActivatedScenario() {
     display_.SetViewVisible(ViewKind::Pyramid, true);
     display_.SetViewVisible(ViewKind::Lines, false);
     display_.SetViewVisible(ViewKind::Results, false);
+    display_.SetViewVisible(ViewKind::Indicators, false);
     button1_ = ViewKind::Lines;
     display_.SetViewButton(1, button1_);
     button2_ = ViewKind::Results;
     display_.SetViewButton(2, button2_);
+    button3_ = ViewKind::Indicators;
+    display_.SetViewButton(3, button3_);
     display_.UpdateExtentLabel();
     DrawPyramid(StepDirection::Forward);
     display_.FocusStepButton();

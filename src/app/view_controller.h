@@ -1,12 +1,16 @@
 #pragma once
-// The controller of the main window's display: which of the three views
-// (pyramid, total population graph, result table) is shown, the displayed
+// The controller of the main window's display: which of the four views
+// (pyramid, total population graph, result table, indicators) is shown, the displayed
 // year and its stepping and animation, the state-list guard and the redraw
 // sequence. It holds no widgets: the window implements ViewDisplay, and tests
 // drive the controller with a recording display.
 //
-// The current view is not stored separately: it follows from the tags of the
-// two view buttons, each of which names the view it switches to.
+// Each of the three view buttons names the view it switches to, so that from
+// every view the buttons lead to the other three. The first two take turns
+// over the pyramid, the graph and the table; the third leads to the
+// indicators and, while they are shown, back to the view they were entered
+// from (the first two keep their tags meanwhile). The current view is not
+// stored separately: it follows from the tags.
 
 #include <cstdint>
 #include <string>
@@ -17,9 +21,9 @@
 
 namespace roz {
 
-enum class ViewKind { Pyramid, Lines, Results };
+enum class ViewKind { Pyramid, Lines, Results, Indicators };
 
-// "PYRAMID", "LINES", "RESULTS".
+// "PYRAMID", "LINES", "RESULTS", "INDICATORS".
 const char* ViewKindTag(ViewKind kind);
 
 using StepDirection = PyramidDirection;
@@ -27,7 +31,7 @@ using StepDirection = PyramidDirection;
 class ViewDisplay {
   public:
     virtual ~ViewDisplay() = default;
-    // View button 1 or 2: its tag and the picture of that view.
+    // View button 1, 2 or 3: its tag and the picture of that view.
     virtual void SetViewButton(int button, ViewKind tag) = 0;
     virtual void SetViewVisible(ViewKind view, bool visible) = 0;
     virtual void SetPrintEnabled(bool enabled) = 0;
@@ -38,6 +42,8 @@ class ViewDisplay {
     virtual void DrawTotalsChart() = 0;
     virtual void FillResults() = 0;
     virtual void UpdateExtentLabel() = 0;
+    // The components chart and the indicator table of the selected state.
+    virtual void DrawIndicators() = 0;
     virtual void FocusStepButton() = 0;
 };
 
@@ -55,6 +61,7 @@ class ViewController {
 
     ViewKind Button1Tag() const { return button1_; }
     ViewKind Button2Tag() const { return button2_; }
+    ViewKind Button3Tag() const { return button3_; }
     ViewKind CurrentView() const;
     bool AnimationRunning() const { return animationRunning_; }
     bool PrintEnabled() const { return printEnabled_; }
@@ -64,6 +71,10 @@ class ViewController {
     // Handlers of the controls.
     void ClickFirstViewButton();
     void ClickSecondViewButton();
+    void ClickThirdViewButton();
+    // The View menu: the button that names the view is clicked (nothing when
+    // the view is shown already).
+    void ShowView(ViewKind view);
     void ClickStep();
     void ClickBack();
     void ClickShow();
@@ -76,7 +87,8 @@ class ViewController {
 
     // Steps the year (StepPyramidYear) and draws the pyramid.
     void DrawPyramid(StepDirection direction);
-    // Extent label, pyramid (no step) and graph; the table only on demand.
+    // Extent label, pyramid (no step) and graph, and the indicators when
+    // they are shown; the result table only on demand.
     void RedrawCharts();
 
     // Activation of a scenario, in two halves around the projection: first the
@@ -89,12 +101,17 @@ class ViewController {
 
   private:
     void SwitchToPyramidIfAway();
+    // From the indicators to the view the third button names (the first two
+    // buttons' tags already fit it).
+    void LeaveIndicators();
+    void HideIndicators();
 
     ViewDisplay& display_;
     const ScenarioHeader* header_ = nullptr;
     int16_t displayedYear_ = 0;
     ViewKind button1_ = ViewKind::Lines;
     ViewKind button2_ = ViewKind::Results;
+    ViewKind button3_ = ViewKind::Indicators;
     bool animationRunning_ = false;
     bool printEnabled_ = false;
     bool skipNextListChange_ = false;

@@ -1,4 +1,5 @@
-// roz-cli render: one chart of a projected scenario as a PNG or SVG picture
+// roz-cli render: one chart of a projected scenario (the pyramid, the total
+// population graph or the components of change) as a PNG or SVG picture
 // (the screen drawing) or a PDF page (the printed drawing, A4 landscape at
 // 300 dpi). Runs without a display on Qt's offscreen platform. Part of
 // roz-render, the one program of the tool that links Qt.
@@ -16,6 +17,9 @@
 #include "chart_settings.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "components_chart.h"
+#include "indicator_table.h"
+#include "indicators_table_form.h"
 #include "number_text.h"
 #include "printer_font.h"
 #include "pyramid_chart.h"
@@ -122,8 +126,8 @@ int RunRender(const Arguments& args) {
     }
     if (o.In.empty())
         return UsageError("render needs a scenario file");
-    if (o.Chart != "pyramid" && o.Chart != "totals")
-        return UsageError("render: --chart must be pyramid or totals");
+    if (o.Chart != "pyramid" && o.Chart != "totals" && o.Chart != "components")
+        return UsageError("render: --chart must be pyramid, totals or components");
     if (o.Out.empty())
         return UsageError("render needs --out FILE");
     const std::string ext = Extension(o.Out);
@@ -189,7 +193,8 @@ int RunRender(const Arguments& args) {
     }
 
     const auto app = MakeOffscreenApplication();
-    ProjectScenario(scenario);
+    ProjectionComponents components;
+    ProjectScenario(scenario, components);
     const PyramidScale scale = ComputePyramidScale(scenario);
     ReferenceMatch match;
     const ReferenceOverlay* overlay = nullptr;
@@ -208,14 +213,24 @@ int RunRender(const Arguments& args) {
     const ChartSettings settings = ReadChartSettings(settingsPath, InstalledFontFamilies(), width, height);
 
     const bool pyramid = o.Chart == "pyramid";
+    // The components of change of the one state chosen, else of the whole
+    // population, as the indicators view shows them.
+    ComponentsChartData componentsData;
+    if (o.Chart == "components")
+        componentsData = ComponentsOfChange(scenario, ComputeIndicatorTable(scenario, components),
+                                            IndicatorsStateOf(selection));
     ChartDrawing screen = [&](Surface& s) {
-        if (pyramid)
+        if (o.Chart == "components")
+            DrawComponentsChart(s, componentsData, settings.PrinterFontName);
+        else if (pyramid)
             DrawPyramidChart(s, scenario, selection, year, scale, settings, ReferenceOverlays(overlay));
         else
             DrawTotalsChart(s, scenario, selection, settings, ReferenceOverlays(overlay));
     };
     ChartDrawing page = [&](Surface& s) {
-        if (pyramid)
+        if (o.Chart == "components")
+            DrawComponentsChart(s, componentsData, settings.PrinterFontName);
+        else if (pyramid)
             DrawPyramidPage(s, scenario, selection, year, scale, settings, ReferenceOverlays(overlay));
         else
             DrawTotalsPage(s, scenario, selection, settings, ReferenceOverlays(overlay));

@@ -5,8 +5,10 @@
 namespace roz {
 
 void ScenarioDocument::Replace(Scenario scenario, bool untitled) {
-    ProjectScenario(scenario);
+    ProjectionComponents components;
+    ProjectScenario(scenario, components);
     scenario_ = std::move(scenario);
+    components_ = std::move(components);
     history_.Clear();
     marked_ = false;
     untitled_ = untitled;
@@ -17,11 +19,11 @@ void ScenarioDocument::Rerun(DocumentEdit& step, const std::function<void()>& un
     if (!step.Changes().Reprojected())
         return;
     try {
-        ProjectScenario(scenario_);
+        ProjectScenario(scenario_, components_);
     } catch (...) {
         undo();
         try {
-            ProjectScenario(scenario_);
+            ProjectScenario(scenario_, components_);
         } catch (...) {
             // The results stay as far as they were computed; the first
             // failure is the one reported.
@@ -97,6 +99,7 @@ void ScenarioDocument::SetFileName(std::string fileName) {
 
 void ScenarioDocument::Clear() {
     scenario_ = Scenario{};
+    components_ = ProjectionComponents{};
     history_.Clear();
     marked_ = untitled_ = false;
 }

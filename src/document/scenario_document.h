@@ -21,6 +21,7 @@
 #include "document_change.h"
 #include "document_edit.h"
 #include "edit_history.h"
+#include "projection.h"
 #include "scenario.h"
 
 namespace roz {
@@ -33,6 +34,9 @@ class ScenarioDocument {
         : history_(historyLimit) {}
 
     const Scenario& Data() const { return scenario_; }
+    // The births and deaths of every period from the same projection as the
+    // scenario's results (for the indicators).
+    const ProjectionComponents& Components() const { return components_; }
     // A scenario exists once the first New or Open succeeded.
     bool HasScenario() const { return !scenario_.Header.FileName.empty(); }
 
@@ -81,6 +85,7 @@ class ScenarioDocument {
     void Rerun(DocumentEdit& step, const std::function<void()>& undo);
 
     Scenario scenario_;
+    ProjectionComponents components_;
     EditHistory history_;
     bool marked_ = false;
     bool untitled_ = false;

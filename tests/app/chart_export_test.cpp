@@ -41,6 +41,8 @@ TEST(ChartExportNamesTest, TypesAndProposedNames) {
     EXPECT_EQ(ProposedChartFileName("/data/two.roz", false, 1995), "/data/two-totals.png");
     EXPECT_EQ(ProposedChartFileName("noname.roz", true, 2025), "noname-pyramid-2025.png");
     EXPECT_EQ(ProposedChartFileName("/my.data/plain", false, 0), "/my.data/plain-totals.png");
+    EXPECT_EQ(ProposedComponentsChartFileName("/data/two.roz"), "/data/two-components.png");
+    EXPECT_EQ(ProposedComponentsChartFileName("/my.data/plain"), "/my.data/plain-components.png");
 }
 
 class ChartExportTest : public ::testing::Test {

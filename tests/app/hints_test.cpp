@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace roz {
 namespace {
 
@@ -30,6 +32,13 @@ TEST(ToolButtonHint, ViewButtonsNameTheViewOfTheirTag) {
     EXPECT_EQ(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Lines), "View total population graph");
     EXPECT_EQ(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Results), "View result tables");
     EXPECT_FALSE(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Pyramid));
+    // The third button leads to the indicators, and from them back.
+    EXPECT_EQ(ToolButtonHint("ButtonE3", ViewKind::Lines, ViewKind::Results), "View indicators");
+    const std::pair<ViewKind, const char*> back[] = {{ViewKind::Pyramid, "View population pyramids"},
+                                                     {ViewKind::Lines, "View total population graph"},
+                                                     {ViewKind::Results, "View result tables"}};
+    for (const auto& [tag, hint] : back)
+        EXPECT_EQ(ToolButtonHint("ButtonE3", ViewKind::Lines, ViewKind::Results, tag), hint);
 }
 
 }  // namespace

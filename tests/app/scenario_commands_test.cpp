@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "../model/unprivileged.h"
+#include "indicators_file.h"
 #include "presentation_edit.h"
 #include "scenario_file.h"
+#include "scenario_projection.h"
 #include "scripted_prompts.h"
 #include "story_edit.h"
 
@@ -326,6 +328,60 @@ TEST_F(ScenarioCommandsTest, OverwritingInPlaceAsksFirst) {
         prompts.Answer(PromptAnswer::Yes);
         commands.Save();
         if (content() != ScenarioFileText(scenario) || document.Changed() || commands.SaveCancelled())
+            return "Yes did not rewrite the file";
+        return prompts.messages.size() == 2 ? "" : "a message after the rewrite";
+    });
+    ::chmod(folder.toLocal8Bit().constData(), 0755);
+    EXPECT_EQ(report, "");
+}
+
+// Export Indicators follows the same rule: a file that can only be
+// rewritten in place is rewritten only after a Yes; a failed write names
+// the command and the reason.
+TEST_F(ScenarioCommandsTest, ExportingIndicatorsInPlaceAsksFirst) {
+    OpenExample("four-regions.roz");
+    ProjectionComponents components;
+    Scenario projected = scenario;
+    ProjectScenario(projected, components);
+    const IndicatorTable table = ComputeIndicatorTable(projected, components);
+
+    prompts.ChooseFile(Temp("no-such-folder/x.csv"));
+    commands.ExportIndicators(table);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].Title, "Export Indicators");
+    EXPECT_TRUE(prompts.messages[0].Text.startsWith("Cannot write to file!"))
+        << prompts.messages[0].Text.toStdString();
+    prompts.messages.clear();
+
+    const QString folder = Temp("protected-indicators");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = (folder + "/indicators.csv").toStdString();
+    ASSERT_TRUE(WriteFileAtomically(path, "old content").Ok);
+    ::chmod(path.c_str(), 0666);
+    test::GiveToUnprivileged(path);
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+    ::chmod(folder.toLocal8Bit().constData(), 0555);
+    const auto content = [&] {
+        std::string text;
+        ReadWholeFile(path, text);
+        return text;
+    };
+    const std::string report = test::RunInChild([&]() -> std::string {
+        prompts.ChooseFile(QString::fromStdString(path));
+        prompts.Answer(PromptAnswer::No);
+        commands.ExportIndicators(table);
+        if (prompts.messages.size() != 1)
+            return "asked " + std::to_string(prompts.messages.size()) + " questions, not 1";
+        const auto& question = prompts.messages[0];
+        if (question.Title != "Export Indicators" || question.Text != kInPlaceQuestion ||
+            question.Buttons != PromptButtons::YesNo)
+            return "the question: " + question.Title.toStdString() + ": " + question.Text.toStdString();
+        if (content() != "old content")
+            return "No did not keep the old file";
+        prompts.ChooseFile(QString::fromStdString(path));
+        prompts.Answer(PromptAnswer::Yes);
+        commands.ExportIndicators(table);
+        if (content() != IndicatorsFileText(projected, table))
             return "Yes did not rewrite the file";
         return prompts.messages.size() == 2 ? "" : "a message after the rewrite";
     });

@@ -216,6 +216,27 @@ int main(int argc, char* argv[]) {
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
         Save(window, prefix + "-results-scrolled.png");
     }
+    {
+        // The indicators view for the whole population, for the second
+        // state alone, with the View menu open, and scrolled to the right.
+        window.findChild<QToolButton*>("ButtonE3")->click();
+        Save(window, prefix + "-indicators.png");
+        if (auto* list = window.findChild<QListWidget*>("PresentList")) {
+            list->clearSelection();
+            if (list->count() > 2)
+                list->item(2)->setSelected(true);
+            Save(window, prefix + "-indicators-state.png");
+        }
+        if (auto* menu = window.findChild<QMenu*>("MenuView")) {
+            menu->popup(window.mapToGlobal(QPoint(120, 20)));
+            Save(window, prefix + "-viewmenu.png");
+            menu->hide();
+        }
+        if (auto* grid = window.findChild<QTableView*>("IndicatorsGrid")) {
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            Save(window, prefix + "-indicators-scrolled.png");
+        }
+    }
     window.Document().MarkSaved();
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,13 @@ class RecordingDisplay final : public ViewDisplay {
     void FillResults() override { ++resultsFilled; }
     void UpdateExtentLabel() override { ++extentUpdates; }
     void FocusStepButton() override { focused = true; }
+    void DrawIndicators() override { ++indicatorsDrawn; }
 
     bool Visible(ViewKind v) const { return visibleView[int(v)]; }
 
     const ViewController* view = nullptr;
     std::vector<std::string> log;
-    bool visibleView[3] = {false, false, false};
+    bool visibleView[4] = {false, false, false, false};
     bool print = false;
     bool timer = false;
     bool focused = false;
@@ -37,6 +40,7 @@ class RecordingDisplay final : public ViewDisplay {
     int totalsDrawn = 0;
     int resultsFilled = 0;
     int extentUpdates = 0;
+    int indicatorsDrawn = 0;
 };
 
 class ViewControllerTest : public ::testing::Test {
@@ -52,12 +56,12 @@ class ViewControllerTest : public ::testing::Test {
     }
     void ClearCounts() {
         display.pyramidYears.clear();
-        display.totalsDrawn = display.resultsFilled = display.extentUpdates = 0;
+        display.totalsDrawn = display.resultsFilled = display.extentUpdates = display.indicatorsDrawn = 0;
     }
     // Only the view named is visible and the controller agrees.
     void ExpectView(ViewKind v) {
         EXPECT_EQ(view.CurrentView(), v);
-        for (ViewKind k : {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results})
+        for (ViewKind k : {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, ViewKind::Indicators})
             EXPECT_EQ(display.Visible(k), k == v) << ViewKindTag(k);
     }
 
@@ -230,11 +234,98 @@ TEST_F(ViewControllerTest, SingleTimePointNeitherStepsNorDraws) {
     EXPECT_EQ(display.totalsDrawn, 1);  // the graph routine itself draws nothing then
 }
 
+// From every view the three buttons name the other three views, and
+// clicking a button shows the view it named.
+TEST_F(ViewControllerTest, EveryViewsButtonsLeadToTheOtherThree) {
+    const ViewKind all[] = {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, ViewKind::Indicators};
+    for (ViewKind from : all) {
+        for (int button = 1; button <= 3; ++button) {
+            view.ShowView(from);
+            ExpectView(from);
+            const ViewKind tags[] = {view.Button1Tag(), view.Button2Tag(), view.Button3Tag()};
+            for (ViewKind v : all)
+                EXPECT_EQ(std::count(std::begin(tags), std::end(tags), v), v == from ? 0 : 1)
+                    << ViewKindTag(from) << " " << ViewKindTag(v);
+            const ViewKind target = tags[button - 1];
+            if (button == 1)
+                view.ClickFirstViewButton();
+            else if (button == 2)
+                view.ClickSecondViewButton();
+            else
+                view.ClickThirdViewButton();
+            ExpectView(target);
+            EXPECT_EQ(view.PrintEnabled(), target != ViewKind::Results) << ViewKindTag(target);
+            EXPECT_EQ(display.print, view.PrintEnabled());
+        }
+    }
+}
+
+TEST_F(ViewControllerTest, IndicatorsStopTheAnimationAndGoBackWhereTheyCameFrom) {
+    view.ClickSecondViewButton();  // the table
+    view.ClickShow();              // back to the pyramid, animating
+    EXPECT_TRUE(view.AnimationRunning());
+    ClearCounts();
+    view.ClickThirdViewButton();
+    ExpectView(ViewKind::Indicators);
+    EXPECT_FALSE(view.AnimationRunning());
+    EXPECT_FALSE(display.timer);
+    EXPECT_EQ(display.indicatorsDrawn, 1);
+    EXPECT_EQ(view.Button3Tag(), ViewKind::Pyramid);
+    EXPECT_EQ(display.log.back(), "button3=PYRAMID");
+    view.ClickThirdViewButton();
+    ExpectView(ViewKind::Pyramid);
+    EXPECT_EQ(display.log.back(), "button3=INDICATORS");
+
+    // From the table and back: the table is filled again on the way back.
+    view.ShowView(ViewKind::Results);
+    view.ShowView(ViewKind::Indicators);
+    ExpectView(ViewKind::Indicators);
+    EXPECT_TRUE(display.print);
+    ClearCounts();
+    view.ClickThirdViewButton();
+    ExpectView(ViewKind::Results);
+    EXPECT_EQ(display.resultsFilled, 1);
+    EXPECT_FALSE(display.print);
+}
+
+TEST_F(ViewControllerTest, IndicatorsFollowRedrawsOnlyWhileShown) {
+    ClearCounts();
+    view.ListSelectionChanged();
+    EXPECT_EQ(display.indicatorsDrawn, 0);
+    view.ShowView(ViewKind::Indicators);
+    ClearCounts();
+    view.ListSelectionChanged();
+    view.RedrawCharts();
+    EXPECT_EQ(display.indicatorsDrawn, 2);
+    EXPECT_EQ(display.totalsDrawn, 2);
+}
+
+TEST_F(ViewControllerTest, StepAndShowFromTheIndicatorsGoToThePyramid) {
+    view.ShowView(ViewKind::Lines);
+    view.ShowView(ViewKind::Indicators);
+    view.ClickStep();
+    ExpectView(ViewKind::Pyramid);
+    view.ShowView(ViewKind::Indicators);
+    view.ClickShow();
+    ExpectView(ViewKind::Pyramid);
+    EXPECT_TRUE(view.AnimationRunning());
+}
+
+TEST_F(ViewControllerTest, ActivationLeavesTheIndicators) {
+    view.ShowView(ViewKind::Indicators);
+    view.ResetPresentation();
+    view.ShowActivatedScenario();
+    ExpectView(ViewKind::Pyramid);
+    EXPECT_EQ(view.Button3Tag(), ViewKind::Indicators);
+}
+
 TEST(ViewControllerInactive, ButtonsDoNothingBeforeAScenario) {
     RecordingDisplay display;
     ViewController view(display);
     view.ClickFirstViewButton();
     view.ClickSecondViewButton();
+    view.ClickThirdViewButton();
+    view.ShowView(ViewKind::Indicators);
     view.ClickStep();
     view.ClickShow();
     view.TimerTick();

@@ -92,6 +92,33 @@ TEST_F(ScenarioDocumentTest, AParameterEditReprojectsAndUndoBringsTheResultsBack
     EXPECT_FALSE(document.Redo());
 }
 
+TEST_F(ScenarioDocumentTest, BirthsAndDeathsComeFromTheSameProjectionAsTheResults) {
+    const auto componentsOf = [](Scenario s) {
+        ProjectionComponents c;
+        ProjectScenario(s, c);
+        return c;
+    };
+    const Scenario before = document.Data();
+    const ProjectionComponents first = componentsOf(before);
+    EXPECT_EQ(document.Components().Births, first.Births);
+    EXPECT_EQ(document.Components().Deaths, first.Deaths);
+    ASSERT_FALSE(first.Births.empty());
+
+    Scenario changed = before;
+    changed.FertilityRates = Scaled(before.FertilityRates, 1.5);
+    ASSERT_TRUE(document.Apply(MakeParameterEdit(ParameterKind::Fertility, changed.FertilityRates)));
+    const ProjectionComponents second = componentsOf(changed);
+    EXPECT_EQ(document.Components().Births, second.Births);
+    EXPECT_EQ(document.Components().Deaths, second.Deaths);
+    EXPECT_NE(second.Births, first.Births);
+
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.Components().Births, first.Births);
+    EXPECT_EQ(document.Components().Deaths, first.Deaths);
+    document.Clear();
+    EXPECT_TRUE(document.Components().Births.empty());
+}
+
 TEST_F(ScenarioDocumentTest, TheStartingPopulationReprojects) {
     const Scenario before = document.Data();
     ASSERT_TRUE(document.Apply(MakeStartingPopulationEdit(Scaled(StartingPopulationOf(before), 2))));

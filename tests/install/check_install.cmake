@@ -16,7 +16,7 @@ set(data "${PREFIX}/share/roz")
 foreach(file
     bin/roz-cli
     share/roz/dozorar.ini share/roz/methods.txt share/roz/help/index.html
-    share/roz/pyramid.bmp share/roz/lines.bmp share/roz/results.bmp share/roz/Dizev.bmp
+    share/roz/pyramid.bmp share/roz/lines.bmp share/roz/results.bmp share/roz/indicators.bmp share/roz/Dizev.bmp
     share/roz/examples/four-regions.roz
     share/applications/roz.desktop
     share/mime/packages/roz.xml

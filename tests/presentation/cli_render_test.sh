@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# roz-cli render on the examples: the three kinds of output and the usage errors.
+# roz-cli render on the examples: the three charts, the three kinds of output and the usage errors.
 set -u
 cli=$1
 data=$2
@@ -19,6 +19,15 @@ grep -q "<svg" "$work/p.svg" || fail "svg has no <svg element"
 grep -q "2025" "$work/p.svg" || fail "svg does not show the year 2025"
 expect_status 0 "monochrome pdf" "$cli" render "$four" --chart totals --mono --workdir "$data" --out "$work/t.pdf"
 [ "$(magic "$work/t.pdf" 5)" = "%PDF-" ] || fail "pdf is not a PDF"
+# The components of change: of one state, of the whole population, on paper.
+expect_status 0 "components png, one state" "$cli" render "$four" --chart components --states 2 \
+  --workdir "$data" --out "$work/c.png"
+[ "$(magic "$work/c.png" 4 | tail -c 3)" = "PNG" ] || fail "components png is not a PNG"
+expect_status 0 "components svg" "$cli" render "$four" --chart components --workdir "$data" --out "$work/c.svg"
+grep -q "Components of change: All states" "$work/c.svg" || fail "components svg has no title"
+expect_status 0 "components pdf" "$cli" render "$four" --chart components --mono --workdir "$data" \
+  --out "$work/c.pdf"
+[ "$(magic "$work/c.pdf" 5)" = "%PDF-" ] || fail "components pdf is not a PDF"
 expect_status 0 "one-state pyramid pdf" "$cli" render "$examples/one-state.roz" --chart pyramid \
   --workdir "$data" --out "$work/o.pdf"
 # A reference over the chart in every format; what does not match is told

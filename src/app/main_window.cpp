@@ -251,7 +251,14 @@ void MainWindow::EditParameters(ParameterKind kind) {
 void MainWindow::OnEditVariant() {
     if (!document_.HasScenario())
         return;
-    ApplyEdit(RunVariantDialog(this, document_.Data()).Edit);
+    Scenario before = document_.Data();
+    VariantResult variant = RunVariantDialog(this, document_.Data());
+    if (!variant.Edit)
+        return;
+    ApplyEdit(std::move(variant.Edit));
+    // The scenario as it was, read only, over the variant's charts.
+    if (variant.CompareWithBefore)
+        SetReference(std::move(before), "the scenario before the variant");
 }
 
 // ----- Edit and Information menus: the small dialogs -----

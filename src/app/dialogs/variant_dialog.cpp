@@ -93,6 +93,13 @@ VariantDialog::VariantDialog(QWidget* parent, const Scenario& scenario) : QDialo
     header_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(header_, 6, 1);
     grid->itemAtPosition(6, 0)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The scenario as it was stays beside the variant as the reference of
+    // the charts, so that the two read together.
+    auto* compare = new QCheckBox(QStringLiteral("Compare with the scenario before the variant"), this);
+    compare->setObjectName(QStringLiteral("CompareBefore"));
+    compare->setChecked(form_.CompareWithBefore());
+    grid->addWidget(compare, 7, 0, 1, 2);
+    connect(compare, &QCheckBox::toggled, this, [this](bool on) { form_.SetCompareWithBefore(on); });
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 6, 0, 0);
@@ -104,7 +111,7 @@ VariantDialog::VariantDialog(QWidget* parent, const Scenario& scenario) : QDialo
     cancel_->setObjectName(QStringLiteral("VariantCancel"));
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
-    grid->addLayout(buttons, 7, 0, 1, 2);
+    grid->addLayout(buttons, 8, 0, 1, 2);
     connect(ok_, &QPushButton::clicked, this, [this] { PressOk(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
 

@@ -165,6 +165,10 @@ TEST_F(VariantFromMainWindowTest, MakeVariantIsOneStepAndItsUndoGivesTheScenario
     EXPECT_EQ(after.MortalityRates, before.MortalityRates);
     EXPECT_NE(after.PopulationTotals, before.PopulationTotals);
     EXPECT_TRUE(window_.Document().Changed());
+    // The scenario as it was is the charts' reference now.
+    const ReferenceScenario* reference = window_.Comparison().Reference();
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(ScenarioFileText(reference->Data()), ScenarioFileText(before));
 
     // One undo: the scenario before the variant, exactly, results included.
     window_.findChild<QAction*>(QStringLiteral("EditUndo"))->trigger();
@@ -177,6 +181,22 @@ TEST_F(VariantFromMainWindowTest, MakeVariantIsOneStepAndItsUndoGivesTheScenario
     EXPECT_EQ(undone.LifeExpectancy, before.LifeExpectancy);
     EXPECT_FALSE(window_.Document().Changed());
     EXPECT_TRUE(prompts_.messages.empty());
+}
+
+TEST_F(VariantFromMainWindowTest, WithoutTheComparisonTheChartsHaveNoReference) {
+    ASSERT_TRUE(window_.Commands().OpenPath(ROZ_DATA_DIR "/examples/four-regions.roz"));
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QCheckBox* compare = Child<QCheckBox>(*dialog, "CompareBefore");
+        EXPECT_TRUE(compare->isChecked());
+        compare->click();
+        Child<QCheckBox>(*dialog, "MigrationFactor")->click();
+        QTest::mouseClick(Child<QPushButton>(*dialog, "VariantOk"), Qt::LeftButton);
+    });
+    Variant()->trigger();
+    EXPECT_EQ(window_.Document().UndoName(), "Variant");
+    EXPECT_EQ(window_.Comparison().Reference(), nullptr);
 }
 
 }  // namespace

@@ -5,15 +5,11 @@
 
 namespace roz {
 
-namespace {
-
-double Persons(double value) {
+double CountedPersons(double value) {
     return std::isfinite(value) && value > 0 ? value : 0.0;
 }
 
-// 100 · numerator / denominator, or nothing when the denominator is empty or
-// the quotient leaves the doubles.
-std::optional<double> Ratio(double numerator, double denominator) {
+std::optional<double> DependencyRatio(double numerator, double denominator) {
     if (!(denominator > 0))
         return std::nullopt;
     const double value = 100.0 * (numerator / denominator);
@@ -21,8 +17,6 @@ std::optional<double> Ratio(double numerator, double denominator) {
         return std::nullopt;
     return value;
 }
-
-}  // namespace
 
 std::optional<double> PersonsBelowAge(int n, std::span<const double> persons, double age) {
     if (n < 1 || persons.empty())
@@ -38,7 +32,7 @@ std::optional<double> PersonsBelowAge(int n, std::span<const double> persons, do
             break;
         const double upper = lower + n;
         const double share = upper <= age ? 1.0 : (age - lower) / n;
-        sum += Persons(persons[a]) * share;
+        sum += CountedPersons(persons[a]) * share;
     }
     return sum;
 }
@@ -50,14 +44,14 @@ AgeStructure MeasureAgeStructure(int n, std::span<const double> persons) {
 
     double total = 0;
     for (double value : persons)
-        total += Persons(value);
+        total += CountedPersons(value);
 
     const auto below15 = PersonsBelowAge(n, persons, 15.0);
     const auto below65 = PersonsBelowAge(n, persons, 65.0);
     if (below15 && below65) {
         const double working = *below65 - *below15;
-        result.YoungDependency = Ratio(*below15, working);
-        result.OldDependency = Ratio(total - *below65, working);
+        result.YoungDependency = DependencyRatio(*below15, working);
+        result.OldDependency = DependencyRatio(total - *below65, working);
     }
 
     // The median: the first group whose persons carry the cumulated sum to
@@ -66,7 +60,7 @@ AgeStructure MeasureAgeStructure(int n, std::span<const double> persons) {
         const double half = total / 2;
         double before = 0;
         for (std::size_t a = 0; a + 1 < persons.size(); ++a) {
-            const double inGroup = Persons(persons[a]);
+            const double inGroup = CountedPersons(persons[a]);
             if (inGroup > 0 && before + inGroup >= half) {
                 const double age = double(a) * n + n * ((half - before) / inGroup);
                 if (std::isfinite(age))

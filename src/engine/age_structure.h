@@ -30,4 +30,10 @@ AgeStructure MeasureAgeStructure(int n, std::span<const double> persons);
 // age lies beyond the start of the open group (the open group would be split).
 std::optional<double> PersonsBelowAge(int n, std::span<const double> persons, double age);
 
+// How a cell counts: negative and non-finite persons as 0.
+double CountedPersons(double value);
+// 100 · numerator / denominator; empty when the denominator is empty or the
+// quotient leaves the doubles.
+std::optional<double> DependencyRatio(double numerator, double denominator);
+
 }  // namespace roz

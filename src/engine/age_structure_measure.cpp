@@ -6,25 +6,6 @@
 
 namespace roz {
 
-namespace {
-
-// As the persons of a group are counted by MeasureAgeStructure: negative and
-// non-finite values as 0.
-double Persons(double value) {
-    return std::isfinite(value) && value > 0 ? value : 0.0;
-}
-
-std::optional<double> Ratio(double numerator, double denominator) {
-    if (!(denominator > 0))
-        return std::nullopt;
-    const double value = 100.0 * (numerator / denominator);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 AgeStructureMeasure::Limit AgeStructureMeasure::SharesBelow(int n, int groups, double age) {
     Limit limit;
     if (n < 1 || groups < 1)
@@ -58,7 +39,7 @@ AgeStructure AgeStructureMeasure::operator()(std::span<const double> persons) {
     double* clean = clean_.data();
     double total = 0;
     for (std::size_t a = 0; a < groups; ++a) {
-        clean[a] = Persons(persons[a]);
+        clean[a] = CountedPersons(persons[a]);
         total += clean[a];
     }
 
@@ -69,8 +50,8 @@ AgeStructure AgeStructureMeasure::operator()(std::span<const double> persons) {
         for (std::size_t a = 0; a < below65_.Shares.size(); ++a)
             belowOld += clean[a] * below65_.Shares[a];
         const double working = belowOld - young;
-        result.YoungDependency = Ratio(young, working);
-        result.OldDependency = Ratio(total - belowOld, working);
+        result.YoungDependency = DependencyRatio(young, working);
+        result.OldDependency = DependencyRatio(total - belowOld, working);
     }
 
     // The median, interpolated in the first group that carries the cumulated

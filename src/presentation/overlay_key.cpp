@@ -11,24 +11,6 @@ namespace {
 
 constexpr TextLayout kKeyText{TextAlign::Left, false, true, true};
 
-// The legend's rectangle and colour-box numbers as the legend itself uses
-// them: on screen those of the picture, on paper mapped onto the print area.
-LegendLayout KeyLayout(const ChartContext& chart) {
-    if (chart.Mapping.OnScreen())
-        return chart.Settings.Legend;
-    const PixelRect& a = chart.Mapping.Area();
-    const PixelRect r = chart.Mapping.Map(chart.Settings.LegendPosition);
-    const PositionSetting& c = chart.Settings.ColorPosition;
-    return {r.Left,
-            r.Top,
-            r.Right,
-            r.Bottom,
-            RoundHalfEven(c.Left * a.Width() / 100),
-            RoundHalfEven(c.Top * a.Height() / 100),
-            RoundHalfEven(c.Right * a.Width() / 100),
-            RoundHalfEven(c.Bottom * a.Height() / 100)};
-}
-
 void DrawSymbol(const ChartContext& chart, const OverlayStyle& style, OverlayKeySymbol symbol,
                 const PixelRect& b) {
     Surface& surface = chart.Target;
@@ -76,7 +58,7 @@ std::vector<OverlayKeyEntry> OverlayKeyEntries(const ChartOverlays& overlays, Ov
 void DrawOverlayKey(const ChartContext& chart, std::span<const OverlayKeyEntry> entries) {
     if (entries.empty())
         return;
-    const LegendLayout l = KeyLayout(chart);
+    const LegendLayout l = ChartLegendLayout(chart);
     if (l.BoxHeight <= 0 || l.BoxWidth <= 0)
         return;
     const OverlayStyle style = OverlayStyleOf(chart);

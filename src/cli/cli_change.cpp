@@ -13,6 +13,7 @@
 #include "number_text.h"
 #include "scenario_file.h"
 #include "schedule_change.h"
+#include "text_encoding.h"
 
 namespace roz::cli {
 
@@ -35,7 +36,7 @@ std::optional<std::string> ParseArguments(const Arguments& args, ChangeRequest& 
             continue;
         }
         if (i + 1 >= args.size())
-            return arg + " needs a value";
+            return QuotedExcerpt(arg) + " needs a value";
         const std::string& value = args[++i];
         if (arg == "--kind") {
             kindGiven = true;

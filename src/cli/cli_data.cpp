@@ -8,6 +8,7 @@
 #include "data_tables.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
+#include "text_encoding.h"
 
 namespace roz::cli {
 
@@ -18,7 +19,7 @@ int RunData(const Arguments& args) {
         if (arg == "--results")
             results = true;
         else if (arg.starts_with("--"))
-            return UsageError("data does not know the option " + arg);
+            return UsageError("data does not know the option " + QuotedExcerpt(arg));
         else
             files.push_back(arg);
     }

@@ -23,6 +23,7 @@
 #include "number_text.h"
 #include "path_samples.h"
 #include "simulation_csv.h"
+#include "text_encoding.h"
 
 namespace roz::cli {
 
@@ -238,7 +239,7 @@ class PathJoin {
 int RunQuantiles(const Arguments& args) {
     for (const std::string& arg : args)
         if (arg.rfind("--", 0) == 0)
-            return UsageError("unknown option " + arg);
+            return UsageError("unknown option " + QuotedExcerpt(arg));
     if (args.size() < 2)
         return UsageError("quantiles needs one or more paths files and an output file");
     PathJoin join;

@@ -2,6 +2,7 @@
 
 #include "number_symbols.h"
 #include "number_text.h"
+#include "text_encoding.h"
 
 namespace roz::cli {
 
@@ -47,7 +48,7 @@ std::optional<std::string> ReadScopeOption(const std::string& option, const std:
             return "--period must be the first year of a period, or all";
         options.Year = *year;
     } else {
-        return "unknown option " + option;
+        return "unknown option " + QuotedExcerpt(option);
     }
     return std::nullopt;
 }

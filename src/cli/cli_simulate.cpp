@@ -19,6 +19,7 @@
 #include "number_text.h"
 #include "path_simulation.h"
 #include "simulation_csv.h"
+#include "text_encoding.h"
 
 namespace roz::cli {
 
@@ -57,12 +58,12 @@ std::optional<std::string> ParseArguments(const Arguments& args, SimulateRequest
             continue;
         }
         if (i + 1 >= args.size())
-            return arg + " needs a value";
+            return QuotedExcerpt(arg) + " needs a value";
         const std::string& value = args[++i];
         auto width = [&](double& target) -> std::optional<std::string> {
             const auto number = Number(value);
             if (!number || *number < 0)
-                return arg + " must be a number of 0 or more";
+                return QuotedExcerpt(arg) + " must be a number of 0 or more";
             target = *number;
             return std::nullopt;
         };
@@ -101,7 +102,7 @@ std::optional<std::string> ParseArguments(const Arguments& args, SimulateRequest
         } else if (arg == "--paths") {
             request.Paths = value;
         } else {
-            return "unknown option " + arg;
+            return "unknown option " + QuotedExcerpt(arg);
         }
         if (problem)
             return problem;

@@ -16,6 +16,7 @@
 #include "number_text.h"
 #include "scenario_file.h"
 #include "scenario_variant.h"
+#include "text_encoding.h"
 
 namespace roz::cli {
 
@@ -62,7 +63,7 @@ std::optional<std::string> ParseArguments(const Arguments& args, VariantRequest&
             continue;
         }
         if (i + 1 >= args.size())
-            return arg + " needs a value";
+            return QuotedExcerpt(arg) + " needs a value";
         const std::string& value = args[++i];
         if (arg == "--note") {
             if (value.find_first_of(";\r\n") != std::string::npos)
@@ -83,9 +84,9 @@ std::optional<std::string> ParseArguments(const Arguments& args, VariantRequest&
             else if (arg == "--migration-factor")
                 o.MigrationFactor = number;
             else
-                return "unknown option " + arg;
+                return "unknown option " + QuotedExcerpt(arg);
             if (!number)
-                return arg + " must be a number";
+                return QuotedExcerpt(arg) + " must be a number";
         }
     }
     if (files.size() != 2)

@@ -86,8 +86,10 @@ void ChartArea::FillResults(const ScenarioDocument& document) {
 }
 
 void ChartArea::DrawIndicators(const ScenarioDocument& document, const IndicatorTable& table,
-                               const StateSelection& selection, const ChartSettings& settings) {
-    indicatorsView_->Show(document.Data(), table, IndicatorsStateOf(selection), settings.PrinterFontName);
+                               const StateSelection& selection, const ChartSettings& settings,
+                               const IndicatorsExtras& extras) {
+    indicatorsView_->Show(document.Data(), table, IndicatorsStateOf(selection), settings.PrinterFontName,
+                          extras);
 }
 
 bool ChartArea::ResultsShown() const {

@@ -10,6 +10,7 @@
 #include "chart_overlays.h"
 #include "chart_settings.h"
 #include "indicator_table.h"
+#include "indicators_table_form.h"
 #include "state_selection.h"
 #include "view_controller.h"
 
@@ -46,9 +47,11 @@ class ChartArea {
     void DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
                     const ChartSettings& settings, const ChartOverlays& overlays = {});
     void FillResults(const ScenarioDocument& document);
-    // The components chart and the indicator table of the selection's state.
+    // The components chart and the indicator table of the selection's state,
+    // the table with the detail rows of `extras`.
     void DrawIndicators(const ScenarioDocument& document, const IndicatorTable& table,
-                        const StateSelection& selection, const ChartSettings& settings);
+                        const StateSelection& selection, const ChartSettings& settings,
+                        const IndicatorsExtras& extras = {});
     bool ResultsShown() const;
     // Forgets the pyramid's drawing (a new scenario may never draw one) and
     // the table's position.

@@ -13,9 +13,10 @@
 
 namespace roz {
 
-void IndicatorsTableModel::Fill(const Scenario& scenario, const IndicatorTable& table, int state) {
+void IndicatorsTableModel::Fill(const Scenario& scenario, const IndicatorTable& table, int state,
+                                const IndicatorsExtras& extras) {
     beginResetModel();
-    form_.Fill(scenario, table, state);
+    form_.Fill(scenario, table, state, extras);
     endResetModel();
 }
 
@@ -40,9 +41,10 @@ QVariant IndicatorsTableModel::data(const QModelIndex& index, int role) const {
                                        Qt::AlignVCenter);
         }
         case Qt::FontRole:
-            if (heading) {
+            if (heading || form_.RowKind(index.row()) == IndicatorsRowKind::Detail) {
                 QFont font;
-                font.setBold(true);
+                font.setBold(heading);
+                font.setItalic(!heading);
                 return font;
             }
             return {};
@@ -70,9 +72,10 @@ IndicatorsGrid::IndicatorsGrid(QWidget* parent)
     SetRowHeight(fontMetrics().height() + 6);
 }
 
-void IndicatorsGrid::Fill(const Scenario& scenario, const IndicatorTable& table, int state) {
+void IndicatorsGrid::Fill(const Scenario& scenario, const IndicatorTable& table, int state,
+                          const IndicatorsExtras& extras) {
     WaitCursor wait;
-    model_->Fill(scenario, table, state);
+    model_->Fill(scenario, table, state, extras);
     FitColumnWidths();
     UpdateFrozenGeometry();
 }
@@ -96,12 +99,18 @@ void IndicatorsGrid::FitColumnWidths() {
     bold.setBold(true);
     const QFontMetrics plain(font());
     const QFontMetrics heading(bold);
+    QFont italic = font();
+    italic.setItalic(true);
+    const QFontMetrics detail(italic);
     const IndicatorsTableForm& form = Form();
     const int padding = 2 * plain.horizontalAdvance(QLatin1Char('0'));
     for (int c = 0; c < form.ColumnCount(); ++c) {
         int width = plain.horizontalAdvance(QStringLiteral("00000"));
         for (int r = 0; r < form.RowCount(); ++r) {
-            const QFontMetrics& m = form.RowKind(r) == IndicatorsRowKind::Heading ? heading : plain;
+            const IndicatorsRowKind kind = form.RowKind(r);
+            const QFontMetrics& m = kind == IndicatorsRowKind::Heading  ? heading
+                                    : kind == IndicatorsRowKind::Detail ? detail
+                                                                        : plain;
             width = std::max(width, m.horizontalAdvance(QString::fromStdString(form.CellText(r, c))));
         }
         SetColumnWidthBoth(c, width + padding);

@@ -2,7 +2,7 @@
 // The indicator table on screen: a read-only grid over an
 // IndicatorsTableForm. The form's heading rows (the periods, then the time
 // points) are rows of the grid, drawn as headings; the indicator and sex
-// columns stay in view while the value columns scroll. Labels are
+// columns stay in view (detail rows in italics) while the value columns scroll. Labels are
 // left-aligned, numbers right-aligned; Ctrl+C copies the whole table as
 // tab-separated text for a spreadsheet.
 //
@@ -20,7 +20,8 @@ class IndicatorsTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     explicit IndicatorsTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-    void Fill(const Scenario& scenario, const IndicatorTable& table, int state);
+    void Fill(const Scenario& scenario, const IndicatorTable& table, int state,
+              const IndicatorsExtras& extras = {});
     const IndicatorsTableForm& Form() const { return form_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -38,7 +39,8 @@ class IndicatorsGrid : public FrozenColumnTableView {
 
     // The rows of state s (0 … S−1) or of the whole population; the
     // position in the table stays where it was.
-    void Fill(const Scenario& scenario, const IndicatorTable& table, int state);
+    void Fill(const Scenario& scenario, const IndicatorTable& table, int state,
+              const IndicatorsExtras& extras = {});
     const IndicatorsTableForm& Form() const { return model_->Form(); }
     // The text Ctrl+C puts on the clipboard.
     QString CopyText() const;

@@ -17,11 +17,11 @@ IndicatorsView::IndicatorsView(QWidget* parent)
 }
 
 void IndicatorsView::Show(const Scenario& scenario, const IndicatorTable& table, int state,
-                          const std::string& fontName) {
+                          const std::string& fontName, const IndicatorsExtras& extras) {
     chartData_ = ComponentsOfChange(scenario, table, state);
     fontName_ = fontName;
     shown_ = true;
-    grid_->Fill(scenario, table, state);
+    grid_->Fill(scenario, table, state, extras);
     DrawChart();
 }
 

@@ -11,6 +11,7 @@
 
 #include "components_chart.h"
 #include "indicator_table.h"
+#include "indicators_table_form.h"
 
 namespace roz {
 
@@ -25,8 +26,10 @@ class IndicatorsView : public QWidget {
     ChartPicture* Picture() const { return picture_; }
     IndicatorsGrid* Grid() const { return grid_; }
     // The chart and the table of state s (0 … S−1) or kWholePopulation, the
-    // chart's texts in the face fontName.
-    void Show(const Scenario& scenario, const IndicatorTable& table, int state, const std::string& fontName);
+    // chart's texts in the face fontName; the table's detail rows from
+    // `extras` (a reference, uncertainty bands).
+    void Show(const Scenario& scenario, const IndicatorTable& table, int state, const std::string& fontName,
+              const IndicatorsExtras& extras = {});
     const ComponentsChartData& ChartData() const { return chartData_; }
     // The chart's share of the height; the table takes the rest.
     static constexpr double kChartShare = 0.45;

@@ -83,7 +83,16 @@ void MainWindow::CheckCurrentView() {
 }
 
 void MainWindow::DrawIndicators() {
-    chartArea_->DrawIndicators(document_, indicators_, Selection(), settings_);
+    // Beside the open scenario's values: the reference's while one is
+    // compared, the bands' while they are shown.
+    IndicatorsExtras extras;
+    if (const ReferenceScenario* reference = comparison_.Reference()) {
+        extras.Reference = &reference->Data();
+        extras.ReferenceTable = &reference->Indicators();
+    }
+    if (const UncertaintyResult* result = uncertainty_.Result())
+        extras.Bands = &result->Bands();
+    chartArea_->DrawIndicators(document_, indicators_, Selection(), settings_, extras);
 }
 
 ChartDrawing MainWindow::IndicatorsPageDrawing() const {

@@ -36,8 +36,69 @@ std::string WithoutGrouping(const char* pattern) {
     return plain;
 }
 
+// The reference state of a state the reference does not have.
+constexpr int kNoState = -2;
+
 // Both sexes first, as people read a table.
 constexpr IndicatorSex kDisplaySexes[] = {IndicatorSex::All, IndicatorSex::Male, IndicatorSex::Female};
+
+// The reference's state of the same name as state `state` of the open
+// scenario; kWholePopulation for the whole population, nullopt when the
+// reference has no state of that name.
+std::optional<int> ReferenceStateOf(const Scenario& scenario, int state, const Scenario& reference,
+                                    int referenceStates) {
+    if (state == kWholePopulation)
+        return kWholePopulation;
+    const std::string name = ListItemText(scenario.Header.StateNamesText, state + 1);
+    for (int s = 0; s < referenceStates; ++s)
+        if (ListItemText(reference.Header.StateNamesText, s + 1) == name)
+            return s;
+    return std::nullopt;
+}
+
+// The reference's column of the same years as column i of the open
+// scenario's table: the same time point, or the same period from its first
+// to its last year; nullopt where the reference has none.
+std::optional<std::size_t> ReferenceColumn(const IndicatorTable& table, const IndicatorTable& reference,
+                                           bool period, std::size_t i) {
+    if (reference.YearStep <= 0)
+        return std::nullopt;
+    const int year = table.Year(int(i));
+    const int offset = year - reference.StartYear;
+    if (offset < 0 || offset % reference.YearStep != 0)
+        return std::nullopt;
+    const int j = offset / reference.YearStep;
+    if (j > reference.PeriodCount - (period ? 1 : 0))
+        return std::nullopt;
+    if (period && reference.Year(j + 1) != table.Year(int(i) + 1))
+        return std::nullopt;
+    return std::size_t(j);
+}
+
+// The band of value i (a period or a time point) of an indicator, state and
+// sex; nullptr where the simulation gives that value no band.
+const ValueBand* BandOf(const SimulationBands& bands, Indicator kind, int state, IndicatorSex sex, int i) {
+    const int x = sex == IndicatorSex::Male ? 0 : sex == IndicatorSex::Female ? 1 : kBothSexes;
+    switch (kind) {
+        case Indicator::Population:
+            return &bands.Population(state, x, i);
+        case Indicator::TotalFertility:
+            return sex == IndicatorSex::All ? &bands.Tfr(state, i) : nullptr;
+        case Indicator::LifeExpectancy:
+            return sex != IndicatorSex::All ? &bands.E0(state, x, i) : nullptr;
+        case Indicator::NetMigration:
+            return sex == IndicatorSex::All ? &bands.NetMigration(state, i) : nullptr;
+        case Indicator::OldDependency:
+            return sex == IndicatorSex::All ? &bands.OldDependency(state, i) : nullptr;
+        case Indicator::MedianAge:
+            return sex == IndicatorSex::All ? &bands.MedianAge(state, i) : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+// The quantiles of a band (2.5, 10, 50, 90 and 97.5 %) that the table shows.
+constexpr int kLowQuantile = 1, kMedianQuantile = 2, kHighQuantile = 3;
 
 }  // namespace
 
@@ -94,13 +155,22 @@ std::string IndicatorsTableForm::SexLabel(IndicatorSex sex) {
     return {};
 }
 
-void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& table, int state) {
+void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& table, int state,
+                               const IndicatorsExtras& extras) {
     rows_.clear();
     state_ = state >= 0 && state < table.StateCount ? state : kWholePopulation;
     stateName_ =
         state_ == kWholePopulation ? "All states" : ListItemText(scenario.Header.StateNamesText, state_ + 1);
     const int P = table.PeriodCount;
     columns_ = kLabelColumns + P + 1;
+    const bool comparing = extras.Reference && extras.ReferenceTable;
+    const std::optional<int> referenceState =
+        comparing ? ReferenceStateOf(scenario, state_, *extras.Reference, extras.ReferenceTable->StateCount)
+                  : std::nullopt;
+    // Bands of another shape than the table (never for the bands of the
+    // open scenario) are left out rather than misread.
+    const Dimensions* bandDims = extras.Bands ? &extras.Bands->Layout().Dims() : nullptr;
+    const bool banded = bandDims && bandDims->S == table.StateCount && bandDims->P == P;
     for (const bool periods : {true, false}) {
         Row heading;
         heading.Kind = IndicatorsRowKind::Heading;
@@ -125,9 +195,58 @@ void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& t
                 row.Values = found->Values;
                 rows_.push_back(row);
                 first = false;
+                if (comparing)
+                    AddReferenceRows(row, table, *extras.ReferenceTable, referenceState.value_or(kNoState));
+                if (banded)
+                    AddBandRows(row, *extras.Bands);
             }
         }
     }
+}
+
+void IndicatorsTableForm::AddReferenceRows(const Row& value, const IndicatorTable& table,
+                                           const IndicatorTable& reference, int referenceState) {
+    Row own = value, difference = value;
+    own.Kind = difference.Kind = IndicatorsRowKind::Detail;
+    own.FirstOfIndicator = difference.FirstOfIndicator = false;
+    own.DetailLabel = "reference";
+    difference.DetailLabel = "difference (reference \u2212 this)";
+    const bool period = IsPeriodIndicator(value.Which);
+    const IndicatorRow* found =
+        referenceState == kNoState ? nullptr : reference.Find(value.Which, referenceState, value.Sex);
+    for (std::size_t i = 0; i < value.Values.size(); ++i) {
+        own.Values[i].reset();
+        difference.Values[i].reset();
+        const std::optional<std::size_t> j = ReferenceColumn(table, reference, period, i);
+        if (!found || !j || *j >= found->Values.size() || !found->Values[*j])
+            continue;
+        own.Values[i] = found->Values[*j];
+        if (value.Values[i])
+            difference.Values[i] = *found->Values[*j] - *value.Values[i];
+    }
+    rows_.push_back(own);
+    rows_.push_back(difference);
+}
+
+void IndicatorsTableForm::AddBandRows(const Row& value, const SimulationBands& bands) {
+    if (!BandOf(bands, value.Which, state_, value.Sex, 0))
+        return;
+    Row median = value, interval = value;
+    median.Kind = interval.Kind = IndicatorsRowKind::Detail;
+    median.FirstOfIndicator = interval.FirstOfIndicator = false;
+    median.DetailLabel = "median";
+    interval.DetailLabel = "80 % interval";
+    interval.Highs.assign(value.Values.size(), std::nullopt);
+    for (std::size_t i = 0; i < value.Values.size(); ++i) {
+        const ValueBand& band = *BandOf(bands, value.Which, state_, value.Sex, int(i));
+        median.Values[i] = band.Quantiles[kMedianQuantile];
+        interval.Values[i] = band.Quantiles[kLowQuantile];
+        interval.Highs[i] = band.Quantiles[kHighQuantile];
+        if (!interval.Values[i] || !interval.Highs[i])
+            interval.Values[i].reset();
+    }
+    rows_.push_back(median);
+    rows_.push_back(interval);
 }
 
 IndicatorsRowKind IndicatorsTableForm::RowKind(int row) const {
@@ -142,14 +261,23 @@ std::string IndicatorsTableForm::Text(int row, int column, bool grouped) const {
         return std::size_t(column) < r.Headings.size() ? r.Headings[std::size_t(column)] : std::string();
     if (column == 0)
         return r.FirstOfIndicator ? IndicatorLabel(r.Which) : std::string();
-    if (column == 1)
-        return IndicatorHasSex(r.Which, IndicatorSex::Male) ? SexLabel(r.Sex) : std::string();
+    if (column == 1) {
+        const std::string sex =
+            IndicatorHasSex(r.Which, IndicatorSex::Male) ? SexLabel(r.Sex) : std::string();
+        if (r.DetailLabel.empty())
+            return sex;
+        return sex.empty() ? r.DetailLabel : sex + ", " + r.DetailLabel;
+    }
     const std::size_t i = std::size_t(column - kLabelColumns);
     if (i >= r.Values.size() || !r.Values[i])
         return {};
     const char* pattern = Pattern(r.Which);
-    return grouped ? FormatNumber(*r.Values[i], pattern)
-                   : FormatNumber(*r.Values[i], WithoutGrouping(pattern));
+    const auto format = [&](double v) {
+        return grouped ? FormatNumber(v, pattern) : FormatNumber(v, WithoutGrouping(pattern));
+    };
+    if (i < r.Highs.size())
+        return r.Highs[i] ? format(*r.Values[i]) + " \u2013 " + format(*r.Highs[i]) : std::string();
+    return format(*r.Values[i]);
 }
 
 std::string IndicatorsTableForm::CellText(int row, int column) const {

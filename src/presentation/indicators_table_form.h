@@ -8,19 +8,35 @@
 // has a row for both sexes first, then males and females. Numbers are
 // grouped with the locale's separators on screen and ungrouped in the copy;
 // an undefined value is an empty cell.
+//
+// Below each value row may stand detail rows: while a reference scenario is
+// compared, the reference's value and the difference reference − this
+// (roz-cli compare's b − a), matched on the state's name (the whole
+// population with the whole population), the sex and the column's years;
+// while uncertainty bands are shown, the median and the 80 % interval of
+// every value that has a band. A detail row names its sex in column 1, so
+// that a copied row stands on its own.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "indicator_table.h"
+#include "path_simulation.h"
 #include "state_selection.h"
 
 namespace roz {
 
 struct Scenario;
 
-enum class IndicatorsRowKind { Heading, Value };
+enum class IndicatorsRowKind { Heading, Value, Detail };
+
+// What the table shows beside the open scenario's values; each may be absent.
+struct IndicatorsExtras {
+    const Scenario* Reference = nullptr;  // its state names match the states
+    const IndicatorTable* ReferenceTable = nullptr;
+    const SimulationBands* Bands = nullptr;
+};
 
 // The state whose indicators the view shows for the state list's selection:
 // the one state selected alone (0 … S−1), else (with "All states", several
@@ -33,7 +49,8 @@ class IndicatorsTableForm {
 
     // The rows of state s (0 … S−1) or of kWholePopulation; a state out of
     // range shows the whole population.
-    void Fill(const Scenario& scenario, const IndicatorTable& table, int state);
+    void Fill(const Scenario& scenario, const IndicatorTable& table, int state,
+              const IndicatorsExtras& extras = {});
 
     int State() const { return state_; }
     const std::string& StateName() const { return stateName_; }  // "All states" for the whole population
@@ -59,8 +76,14 @@ class IndicatorsTableForm {
         bool FirstOfIndicator = false;
         std::vector<std::string> Headings;  // heading rows: every cell
         std::vector<std::optional<double>> Values;
+        std::string DetailLabel;  // detail rows: what the values are
+        // Detail rows of intervals: the upper ends (Values the lower).
+        std::vector<std::optional<double>> Highs;
     };
     std::string Text(int row, int column, bool grouped) const;
+    void AddReferenceRows(const Row& value, const IndicatorTable& table, const IndicatorTable& reference,
+                          int referenceState);
+    void AddBandRows(const Row& value, const SimulationBands& bands);
 
     int state_ = kWholePopulation;
     std::string stateName_;

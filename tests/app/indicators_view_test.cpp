@@ -33,6 +33,7 @@
 #include "main_window.h"
 #include "pdf_print_prompts.h"
 #include "run_program.h"
+#include "scenario_file.h"
 #include "scenario_projection.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
@@ -200,6 +201,26 @@ TEST_F(IndicatorsViewTest, CtrlCCopiesTheWholeTableAsTabSeparatedText) {
     ASSERT_EQ(tfr.size(), 1);
     EXPECT_TRUE(tfr[0].split(QLatin1Char('\t'))[2].contains(QRegularExpression("^[0-9]+\\.[0-9]{2}$")));
     EXPECT_TRUE(lines.back().isEmpty());
+}
+
+// A reference adds its value and the difference below every value row, on
+// screen and in the copy, and they go when the comparison stops.
+TEST_F(IndicatorsViewTest, TheReferenceRowsFollowTheComparison) {
+    Action("ViewIndicators")->trigger();
+    const int plainRows = Grid()->Form().RowCount();
+    Scenario reference;
+    ASSERT_TRUE(ReadScenarioFile(kFourRegions, reference).Ok);
+    for (double& rate : reference.FertilityRates)
+        rate *= 1.2;
+    window.SetReference(reference, "higher.roz");
+    EXPECT_EQ(Grid()->Form().RowCount() - 2, 3 * (plainRows - 2));
+    const std::string copy = Grid()->CopyText().toStdString();
+    const std::size_t births = copy.find("\nBirths\t");
+    ASSERT_NE(births, std::string::npos);
+    EXPECT_EQ(copy.find("\n\treference\t", births), copy.find('\n', births + 1));
+    EXPECT_NE(copy.find("\n\tdifference (reference \u2212 this)\t", births), std::string::npos);
+    Action("FileStopComparing")->trigger();
+    EXPECT_EQ(Grid()->Form().RowCount(), plainRows);
 }
 
 TEST_F(IndicatorsViewTest, ExportWritesTheFileOfRozCliIndicators) {

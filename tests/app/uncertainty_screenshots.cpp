@@ -100,6 +100,14 @@ int main(int argc, char* argv[]) {
         list->item(3)->setSelected(true);
         Save(window, prefix + "-lines-selected.png");
     }
+    // The indicators view of the whole population: the median and the 80 %
+    // interval below every value with a band.
+    if (auto* list = window.findChild<QListWidget*>("PresentList")) {
+        list->clearSelection();
+        list->item(0)->setSelected(true);
+    }
+    window.findChild<QToolButton*>("ButtonE3")->click();
+    Save(window, prefix + "-indicators.png");
     window.Document().MarkSaved();
     return 0;
 }

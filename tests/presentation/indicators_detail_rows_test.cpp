@@ -33,8 +33,10 @@ IndicatorTable MakeTable(int startYear, int step, int periods, double offset) {
             for (const IndicatorSex sex : sexes) {
                 IndicatorRow row{kind, state, sex, {}};
                 const int count = IsPeriodIndicator(kind) ? periods : periods + 1;
-                const double base = 100.0 * (state == kWholePopulation ? 9 : state + 1) +
-                                    (sex == IndicatorSex::Male ? 10 : sex == IndicatorSex::Female ? 20 : 0);
+                const double base =
+                    100.0 * (state == kWholePopulation ? 9 : state + 1) + (sex == IndicatorSex::Male     ? 10
+                                                                           : sex == IndicatorSex::Female ? 20
+                                                                                                         : 0);
                 for (int i = 0; i < count; ++i)
                     row.Values.push_back(base + i + offset);
                 table.Rows.push_back(row);
@@ -176,8 +178,9 @@ TEST(IndicatorsDetailRows, MedianAndIntervalOfEveryValueWithABand) {
         {"the population by sex and the TFR of a state",
          0,
          {"Population\tBoth sexes\t100\t101\t102", "\tBoth sexes, median\t50\t51\t52",
-          "\tBoth sexes, 80 % interval\t49 \u2013 51\t50 \u2013 52\t", "\tMales, 80 % interval\t59 \u2013 61\t60 \u2013 62\t61 \u2013 63",
-          "\tmedian\t1.50\t2.50\t", "\t80 % interval\t0.50 \u2013 2.50\t1.50 \u2013 3.50\t"},
+          "\tBoth sexes, 80 % interval\t49 \u2013 51\t50 \u2013 52\t",
+          "\tMales, 80 % interval\t59 \u2013 61\t60 \u2013 62\t61 \u2013 63", "\tmedian\t1.50\t2.50\t",
+          "\t80 % interval\t0.50 \u2013 2.50\t1.50 \u2013 3.50\t"},
          {"\tmedian\t100\t101\t"}},
         {"life expectancy by sex", 1, {"\tFemales, median\t80.00\t81.00\t"}, {}},
         {"the whole population", kWholePopulation, {"\tFemales, median\t70\t71\t72"}, {}},

@@ -30,7 +30,8 @@ TEST(InPlaceWrite, AsksOnlyWhenNothingButAnInPlaceRewriteIsLeft) {
     test::ScriptedPrompts prompts;
 
     // An ordinary write, or one that failed otherwise: no question.
-    for (const FileResult& plain : {FileResult{}, FileResult{false, FileError::WriteFailed, "No space left"}}) {
+    for (const FileResult& plain :
+         {FileResult{}, FileResult{false, FileError::WriteFailed, "No space left"}}) {
         int calls = 0;
         const auto written = WriteAskingBeforeInPlace(nullptr, "Export Chart", [&](InPlaceRewrite inPlace) {
             ++calls;

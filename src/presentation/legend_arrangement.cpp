@@ -43,7 +43,7 @@ std::vector<LegendEntryPlace> ArrangeLegend(const LegendLayout& l, int columns,
 
     std::vector<double> widths(std::size_t(n), equal);
     double gap = std::max(0.0, cw - cx);
-    const std::vector<double> spec = demands(gap);
+    const std::vector<double> needAtFullGap = demands(gap);
     auto spanning = [&](const std::vector<double>& w, double g) {
         // Whether the row-spanning name fits between its start and the limit.
         if (count == 0 || !spansRow(count - 1))
@@ -55,9 +55,9 @@ std::vector<LegendEntryPlace> ArrangeLegend(const LegendLayout& l, int columns,
     };
     bool fits = spanning(widths, gap);
     for (int j = 0; j + 1 < n; ++j)
-        fits = fits && spec[std::size_t(j)] <= equal;
+        fits = fits && needAtFullGap[std::size_t(j)] <= equal;
     // The last column's names may run on to the limit.
-    fits = fits && double(l.Left) + (n - 1) * equal + cx + spec[std::size_t(n - 1)] - pad <= rightLimit;
+    fits = fits && double(l.Left) + (n - 1) * equal + cx + needAtFullGap[std::size_t(n - 1)] - pad <= rightLimit;
     if (!fits) {
         gap = std::min(gap, cw / 2);
         widths = demands(gap);

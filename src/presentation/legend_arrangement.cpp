@@ -57,7 +57,8 @@ std::vector<LegendEntryPlace> ArrangeLegend(const LegendLayout& l, int columns,
     for (int j = 0; j + 1 < n; ++j)
         fits = fits && needAtFullGap[std::size_t(j)] <= equal;
     // The last column's names may run on to the limit.
-    fits = fits && double(l.Left) + (n - 1) * equal + cx + needAtFullGap[std::size_t(n - 1)] - pad <= rightLimit;
+    fits =
+        fits && double(l.Left) + (n - 1) * equal + cx + needAtFullGap[std::size_t(n - 1)] - pad <= rightLimit;
     if (!fits) {
         gap = std::min(gap, cw / 2);
         widths = demands(gap);

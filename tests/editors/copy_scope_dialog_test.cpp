@@ -9,11 +9,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "example_dialog_test.h"
 #include "parameter_editor_dialog.h"
-#include "scenario_file.h"
-#include "scenario_projection.h"
 #include "scripted_prompts.h"
-#include "separator_guard.h"
 #include "widget_helpers.h"
 
 namespace roz {
@@ -21,20 +19,7 @@ namespace {
 
 using test::Child;
 
-class CopyScopeDialogTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc_).Ok);
-        ProjectScenario(sc_);
-    }
-    static void Press(QWidget& dialog, const char* button) {
-        QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
-    }
-
-    test::SeparatorGuard guard_{'.', ','};
-    test::ScriptedPrompts prompts_;
-    Scenario sc_;
-};
+class CopyScopeDialogTest : public test::ExampleDialogTest {};
 
 TEST_F(CopyScopeDialogTest, TheScopeOptionsOfEveryKind) {
     const struct {

@@ -45,4 +45,16 @@ std::optional<std::string> OptionReader::Read(const Arguments& args, std::vector
     return std::nullopt;
 }
 
+std::optional<std::string> OptionReader::ReadInputOutput(const Arguments& args, std::string& in,
+                                                         std::string& out, const char* notTwo) const {
+    std::vector<std::string> files;
+    if (auto problem = Read(args, files))
+        return problem;
+    if (files.size() != 2)
+        return notTwo;
+    in = files[0];
+    out = files[1];
+    return std::nullopt;
+}
+
 }  // namespace roz::cli

@@ -28,6 +28,10 @@ class OptionReader {
     // ("--x needs a value", said of an unknown option as well, which is taken
     // to have one), an option not added, or what a reader returned.
     std::optional<std::string> Read(const Arguments& args, std::vector<std::string>& files) const;
+    // The same for a command of one input and one output file; `notTwo` is
+    // the message when the files are not two.
+    std::optional<std::string> ReadInputOutput(const Arguments& args, std::string& in, std::string& out,
+                                               const char* notTwo) const;
 
   private:
     struct Option {

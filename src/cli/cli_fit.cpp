@@ -62,19 +62,15 @@ std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& req
         return std::nullopt;
     });
     AddScopeOptions(reader, request.Scope, sexGiven);
-    std::vector<std::string> files;
-    if (auto problem = reader.Read(args, files))
+    if (auto problem =
+            reader.ReadInputOutput(args, request.In, request.Out, "fit needs an input and an output file"))
         return problem;
-    if (files.size() != 2)
-        return "fit needs an input and an output file";
     if (!kindGiven)
         return "fit needs --kind";
     if (request.TargetText.empty())
         return "fit needs --target";
     if (sexGiven && request.Kind == ScheduleKind::Fertility)
         return "fertility has no sex: --sex is not taken";
-    request.In = files[0];
-    request.Out = files[1];
     return std::nullopt;
 }
 

@@ -97,13 +97,9 @@ std::optional<std::string> ParseArguments(const Arguments& args, SimulateRequest
         request.Paths = value;
         return std::nullopt;
     });
-    std::vector<std::string> files;
-    if (auto problem = reader.Read(args, files))
+    if (auto problem = reader.ReadInputOutput(args, request.In, request.Out,
+                                              "simulate needs a scenario file and an output file"))
         return problem;
-    if (files.size() != 2)
-        return "simulate needs a scenario file and an output file";
-    request.In = files[0];
-    request.Out = files[1];
     request.Settings.KeepChunkValues = !request.Paths.empty();
     return std::nullopt;
 }

@@ -80,18 +80,14 @@ std::optional<std::string> ParseArguments(const Arguments& args, VariantRequest&
             return std::nullopt;
         });
     }
-    std::vector<std::string> files;
-    if (auto problem = reader.Read(args, files))
+    if (auto problem = reader.ReadInputOutput(args, request.In, request.Out,
+                                              "variant needs an input and an output file"))
         return problem;
-    if (files.size() != 2)
-        return "variant needs an input and an output file";
     if (phaseIn && !o.FertilityShift)
         return "--phase-in needs --fertility-shift";
     if (!o.Changes())
         return "variant needs --constant-fertility, --fertility-shift, --mortality-shift or "
                "--migration-factor";
-    request.In = files[0];
-    request.Out = files[1];
     return std::nullopt;
 }
 

@@ -106,5 +106,27 @@ TEST(OptionReader, SeparatesFilesFromOptionsAndReportsTheFirstProblem) {
     }
 }
 
+TEST(OptionReader, AnInputAndAnOutputFile) {
+    const struct {
+        Arguments Args;
+        std::string In, Out;
+        std::optional<std::string> Problem;
+    } cases[] = {
+        {{"a.roz", "--name", "n", "b.roz"}, "a.roz", "b.roz", std::nullopt},
+        {{"a.roz"}, "", "", "needs two files"},
+        {{"a.roz", "b.roz", "c.roz"}, "", "", "needs two files"},
+        // An option's problem comes before the count of the files.
+        {{"a.roz", "--name"}, "", "", "--name needs a value"},
+    };
+    for (const auto& c : cases) {
+        OptionReader reader;
+        reader.AddValue("--name", [](const std::string&) { return std::optional<std::string>(); });
+        std::string in, out;
+        EXPECT_EQ(reader.ReadInputOutput(c.Args, in, out, "needs two files"), c.Problem) << c.Args.size();
+        EXPECT_EQ(in, c.In);
+        EXPECT_EQ(out, c.Out);
+    }
+}
+
 }  // namespace
 }  // namespace roz::cli

@@ -32,7 +32,7 @@ Scenario LargestScenario() {
     h.AgeGroupCount = 101;
     h.AgeGroupSize = 1;
     h.StateCount = 1;
-    h.StateNamesText = "Finland;";
+    h.StateNames = {"Finland"};
     s.StateColors = {255};
     s.FertilityRates = in.fertility;
     s.MortalityRates = in.mortality;

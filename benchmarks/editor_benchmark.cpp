@@ -29,11 +29,11 @@ Scenario MakeScenario(int n, int A, int S, int P) {
     h.AgeGroupSize = int16_t(n);
     h.StateCount = int16_t(S);
     for (int i = 0; i < S; ++i) {
-        h.StateNamesText += "State" + std::to_string(i + 1) + ";";
+        h.StateNames.push_back("State" + std::to_string(i + 1));
         s.StateColors.push_back(0);
     }
     for (int a = 0; a < A; ++a)
-        h.AxisText += std::to_string(a * n) + ";";
+        h.AgeLabels.push_back(std::to_string(a * n));
     s.FertilityRates = in.fertility;
     s.MortalityRates = in.mortality;
     s.MigrationValues = in.migration;

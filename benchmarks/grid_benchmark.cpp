@@ -50,9 +50,9 @@ void OpenPopulationGrid(benchmark::State& state, int n, int A, int S, int P) {
     s.Header.AgeGroupCount = int16_t(A);
     s.Header.StateCount = int16_t(S);
     for (int i = 0; i < S; ++i)
-        s.Header.StateNamesText += "State" + std::to_string(i + 1) + ";";
+        s.Header.StateNames.push_back("State" + std::to_string(i + 1));
     for (int a = 0; a < A; ++a)
-        s.Header.AxisText += std::to_string(a * n) + ";";
+        s.Header.AgeLabels.push_back(std::to_string(a * n));
     SizeArraysToHeader(s);
     std::copy(in.population.begin(), in.population.end(), s.ProjectedPopulation.begin());
     for (auto _ : state) {

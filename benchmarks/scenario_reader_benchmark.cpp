@@ -33,9 +33,9 @@ Scenario LargestScenario() {
     h.AgeGroupSize = 1;
     h.StateCount = 1;
     for (int a = 0; a < 100; ++a)
-        h.AxisText += std::to_string(a) + ";";
-    h.AxisText += "100+;";
-    h.StateNamesText = "Finland;";
+        h.AgeLabels.push_back(std::to_string(a));
+    h.AgeLabels.push_back("100+");
+    h.StateNames = {"Finland"};
     h.StoryText = "The largest scenario the file format allows.";
     s.StateColors = {255};
     s.FertilityRates = in.fertility;

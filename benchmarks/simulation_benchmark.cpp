@@ -27,7 +27,7 @@ Scenario LargestFiveYear() {
     h.AgeGroupCount = int16_t(in.d.A);
     h.StateCount = int16_t(in.d.S);
     for (int s = 0; s < in.d.S; ++s)
-        h.StateNamesText += "State " + std::to_string(s + 1) + ";";
+        h.StateNames.push_back("State " + std::to_string(s + 1));
     scenario.StateColors.assign(std::size_t(in.d.S), 0);
     scenario.ProjectedPopulation = in.population;
     scenario.FertilityRates = in.fertility;

@@ -30,7 +30,7 @@ roz::Scenario Base() {
     h.AgeGroupSize = 5;
     h.AgeGroupCount = 16;
     h.StateCount = 4;
-    h.StateNamesText = "Capital;Coast;Lakes;North;";
+    h.StateNames = {"Capital", "Coast", "Lakes", "North"};
     s.StateColors.assign(4, 0);
     roz::SizeArraysToHeader(s);
     return s;

@@ -25,14 +25,14 @@ int32_t Rgb(int r, int g, int b) {
     return r + 256 * g + 65536 * b;
 }
 
-std::string FiveYearLabels(int A) {
-    std::string text;
+std::vector<std::string> FiveYearLabels(int A) {
+    std::vector<std::string> labels;
     for (int a = 0; a < A; ++a) {
         const int low = a * 5;
-        text += a + 1 < A ? FormatInteger(low) + "-" + FormatInteger(low + 4) : FormatInteger(low) + "+";
-        text += ";";
+        labels.push_back(a + 1 < A ? FormatInteger(low) + "-" + FormatInteger(low + 4)
+                                   : FormatInteger(low) + "+");
     }
-    return text;
+    return labels;
 }
 
 // Gompertz–Makeham central death rate at the middle of an age group, with an
@@ -100,7 +100,7 @@ Scenario FourRegions() {
     Scenario s = Blank("Population Projection of Four Regions",
                        "Variant: medium fertility, continued migration to the capital", 1990, 2025, 16, 5, 4);
     ScenarioHeader& h = s.Header;
-    h.AxisText = FiveYearLabels(16);
+    h.AgeLabels = FiveYearLabels(16);
     h.LegendColumns = 2;
     h.StoryText =
         "A fictional country of four regions.\rFertility falls slowly everywhere, mortality improves by "
@@ -108,7 +108,7 @@ Scenario FourRegions() {
         "one year of life expectancy per period,\rand young adults move from the north and the lakes towards "
         "the capital.";
     for (const Region& r : regions) {
-        h.StateNamesText += std::string(r.name) + ";";
+        h.StateNames.push_back(r.name);
         s.StateColors.push_back(r.colour);
     }
     const Dimensions d = s.Dims();
@@ -180,8 +180,8 @@ Scenario FourRegions() {
 Scenario OneState() {
     Scenario s = Blank("Population Projection of Sampleland", "One state, 2000-2050", 2000, 2050, 18, 5, 1);
     ScenarioHeader& h = s.Header;
-    h.AxisText = FiveYearLabels(18);
-    h.StateNamesText = "Sampleland;";
+    h.AgeLabels = FiveYearLabels(18);
+    h.StateNames = {"Sampleland"};
     h.StoryText = "A single population with fertility below replacement and modest immigration.";
     s.StateColors = {Rgb(90, 130, 200)};
     const Dimensions d = s.Dims();
@@ -249,8 +249,8 @@ bool Finland(const std::string& folder, Scenario& s) {
               "Observed mortality 1990-2013, later held at 2013, no migration", 1990, 2015, 101, 1, 1);
     ScenarioHeader& h = s.Header;
     for (int a = 0; a <= 100; ++a)
-        h.AxisText += (a < 100 ? FormatInteger(a) : std::string("100+")) + ";";
-    h.StateNamesText = "Finland;";
+        h.AgeLabels.push_back(a < 100 ? FormatInteger(a) : std::string("100+"));
+    h.StateNames = {"Finland"};
     h.StoryText =
         "Mean population of 1990 and observed mortality hazards, Statistics Finland.\r"
         "Fertility is a smooth schedule with a TFR of 1.8.";

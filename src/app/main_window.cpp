@@ -15,7 +15,6 @@
 #include "chart_area.h"
 #include "chart_printer.h"
 #include "dialogs.h"
-#include "list_items.h"
 #include "number_text.h"
 #include "parameter_editor.h"
 #include "parameter_editor_dialog.h"
@@ -338,7 +337,7 @@ void MainWindow::FillPresentList() {
     view_.ArmListBlocker();
     presentList_->item(0)->setSelected(true);
     for (int s = 1; s <= h.StateCount; ++s)
-        presentList_->addItem(QString::fromStdString(ListItemText(h.StateNamesText, s)));
+        presentList_->addItem(QString::fromStdString(StateName(h, s - 1)));
 }
 
 void MainWindow::DocumentChanged(DocumentChanges changes) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
 
@@ -20,10 +19,10 @@ void ResultsTable::Fill(const Scenario& scenario) {
     columns_ = ageGroups_ + kLabelColumns;
     stateNames_.clear();
     for (int s = 1; s <= states_; ++s)
-        stateNames_.push_back(ListItemText(h.StateNamesText, s));
+        stateNames_.push_back(StateName(h, s - 1));
     ageLabels_.clear();
     for (int a = 1; a <= ageGroups_; ++a)
-        ageLabels_.push_back(ListItemText(h.AxisText, a));
+        ageLabels_.push_back(AgeLabel(h, a - 1));
     // Row r ≥ 1, value column c ≥ 3 shows element (r − 1)·A + (c − 3): the
     // population array is already in row order (time, state, sex, age).
     values_.assign(scenario.ProjectedPopulation.begin(), scenario.ProjectedPopulation.end());

@@ -4,7 +4,6 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
-#include "list_items.h"
 #include "number_text.h"
 #include "scenario_file.h"
 
@@ -35,12 +34,12 @@ int RunInfo(const Arguments& args) {
          h.PyramidExtent > 0 ? FormatNumber(h.PyramidExtent, "###,###,###,##0") : "automatic");
     std::string labels;
     for (int a = 1; a <= d.A; ++a)
-        labels += (a > 1 ? ", " : "") + ListItemText(h.AxisText, a);
+        labels += (a > 1 ? ", " : "") + AgeLabel(h, a - 1);
     line("Age-group labels", labels);
     Print("States:\n");
     for (int s = 0; s < d.S; ++s) {
         const int32_t colour = s < int(scenario.StateColors.size()) ? scenario.StateColors[s] : 0;
-        Print("  " + FormatInteger(s + 1) + ". " + ListItemText(h.StateNamesText, s + 1) + "  (colour " +
+        Print("  " + FormatInteger(s + 1) + ". " + StateName(h, s) + "  (colour " +
               FormatInteger(colour & 0xFF) + "," + FormatInteger((colour >> 8) & 0xFF) + "," +
               FormatInteger((colour >> 16) & 0xFF) + ")\n");
     }

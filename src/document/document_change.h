@@ -12,7 +12,7 @@ enum class DocumentPart : std::uint8_t {
     Replaced = 1,      // a new or opened scenario (a new history)
     Parameters = 2,    // fertility, mortality, migration or transition arrays
     Population = 4,    // the starting population
-    Presentation = 8,  // headers, axis text, state names, colours, legend columns, extent
+    Presentation = 8,  // headers, age labels, state names, colours, legend columns, extent
     Story = 16,        // the story text
     FileState = 32,    // the file name, untitled or the saved/changed state
 };

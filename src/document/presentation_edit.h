@@ -1,6 +1,6 @@
 #pragma once
 // The presentation of a scenario — what the graph settings change: the two
-// headers, the axis text, the state names and colours, the legend columns
+// headers, the age labels, the state names and colours, the legend columns
 // and the pyramid's extent — and its edit, "Graph Settings". None of it
 // enters the projection.
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "color.h"
 #include "document_edit.h"
 
 namespace roz {
@@ -16,11 +17,11 @@ namespace roz {
 struct ScenarioPresentation {
     std::string LargeHeader;
     std::string SmallHeader;
-    std::string AxisText;
-    std::string StateNamesText;
+    std::vector<std::string> AgeLabels;
+    std::vector<std::string> StateNames;
     int16_t LegendColumns = 1;
     double PyramidExtent = 0;
-    std::vector<int32_t> StateColors;
+    std::vector<RgbColor> StateColors;
 
     bool operator==(const ScenarioPresentation&) const = default;
 };

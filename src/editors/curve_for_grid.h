@@ -19,7 +19,7 @@ struct CurveForGrid {  // what the grid shows and fits
     ParameterKind Kind;
     std::string Caption;                 // "Fertility", "Mortality", "Migration" or "Transitions"
     std::vector<double> Values;          // the A values of the current curve, age group 0 first
-    std::vector<std::string> AgeLabels;  // the A age-group labels (AxisText items)
+    std::vector<std::string> AgeLabels;  // the A age-group labels
     std::string TargetText;              // the state indicator's target text for the fitting box
     int AgeGroupSize = 0;                // n
     std::string Title;                   // what is edited: "Fertility — Capital, 1990 - 1995"

@@ -24,8 +24,7 @@ std::string PeriodText(int year, int n) {
 ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
     : scenario_(scenario), kind_(kind), d_(scenario.Dims()), startYear_(scenario.Header.StartYear) {
     // The state list, or the ordered pairs of states.
-    const std::vector<std::string_view> names = SplitList(scenario.Header.StateNamesText);
-    auto name = [&](int s) { return std::size_t(s) < names.size() ? std::string(names[s]) : std::string(); };
+    auto name = [&](int s) { return StateName(scenario.Header, s); };
     if (kind_ == ParameterKind::Transit) {
         if (d_.S > 1)
             for (int i = 0; i < d_.S; ++i)
@@ -140,14 +139,14 @@ void ParameterEditor::ScrollAges(int first) {
 std::vector<std::string> ParameterEditor::VisibleAgeLabels() const {
     std::vector<std::string> labels;
     for (int i = 0; i < visiblePoints_; ++i)
-        labels.push_back(ListItemText(scenario_.Header.AxisText, firstAge_ + i + 1));
+        labels.push_back(AgeLabel(scenario_.Header, firstAge_ + i));
     return labels;
 }
 
 std::vector<std::string> ParameterEditor::AllAgeLabels() const {
     std::vector<std::string> labels;
     for (int a = 0; a < d_.A; ++a)
-        labels.push_back(ListItemText(scenario_.Header.AxisText, a + 1));
+        labels.push_back(AgeLabel(scenario_.Header, a));
     return labels;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "clipboard_text.h"
-#include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "text_encoding.h"
@@ -32,13 +31,10 @@ PopulationGridForm::PopulationGridForm(const Scenario& scenario, GridFeedback& f
     states_ = std::max(0, d.S);
     ageGroups_ = std::max(0, d.A);
     startYear_ = FormatInteger(scenario.Header.StartYear);
-    // Each list split once: item by item would read it from the start A times.
-    const auto names = SplitList(scenario.Header.StateNamesText);
-    const auto labels = SplitList(scenario.Header.AxisText);
     for (int s = 0; s < states_; ++s)
-        stateNames_.emplace_back(std::size_t(s) < names.size() ? names[std::size_t(s)] : std::string_view());
+        stateNames_.push_back(StateName(scenario.Header, s));
     for (int a = 0; a < ageGroups_; ++a)
-        ageLabels_.emplace_back(std::size_t(a) < labels.size() ? labels[std::size_t(a)] : std::string_view());
+        ageLabels_.push_back(AgeLabel(scenario.Header, a));
     const std::size_t cells = std::size_t(2 * states_) * std::size_t(ageGroups_);
     texts_.reserve(cells);
     for (std::size_t i = 0; i < cells; ++i)

@@ -7,7 +7,6 @@
 
 #include "csv_text.h"
 #include "data_numbers.h"
-#include "list_items.h"
 #include "number_text.h"
 
 namespace roz {
@@ -17,7 +16,7 @@ namespace {
 std::vector<std::string> StateNames(const Scenario& scenario, int count) {
     std::vector<std::string> names;
     for (int s = 0; s < count; ++s)
-        names.push_back(ListItemText(scenario.Header.StateNamesText, s + 1));
+        names.push_back(StateName(scenario.Header, s));
     return names;
 }
 

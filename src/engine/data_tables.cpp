@@ -4,7 +4,6 @@
 
 #include "csv_text.h"
 #include "data_numbers.h"
-#include "list_items.h"
 #include "number_text.h"
 
 namespace roz {
@@ -75,10 +74,10 @@ const char* DataSexKeyword(int x) {
 
 std::vector<std::string> StateNamesOf(const Scenario& scenario) {
     const int S = scenario.Header.StateCount > 0 ? scenario.Header.StateCount : 0;
-    const std::vector<std::string_view> items = SplitList(scenario.Header.StateNamesText);
-    std::vector<std::string> names(static_cast<std::size_t>(S));
-    for (std::size_t s = 0; s < names.size() && s < items.size(); ++s)
-        names[s] = std::string(items[s]);
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(S));
+    for (int s = 0; s < S; ++s)
+        names.push_back(StateName(scenario.Header, s));
     return names;
 }
 

@@ -6,7 +6,6 @@
 
 #include "csv_text.h"
 #include "data_numbers.h"
-#include "list_items.h"
 #include "number_text.h"
 #include "results_export.h"
 
@@ -17,7 +16,7 @@ std::string IndicatorsFileText(const Scenario& scenario, const IndicatorTable& t
     std::vector<std::string> stateFields;
     for (int s = 0; s < table.StateCount; ++s) {
         std::string field;
-        AppendCsvField(field, ListItemText(scenario.Header.StateNamesText, s + 1));
+        AppendCsvField(field, StateName(scenario.Header, s));
         stateFields.push_back(std::move(field));
     }
     for (const IndicatorRow& row : table.Rows) {

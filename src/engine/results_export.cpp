@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "indicators.h"
-#include "list_items.h"
 #include "number_text.h"
 
 namespace roz {
@@ -74,12 +73,12 @@ std::string ResultsFileText(const Scenario& scenario) {
         text += ";State";
         text += sex;
         for (int a = 0; a < A; ++a)
-            AddField(text, ListItemText(h.AxisText, a + 1));
+            AddField(text, AgeLabel(h, a));
     }
     text += kLineEnd;
     for (int t = 0; t <= P; ++t) {
         for (int s = 0; s < S; ++s) {
-            const std::string name = ListItemText(h.StateNamesText, s + 1);
+            const std::string name = StateName(h, s);
             text += year(t);
             for (int x = 0; x < 2; ++x) {
                 AddField(text, name);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "list_items.h"
 #include "number_text.h"
 
 namespace roz {
@@ -113,7 +112,7 @@ std::string RefusalPlace(const ScenarioHeader& header, ScheduleKind kind, const 
     std::string place = ScheduleName(header, kind, *refusal.Schedule);
     if (refusal.AgeGroup < 0)
         return place;
-    const std::string label = ListItemText(header.AxisText, refusal.AgeGroup + 1);
+    const std::string label = AgeLabel(header, refusal.AgeGroup);
     place += ", age group " + (label.empty() ? FormatInteger(refusal.AgeGroup + 1) : label);
     if (std::isfinite(refusal.Value))
         place += ": " + FormatNumber(refusal.Value, ScheduleValueFormat(kind));

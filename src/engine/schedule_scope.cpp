@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "list_items.h"
 #include "number_text.h"
 
 namespace roz {
@@ -28,10 +27,10 @@ bool Picks(const std::optional<int>& chosen, int value) {
     return !chosen || *chosen == value;
 }
 
-std::string StateName(const ScenarioHeader& header, int s) {
-    const std::vector<std::string_view> names = SplitList(header.StateNamesText);
-    if (s >= 0 && std::size_t(s) < names.size() && !names[std::size_t(s)].empty())
-        return std::string(names[std::size_t(s)]);
+std::string NamedState(const ScenarioHeader& header, int s) {
+    const std::string& name = StateName(header, s);
+    if (!name.empty())
+        return name;
     return "state " + FormatInteger(s + 1);
 }
 
@@ -102,9 +101,9 @@ std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ScheduleKind ki
 }
 
 std::string ScheduleName(const ScenarioHeader& header, ScheduleKind kind, const ScheduleIndex& i) {
-    std::string name = StateName(header, i.State);
+    std::string name = NamedState(header, i.State);
     if (kind == ScheduleKind::Transit)
-        name += " -> " + StateName(header, i.Destination);
+        name += " -> " + NamedState(header, i.Destination);
     if (KindHasSex(kind))
         name += i.Sex == 0 ? ", males" : ", females";
     const int first = header.StartYear + i.Period * header.AgeGroupSize;

@@ -6,7 +6,6 @@
 
 #include "csv_text.h"
 #include "data_numbers.h"
-#include "list_items.h"
 #include "number_text.h"
 
 namespace roz {
@@ -75,7 +74,7 @@ std::vector<std::string> PathKeyTexts(const PathLayout& layout, const ScenarioHe
     const Dimensions& d = layout.Dims();
     std::vector<std::string> names;
     for (int s = 0; s < d.S; ++s)
-        names.push_back(ListItemText(header.StateNamesText, s + 1));
+        names.push_back(StateName(header, s));
     std::vector<std::string> keys(layout.Size());
     for (std::size_t v = 0; v < layout.Size(); ++v) {
         const PathValueKey key = layout.Key(v);

@@ -1,5 +1,5 @@
 #pragma once
-// The labels of the age groups as the axis text holds them: "0-4;5-9;…;75+"
+// The labels of the age groups as the New dialog's axis box shows them: "0-4;5-9;…;75+"
 // for groups of 5 years, "0;1;…;100+" for single years. The last group is
 // open ("+").
 

@@ -84,4 +84,26 @@ std::vector<std::string_view> SplitList(std::string_view list) {
     }
 }
 
+std::vector<std::string> ListItemsOf(std::string_view list, std::size_t count) {
+    std::vector<std::string> items(count);
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < count && start <= list.size(); ++k) {
+        const std::size_t next = list.find(';', start);
+        const std::size_t end = next == std::string_view::npos ? list.size() : next;
+        items[k] = std::string(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+std::string JoinList(const std::vector<std::string>& items) {
+    std::string list;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0)
+            list += ';';
+        list += items[k];
+    }
+    return list;
+}
+
 }  // namespace roz

@@ -1,6 +1,6 @@
 #pragma once
 // ";"-separated lists, the shape of every line of the scenario file and of
-// the header's texts (axis labels, state names).
+// the dialogs' boxes of age-group labels.
 //
 // Items are numbered from 1; the text is read as if one ";" were appended, so
 // "a;b" and "a;b;" both hold a and b (the second also an empty third item). A
@@ -35,5 +35,15 @@ ItemStatus ListItemNumber(std::string_view list, int k, double& value);
 // All items of a list at once (item k is element k−1), for long data lines:
 // the same items as ListItem finds one by one.
 std::vector<std::string_view> SplitList(std::string_view list);
+
+// Items 1 … count of a list as texts, the empty text for items the list does
+// not have (what ListItemText gives for each): the state names or age-group
+// labels that a line holds for `count` states or age groups. One pass over
+// the list; items after the count are never copied.
+std::vector<std::string> ListItemsOf(std::string_view list, std::size_t count);
+
+// The items joined with ";" between them (none after the last): the list
+// that SplitList takes apart into the same items again.
+std::string JoinList(const std::vector<std::string>& items);
 
 }  // namespace roz

@@ -13,6 +13,23 @@ int PeriodCountOf(int startYear, int endYear, int ageGroupSize) {
     return RoundHalfEven(double(endYear - startYear) / ageGroupSize);
 }
 
+namespace {
+
+const std::string& ItemOrEmpty(const std::vector<std::string>& items, int k) {
+    static const std::string empty;
+    return k >= 0 && std::size_t(k) < items.size() ? items[std::size_t(k)] : empty;
+}
+
+}  // namespace
+
+const std::string& StateName(const ScenarioHeader& header, int s) {
+    return ItemOrEmpty(header.StateNames, s);
+}
+
+const std::string& AgeLabel(const ScenarioHeader& header, int a) {
+    return ItemOrEmpty(header.AgeLabels, a);
+}
+
 Dimensions Scenario::Dims() const {
     Dimensions d;
     d.n = Header.AgeGroupSize;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "color.h"
 #include "dimensions.h"
 
 namespace roz {
@@ -19,8 +20,8 @@ struct ScenarioHeader {
     int16_t AgeGroupCount = 0;
     int16_t AgeGroupSize = 0;
     int16_t StateCount = 0;
-    std::string AxisText;        // age-group labels, ";"-separated
-    std::string StateNamesText;  // state names, ";" after every name
+    std::vector<std::string> AgeLabels;   // the labels of the A age groups
+    std::vector<std::string> StateNames;  // the names of the S states
     int16_t LegendColumns = 1;
     std::string StoryText;     // line breaks are carriage returns
     double PyramidExtent = 0;  // fixed extent of the pyramid axis; 0 = automatic
@@ -28,9 +29,16 @@ struct ScenarioHeader {
 
 inline constexpr const char* kUntitledFileName = "noname.roz";
 
+// The name of state s and the label of age group a (both from 0); the empty
+// text where the list has no such item, as a scenario built by hand may
+// hold fewer names or labels than its counts (the file reader and the New
+// dialog always give S names and A labels).
+const std::string& StateName(const ScenarioHeader& header, int s);
+const std::string& AgeLabel(const ScenarioHeader& header, int a);
+
 struct Scenario {
     ScenarioHeader Header;
-    std::vector<int32_t> StateColors;         // S cells, red + 256·green + 65536·blue
+    std::vector<RgbColor> StateColors;        // S cells
     std::vector<double> FertilityRates;       // S·P·A
     std::vector<double> MortalityRates;       // S·P·2·A
     std::vector<double> MigrationValues;      // S·P·2·A

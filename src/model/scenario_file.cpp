@@ -131,20 +131,15 @@ ItemStatus WholeNumber(const std::vector<std::string_view>& items, std::size_t k
         return ListItemLong(items[k - 1], 1, value);
 }
 
-// The names line with every name cut to kStateNameCharacters characters, as
-// the New dialog cuts typed names; a line of shorter names stays as it is.
-std::string NamesCutToLength(std::string_view line) {
-    std::string names;
-    names.reserve(std::min(line.size(), std::size_t(64) * 1024));
-    ItemCursor cursor(line);
-    std::string_view item;
-    bool first = true;
-    while (cursor.Next(item)) {
-        if (!first)
-            names += ';';
-        first = false;
-        names += FirstCharactersOf(item, kStateNameCharacters);
-    }
+// The S names of the names line, each cut to kStateNameCharacters
+// characters as the New dialog cuts typed names; names the line lacks are
+// empty, and items after the S-th are left out (the writer never wrote
+// them).
+std::vector<std::string> StateNamesOfLine(std::string_view line, int stateCount) {
+    std::vector<std::string> names = ListItemsOf(line, std::size_t(stateCount));
+    for (std::string& name : names)
+        if (name.size() > kStateNameCharacters)
+            name = std::string(FirstCharactersOf(name, kStateNameCharacters));
     return names;
 }
 
@@ -218,7 +213,7 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
 
     if (!source.Next(line))
         return false;
-    h.StateNamesText = NamesCutToLength(line);
+    h.StateNames = StateNamesOfLine(line, d.S);
 
     if (!source.Next(line))
         return false;
@@ -240,7 +235,7 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
 
     if (!source.Next(line))
         return false;
-    h.AxisText = std::string(line);
+    h.AgeLabels = ListItemsOf(line, std::size_t(d.A));
 
     const std::size_t A = d.A, SP = std::size_t(d.S) * d.P;
     if (progress)
@@ -340,12 +335,9 @@ std::string ScenarioFileText(const Scenario& s) {
     const ScenarioHeader& h = s.Header;
     const Dimensions d = s.Dims();
     const char* eol = "\r\n";
-    std::vector<std::string> names(d.S > 0 ? d.S : 0);
-    std::vector<std::string> labelNames(names.size());
-    for (int i = 0; i < d.S; ++i) {
-        names[i] = ListItemText(h.StateNamesText, i + 1);
-        labelNames[i] = std::string(FirstCharactersOf(names[i], kLabelNameCharacters));
-    }
+    std::vector<std::string> labelNames(d.S > 0 ? d.S : 0);
+    for (int i = 0; i < d.S; ++i)
+        labelNames[i] = std::string(FirstCharactersOf(StateName(h, i), kLabelNameCharacters));
     auto year = [&](int p) { return FormatInteger(h.StartYear + p * d.n); };
 
     std::string out;
@@ -363,8 +355,10 @@ std::string ScenarioFileText(const Scenario& s) {
            FormatInteger(h.AgeGroupCount) + ";" + FormatInteger(h.AgeGroupSize) + ";" +
            FormatInteger(h.StateCount) + ";" + eol;
 
-    for (const std::string& name : names)
-        out += name + ";";
+    // The names and labels lines: one item per state and per age group,
+    // each followed by ";".
+    for (int i = 0; i < d.S; ++i)
+        out += StateName(h, i) + ";";
     out += eol;
 
     for (int i = 0; i < d.S; ++i)
@@ -375,7 +369,7 @@ std::string ScenarioFileText(const Scenario& s) {
     out += eol;
 
     for (int a = 0; a < d.A; ++a)
-        out += ListItemText(h.AxisText, a + 1) + ";";
+        out += AgeLabel(h, a) + ";";
     out += eol;
 
     const std::size_t A = d.A;

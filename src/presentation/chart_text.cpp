@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "legend_arrangement.h"
-#include "list_items.h"
 #include "numeric_helpers.h"
 #include "scenario.h"
 #include "settings_file.h"
@@ -70,7 +69,7 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
     std::vector<std::string> names;
     std::vector<double> widths;
     for (int s = 1; s <= h.StateCount; ++s) {
-        names.push_back(ListItemText(h.StateNamesText, s));
+        names.push_back(StateName(h, s - 1));
         widths.push_back(chart.Target.TextWidth(font, names.back()));
     }
     const std::vector<LegendEntryPlace> places =

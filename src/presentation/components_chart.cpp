@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "chart_text.h"
-#include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "scenario.h"
@@ -144,7 +143,7 @@ double ComponentsChartData::NetChange(int p) const {
 ComponentsChartData ComponentsOfChange(const Scenario& scenario, const IndicatorTable& table, int state) {
     ComponentsChartData data;
     if (state >= 0 && state < table.StateCount) {
-        data.StateName = ListItemText(scenario.Header.StateNamesText, state + 1);
+        data.StateName = StateName(scenario.Header, state);
         data.State = state;
         if (std::size_t(state) < scenario.StateColors.size()) {
             data.HasStateColor = true;

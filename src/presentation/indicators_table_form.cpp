@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "list_items.h"
 #include "number_text.h"
 #include "scenario.h"
 
@@ -49,9 +48,9 @@ std::optional<int> ReferenceStateOf(const Scenario& scenario, int state, const S
                                     int referenceStates) {
     if (state == kWholePopulation)
         return kWholePopulation;
-    const std::string name = ListItemText(scenario.Header.StateNamesText, state + 1);
+    const std::string name = StateName(scenario.Header, state);
     for (int s = 0; s < referenceStates; ++s)
-        if (ListItemText(reference.Header.StateNamesText, s + 1) == name)
+        if (StateName(reference.Header, s) == name)
             return s;
     return std::nullopt;
 }
@@ -159,8 +158,7 @@ void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& t
                                const IndicatorsExtras& extras) {
     rows_.clear();
     state_ = state >= 0 && state < table.StateCount ? state : kWholePopulation;
-    stateName_ =
-        state_ == kWholePopulation ? "All states" : ListItemText(scenario.Header.StateNamesText, state_ + 1);
+    stateName_ = state_ == kWholePopulation ? "All states" : roz::StateName(scenario.Header, state_);
     const int P = table.PeriodCount;
     columns_ = kLabelColumns + P + 1;
     const bool comparing = extras.Reference && extras.ReferenceTable;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "chart_settings.h"
-#include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "overlay_key.h"
@@ -204,7 +203,7 @@ void DrawAgeLabel(const ChartContext& chart, const Scenario& scenario, int a, in
     if (A <= 0)
         return;
     const int h = AgeSlotHeight(chart, A);
-    const std::string text = ListItemText(scenario.Header.AxisText, a);
+    const std::string text = AgeLabel(scenario.Header, a - 1);
     if (text.empty())
         return;
     const PixelRect column = chart.Mapping.Map(chart.Settings.AxisTextPosition);

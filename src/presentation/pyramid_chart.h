@@ -60,7 +60,7 @@ void DrawPyramidHalf(const ChartContext& chart, const PyramidInput& input, std::
 double DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, const PixelRect& half,
                       int ageGroup, int sex);
 
-// The label of age group `ageGroup` (from 1), from AxisText, one line
+// The label of age group `ageGroup` (from 1), from the age labels, one line
 // centred on the group's slot in the AxisTextPosition column. Its rectangle
 // spans three slots on screen and one on paper, or 2·floor(step / 2) + 1
 // slots when that is more (labels drawn only every `step` groups).

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "list_items.h"
 #include "pyramid_step.h"
 #include "scenario.h"
 
@@ -44,7 +43,7 @@ bool HasEveryYear(const Scenario& current, const Scenario& reference) {
 
 std::optional<int> StateNamed(const Scenario& scenario, const std::string& name) {
     for (int s = 1; s <= scenario.Header.StateCount; ++s)
-        if (ListItemText(scenario.Header.StateNamesText, s) == name)
+        if (StateName(scenario.Header, s - 1) == name)
             return s - 1;
     return std::nullopt;
 }
@@ -68,7 +67,7 @@ std::vector<int> PyramidStates(const Scenario& current, const StateSelection& se
     for (int s = 1; s <= current.Header.StateCount; ++s) {
         if (!PyramidDrawsState(selection, s))
             continue;
-        const std::string name = ListItemText(current.Header.StateNamesText, s);
+        const std::string name = StateName(current.Header, s - 1);
         if (const std::optional<int> r = StateNamed(reference, name))
             states.push_back(*r);
         else

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "legend_arrangement.h"
-#include "list_items.h"
 #include "numeric_helpers.h"
 #include "reference_scenario.h"
 #include "scenario.h"
@@ -128,7 +127,7 @@ void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
     const ChartFont font = chart.Mapping.Font(chart.Settings.LegendFont, false);
     std::vector<double> widths;
     for (int s = 1; s <= current.Header.StateCount; ++s)
-        widths.push_back(chart.Target.TextWidth(font, ListItemText(current.Header.StateNamesText, s)));
+        widths.push_back(chart.Target.TextWidth(font, StateName(current.Header, s - 1)));
     const std::vector<LegendEntryPlace> places =
         ArrangeLegend(l, current.Header.LegendColumns, widths, chart.Target.Width());
     // One row (1.5 box heights) below the lowest row of states, in the first column.

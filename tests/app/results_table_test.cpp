@@ -19,10 +19,11 @@ Scenario TableScenario(int states, int start, int end, int ageGroups) {
     s.Header.AgeGroupSize = 5;
     s.Header.AgeGroupCount = int16_t(ageGroups);
     s.Header.StateCount = int16_t(states);
-    s.Header.StateNamesText = states == 2 ? "North;South;" : "Only;";
-    s.Header.AxisText.clear();
+    s.Header.StateNames =
+        states == 2 ? std::vector<std::string>{"North", "South"} : std::vector<std::string>{"Only"};
+    s.Header.AgeLabels.clear();
     for (int a = 0; a < ageGroups; ++a)
-        s.Header.AxisText += (a == 2 ? std::string() : std::to_string(5 * a)) + ";";
+        s.Header.AgeLabels.push_back(a == 2 ? std::string() : std::to_string(5 * a));
     s.ProjectedPopulation.resize(s.Dims().PopulationCells());
     for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i)
         s.ProjectedPopulation[i] = double(i);

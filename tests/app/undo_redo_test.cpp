@@ -144,7 +144,7 @@ TEST_F(UndoRedoTest, GraphSettingsAndStoryStepsRedrawWithoutAProjection) {
     QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("PresentList"));
     const std::vector<double> totals = window.Document().Data().PopulationTotals;
     ScenarioPresentation p = PresentationOf(window.Document().Data());
-    p.StateNamesText = "A;B;C;D;";
+    p.StateNames = {"A", "B", "C", "D"};
     ASSERT_TRUE(window.Document().Apply(MakePresentationEdit(p)));
     ASSERT_TRUE(window.Document().Apply(MakeStoryEdit("Told")));
     EXPECT_EQ(Action("EditUndo")->text(), "&Undo Story");

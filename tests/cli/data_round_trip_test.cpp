@@ -64,11 +64,10 @@ Scenario RandomScenario(int states, std::mt19937& random) {
     s.Header.LargeHeader = "Random scenario";
     s.Header.SmallHeader = std::to_string(states) + " states";
     const std::vector<std::string> odd = {"North, upper", "say \"hi\"", "Åland", " spaced ", "1st"};
-    s.Header.StateNamesText.clear();
+    s.Header.StateNames.clear();
     for (int i = 0; i < states; ++i)
-        s.Header.StateNamesText +=
-            (i < int(odd.size()) && pick(0, 1) ? odd[std::size_t(i)] : "Region " + std::to_string(i + 1)) +
-            ";";
+        s.Header.StateNames.push_back(i < int(odd.size()) && pick(0, 1) ? odd[std::size_t(i)]
+                                                                        : "Region " + std::to_string(i + 1));
     const Dimensions d = s.Dims();
     for (double& v : s.FertilityRates)
         v = kept(uniform(0, 0.3));

@@ -115,7 +115,7 @@ TEST(PresentationEditTest, SwapsTheGraphSettingsOnly) {
     ScenarioPresentation p = PresentationOf(s);
     EXPECT_FALSE(MakePresentationEdit(p)->Alters(s));
     p.LargeHeader = "Other";
-    p.StateNamesText = "East;West;";
+    p.StateNames = {"East", "West"};
     p.StateColors = {1, 2};
     p.LegendColumns = 2;
     p.PyramidExtent = 5000;

@@ -41,7 +41,7 @@ CurveForGrid FertilityCurve() {
     c.Caption = "Fertility";
     c.Values = {0.012, 0.1};
     c.AgeLabels = {"15-19", "20-24"};
-    c.TargetText = "1";
+    c.TargetText.assign(1, '1');  // (assign: GCC 12 warns falsely on = "1")
     c.AgeGroupSize = 5;
     return c;
 }

@@ -314,7 +314,7 @@ class EditorWindowTest : public ::testing::Test {
 
 TEST_F(EditorWindowTest, ListsScrollBarsAndLabelsAtActivation) {
     Scenario sc = test::EmptyScenario(5, 25, 3, 2);
-    sc.Header.StateNamesText = "A;B;C;";
+    sc.Header.StateNames = {"A", "B", "C"};
     ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Transit);
     dialog.show();
     auto* states = Child<QComboBox>(&dialog, "StatesList");
@@ -487,7 +487,7 @@ TEST_F(EditorWindowTest, TheValueGridSeam) {
 // Every control inside the window, and every one-line text inside its control.
 TEST_F(EditorWindowTest, NothingIsCutOff) {
     Scenario sc = test::EmptyScenario(5, 16, 4, 7);
-    sc.Header.StateNamesText = "Capital;Coast;Lakes;North;";
+    sc.Header.StateNames = {"Capital", "Coast", "Lakes", "North"};
     std::fill(sc.MigrationValues.begin(), sc.MigrationValues.end(), -123456.0);
     sc.MigrationValues[0] = 0;
     for (const KindCase& k : kKinds) {

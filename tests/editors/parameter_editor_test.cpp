@@ -60,7 +60,7 @@ class ParameterEditorTest : public ::testing::Test {
 
 TEST_F(ParameterEditorTest, ThreeStatesGiveSixPairsInOrder) {
     Scenario sc = Plausible(5, 4, 3, 2);
-    sc.Header.StateNamesText = "A;B;C;";
+    sc.Header.StateNames = {"A", "B", "C"};
     const ParameterEditor e(sc, ParameterKind::Transit);
     const std::vector<EditorItem> expected = {{"A -> B", 1}, {"A -> C", 2}, {"B -> A", 3},
                                               {"B -> C", 5}, {"C -> A", 6}, {"C -> B", 7}};

@@ -119,7 +119,7 @@ TEST_F(EditorViewTest, TheFirstViewShowsWhereTheCurveIs) {
 
 TEST_F(EditorViewTest, PeriodListAndValueGridTitle) {
     Scenario sc = test::EmptyScenario(5, 4, 2, 3);
-    sc.Header.StateNamesText = "Capital;Coast;";
+    sc.Header.StateNames = {"Capital", "Coast"};
     ParameterEditor e(sc, ParameterKind::Mortality);
     const std::vector<EditorItem> periods = {
         {"1990 - 1995", 1990}, {"1995 - 2000", 1995}, {"2000 - 2005", 2000}};

@@ -20,7 +20,7 @@ using test::ScriptedPrompts;
 Scenario ThreeStates() {
     Scenario s = test::TwoStateScenario(2);
     s.Header.StateCount = 3;
-    s.Header.StateNamesText = "North;South;East;";
+    s.Header.StateNames = {"North", "South", "East"};
     s.StateColors = {1, 2, 3};
     SizeArraysToHeader(s);
     const Dimensions d = s.Dims();

@@ -13,7 +13,6 @@
 
 #include "dialog_style.h"
 #include "indicators.h"
-#include "list_items.h"
 #include "main_window.h"
 #include "number_text.h"
 #include "parameter_editor_dialog.h"
@@ -35,7 +34,7 @@ roz::CurveForGrid FirstMortalityCurve(const roz::Scenario& s) {
     curve.AgeGroupSize = d.n;
     for (int a = 0; a < d.A; ++a) {
         curve.Values.push_back(s.MortalityRates[roz::MortalityPosition(d, 0, 0, 0, a)]);
-        curve.AgeLabels.push_back(roz::ListItemText(s.Header.AxisText, a + 1));
+        curve.AgeLabels.push_back(roz::AgeLabel(s.Header, a));
     }
     curve.TargetText = roz::FormatNumber(roz::LifeExpectancyOfRates(d.n, curve.Values), "##0.0#####");
     return curve;

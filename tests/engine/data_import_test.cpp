@@ -86,7 +86,7 @@ TEST(DataImport, ReadsTheTableRWritesWithRowNamesAndNA) {
     EXPECT_EQ(import.MortalityRates[MortalityPosition(d, 1, 0, 0, 0)], 1e-04);
 
     Scenario named = Base();
-    named.Header.StateNamesText = "North;NA;";
+    named.Header.StateNames = {"North", "NA"};
     const DataImport toNA =
         ImportDataTable(named, std::string(kHeader) + "mortality,North,NA,male,1990,0,0.01\n", "r.csv");
     ASSERT_FALSE(toNA.Ok()) << "NA names a state here";
@@ -128,7 +128,7 @@ TEST(DataImport, ARefusalNamesTheFirstTwentyBadRowsAndCountsTheRest) {
 
 TEST(DataImport, StatesAreFoundByNameBeforeNumber) {
     Scenario base = test::EmptyScenario(5, 2, 3, 1);
-    base.Header.StateNamesText = "2;Same;Same;";
+    base.Header.StateNames = {"2", "Same", "Same"};
     const DataImport import = ImportDataTable(base,
                                               std::string(kHeader) +
                                                   "fertility,2,,,1990,0,0.5\n"
@@ -174,7 +174,7 @@ TEST(DataTables, TheInputsTableHoldsEveryCellOnceButNoTransitionIntoItsOwnState)
 
 TEST(DataTables, TheResultsTableHasEveryTimePointStateSexAndAgeUnrounded) {
     Scenario base = Base();
-    base.Header.StateNamesText = "North, \"upper\";South;";
+    base.Header.StateNames = {"North, \"upper\"", "South"};
     base.ProjectedPopulation[PopulationPosition(base.Dims(), 2, 1, 1, 3)] = 1234.5678901234;
     const std::string text = ResultsTableText(base);
     EXPECT_TRUE(

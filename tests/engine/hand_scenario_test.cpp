@@ -48,8 +48,8 @@ namespace {
 Scenario HandScenario() {
     Scenario s = test::EmptyScenario(5, 4, 2, 2);
     s.Header.FileName = "/data/run1.roz";
-    s.Header.StateNamesText = "North;South;";
-    s.Header.AxisText = "0-4;5-9;10-14;15+";
+    s.Header.StateNames = {"North", "South"};
+    s.Header.AgeLabels = {"0-4", "5-9", "10-14", "15+"};
     const Dimensions d = s.Dims();
     const double north[] = {0, 0.08, 0.04, 0}, south[] = {0, 0.1, 0, 0};
     for (int p = 0; p < 2; ++p) {

@@ -21,7 +21,6 @@
 #include "data_numbers.h"
 #include "indicator_reference.h"
 #include "indicators_file.h"
-#include "list_items.h"
 #include "scenario_builder.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
@@ -152,7 +151,7 @@ std::vector<ExpectedLine> ExpectedLines(const Scenario& scenario, const Referenc
     for (int kind = 0; kind < 13; ++kind) {
         const bool period = kind < 9;
         for (int s = 0; s <= S; ++s) {
-            const std::string state = s < S ? ListItemText(scenario.Header.StateNamesText, s + 1) : "all";
+            const std::string state = s < S ? StateName(scenario.Header, s) : "all";
             for (int x = 0; x < 3; ++x) {
                 if ((kind == 0 || kind == 7) && x != 2)
                     continue;
@@ -425,7 +424,7 @@ TEST(IndicatorsFile, QuotesNamesAsRfc4180) {
     EXPECT_EQ(CsvField("Åland"), "Åland");
 
     Scenario s = test::EmptyScenario(5, 4, 2, 1);
-    s.Header.StateNamesText = "Uusimaa, Helsinki;The \"East\";";
+    s.Header.StateNames = {"Uusimaa, Helsinki", "The \"East\""};
     ProjectionComponents components;
     ProjectScenario(s, components);
     const std::string text = IndicatorsFileText(s, ComputeIndicatorTable(s, components));

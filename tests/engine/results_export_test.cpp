@@ -13,7 +13,6 @@
 #include "atomic_file.h"
 #include "engine_fixture.h"
 #include "file_lines.h"
-#include "list_items.h"
 #include "number_text.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
@@ -53,8 +52,8 @@ class TempFolder {
 Scenario NorthResults() {
     Scenario s = test::EmptyScenario(5, 4, 1, 2);
     s.Header.FileName = "/home/user/north.roz";
-    s.Header.StateNamesText = "North;";
-    s.Header.AxisText = "0-4;5-9;10-14;15+";
+    s.Header.StateNames = {"North"};
+    s.Header.AgeLabels = {"0-4", "5-9", "10-14", "15+"};
     const Dimensions d = s.Dims();
     s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
     const double t1[] = {1203, 1187, 1150, 4310, 1150, 1143, 1121, 5022};
@@ -207,7 +206,7 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
             const test::FileLines fields = Split(lines[line], ";");
             ASSERT_EQ(int(fields.size()), 1 + 2 * (1 + A)) << lines[line];
             EXPECT_EQ(number(fields[0]), s.Header.StartYear + t * d.n);
-            EXPECT_EQ(fields[1], ListItemText(s.Header.StateNamesText, st + 1));
+            EXPECT_EQ(fields[1], StateName(s.Header, st));
             EXPECT_EQ(fields[2 + A], fields[1]);
             for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < A; ++a) {

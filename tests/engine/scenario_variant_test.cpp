@@ -134,7 +134,7 @@ TEST(ScenarioVariant, ConstantFertilityComesBeforeTheShift) {
 TEST(ScenarioVariant, UnreachableTargetsRefuseTheWholeVariantNamingTheSchedule) {
     const test::SeparatorGuard dot('.', ',');
     Scenario sc = test::EmptyScenario(5, 6, 2, 3);
-    sc.Header.StateNamesText = "Capital;Coast;";
+    sc.Header.StateNames = {"Capital", "Coast"};
     const Dimensions d = sc.Dims();
     for (int s = 0; s < d.S; ++s)
         for (int p = 0; p < d.P; ++p)

@@ -101,7 +101,7 @@ TEST(ScheduleChange, ScopesCountTheirSchedules) {
 TEST(ScheduleChange, TheFirstOffendingValueIsNamed) {
     const test::SeparatorGuard comma(',', '.');
     Scenario sc = test::EmptyScenario(5, 4, 2, 2);
-    sc.Header.StateNamesText = "Capital;Coast;";
+    sc.Header.StateNames = {"Capital", "Coast"};
     const Dimensions d = sc.Dims();
     sc.MortalityRates.assign(d.MortalityCells(), 0.01);
     sc.MortalityRates[MortalityPosition(d, 1, 0, 1, 3)] = 0.2;  // doubles to 0.4 = 2/n
@@ -303,7 +303,7 @@ TEST(ScheduleChange, SchedulesAreNamedAsTheEditorListsThem) {
     EXPECT_EQ(ScheduleName(sc.Header, ScheduleKind::Migration, {0, -1, 1, 0}), "North, females, 1990 - 1995");
     EXPECT_EQ(ScheduleName(sc.Header, ScheduleKind::Transit, {1, 0, 0, 1}),
               "South -> North, males, 1995 - 2000");
-    sc.Header.StateNamesText = ";South;";
+    sc.Header.StateNames = {"", "South"};
     EXPECT_EQ(ScheduleName(sc.Header, ScheduleKind::Fertility, {0, -1, 0, 0}), "state 1, 1990 - 1995");
 }
 

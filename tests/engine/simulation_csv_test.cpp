@@ -71,7 +71,7 @@ TEST(SimulationCsv, NumbersInTheShortestFormThatReadsBack) {
 
 TEST(SimulationCsv, KeysNameQuantityStateSexAgeAndYear) {
     Scenario scenario = test::EmptyScenario(5, 4, 2, 2, 2000);
-    scenario.Header.StateNamesText = "North, upper;South;";
+    scenario.Header.StateNames = {"North, upper", "South"};
     const PathLayout layout(scenario.Dims());
     const std::vector<std::string> keys = PathKeyTexts(layout, scenario.Header);
     ASSERT_EQ(keys.size(), layout.Size());

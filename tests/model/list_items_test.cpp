@@ -54,6 +54,23 @@ TEST(ListItem, SplitListGivesTheSameItems) {
     }
 }
 
+TEST(ListItem, ListItemsOfGivesItemsOneToCountAndJoinListTheListAgain) {
+    for (const char* list : {"a;;b", "a;b", "a;b;", "", ";", ";;x;", "FR North 1990;0.5;0.25;"}) {
+        for (std::size_t count : {std::size_t(0), std::size_t(1), std::size_t(3), std::size_t(6)}) {
+            const std::vector<std::string> items = ListItemsOf(list, count);
+            ASSERT_EQ(items.size(), count) << list;
+            for (std::size_t k = 0; k < count; ++k)
+                EXPECT_EQ(items[k], ListItemText(list, int(k) + 1)) << list << " " << k;
+        }
+        const auto split = SplitList(list);
+        EXPECT_EQ(JoinList(ListItemsOf(list, split.size())), list) << list;
+    }
+    EXPECT_EQ(JoinList({}), "");
+    EXPECT_EQ(JoinList({""}), "");
+    EXPECT_EQ(JoinList({"", ""}), ";");
+    EXPECT_EQ(JoinList({"0-4", "5+"}), "0-4;5+");
+}
+
 struct NumberCase {
     const char* list;
     int k;

@@ -66,8 +66,8 @@ void ExpectSameParameters(const Scenario& a, const Scenario& b) {
     near(a.TransitionRates, b.TransitionRates, d.TransitionCells());
     near(a.ProjectedPopulation, b.ProjectedPopulation, d.StartingPopulationCells());
     EXPECT_EQ(a.StateColors, b.StateColors);
-    EXPECT_EQ(a.Header.StateNamesText, b.Header.StateNamesText);
-    EXPECT_EQ(a.Header.AxisText, b.Header.AxisText);
+    EXPECT_EQ(a.Header.StateNames, b.Header.StateNames);
+    EXPECT_EQ(a.Header.AgeLabels, b.Header.AgeLabels);
     EXPECT_EQ(a.Header.LargeHeader, b.Header.LargeHeader);
     EXPECT_EQ(a.Header.SmallHeader, b.Header.SmallHeader);
     EXPECT_EQ(a.Header.LegendColumns, b.Header.LegendColumns);
@@ -108,7 +108,7 @@ TEST(ScenarioFile, RoundTripKeepsEveryValueToSevenDecimals) {
         SeparatorGuard guard(decimal, decimal == '.' ? ',' : '.');
         Scenario original = TwoStateScenario();
         original.Header.StoryText = "First line\rSecond # line";
-        original.Header.StateNamesText = "Nörth;Süd;";  // accents survive
+        original.Header.StateNames = {"Nörth", "Süd"};  // accents survive
         Scenario back;
         ASSERT_TRUE(ParseScenarioText(ScenarioFileText(original), back).Ok);
         ExpectSameParameters(original, back);
@@ -175,6 +175,58 @@ TEST(ScenarioFile, LineEndsMayBePlainLineFeeds) {
     Scenario back;
     ASSERT_TRUE(ParseScenarioText(Join(Lines(ScenarioFileText(TwoStateScenario())), "\n"), back).Ok);
     ExpectSameParameters(TwoStateScenario(), back);
+}
+
+// The names and labels lines as older programs and hand edits leave them:
+// the reader keeps one name per state and one label per age group, the
+// empty text for those a line lacks and nothing of the items after them,
+// and a save writes each followed by ";" — the line a save always wrote.
+TEST(ScenarioFile, OddNameAndLabelListsReadAsOneItemPerStateAndAgeGroup) {
+    SeparatorGuard guard('.', ',');
+    using Items = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::size_t line;  // 4: names, 6: labels
+        std::string text;
+        Items items;
+        std::string saved;
+    } cases[] = {
+        {"names as saved", 4, "North;South;", {"North", "South"}, "North;South;"},
+        {"names without the last \";\"", 4, "North;South", {"North", "South"}, "North;South;"},
+        {"an empty name", 4, ";South;", {"", "South"}, ";South;"},
+        {"a blank names line", 4, "", {"", ""}, ";;"},
+        {"too few names", 4, "North;", {"North", ""}, "North;;"},
+        {"too many names", 4, "North;South;East;West;", {"North", "South"}, "North;South;"},
+        {"blanks and quotes kept",
+         4,
+         " North ;\"So,uth\";",
+         {" North ", "\"So,uth\""},
+         " North ;\"So,uth\";"},
+        {"labels as saved", 6, "0-4;5-9;10-14;15+;", {"0-4", "5-9", "10-14", "15+"}, "0-4;5-9;10-14;15+;"},
+        {"labels without the last \";\"",
+         6,
+         "0-4;5-9;10-14;15+",
+         {"0-4", "5-9", "10-14", "15+"},
+         "0-4;5-9;10-14;15+;"},
+        {"too few labels", 6, "young;old", {"young", "old", "", ""}, "young;old;;;"},
+        {"too many labels", 6, "a;b;c;d;e;f;", {"a", "b", "c", "d"}, "a;b;c;d;"},
+        {"empty labels", 6, ";;c;", {"", "", "c", ""}, ";;c;;"},
+        {"a blank labels line", 6, "", {"", "", "", ""}, ";;;;"},
+    };
+    for (const auto& c : cases) {
+        auto lines = Lines(ScenarioFileText(TwoStateScenario()));
+        lines[c.line] = c.text;
+        Scenario read;
+        ASSERT_TRUE(ParseScenarioText(Join(lines), read).Ok) << c.what;
+        EXPECT_EQ(c.line == 4 ? read.Header.StateNames : read.Header.AgeLabels, c.items) << c.what;
+        const auto saved = Lines(ScenarioFileText(read));
+        ASSERT_GT(saved.size(), c.line) << c.what;
+        EXPECT_EQ(saved[c.line], c.saved) << c.what;
+        // What a save wrote reads back as the same items and saves as itself.
+        Scenario again;
+        ASSERT_TRUE(ParseScenarioText(Join(saved), again).Ok) << c.what;
+        EXPECT_EQ(ScenarioFileText(again), Join(saved)) << c.what;
+    }
 }
 
 TEST(ScenarioFile, ValueCountsAndHeaders) {
@@ -326,7 +378,8 @@ TEST(ScenarioFile, DecodesWindows1252Files) {
     lines[4] = "J\xE4mtland;\xD6stra\x96Norr;";  // Windows-1252 bytes, not UTF-8
     Scenario back;
     ASSERT_TRUE(ParseScenarioText(Join(lines), back).Ok);
-    EXPECT_EQ(back.Header.StateNamesText, "J\xC3\xA4mtland;\xC3\x96stra\xE2\x80\x93Norr;");
+    EXPECT_EQ(back.Header.StateNames,
+              (std::vector<std::string>{"J\xC3\xA4mtland", "\xC3\x96stra\xE2\x80\x93Norr"}));
 }
 
 TEST(ScenarioFile, ExamplesReadAndResaveByteForByte) {
@@ -546,7 +599,7 @@ TEST_F(HostileFiles, LongNamesAreCutOnReadingAndInLabels) {
     const std::string output = (folder_ / "resaved.roz").string();
     Scenario s;
     ASSERT_TRUE(ReadScenarioFile(input, s).Ok);
-    EXPECT_EQ(s.Header.StateNamesText, kept + ";South;");
+    EXPECT_EQ(s.Header.StateNames, (std::vector<std::string>{kept, "South"}));
     ASSERT_TRUE(WriteScenarioFile(output, s).Ok);
     std::string in, out;
     ASSERT_TRUE(ReadWholeFile(input, in));
@@ -559,7 +612,7 @@ TEST_F(HostileFiles, LongNamesAreCutOnReadingAndInLabels) {
     EXPECT_EQ(written[20].substr(0, 3 + 64 + 2 + 5 + 1 + 5), "TR " + std::string(64, 'N') + "->South 1990;");
     Scenario back;
     ASSERT_TRUE(ParseScenarioText(out, back).Ok);
-    EXPECT_EQ(back.Header.StateNamesText, kept + ";South;");
+    EXPECT_EQ(back.Header.StateNames, (std::vector<std::string>{kept, "South"}));
 
     // At the limit: 255 characters stay, 256 lose the last; the cut counts
     // characters, not bytes (255 × "ä" is 510 bytes), and names after a cut
@@ -574,7 +627,8 @@ TEST_F(HostileFiles, LongNamesAreCutOnReadingAndInLabels) {
         named[4] = name + ";South;";
         Scenario t;
         ASSERT_TRUE(ParseScenarioText(Join(named), t).Ok);
-        EXPECT_EQ(t.Header.StateNamesText, expected + ";South;") << name.size() << " bytes";
+        EXPECT_EQ(t.Header.StateNames, (std::vector<std::string>{expected, "South"}))
+            << name.size() << " bytes";
     }
 
     // The cut falls between characters, never inside one: 100 × "ä" (two
@@ -586,7 +640,7 @@ TEST_F(HostileFiles, LongNamesAreCutOnReadingAndInLabels) {
     for (const auto& [name, label] :
          {std::pair{umlauts, umlauts.substr(0, 128)}, std::pair{euro, euro.substr(0, 66)}}) {
         Scenario named = TwoStateScenario();
-        named.Header.StateNamesText = name + ";South;";
+        named.Header.StateNames = {name, "South"};
         const auto text = Lines(ScenarioFileText(named));
         EXPECT_EQ(text[4], name + ";South;");
         EXPECT_EQ(text[7].substr(0, text[7].find(';')), "FR " + label + " 1990");

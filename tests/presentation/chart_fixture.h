@@ -34,9 +34,9 @@ inline Scenario MakeScenario(int S, int A, int n, int startYear, int endYear,
     h.LegendColumns = 1;
     // (Appended piece by piece: GCC 12 warns falsely about "x" + std::string.)
     for (int a = 0; a < A; ++a)
-        h.AxisText.append("G").append(std::to_string(a + 1)).append(";");
+        h.AgeLabels.push_back(std::string("G").append(std::to_string(a + 1)));
     for (int s = 0; s < S; ++s)
-        h.StateNamesText.append("State").append(std::to_string(s + 1)).append(";");
+        h.StateNames.push_back(std::string("State").append(std::to_string(s + 1)));
     for (int s = 0; s < S; ++s)
         sc.StateColors.push_back(0x010101 * (s + 1) + 0x100000);
     const Dimensions d = sc.Dims();

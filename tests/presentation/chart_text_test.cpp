@@ -111,7 +111,7 @@ TEST_F(TextFixture, LegendNamesTooLongForEqualColumnsReadInFull) {
     const SettingsFile keys;
     const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
     Scenario sc = LegendScenario(4, 3);
-    sc.Header.StateNamesText = "Capital;Coast;Lakes;North;";
+    sc.Header.StateNames = {"Capital", "Coast", "Lakes", "North"};
     DrawLegend(chart, sc);
     const auto names = surface.OfKind(Kind::Text);
     ASSERT_EQ(names.size(), 4u);

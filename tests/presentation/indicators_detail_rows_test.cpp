@@ -69,7 +69,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
     struct Case {
         const char* What;
-        const char* ReferenceStates;
+        std::vector<std::string> ReferenceStates;
         int StartYear, Step, Periods;
         int State;
         std::vector<std::string> Expected;  // lines, among the others
@@ -77,7 +77,7 @@ TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
     const std::string diff = "difference (reference \u2212 this)";
     const Case cases[] = {
         {"the same states and years",
-         "State1;State2;",
+         {"State1", "State2"},
          1990,
          5,
          2,
@@ -86,35 +86,35 @@ TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
           "Population\tBoth sexes\t100\t101\t102", "\tBoth sexes, reference\t107\t108\t109",
           "\tMales, reference\t117\t118\t119", "\tFemales, " + diff + "\t7\t7\t7"}},
         {"the whole population with the whole population",
-         "Other;State2;",
+         {"Other", "State2"},
          1990,
          5,
          2,
          kWholePopulation,
          {"\treference\t907\t908\t", "\tBoth sexes, reference\t907\t908\t909"}},
         {"states matched by name, not by place",
-         "State2;State1;",
+         {"State2", "State1"},
          1990,
          5,
          2,
          0,
          {"\treference\t207\t208\t", "\tMales, " + diff + "\t107\t107\t107"}},
         {"a state the reference does not have",
-         "Other;State2;",
+         {"Other", "State2"},
          1990,
          5,
          2,
          0,
          {"\treference\t\t\t", "\t" + diff + "\t\t\t", "\tMales, reference\t\t\t"}},
         {"a reference five years later",
-         "State1;State2;",
+         {"State1", "State2"},
          1995,
          5,
          2,
          0,
          {"\treference\t\t107\t", "\t" + diff + "\t\t6\t", "\tBoth sexes, reference\t\t107\t108"}},
         {"a reference of ten-year periods: only the time points match",
-         "State1;State2;",
+         {"State1", "State2"},
          1990,
          10,
          1,
@@ -126,7 +126,7 @@ TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         Scenario reference = test::EmptyScenario(c.Step, 2, 2, c.Periods, c.StartYear);
-        reference.Header.StateNamesText = c.ReferenceStates;
+        reference.Header.StateNames = c.ReferenceStates;
         const IndicatorTable referenceTable = MakeTable(c.StartYear, c.Step, c.Periods, 7);
         IndicatorsTableForm form;
         form.Fill(scenario, table, c.State, {&reference, &referenceTable, nullptr});

@@ -221,7 +221,7 @@ TEST_F(PyramidFixture, HalfHasWhiteBoxFourGridLinesBarsAndOnScreenTheLegend) {
 
 TEST_F(PyramidFixture, AgeLabelRectanglesScreenThreeSlotsPaperOne) {
     Scenario sc = TwoStates(1, 1);
-    sc.Header.AxisText = "0-4;;10-14;15+";
+    sc.Header.AgeLabels = {"0-4", "", "10-14", "15+"};
     RecordingSurface screen(1000, 500);
     const ChartContext onScreen{screen, ChartMapping::Screen(1000, 500), settings, keys};
     for (int a = 1; a <= 4; ++a)

@@ -16,7 +16,7 @@ double Coded(int t, int s, int x, int a) {
 
 Scenario ThreeStates() {
     Scenario sc = test::MakeScenario(3, 4, 5, 1990, 2010, Coded);
-    sc.Header.StateNamesText = "North;South;East;";
+    sc.Header.StateNames = {"North", "South", "East"};
     return sc;
 }
 
@@ -41,7 +41,7 @@ TEST(ReferenceMatch, SameShapeDrawsEverythingAndSaysNothing) {
 TEST(ReferenceMatch, SelectedStatesByNameAndThoseTheReferenceLacks) {
     const Scenario current = ThreeStates();
     Scenario reference = test::MakeScenario(2, 4, 5, 1990, 2010, Coded);
-    reference.Header.StateNamesText = "South;North;";  // another order, no East
+    reference.Header.StateNames = {"South", "North"};  // another order, no East
     struct Case {
         std::vector<int> selected;
         std::vector<int> referenceStates;  // summed, from 0
@@ -68,7 +68,7 @@ TEST(ReferenceMatch, SelectedStatesByNameAndThoseTheReferenceLacks) {
         EXPECT_DOUBLE_EQ(match.Overlay.Pyramid->Population[1][3], expected);
     }
     Scenario none = ThreeStates();
-    none.Header.StateNamesText = "A;B;C;";
+    none.Header.StateNames = {"A", "B", "C"};
     EXPECT_EQ(MatchReference(current, StateSelection::Of({1, 3}), 1995, none, "r").Status,
               "the reference has no states \"North\", \"East\": left out of the pyramid");
 }

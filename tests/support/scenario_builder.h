@@ -27,8 +27,9 @@ inline Scenario TwoStateScenario(int states = 2) {
     h.AgeGroupCount = 4;
     h.AgeGroupSize = 5;
     h.StateCount = int16_t(states);
-    h.AxisText = "0-4;5-9;10-14;15+;";
-    h.StateNamesText = states == 1 ? "North;" : "North;South;";
+    h.AgeLabels = {"0-4", "5-9", "10-14", "15+"};
+    h.StateNames =
+        states == 1 ? std::vector<std::string>{"North"} : std::vector<std::string>{"North", "South"};
     h.LegendColumns = 1;
     h.StoryText = "Test";
     s.StateColors = states == 1 ? std::vector<int32_t>{16777215} : std::vector<int32_t>{16777215, 255};
@@ -60,11 +61,10 @@ inline Scenario EmptyScenario(int n, int A, int S, int P, int startYear = 1990) 
     h.AgeGroupCount = int16_t(A);
     h.StateCount = int16_t(S);
     for (int a = 0; a < A; ++a)
-        h.AxisText += (a + 1 < A ? std::to_string(a * n) + "-" + std::to_string(a * n + n - 1)
-                                 : std::to_string(a * n) + "+") +
-                      ";";
+        h.AgeLabels.push_back(a + 1 < A ? std::to_string(a * n) + "-" + std::to_string(a * n + n - 1)
+                                        : std::to_string(a * n) + "+");
     for (int i = 0; i < S; ++i)
-        h.StateNamesText += "State" + std::to_string(i + 1) + ";";
+        h.StateNames.push_back("State" + std::to_string(i + 1));
     s.StateColors.assign(std::size_t(S), 0);
     SizeArraysToHeader(s);
     return s;
@@ -93,13 +93,13 @@ inline Scenario PositionCodedScenario() {
     h.FileName = "/data/two.roz";
     h.LargeHeader = "Two regions";
     h.SmallHeader = "Base";
-    h.AxisText = "0-4;5-9;10-14;15+";
+    h.AgeLabels = {"0-4", "5-9", "10-14", "15+"};
     h.StartYear = 1990;
     h.EndYear = 2000;
     h.AgeGroupSize = 5;
     h.AgeGroupCount = 4;
     h.StateCount = 2;
-    h.StateNamesText = "North;South;";
+    h.StateNames = {"North", "South"};
     h.LegendColumns = 0;
     h.StoryText = "Line one\rLine two";
     h.PyramidExtent = 12000;

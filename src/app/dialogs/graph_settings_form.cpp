@@ -45,7 +45,7 @@ GraphSettingsForm::GraphSettingsForm(const Scenario& scenario, double automaticE
     tag_ = -1;
     boxes_[int(GraphSettingsBox::Header1Text)] = h.LargeHeader;
     boxes_[int(GraphSettingsBox::Header2Text)] = h.SmallHeader;
-    boxes_[int(GraphSettingsBox::AxisText)] = h.AxisText;
+    boxes_[int(GraphSettingsBox::AxisText)] = JoinList(h.AgeLabels);
     boxes_[int(GraphSettingsBox::ColumnsText)] = FormatInteger(h.LegendColumns);
     boxes_[int(GraphSettingsBox::ExtentText)] = FormatInteger(static_cast<long long>(
         RoundHalfEvenToDouble(std::clamp(std::isfinite(extent) ? extent : 0.0, -1e15, 1e15))));
@@ -53,8 +53,8 @@ GraphSettingsForm::GraphSettingsForm(const Scenario& scenario, double automaticE
     std::vector<StateListItem> items;
     items.reserve(stateCount_);
     for (int i = 1; i <= stateCount_; ++i) {
-        const int32_t color = i <= int(scenario.StateColors.size()) ? scenario.StateColors[i - 1] : kWhite;
-        items.push_back({ListItemText(h.StateNamesText, i), QuantiseColor(color)});
+        const RgbColor color = i <= int(scenario.StateColors.size()) ? scenario.StateColors[i - 1] : kWhite;
+        items.push_back({StateName(h, i - 1), QuantiseColor(color)});
     }
     states_.Fill(std::move(items));
     states_.SetEditHandler([this] { MarkChanged(); });
@@ -108,7 +108,10 @@ void GraphSettingsForm::Apply(Scenario& scenario) const {
     ScenarioHeader& h = scenario.Header;
     h.LargeHeader = Text(GraphSettingsBox::Header1Text);
     h.SmallHeader = Text(GraphSettingsBox::Header2Text);
-    h.AxisText = Text(GraphSettingsBox::AxisText);
+    // The box holds the labels as a ";"-list; the scenario keeps one per age
+    // group, the empty text for groups the list does not reach.
+    h.AgeLabels =
+        ListItemsOf(Text(GraphSettingsBox::AxisText), std::size_t(std::max(0, int(h.AgeGroupCount))));
     int columns = 1;
     if (ReadColumns(Text(GraphSettingsBox::ColumnsText), columns))
         h.LegendColumns = static_cast<int16_t>(columns);
@@ -125,8 +128,8 @@ void GraphSettingsForm::Apply(Scenario& scenario) const {
     // An extent is a whole number of persons, as the scenario file keeps it.
     h.PyramidExtent = automatic ? 0 : RoundHalfEvenToDouble(extent);
 
-    h.StateNamesText = states_.NamesText();
-    const std::vector<int32_t> colors = states_.Colors();
+    h.StateNames = states_.Names();
+    const std::vector<RgbColor> colors = states_.Colors();
     scenario.StateColors.resize(std::max(scenario.StateColors.size(), colors.size()), kWhite);
     std::copy(colors.begin(), colors.end(), scenario.StateColors.begin());
 }

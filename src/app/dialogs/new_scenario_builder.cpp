@@ -27,13 +27,15 @@ void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario
     h.FileName = kUntitledFileName;
     h.LargeHeader = entries.LargeHeader;
     h.SmallHeader = entries.SmallHeader;
-    h.AxisText = entries.AxisText;
+    h.AgeLabels = entries.AgeLabels;
+    h.AgeLabels.resize(std::max(0, int(entries.AgeGroupCount)));
     h.StartYear = entries.StartYear;
     h.EndYear = entries.EndYear;
     h.StateCount = entries.StateCount;
     h.AgeGroupSize = entries.AgeGroupSize;
     h.AgeGroupCount = entries.AgeGroupCount;
-    h.StateNamesText = entries.StateNamesText;
+    h.StateNames = entries.StateNames;
+    h.StateNames.resize(std::max(0, int(entries.StateCount)));
     h.LegendColumns = std::max<int16_t>(1, h.LegendColumns);
     if (!copyMode) {
         h.StoryText.assign(1, '?');  // (assign: GCC 12 warns falsely on = "?")

@@ -16,14 +16,14 @@ namespace roz {
 struct NewScenarioEntries {
     std::string LargeHeader;
     std::string SmallHeader;
-    std::string AxisText;
+    std::vector<std::string> AgeLabels;  // AgeGroupCount labels
     int16_t StartYear = 0;
     int16_t EndYear = 0;
     int16_t AgeGroupSize = 0;
     int16_t AgeGroupCount = 0;
     int16_t StateCount = 0;
-    std::string StateNamesText;        // ";" after every name
-    std::vector<int32_t> StateColors;  // StateCount entries
+    std::vector<std::string> StateNames;  // StateCount names
+    std::vector<RgbColor> StateColors;    // StateCount entries
     // Copy mode: periods added beyond the old ones take the old last
     // period's rates (fertility, mortality, migration, transitions) instead
     // of zeros.

@@ -65,24 +65,6 @@ int ListedStateCount(const BoxNumber& b) {
     return static_cast<int>(std::min<double>(b.Whole, kShortMax));
 }
 
-// The items of a ";"-list, read once: item i (from 1) is what ListItemText
-// gives for i, the empty text beyond the last one. Reading the list item by
-// item would rescan it for every state, which a mistyped number of states
-// in the thousands makes slow enough to stall the dialog.
-std::vector<std::string> ListItems(const std::string& list) {
-    std::vector<std::string> items;
-    std::size_t position = 0;
-    for (;;) {
-        const std::size_t next = list.find(';', position);
-        items.push_back(
-            list.substr(position, next == std::string::npos ? std::string::npos : next - position));
-        if (next == std::string::npos)
-            break;
-        position = next + 1;
-    }
-    return items;
-}
-
 }  // namespace
 
 bool ParseBoxNumber(const std::string& text, double& value) {
@@ -99,20 +81,20 @@ NewScenarioForm::NewScenarioForm(const Scenario& current, bool copyMode)
     if (copyMode_) {
         boxes_[int(NewScenarioBox::Header1Text)] = h.LargeHeader;
         boxes_[int(NewScenarioBox::Header2Text)] = h.SmallHeader;
-        boxes_[int(NewScenarioBox::AxisText)] = h.AxisText;
+        boxes_[int(NewScenarioBox::AxisText)] = JoinList(h.AgeLabels);
         boxes_[int(NewScenarioBox::StartText)] = FormatInteger(h.StartYear);
         boxes_[int(NewScenarioBox::EndText)] = FormatInteger(h.EndYear);
         boxes_[int(NewScenarioBox::StatesNumberText)] = FormatInteger(h.StateCount);
         boxes_[int(NewScenarioBox::AgeSizeText)] = FormatInteger(h.AgeGroupSize);
         boxes_[int(NewScenarioBox::AgeNumberText)] = FormatInteger(h.AgeGroupCount);
-        dialogStateNames_ = h.StateNamesText;
+        dialogStateNames_ = h.StateNames;
         dialogColors_ = current.StateColors;
         dialogColors_.resize(std::max(0, int(h.StateCount)), kWhite);
         UpdateOkButton();
     } else {
         const int n = ListedStateCount(ReadBox(boxes_[int(NewScenarioBox::StatesNumberText)]));
         for (int i = 1; i <= n; ++i)
-            dialogStateNames_ += DefaultStateName(i) + ";";
+            dialogStateNames_.push_back(DefaultStateName(i));
         dialogColors_.assign(n, kWhite);
     }
     FillStatesList();
@@ -198,9 +180,9 @@ void NewScenarioForm::StatesNumberChanged() {
     dialogStateNames_.clear();
     for (int i = 1; i <= n; ++i) {
         if (copyMode_ && i <= oldCount)
-            dialogStateNames_ += ListItemText(current_.Header.StateNamesText, i) + ";";
+            dialogStateNames_.push_back(StateName(current_.Header, i - 1));
         else
-            dialogStateNames_ += DefaultStateName(i) + ";";
+            dialogStateNames_.push_back(DefaultStateName(i));
     }
     // Colours: existing entries stay; states the current scenario does not
     // have are white; a new entry for a state it has starts black.
@@ -215,9 +197,9 @@ void NewScenarioForm::FillStatesList() {
     const int n = ListedStateCount(ReadBox(Text(NewScenarioBox::StatesNumberText)));
     std::vector<StateListItem> items;
     items.reserve(n);
-    const std::vector<std::string> names = ListItems(dialogStateNames_);
+    const std::vector<std::string>& names = dialogStateNames_;
     for (int i = 1; i <= n; ++i) {
-        const int32_t color = i <= int(dialogColors_.size()) ? dialogColors_[i - 1] : kWhite;
+        const RgbColor color = i <= int(dialogColors_.size()) ? dialogColors_[i - 1] : kWhite;
         items.push_back({i <= int(names.size()) ? names[i - 1] : std::string(), QuantiseColor(color)});
     }
     states_.Fill(std::move(items));
@@ -286,13 +268,15 @@ bool NewScenarioForm::Entries(NewScenarioEntries& entries, NewScenarioOutcome& o
 
     entries.LargeHeader = Text(NewScenarioBox::Header1Text);
     entries.SmallHeader = Text(NewScenarioBox::Header2Text);
-    entries.AxisText = Text(NewScenarioBox::AxisText);
     entries.ContinueLastPeriod = copyMode_ && continueLastPeriod_;
     entries.StartYear = static_cast<int16_t>(start.Whole);
     entries.EndYear = static_cast<int16_t>(end.Whole);
     entries.AgeGroupSize = static_cast<int16_t>(size.Whole);
     entries.AgeGroupCount = static_cast<int16_t>(ages.Whole);
     entries.StateCount = static_cast<int16_t>(states.Whole);
+    // One label per age group from the box's ";"-list; groups it does not
+    // reach get the empty label.
+    entries.AgeLabels = ListItemsOf(Text(NewScenarioBox::AxisText), std::size_t(entries.AgeGroupCount));
     return true;
 }
 
@@ -307,8 +291,8 @@ NewScenarioOutcome NewScenarioForm::PressOk(Scenario& scenario) {
         return outcome;
     states_.CommitEditColor();
     entries.StateColors = states_.Colors();
-    dialogStateNames_ = states_.NamesText();
-    entries.StateNamesText = dialogStateNames_;
+    dialogStateNames_ = states_.Names();
+    entries.StateNames = dialogStateNames_;
     BuildNewScenario(entries, copyMode_, scenario);
     outcome.Accepted = true;
     return outcome;

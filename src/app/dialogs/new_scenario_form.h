@@ -75,14 +75,14 @@ class NewScenarioForm {
     int ColorPosition() const { return states_.ColorPosition(); }
     bool ColorScrollerEnabled() const { return states_.ColorScrollerEnabled(); }
     void ScrollColor(int position) { states_.ScrollColor(position); }
-    int32_t EditColor() const { return states_.EditColor(); }
+    RgbColor EditColor() const { return states_.EditColor(); }
     int EditNumber() const { return states_.EditNumber(); }
     int EditedStateIndex() const { return states_.EditedStateIndex(); }
 
-    // The state names as a ";"-list with a ";" after every name, and one
-    // colour per state, as the dialog holds them before the list is filled.
-    const std::string& DialogStateNames() const { return dialogStateNames_; }
-    const std::vector<int32_t>& DialogColors() const { return dialogColors_; }
+    // The state names and one colour per state, as the dialog holds them
+    // before the list is filled.
+    const std::vector<std::string>& DialogStateNames() const { return dialogStateNames_; }
+    const std::vector<RgbColor>& DialogColors() const { return dialogColors_; }
 
     // "&Ok": runs the checks; when they pass and "&Ok" is enabled, writes the
     // new scenario into scenario (which holds the current one on entry) and
@@ -105,8 +105,8 @@ class NewScenarioForm {
     bool axisEdited_ = false;
     bool continueLastPeriod_ = false;  // typed into by the user: no longer refilled
     StateColorList states_;
-    std::string dialogStateNames_;
-    std::vector<int32_t> dialogColors_;
+    std::vector<std::string> dialogStateNames_;
+    std::vector<RgbColor> dialogColors_;
 };
 
 // A number typed into one of the dialog's boxes: optional blanks, an optional

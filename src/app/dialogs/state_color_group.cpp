@@ -21,11 +21,11 @@ namespace roz {
 
 namespace {
 
-QColor ToQColor(int32_t color) {
+QColor ToQColor(RgbColor color) {
     return QColor(Red(color), Green(color), Blue(color));
 }
 
-QIcon Swatch(int32_t color) {
+QIcon Swatch(RgbColor color) {
     QPixmap pixmap(28, 12);
     pixmap.fill(ToQColor(color));
     QPainter painter(&pixmap);

@@ -56,15 +56,16 @@ void StateColorList::ScrollColor(int position) {
     editColor_ = PaletteColor(colorPosition_);
 }
 
-std::string StateColorList::NamesText() const {
-    std::string names;
+std::vector<std::string> StateColorList::Names() const {
+    std::vector<std::string> names;
+    names.reserve(items_.size());
     for (const StateListItem& item : items_)
-        names += item.Name + ";";
+        names.push_back(item.Name);
     return names;
 }
 
-std::vector<int32_t> StateColorList::Colors() const {
-    std::vector<int32_t> colors;
+std::vector<RgbColor> StateColorList::Colors() const {
+    std::vector<RgbColor> colors;
     colors.reserve(items_.size());
     for (const StateListItem& item : items_)
         colors.push_back(item.Color);

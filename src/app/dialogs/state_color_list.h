@@ -10,17 +10,18 @@
 // committed: to the state edited so far when another state is selected, and
 // by the dialog's "&Ok".
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "color.h"
 
 namespace roz {
 
 // One item of the state list: a state's name and its colour.
 struct StateListItem {
     std::string Name;
-    int32_t Color = 0;
+    RgbColor Color = 0;
     bool operator==(const StateListItem&) const = default;
 };
 
@@ -54,7 +55,7 @@ class StateColorList {
     int ColorPosition() const { return colorPosition_; }
     bool ColorScrollerEnabled() const { return colorScrollerEnabled_; }
     void ScrollColor(int position);
-    int32_t EditColor() const { return editColor_; }
+    RgbColor EditColor() const { return editColor_; }
     int EditNumber() const { return colorPosition_; }
     int EditedStateIndex() const { return editedStateIndex_; }
 
@@ -62,10 +63,9 @@ class StateColorList {
     // changed the state's colour.
     bool CommitEditColor();
 
-    // The items' names as a ";"-list with a ";" after every name, and their
-    // colours, in list order.
-    std::string NamesText() const;
-    std::vector<int32_t> Colors() const;
+    // The items' names and their colours, in list order.
+    std::vector<std::string> Names() const;
+    std::vector<RgbColor> Colors() const;
 
   private:
     void Edited() const {
@@ -79,7 +79,7 @@ class StateColorList {
     bool statesTextEnabled_ = false;
     int colorPosition_ = 1;
     bool colorScrollerEnabled_ = false;
-    int32_t editColor_ = 0xFFFFFF;
+    RgbColor editColor_ = 0xFFFFFF;
     int editedStateIndex_ = -1;
     std::function<void()> edited_;
 };

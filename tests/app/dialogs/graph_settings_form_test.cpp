@@ -73,8 +73,8 @@ TEST_F(GraphSettingsFormTest, OkWithoutEditsKeepsTheSettingsAndMarksNothing) {
     form.Apply(result);
     EXPECT_EQ(result.Header.LargeHeader, "Two regions");
     EXPECT_EQ(result.Header.SmallHeader, "Base");
-    EXPECT_EQ(result.Header.AxisText, "0-4;5-9;10-14;15+");
-    EXPECT_EQ(result.Header.StateNamesText, "North;South;");
+    EXPECT_EQ(result.Header.AgeLabels, (std::vector<std::string>{"0-4", "5-9", "10-14", "15+"}));
+    EXPECT_EQ(result.Header.StateNames, (std::vector<std::string>{"North", "South"}));
     EXPECT_EQ(result.Header.LegendColumns, 2);
     EXPECT_EQ(result.Header.PyramidExtent, 2500);  // stored as shown
     EXPECT_EQ(result.StateColors, (std::vector<int32_t>{MakeRgb(255, 0, 0), MakeRgb(0, 0, 182)}));
@@ -221,8 +221,8 @@ TEST_F(GraphSettingsFormTest, NamesAndTextsAsTheFileCanHoldThem) {
     form.Apply(result);
     EXPECT_EQ(result.Header.LargeHeader, "Four regions of Finland");
     EXPECT_EQ(result.Header.SmallHeader, "Lowvariant");
-    EXPECT_EQ(result.Header.AxisText, "0-4;5-9 10-14;15+");
-    EXPECT_EQ(result.Header.StateNamesText, "Upper North;?;");
+    EXPECT_EQ(result.Header.AgeLabels, (std::vector<std::string>{"0-4", "5-9 10-14", "15+", ""}));
+    EXPECT_EQ(result.Header.StateNames, (std::vector<std::string>{"Upper North", "?"}));
 }
 
 TEST_F(GraphSettingsFormTest, StatesBeyondTheColoursAreWhite) {

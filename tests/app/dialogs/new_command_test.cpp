@@ -93,7 +93,7 @@ TEST_F(NewCommandTest, CopyQuestionAndOneState) {
     EXPECT_EQ(prompts_.messages[0].Text,
               "Do you want to copy all parameters from the\rcurrent projection into the new one?");
     EXPECT_EQ(scenario_.Header.StateCount, 1);
-    EXPECT_EQ(scenario_.Header.StateNamesText, "North;");
+    EXPECT_EQ(scenario_.Header.StateNames, (std::vector<std::string>{"North"}));
     EXPECT_TRUE(document_.Untitled());
 }
 

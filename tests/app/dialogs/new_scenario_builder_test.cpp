@@ -14,13 +14,13 @@ NewScenarioEntries EntriesLike(const Scenario& sc) {
     NewScenarioEntries e;
     e.LargeHeader = "New";
     e.SmallHeader = "Variant";
-    e.AxisText = sc.Header.AxisText;
+    e.AgeLabels = sc.Header.AgeLabels;
     e.StartYear = sc.Header.StartYear;
     e.EndYear = sc.Header.EndYear;
     e.AgeGroupSize = sc.Header.AgeGroupSize;
     e.AgeGroupCount = sc.Header.AgeGroupCount;
     e.StateCount = sc.Header.StateCount;
-    e.StateNamesText = sc.Header.StateNamesText;
+    e.StateNames = sc.Header.StateNames;
     e.StateColors = sc.StateColors;
     return e;
 }
@@ -36,7 +36,7 @@ TEST(NewScenarioBuilderTest, FreshScenarioHasEmptyArraysOfTheNewSize) {
     e.EndYear = 2030;  // P = 6
     e.AgeGroupCount = 5;
     e.StateCount = 3;
-    e.StateNamesText = "A;B;C;";
+    e.StateNames = {"A", "B", "C"};
     e.StateColors = {1, 2, 3};
     BuildNewScenario(e, false, sc);
     const Dimensions d = sc.Dims();
@@ -168,7 +168,7 @@ TEST(NewScenarioBuilderTest, OneStateLeavesTheTransitionsAsTheyWere) {
     Scenario sc = old;
     NewScenarioEntries e = EntriesLike(old);
     e.StateCount = 1;
-    e.StateNamesText = "North;";
+    e.StateNames = {"North"};
     e.StateColors = {MakeRgb(255, 0, 0)};
     BuildNewScenario(e, false, sc);
     EXPECT_EQ(sc.TransitionRates, old.TransitionRates);

@@ -32,7 +32,8 @@ TEST_F(NewScenarioFormTest, DesignValuesEnableOk) {
     EXPECT_EQ(form.Text(Box::AgeNumberText), "16");
     EXPECT_EQ(form.Text(Box::StatesNumberText), "4");
     EXPECT_TRUE(form.OkEnabled());
-    EXPECT_EQ(form.DialogStateNames(), "State 1;State 2;State 3;State 4;");
+    EXPECT_EQ(form.DialogStateNames(),
+              (std::vector<std::string>{"State 1", "State 2", "State 3", "State 4"}));
     ASSERT_EQ(form.Items().size(), 4u);
     for (const auto& item : form.Items())
         EXPECT_EQ(item.Color, kWhite);
@@ -286,7 +287,7 @@ TEST_F(NewScenarioFormTest, ChangingTheNumberOfStatesReplacesTypedNames) {
     fresh.TypeStateName("Helsinki");
     EXPECT_EQ(fresh.Items()[0].Name, "Helsinki");
     fresh.SetText(Box::StatesNumberText, "3");
-    EXPECT_EQ(fresh.DialogStateNames(), "State 1;State 2;State 3;");
+    EXPECT_EQ(fresh.DialogStateNames(), (std::vector<std::string>{"State 1", "State 2", "State 3"}));
     EXPECT_EQ(fresh.Items()[0].Name, "State 1");
     EXPECT_EQ(fresh.StatesText(), "");
     EXPECT_EQ(fresh.SelectedIndex(), -1);
@@ -296,7 +297,7 @@ TEST_F(NewScenarioFormTest, ChangingTheNumberOfStatesReplacesTypedNames) {
     copy.SelectState(1);
     copy.TypeStateName("Lapland");
     copy.SetText(Box::StatesNumberText, "3");
-    EXPECT_EQ(copy.DialogStateNames(), "North;South;State 3;");
+    EXPECT_EQ(copy.DialogStateNames(), (std::vector<std::string>{"North", "South", "State 3"}));
 }
 
 TEST_F(NewScenarioFormTest, ColoursFollowTheCurrentStateCount) {
@@ -388,17 +389,19 @@ TEST_F(NewScenarioFormTest, CopyModeOpensWithTheCurrentScenario) {
     EXPECT_EQ(form.Items()[1], (StateListItem{"South", MakeRgb(0, 0, 182)}));
 }
 
-TEST_F(NewScenarioFormTest, CopyModeListsTheNamesAsTheNameListReadsThem) {
-    // The list takes item i of the scenario's names: a list without its last
-    // ";", with an empty item or with too few names reads as ListItemText does.
-    const char* const names[] = {"North;South", "North;;", "North;", "", ";South;"};
-    for (const char* text : names) {
+TEST_F(NewScenarioFormTest, CopyModeListsTheNamesTheScenarioHolds) {
+    // The list takes name i of the scenario: an empty name stays empty, and a
+    // scenario built with too few names lists the empty text for the rest.
+    const std::vector<std::string> lists[] = {
+        {"North", "South"}, {"North", ""}, {"North"}, {}, {"", "South"}};
+    for (const std::vector<std::string>& names : lists) {
         Scenario cur = current_;
-        cur.Header.StateNamesText = text;
+        cur.Header.StateNames = names;
         NewScenarioForm form(cur, true);
-        ASSERT_EQ(form.Items().size(), 2u) << text;
+        ASSERT_EQ(form.Items().size(), 2u) << names.size();
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(form.Items()[i].Name, ListItemText(text, i + 1)) << text << " " << i;
+            EXPECT_EQ(form.Items()[i].Name, std::size_t(i) < names.size() ? names[std::size_t(i)] : "")
+                << names.size() << " " << i;
     }
 }
 
@@ -461,17 +464,17 @@ TEST_F(NewScenarioFormTest, OkWritesTheHeaderFromTheBoxes) {
     EXPECT_EQ(h.FileName, "noname.roz");
     EXPECT_EQ(h.LargeHeader, "Finland");
     EXPECT_EQ(h.SmallHeader, "Low fertility");
-    EXPECT_EQ(h.AxisText, "0-9;10-19;20-29;30+");
+    EXPECT_EQ(h.AgeLabels, (std::vector<std::string>{"0-9", "10-19", "20-29", "30+"}));
     EXPECT_EQ(h.StartYear, 2000);
     EXPECT_EQ(h.EndYear, 2040);
     EXPECT_EQ(h.AgeGroupSize, 10);
     EXPECT_EQ(h.AgeGroupCount, 4);
     EXPECT_EQ(h.StateCount, 2);
-    EXPECT_EQ(h.StateNamesText, "State 1;East;");
+    EXPECT_EQ(h.StateNames, (std::vector<std::string>{"State 1", "East"}));
     EXPECT_EQ(h.LegendColumns, 1);
     EXPECT_EQ(h.StoryText, "?");
     EXPECT_EQ(h.PyramidExtent, 0);
-    EXPECT_EQ(form.DialogStateNames(), "State 1;East;");
+    EXPECT_EQ(form.DialogStateNames(), (std::vector<std::string>{"State 1", "East"}));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(StateColorListTest, TypedNames) {
     EXPECT_EQ(list_.Items()[1].Name, "?");
     EXPECT_EQ(list_.StatesText(), "");
     EXPECT_EQ(edits_, 3);
-    EXPECT_EQ(list_.NamesText(), "North;?;East;");
+    EXPECT_EQ(list_.Names(), (std::vector<std::string>{"North", "?", "East"}));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "dialogs.h"
 #include "list_items.h"
 #include "number_text.h"
-#include "parameter_editor.h"
 #include "parameter_editor_dialog.h"
 #include "population_grid_dialog.h"
 #include "prompts.h"

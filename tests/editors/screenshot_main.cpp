@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
         roz::CentreWindow(&editor);
         editor.show();
         Save(window, prefix + "-editor.png");
-        roz::ValueGridDialog grid(editor.Editor().CurveForValueGrid(), &editor);
+        roz::ValueGridDialog grid(editor.Edits().CurveForValueGrid(), &editor);
         roz::PlaceBeside(&grid, &editor);
         grid.show();
         Save(window, prefix + "-editor-values.png");

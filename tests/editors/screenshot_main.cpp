@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
         roz::CentreWindow(&editor);
         editor.show();
         SaveScreenshot(window, prefix + "-editor.png");
-        roz::ValueGridDialog grid(editor.Editor().CurveForValueGrid(), &editor);
+        roz::ValueGridDialog grid(editor.Edits().CurveForValueGrid(), &editor);
         roz::PlaceBeside(&grid, &editor);
         grid.show();
         SaveScreenshot(window, prefix + "-editor-values.png");

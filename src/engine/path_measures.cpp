@@ -1,0 +1,211 @@
+#include "path_measures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "finite_values.h"
+#include "indicators.h"
+#include "numeric_helpers.h"
+#include "wide_vectors.h"
+
+namespace roz {
+
+namespace {
+
+// The sum of the cells with every partial sum held within the range of
+// doubles, as ComputePopulationTotals takes a sum whose plain form is not
+// finite.
+double CappedSum(const double* cells, std::size_t count) {
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        sum = AddCapped(sum, cells[i]);
+    return sum;
+}
+
+std::size_t LanesOf(const Dimensions& d) {
+    const std::size_t lanes = std::size_t(std::max(d.S, 0)) + 1;
+    constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
+    return (lanes + kBlock - 1) / kBlock * kBlock;
+}
+
+// Each state's total is its males' sum carried on through its females, the
+// additions of ComputePopulationTotals in the same order; the persons of
+// both sexes by group are taken on the way.
+ROZ_INLINE void SumLanes(const double* __restrict males, const double* __restrict females, std::size_t groups,
+                         std::size_t stride, double* __restrict persons, double* __restrict maleSum,
+                         double* __restrict femaleSum, double* __restrict stateSum) {
+    constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
+    double male[kBlock] = {}, female[kBlock] = {}, state[kBlock];
+    for (std::size_t a = 0; a < groups; ++a) {
+        const double* __restrict row = males + a * stride;
+#pragma GCC unroll 1
+        for (std::size_t l = 0; l < kBlock; ++l)
+            male[l] += row[l];
+    }
+#pragma GCC unroll 1
+    for (std::size_t l = 0; l < kBlock; ++l)
+        state[l] = male[l];
+    for (std::size_t a = 0; a < groups; ++a) {
+        const double* __restrict row = females + a * stride;
+        const double* __restrict maleRow = males + a * stride;
+        double* __restrict both = persons + a * stride;
+#pragma GCC unroll 1
+        for (std::size_t l = 0; l < kBlock; ++l) {
+            state[l] += row[l];
+            female[l] += row[l];
+            both[l] = maleRow[l] + row[l];
+        }
+    }
+#pragma GCC unroll 1
+    for (std::size_t l = 0; l < kBlock; ++l) {
+        maleSum[l] = male[l];
+        femaleSum[l] = female[l];
+        stateSum[l] = state[l];
+    }
+}
+
+}  // namespace
+
+TimePointMeasures::TimePointMeasures(const Dimensions& d)
+    : d_(d), lanes_(LanesOf(d)), ageStructure_(d.n, d.A) {
+    const std::size_t a = std::size_t(std::max(d.A, 0));
+    // The lanes beyond the states' stay 0 in males_ and females_.
+    males_.assign(a * lanes_, 0.0);
+    females_.assign(a * lanes_, 0.0);
+    persons_.assign(a * lanes_, 0.0);
+    whole_.assign(a, 0.0);
+    pyramid_.assign(2 * a, 0.0);
+    for (auto* lane : {&male_, &female_, &state_, &oldDependency_, &medianAge_})
+        lane->assign(lanes_, 0.0);
+}
+
+ROZ_WIDE_VECTORS
+void TimePointMeasures::Measure(std::span<const double> population, int t, const PathLayout& layout,
+                                std::span<double> values, std::span<double> totals) {
+    const Dimensions& d = d_;
+    const int S = d.S;
+    const std::size_t A = std::size_t(d.A), lanes = lanes_;
+    const double* first = population.data() + PopulationPosition(d, t, 0, 0, 0);
+
+    // The whole population and its pyramid, the states added in order, and
+    // the states' rows laid out side by side.
+    double* __restrict whole = whole_.data();
+    double* __restrict pyramid = pyramid_.data();
+    std::fill_n(whole, A, 0.0);
+    std::fill_n(pyramid, 2 * A, 0.0);
+    double* __restrict maleLanes = males_.data();
+    double* __restrict femaleLanes = females_.data();
+    for (int s = 0; s < S; ++s) {
+        const double* __restrict males = first + std::size_t(s) * 2 * A;
+        const double* __restrict females = males + A;
+        for (std::size_t a = 0; a < A; ++a) {
+            whole[a] += males[a] + females[a];
+            pyramid[a] += males[a];
+            pyramid[A + a] += females[a];
+        }
+        for (std::size_t a = 0; a < A; ++a) {
+            maleLanes[a * lanes + std::size_t(s)] = males[a];
+            femaleLanes[a * lanes + std::size_t(s)] = females[a];
+        }
+    }
+    double* __restrict persons = persons_.data();
+    for (std::size_t block = 0; block < lanes; block += AgeStructureMeasure::kLaneBlock)
+        SumLanes(maleLanes + block, femaleLanes + block, A, lanes, persons + block, male_.data() + block,
+                 female_.data() + block, state_.data() + block);
+    // The whole population's lane: its males and females are 0.
+    for (std::size_t a = 0; a < A; ++a)
+        persons[a * lanes + std::size_t(S)] = whole[a];
+    for (int s = 0; s < S; ++s) {
+        const double* males = first + std::size_t(s) * 2 * A;
+        if (!std::isfinite(state_[std::size_t(s)]))
+            state_[std::size_t(s)] = CappedSum(males, 2 * A);
+        if (!std::isfinite(male_[std::size_t(s)]))
+            male_[std::size_t(s)] = CappedSum(males, A);
+        if (!std::isfinite(female_[std::size_t(s)]))
+            female_[std::size_t(s)] = CappedSum(males + A, A);
+    }
+    ageStructure_.OldDependencyAndMedian(persons, lanes, oldDependency_.data(), medianAge_.data());
+
+    double sexes[2] = {0, 0};
+    double wholeTotal = 0;
+    for (int s = 0; s < S; ++s) {
+        for (int x = 0; x < 2; ++x) {
+            const double total = x == 0 ? male_[std::size_t(s)] : female_[std::size_t(s)];
+            values[layout.Population(s, x, t)] = total;
+            totals[SexTotalPosition(d, t, s, x)] = total;
+            sexes[x] += total;
+        }
+        const double state = state_[std::size_t(s)];
+        values[layout.Population(s, kBothSexes, t)] = state;
+        totals[StateTotalPosition(d, t, s)] = state;
+        wholeTotal = AddCapped(wholeTotal, state);
+        values[layout.OldDependency(s, t)] = oldDependency_[std::size_t(s)];
+        values[layout.MedianAge(s, t)] = medianAge_[std::size_t(s)];
+    }
+    for (int x = 0; x < 2; ++x) {
+        values[layout.Population(kWholePopulation, x, t)] = sexes[x];
+        for (std::size_t a = 0; a < A; ++a)
+            values[layout.Pyramid(x, int(a), t)] = pyramid[std::size_t(x) * A + a];
+    }
+    values[layout.Population(kWholePopulation, kBothSexes, t)] = wholeTotal;
+    totals[WholeTotalPosition(d, t)] = wholeTotal;
+    values[layout.OldDependency(kWholePopulation, t)] = oldDependency_[std::size_t(S)];
+    values[layout.MedianAge(kWholePopulation, t)] = medianAge_[std::size_t(S)];
+}
+
+ROZ_WIDE_VECTORS
+double WholeTfr(const Dimensions& d, const double* fertility, const double* population, int p,
+                double* weighted, double* women) {
+    const std::size_t A = std::size_t(std::max(d.A, 0));
+    double* __restrict sum = weighted;
+    double* __restrict count = women;
+    std::fill_n(sum, A, 0.0);
+    std::fill_n(count, A, 0.0);
+    for (int s = 0; s < d.S; ++s) {
+        const double* __restrict f = fertility + FertilityPosition(d, s, p, 0);
+        const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0);
+        for (std::size_t a = 0; a < A; ++a) {
+            sum[a] += f[a] * w[a];
+            count[a] += w[a];
+        }
+    }
+    // The quotients side by side, their sum in the order of the groups.
+    for (std::size_t a = 0; a < A; ++a)
+        sum[a] = sum[a] / NonZero(count[a]);
+    double tfr = 0;
+    for (std::size_t a = 0; a < A; ++a)
+        tfr += sum[a];
+    return CappedToFinite(d.n * tfr);
+}
+
+// Each period's sums run through the states in order, as in
+// TotalLifeExpectancy with its weights unscaled (times 1); a period whose
+// sums leave the range of doubles is left to TotalLifeExpectancy itself.
+ROZ_WIDE_VECTORS
+void WholeLifeExpectancies(const Dimensions& d, std::span<const double> lifeExpectancy,
+                           std::span<const double> totals, double* weighted, double* persons, double* e0) {
+    const std::size_t P = std::size_t(std::max(d.P, 0));
+    double* __restrict sum = weighted;
+    double* __restrict count = persons;
+    for (int x = 0; x < 2; ++x) {
+        std::fill_n(sum, P, 0.0);
+        std::fill_n(count, P, 0.0);
+        for (int s = 0; s < d.S; ++s) {
+            const double* __restrict N = totals.data() + SexTotalPosition(d, 0, s, x);
+            const double* __restrict years = lifeExpectancy.data() + LifeExpectancyPosition(d, s, 0, x);
+            for (std::size_t p = 0; p < P; ++p) {
+                const double n = CappedToFinite(N[p]);
+                sum[p] += CappedToFinite(years[2 * p]) * n;
+                count[p] += n;
+            }
+        }
+        for (std::size_t p = 0; p < P; ++p) {
+            const bool inRange = std::isfinite(sum[p]) && std::isfinite(count[p]);
+            e0[2 * p + std::size_t(x)] = !inRange ? TotalLifeExpectancy(d, lifeExpectancy, totals, int(p), x)
+                                         : count[p] == 0 ? 0.0
+                                                         : CappedToFinite(sum[p] / count[p]);
+        }
+    }
+}
+
+}  // namespace roz

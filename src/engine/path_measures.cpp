@@ -64,6 +64,33 @@ ROZ_INLINE void SumLanes(const double* __restrict males, const double* __restric
     }
 }
 
+// The age groups whose sums over the states are taken together.
+constexpr std::size_t kGroupBlock = 8;
+
+// Groups first … first + kGroupBlock − 1 of the whole population and of the
+// pyramid: the states' persons added in the order of the states, the sums
+// kept in registers.
+ROZ_INLINE void AddStates(const double* population, int S, std::size_t A, std::size_t first,
+                          double* __restrict whole, double* __restrict pyramid) {
+    double persons[kGroupBlock] = {}, male[kGroupBlock] = {}, female[kGroupBlock] = {};
+    for (int s = 0; s < S; ++s) {
+        const double* __restrict males = population + std::size_t(s) * 2 * A + first;
+        const double* __restrict females = males + A;
+#pragma GCC unroll 1
+        for (std::size_t l = 0; l < kGroupBlock; ++l) {
+            persons[l] += males[l] + females[l];
+            male[l] += males[l];
+            female[l] += females[l];
+        }
+    }
+#pragma GCC unroll 1
+    for (std::size_t l = 0; l < kGroupBlock; ++l) {
+        whole[first + l] = persons[l];
+        pyramid[first + l] = male[l];
+        pyramid[A + first + l] = female[l];
+    }
+}
+
 }  // namespace
 
 TimePointMeasures::TimePointMeasures(const Dimensions& d)
@@ -91,14 +118,18 @@ void TimePointMeasures::Measure(std::span<const double> population, int t, const
     // the states' rows laid out side by side.
     double* __restrict whole = whole_.data();
     double* __restrict pyramid = pyramid_.data();
-    std::fill_n(whole, A, 0.0);
-    std::fill_n(pyramid, 2 * A, 0.0);
+    std::size_t blocked = 0;
+    for (; blocked + kGroupBlock <= A; blocked += kGroupBlock)
+        AddStates(first, S, A, blocked, whole, pyramid);
+    std::fill(whole + blocked, whole + A, 0.0);
+    std::fill(pyramid + blocked, pyramid + A, 0.0);
+    std::fill(pyramid + A + blocked, pyramid + 2 * A, 0.0);
     double* __restrict maleLanes = males_.data();
     double* __restrict femaleLanes = females_.data();
     for (int s = 0; s < S; ++s) {
         const double* __restrict males = first + std::size_t(s) * 2 * A;
         const double* __restrict females = males + A;
-        for (std::size_t a = 0; a < A; ++a) {
+        for (std::size_t a = blocked; a < A; ++a) {
             whole[a] += males[a] + females[a];
             pyramid[a] += males[a];
             pyramid[A + a] += females[a];
@@ -159,12 +190,30 @@ double WholeTfr(const Dimensions& d, const double* fertility, const double* popu
     const std::size_t A = std::size_t(std::max(d.A, 0));
     double* __restrict sum = weighted;
     double* __restrict count = women;
-    std::fill_n(sum, A, 0.0);
-    std::fill_n(count, A, 0.0);
+    std::size_t blocked = 0;
+    for (; blocked + kGroupBlock <= A; blocked += kGroupBlock) {
+        double births[kGroupBlock] = {}, mothers[kGroupBlock] = {};
+        for (int s = 0; s < d.S; ++s) {
+            const double* __restrict f = fertility + FertilityPosition(d, s, p, 0) + blocked;
+            const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0) + blocked;
+#pragma GCC unroll 1
+            for (std::size_t l = 0; l < kGroupBlock; ++l) {
+                births[l] += f[l] * w[l];
+                mothers[l] += w[l];
+            }
+        }
+#pragma GCC unroll 1
+        for (std::size_t l = 0; l < kGroupBlock; ++l) {
+            sum[blocked + l] = births[l];
+            count[blocked + l] = mothers[l];
+        }
+    }
+    std::fill(sum + blocked, sum + A, 0.0);
+    std::fill(count + blocked, count + A, 0.0);
     for (int s = 0; s < d.S; ++s) {
         const double* __restrict f = fertility + FertilityPosition(d, s, p, 0);
         const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0);
-        for (std::size_t a = 0; a < A; ++a) {
+        for (std::size_t a = blocked; a < A; ++a) {
             sum[a] += f[a] * w[a];
             count[a] += w[a];
         }

@@ -118,7 +118,7 @@ TEST(PathMeasures, PeriodsGiveTheWholeTfrAndLifeExpectancyOfTheEngine) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (const int S : {1, 3, 12})
         for (const bool extreme : {false, true}) {
-            const Dimensions d{5, 16, S, 7};
+            const Dimensions d{5, S == 3 ? 21 : 16, S, 7};
             std::vector<double> population = Population(d, random, false);
             for (int t = 0; t < d.T(); ++t)
                 for (int s = 0; s < S; ++s)

@@ -176,6 +176,13 @@ void AgeStructureMeasure::OldDependencyAndMedian(const double* persons, std::siz
                 in[l] = hit ? inGroup : in[l];
                 before[l] = sum;
             }
+            // Done when every lane has its group or can have none.
+            int searching = 0;
+#pragma GCC unroll 1
+            for (std::size_t l = 0; l < kBlock; ++l)
+                searching |= int(group[l] < 0 && before[l] == before[l]);
+            if (!searching)
+                break;
         }
 #pragma GCC unroll 1
         for (std::size_t l = 0; l < kBlock; ++l) {

@@ -91,6 +91,45 @@ ROZ_INLINE void AddStates(const double* population, int S, std::size_t A, std::s
     }
 }
 
+// Rows of 4 states by 4 groups turned into rows of 4 groups by 4 states: the
+// compiler writes each group's 4 states as one vector.
+ROZ_INLINE void Transpose4(const double* __restrict rows, std::size_t stride, double* __restrict out,
+                           std::size_t lanes) {
+    double block[4][4];
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j < 4; ++j)
+            block[i][j] = rows[i * stride + j];
+    for (std::size_t j = 0; j < 4; ++j)
+        for (std::size_t i = 0; i < 4; ++i)
+            out[j * lanes + i] = block[i][j];
+}
+
+// The males and females of time point `first` (S states of A groups, laid
+// out as ProjectedPopulation) group by group, state s in lane s.
+ROZ_INLINE void LayOutSideBySide(const double* first, int S, std::size_t A, std::size_t lanes,
+                                 double* __restrict males, double* __restrict females) {
+    const std::size_t states = std::size_t(S), stride = 2 * A;
+    std::size_t s = 0;
+    for (; s + 4 <= states; s += 4) {
+        const double* rows = first + s * stride;
+        std::size_t a = 0;
+        for (; a + 4 <= A; a += 4) {
+            Transpose4(rows + a, stride, males + a * lanes + s, lanes);
+            Transpose4(rows + A + a, stride, females + a * lanes + s, lanes);
+        }
+        for (; a < A; ++a)
+            for (std::size_t i = 0; i < 4; ++i) {
+                males[a * lanes + s + i] = rows[i * stride + a];
+                females[a * lanes + s + i] = rows[i * stride + A + a];
+            }
+    }
+    for (; s < states; ++s)
+        for (std::size_t a = 0; a < A; ++a) {
+            males[a * lanes + s] = first[s * stride + a];
+            females[a * lanes + s] = first[s * stride + A + a];
+        }
+}
+
 }  // namespace
 
 TimePointMeasures::TimePointMeasures(const Dimensions& d)
@@ -124,8 +163,6 @@ void TimePointMeasures::Measure(std::span<const double> population, int t, const
     std::fill(whole + blocked, whole + A, 0.0);
     std::fill(pyramid + blocked, pyramid + A, 0.0);
     std::fill(pyramid + A + blocked, pyramid + 2 * A, 0.0);
-    double* __restrict maleLanes = males_.data();
-    double* __restrict femaleLanes = females_.data();
     for (int s = 0; s < S; ++s) {
         const double* __restrict males = first + std::size_t(s) * 2 * A;
         const double* __restrict females = males + A;
@@ -134,12 +171,11 @@ void TimePointMeasures::Measure(std::span<const double> population, int t, const
             pyramid[a] += males[a];
             pyramid[A + a] += females[a];
         }
-        for (std::size_t a = 0; a < A; ++a) {
-            maleLanes[a * lanes + std::size_t(s)] = males[a];
-            femaleLanes[a * lanes + std::size_t(s)] = females[a];
-        }
     }
+    LayOutSideBySide(first, S, A, lanes, males_.data(), females_.data());
     double* __restrict persons = persons_.data();
+    const double* maleLanes = males_.data();
+    const double* femaleLanes = females_.data();
     for (std::size_t block = 0; block < lanes; block += AgeStructureMeasure::kLaneBlock)
         SumLanes(maleLanes + block, femaleLanes + block, A, lanes, persons + block, male_.data() + block,
                  female_.data() + block, state_.data() + block);

@@ -82,6 +82,9 @@ class PathWorker {
         values_.resize(model.Layout.Size());
         // Unvaried mortality gives the same life tables on every path.
         workspace_.KeepTables = model.Scales.MortalitySigma == 0;
+        // Time point 0 is the same on every path, so its values are set once.
+        if (!model.Own.empty())
+            CopyTimePoint(0);
     }
 
     // The values of path `path` (0: the scenario itself, without randomness).
@@ -164,8 +167,6 @@ class PathWorker {
         const double* population = population_.data();
         double* out = values_.data();
         const bool measured = !model_.Own.empty();
-        if (measured)
-            CopyTimePoint(0);
         for (int t = measured ? 1 : 0; t <= P; ++t)
             timePoint_.Measure(population_, t, layout, values_, totals_);
         WholeLifeExpectancies(d, lifeExpectancy_, totals_, weighted_.data(), women_.data(), wholeE0_.data());

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "finite_values.h"
 #include "indicators.h"
-#include "numeric_helpers.h"
 #include "path_measures.h"
 #include "projection.h"
 #include "random_stream.h"

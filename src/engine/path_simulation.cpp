@@ -336,8 +336,13 @@ std::vector<double> PathSimulation::PathValues(std::uint64_t path) {
 }
 
 bool RunPaths(PathSimulation& simulation, const SimulationControl& control) {
+    // Each chunk is one parallel region, closed by a barrier that waits for
+    // the slowest thread; on a busy machine a thread that loses its core
+    // holds all the others there. So a chunk gives every thread at least 64
+    // paths, and the progress still moves in about fifty steps.
+    const long long team = control.Threads > 0 ? control.Threads : omp_get_max_threads();
     const long long chunk =
-        control.ChunkRuns > 0 ? control.ChunkRuns : std::max(64LL, simulation.Total() / 100);
+        control.ChunkRuns > 0 ? control.ChunkRuns : std::max(64 * team, simulation.Total() / 50);
     while (!simulation.Finished()) {
         if (control.Cancel && control.Cancel->load())
             return false;

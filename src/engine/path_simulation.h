@@ -129,7 +129,7 @@ class PathSimulation {
 };
 
 // A whole run in chunks of `ChunkRuns` paths (0: a fiftieth of the run, at
-// least 500), reporting after each; false when cancelled.
+// least 64 paths per thread), reporting after each; false when cancelled.
 struct SimulationControl {
     int Threads = 0;
     long long ChunkRuns = 0;

@@ -25,7 +25,6 @@ class CopyScopeDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc_).Ok);
-        ProjectScenario(sc_);
     }
     static void Press(QWidget& dialog, const char* button) {
         QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);

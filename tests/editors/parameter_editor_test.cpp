@@ -29,7 +29,7 @@ Scenario Plausible(int n, int A, int S, int P) {
     for (int s = 0; s < S; ++s) {
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < A; ++a)
-                sc.ProjectedPopulation[PopulationPosition(d, 0, s, x, a)] =
+                sc.StartingPopulation[PopulationPosition(d, 0, s, x, a)] =
                     1000.0 * (A - a) + 100 * s + 10 * x;
         for (int p = 0; p < P; ++p)
             for (int a = 0; a < A; ++a) {
@@ -114,7 +114,7 @@ TEST_F(ParameterEditorTest, FertilityTotalIsWeightedByTheEditorsOwnProjection) {
     e.ScrollPeriod(2010);  // period 4: the first girls born in the editor's projection are 15
 
     std::vector<double> population, le(d.LifeExpectancyCells());
-    RunProjection(d, sc.ProjectedPopulation, e.WorkingValues(), sc.MortalityRates, sc.MigrationValues,
+    RunProjection(d, sc.StartingPopulation, e.WorkingValues(), sc.MortalityRates, sc.MigrationValues,
                   sc.TransitionRates, population, le);
     EXPECT_EQ(e.EditorPopulation(), population);
     const int p = 4;
@@ -134,7 +134,7 @@ TEST_F(ParameterEditorTest, FertilityTotalIsWeightedByTheEditorsOwnProjection) {
               FormatIndicator(ParameterKind::Fertility, StateTFR(d, e.WorkingValues(), 0, p)));
     // The scenario's own projection would weight differently.
     std::vector<double> original;
-    RunProjection(d, sc.ProjectedPopulation, sc.FertilityRates, sc.MortalityRates, sc.MigrationValues,
+    RunProjection(d, sc.StartingPopulation, sc.FertilityRates, sc.MortalityRates, sc.MigrationValues,
                   sc.TransitionRates, original, le);
     EXPECT_NE(TotalTFR(d, e.WorkingValues(), original, p), TotalTFR(d, e.WorkingValues(), population, p));
 }
@@ -172,7 +172,7 @@ TEST_F(ParameterEditorTest, MortalityShowsZeroWithoutAnyoneOfTheShownSex) {
     const Dimensions d = sc.Dims();
     for (int s = 0; s < d.S; ++s)
         for (int a = 0; a < d.A; ++a)
-            sc.ProjectedPopulation[PopulationPosition(d, 0, s, 1, a)] = 0;  // no women
+            sc.StartingPopulation[PopulationPosition(d, 0, s, 1, a)] = 0;  // no women
     ParameterEditor e(sc, ParameterKind::Mortality);
     EXPECT_NE(e.StateIndicator().Shown, "0.00");  // males
     e.SelectSex(1);

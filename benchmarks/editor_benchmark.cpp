@@ -12,7 +12,9 @@
 #include "benchmark_scenarios.h"
 #include "curve_geometry.h"
 #include "curve_picture.h"
+#include "curve_view.h"
 #include "parameter_editor_dialog.h"
+#include "parameter_edits.h"
 #include "scenario_projection.h"
 
 namespace roz {
@@ -55,46 +57,47 @@ void SetShapeLabel(benchmark::State& state) {
 }
 
 // The pixel height of visible point i of the current curve.
-int PointY(const ParameterEditor& e, int i) {
-    return e.AreaHeight() - 10 -
-           ValueToPixel(e.Value(e.CurrentPeriod(), e.FirstVisibleAge() + i), e.AreaHeight() - 20,
-                        e.ScaleMinimum(), e.ScaleMaximum());
+int PointY(const CurveView& v, int i) {
+    const ParameterEdits& e = v.Edits();
+    return v.AreaHeight() - 10 -
+           ValueToPixel(e.Value(e.CurrentPeriod(), v.FirstVisibleAge() + i), v.AreaHeight() - 20,
+                        v.ScaleMinimum(), v.ScaleMaximum());
 }
 
 void BM_DragMove(benchmark::State& state, ParameterKind kind) {
     SetShapeLabel(state);
     ParameterEditorDialog dialog(nullptr, Shape(int(state.range(0))), kind);
     dialog.show();
-    ParameterEditor& e = dialog.Editor();
-    const int i = e.VisiblePoints() / 2;
-    e.Press(PointColumnX(i, e.AreaWidth(), e.VisiblePoints()), PointY(e, i));
-    if (e.SelectedPoint() < 0)
+    CurveView& v = dialog.View();
+    const int i = v.VisiblePoints() / 2;
+    v.Press(PointColumnX(i, v.AreaWidth(), v.VisiblePoints()), PointY(v, i));
+    if (dialog.Edits().SelectedPoint() < 0)
         state.SkipWithError("no point grabbed");
     int y = 20;
     for (auto _ : state) {
         y = y == 20 ? 120 : 20;
-        e.Move(y);
-        dialog.ShowEditor();  // axis labels and the curves drawn into the image
+        v.Move(y);  // its notice: the axis labels and the curves drawn into the image
         benchmark::DoNotOptimize(dialog.Curves()->Image().constBits());
     }
-    e.Release();
+    v.Release();
 }
 
 void BM_Release(benchmark::State& state, ParameterKind kind) {
     SetShapeLabel(state);
-    ParameterEditor e(Shape(int(state.range(0))), kind);
-    e.SetAreaSize(533, 200);
-    const int i = e.VisiblePoints() / 2;
+    ParameterEdits e(Shape(int(state.range(0))), kind);
+    CurveView v(e);
+    v.SetAreaSize(533, 200);
+    const int i = v.VisiblePoints() / 2;
     int y = 20;
     for (auto _ : state) {
         // A drag before each release, so that every rerun has new values
         // (and the mortality editor new life tables).
         state.PauseTiming();
-        e.Press(PointColumnX(i, e.AreaWidth(), e.VisiblePoints()), PointY(e, i));
+        v.Press(PointColumnX(i, v.AreaWidth(), v.VisiblePoints()), PointY(v, i));
         y = y == 20 ? 120 : 20;
-        e.Move(y);
+        v.Move(y);
         state.ResumeTiming();
-        e.Release();  // RerunEditorProjection and UpdateIndicators
+        v.Release();  // the editor's projection and the indicators
         benchmark::DoNotOptimize(e.StateIndicator().Shown.data());
     }
 }

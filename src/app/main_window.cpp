@@ -16,7 +16,6 @@
 #include "chart_printer.h"
 #include "dialogs.h"
 #include "number_text.h"
-#include "parameter_editor.h"
 #include "parameter_editor_dialog.h"
 #include "population_grid_dialog.h"
 #include "prompts.h"

@@ -3,7 +3,6 @@
 // outside the value grid's limits refuses the whole change: nothing is
 // written and the grid's message names the first offending value.
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,51 +26,29 @@ struct ChangeRequest {
 };
 
 std::optional<std::string> ParseArguments(const Arguments& args, ChangeRequest& request) {
-    std::vector<std::string> files;
+    static constexpr ScheduleKind kKinds[] = {ScheduleKind::Fertility, ScheduleKind::Mortality,
+                                              ScheduleKind::Migration, ScheduleKind::Transit};
     bool kindGiven = false, percentGiven = false, sexGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            files.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return QuotedExcerpt(arg) + " needs a value";
-        const std::string& value = args[++i];
-        if (arg == "--kind") {
-            kindGiven = true;
-            if (value == "fertility")
-                request.Kind = ScheduleKind::Fertility;
-            else if (value == "mortality")
-                request.Kind = ScheduleKind::Mortality;
-            else if (value == "migration")
-                request.Kind = ScheduleKind::Migration;
-            else if (value == "transitions")
-                request.Kind = ScheduleKind::Transit;
-            else
-                return "--kind must be fertility, mortality, migration or transitions";
-        } else if (arg == "--percent") {
-            const auto r = NumberOption(value);
-            if (!r)
-                return "--percent must be a number";
-            request.Percent = *r;
-            percentGiven = true;
-        } else {
-            sexGiven = sexGiven || arg == "--sex";
-            if (const auto problem = ReadScopeOption(arg, value, request.Scope))
-                return problem;
-        }
-    }
-    if (files.size() != 2)
-        return "change needs an input and an output file";
+    OptionReader reader;
+    AddKindOption(reader, kKinds, request.Kind, kindGiven);
+    reader.AddValue("--percent", [&](const std::string& value) -> std::optional<std::string> {
+        const auto r = NumberOption(value);
+        if (!r)
+            return "--percent must be a number";
+        request.Percent = *r;
+        percentGiven = true;
+        return std::nullopt;
+    });
+    AddScopeOptions(reader, request.Scope, sexGiven);
+    if (auto problem =
+            reader.ReadInputOutput(args, request.In, request.Out, "change needs an input and an output file"))
+        return problem;
     if (!kindGiven)
         return "change needs --kind";
     if (!percentGiven)
         return "change needs --percent";
     if (sexGiven && request.Kind == ScheduleKind::Fertility)
         return "fertility has no sex: --sex is not taken";
-    request.In = files[0];
-    request.Out = files[1];
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_schedule_options.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "scenario_file.h"
@@ -28,10 +29,8 @@ namespace {
 struct FitRequest {
     std::string In, Out;
     ScheduleKind Kind = ScheduleKind::Fertility;
-    std::string TargetText;     // with DecimalSeparator()
-    std::optional<int> State;   // 0-based; all when empty
-    std::optional<int> Sex;     // 0 males, 1 females; all when empty
-    std::optional<int> Period;  // first year of the period; all when empty
+    std::string TargetText;  // with DecimalSeparator()
+    ScopeOptions Scope;
 };
 
 // The target as the grid's box would hold it: the system's decimal
@@ -48,78 +47,30 @@ std::optional<std::string> TargetText(std::string text) {
     return std::nullopt;
 }
 
-std::optional<int> WholeNumber(const std::string& text) {
-    double value = 0;
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-        !ParseNumber(text, '.', value) || value > 32767)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 // Reads the arguments; a message on a usage error.
 std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& request) {
-    std::vector<std::string> files;
+    static constexpr ScheduleKind kKinds[] = {ScheduleKind::Fertility, ScheduleKind::Mortality,
+                                              ScheduleKind::Migration};
     bool kindGiven = false, sexGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            files.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return QuotedExcerpt(arg) + " needs a value";
-        const std::string value = args[++i];
-        if (arg == "--kind") {
-            kindGiven = true;
-            if (value == "fertility")
-                request.Kind = ScheduleKind::Fertility;
-            else if (value == "mortality")
-                request.Kind = ScheduleKind::Mortality;
-            else if (value == "migration")
-                request.Kind = ScheduleKind::Migration;
-            else
-                return "--kind must be fertility, mortality or migration";
-        } else if (arg == "--target") {
-            const auto text = TargetText(value);
-            if (!text)
-                return "--target must be a number";
-            request.TargetText = *text;
-        } else if (arg == "--state") {
-            if (value != "all") {
-                const auto n = WholeNumber(value);
-                if (!n || *n < 1)
-                    return "--state must be a state number from 1, or all";
-                request.State = *n - 1;
-            }
-        } else if (arg == "--sex") {
-            sexGiven = true;
-            if (value == "m")
-                request.Sex = 0;
-            else if (value == "f")
-                request.Sex = 1;
-            else if (value != "all")
-                return "--sex must be m, f or all";
-        } else if (arg == "--period") {
-            if (value != "all") {
-                const auto year = WholeNumber(value);
-                if (!year)
-                    return "--period must be the first year of a period, or all";
-                request.Period = *year;
-            }
-        } else {
-            return "unknown option " + QuotedExcerpt(arg);
-        }
-    }
-    if (files.size() != 2)
-        return "fit needs an input and an output file";
+    OptionReader reader;
+    AddKindOption(reader, kKinds, request.Kind, kindGiven);
+    reader.AddValue("--target", [&](const std::string& value) -> std::optional<std::string> {
+        const auto text = TargetText(value);
+        if (!text)
+            return "--target must be a number";
+        request.TargetText = *text;
+        return std::nullopt;
+    });
+    AddScopeOptions(reader, request.Scope, sexGiven);
+    if (auto problem =
+            reader.ReadInputOutput(args, request.In, request.Out, "fit needs an input and an output file"))
+        return problem;
     if (!kindGiven)
         return "fit needs --kind";
     if (request.TargetText.empty())
         return "fit needs --target";
     if (sexGiven && request.Kind == ScheduleKind::Fertility)
         return "fertility has no sex: --sex is not taken";
-    request.In = files[0];
-    request.Out = files[1];
     return std::nullopt;
 }
 
@@ -153,28 +104,21 @@ int RunFit(const Arguments& args) {
     if (!LoadScenario(request.In, scenario))
         return kExitFileError;
     const Dimensions d = scenario.Dims();
-    if (request.State && *request.State >= d.S)
-        return UsageError("--state: the scenario has " + FormatInteger(d.S) + " states");
-    std::optional<int> period;
-    if (request.Period) {
-        const int offset = *request.Period - scenario.Header.StartYear;
-        if (d.n <= 0 || offset < 0 || offset % d.n != 0 || offset / d.n >= d.P)
-            return UsageError("--period: no period of the scenario begins in " +
-                              FormatInteger(*request.Period));
-        period = offset / d.n;
-    }
+    ScheduleScope scope;
+    if (const auto problem = ResolveScope(scenario, request.Scope, scope))
+        return UsageError(*problem);
 
     std::vector<double>& values = ArrayOf(scenario, request.Kind);
     const int sexes = request.Kind == ScheduleKind::Fertility ? 1 : 2;
     int fitted = 0, unchanged = 0;
     for (int s = 0; s < d.S; ++s) {
-        if (request.State && *request.State != s)
+        if (scope.State && *scope.State != s)
             continue;
         for (int x = 0; x < sexes; ++x) {
-            if (request.Sex && *request.Sex != x)
+            if (scope.Sex && *scope.Sex != x)
                 continue;
             for (int p = 0; p < d.P; ++p) {
-                if (period && *period != p)
+                if (scope.Period && *scope.Period != p)
                     continue;
                 const std::size_t first = request.Kind == ScheduleKind::Fertility
                                               ? FertilityPosition(d, s, p, 0)

@@ -1,5 +1,8 @@
 #include "cli_schedule_options.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "number_symbols.h"
 #include "number_text.h"
 #include "text_encoding.h"
@@ -51,6 +54,51 @@ std::optional<std::string> ReadScopeOption(const std::string& option, const std:
         return "unknown option " + QuotedExcerpt(option);
     }
     return std::nullopt;
+}
+
+void AddScopeOptions(OptionReader& reader, ScopeOptions& options, bool& sexGiven) {
+    for (const char* name : {"--state", "--sex", "--period"}) {
+        const std::string option = name;
+        reader.AddValue(option, [option, &options, &sexGiven](const std::string& value) {
+            sexGiven = sexGiven || option == "--sex";
+            return ReadScopeOption(option, value, options);
+        });
+    }
+}
+
+namespace {
+
+const char* KindName(ScheduleKind kind) {
+    switch (kind) {
+        case ScheduleKind::Fertility:
+            return "fertility";
+        case ScheduleKind::Mortality:
+            return "mortality";
+        case ScheduleKind::Migration:
+            return "migration";
+        case ScheduleKind::Transit:
+            return "transitions";
+    }
+    return "";
+}
+
+}  // namespace
+
+void AddKindOption(OptionReader& reader, std::span<const ScheduleKind> kinds, ScheduleKind& kind,
+                   bool& given) {
+    const std::vector<ScheduleKind> known(kinds.begin(), kinds.end());
+    reader.AddValue("--kind", [known, &kind, &given](const std::string& value) -> std::optional<std::string> {
+        given = true;
+        std::string names;
+        for (std::size_t i = 0; i < known.size(); ++i) {
+            if (value == KindName(known[i])) {
+                kind = known[i];
+                return std::nullopt;
+            }
+            names += (i == 0 ? "" : i + 1 == known.size() ? " or " : ", ") + std::string(KindName(known[i]));
+        }
+        return "--kind must be " + names;
+    });
 }
 
 std::optional<std::string> ResolveScope(const Scenario& scenario, const ScopeOptions& options,

@@ -4,8 +4,10 @@
 // numbers with the locale's decimal separator or ".".
 
 #include <optional>
+#include <span>
 #include <string>
 
+#include "cli_arguments.h"
 #include "scenario.h"
 #include "schedule_scope.h"
 
@@ -29,6 +31,17 @@ struct ScopeOptions {
 // (YEAR or all) into `options`; returns a usage message when it does not read.
 std::optional<std::string> ReadScopeOption(const std::string& option, const std::string& value,
                                            ScopeOptions& options);
+
+// Adds --state, --sex and --period to `reader`, read into `options` by
+// ReadScopeOption; `sexGiven` is set when --sex stands on the line (even as
+// "all"), for the kinds that have no sex to refuse it.
+void AddScopeOptions(OptionReader& reader, ScopeOptions& options, bool& sexGiven);
+
+// Adds --kind to `reader`: one of `kinds` by its name (fertility, mortality,
+// migration, transitions) into `kind`, `given` set; a usage message naming
+// them when it is none of them.
+void AddKindOption(OptionReader& reader, std::span<const ScheduleKind> kinds, ScheduleKind& kind,
+                   bool& given);
 
 // The scope in the scenario's indices, or a usage message when the state or
 // the period is not one of the scenario's.

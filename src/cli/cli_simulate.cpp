@@ -11,10 +11,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "atomic_file.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_schedule_options.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "path_simulation.h"
@@ -31,14 +34,6 @@ struct SimulateRequest {
     int Threads = 0;
 };
 
-// A number with "." or the decimal separator in use.
-std::optional<double> Number(const std::string& text) {
-    double value = 0;
-    if (ParseNumber(text, '.', value) || ParseNumber(text, DecimalSeparator(), value))
-        return value;
-    return std::nullopt;
-}
-
 template <typename Integer>
 std::optional<Integer> WholeNumber(const std::string& text) {
     Integer value = 0;
@@ -49,68 +44,62 @@ std::optional<Integer> WholeNumber(const std::string& text) {
 }
 
 std::optional<std::string> ParseArguments(const Arguments& args, SimulateRequest& request) {
-    std::vector<std::string> files;
     UncertaintyWidths& widths = request.Settings.Widths;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            files.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return QuotedExcerpt(arg) + " needs a value";
-        const std::string& value = args[++i];
-        auto width = [&](double& target) -> std::optional<std::string> {
-            const auto number = Number(value);
+    OptionReader reader;
+    reader.AddValue("--runs", [&](const std::string& value) -> std::optional<std::string> {
+        const auto runs = WholeNumber<long long>(value);
+        if (!runs || *runs < 1 || *runs > kMaxPathRuns)
+            return "--runs must be a whole number from 1 to " + FormatInteger(kMaxPathRuns);
+        request.Settings.Runs = *runs;
+        return std::nullopt;
+    });
+    reader.AddValue("--seed", [&](const std::string& value) -> std::optional<std::string> {
+        const auto seed = WholeNumber<std::uint64_t>(value);
+        if (!seed)
+            return "--seed must be a whole number from 0 to 18446744073709551615";
+        request.Settings.Seed = *seed;
+        return std::nullopt;
+    });
+    const std::pair<const char*, double*> widthOptions[] = {{"--tfr-width", &widths.Tfr},
+                                                            {"--e0-width", &widths.LifeExpectancy},
+                                                            {"--migration-width", &widths.Migration}};
+    for (const auto& [name, target] : widthOptions) {
+        reader.AddValue(name, [name, target](const std::string& value) -> std::optional<std::string> {
+            const auto number = NumberOption(value);
             if (!number || *number < 0)
-                return QuotedExcerpt(arg) + " must be a number of 0 or more";
-            target = *number;
+                return std::string(name) + " must be a number of 0 or more";
+            *target = *number;
             return std::nullopt;
-        };
-        std::optional<std::string> problem;
-        if (arg == "--runs") {
-            const auto runs = WholeNumber<long long>(value);
-            if (!runs || *runs < 1 || *runs > kMaxPathRuns)
-                return "--runs must be a whole number from 1 to " + FormatInteger(kMaxPathRuns);
-            request.Settings.Runs = *runs;
-        } else if (arg == "--seed") {
-            const auto seed = WholeNumber<std::uint64_t>(value);
-            if (!seed)
-                return "--seed must be a whole number from 0 to 18446744073709551615";
-            request.Settings.Seed = *seed;
-        } else if (arg == "--tfr-width") {
-            problem = width(widths.Tfr);
-        } else if (arg == "--e0-width") {
-            problem = width(widths.LifeExpectancy);
-        } else if (arg == "--migration-width") {
-            problem = width(widths.Migration);
-        } else if (arg == "--state-correlation") {
-            const auto rho = Number(value);
-            if (!rho || *rho < 0 || *rho > 1)
-                return "--state-correlation must be a number from 0 to 1";
-            widths.StateCorrelation = *rho;
-        } else if (arg == "--threads") {
-            const auto threads = WholeNumber<int>(value);
-            if (!threads || *threads < 1 || *threads > 1024)
-                return "--threads must be a whole number from 1 to 1024";
-            request.Threads = *threads;
-        } else if (arg == "--first-run") {
-            const auto first = WholeNumber<long long>(value);
-            if (!first || *first < 1 || *first > (1LL << 52))
-                return "--first-run must be a whole number from 1";
-            request.Settings.FirstRun = *first;
-        } else if (arg == "--paths") {
-            request.Paths = value;
-        } else {
-            return "unknown option " + QuotedExcerpt(arg);
-        }
-        if (problem)
-            return problem;
+        });
     }
-    if (files.size() != 2)
-        return "simulate needs a scenario file and an output file";
-    request.In = files[0];
-    request.Out = files[1];
+    reader.AddValue("--state-correlation", [&](const std::string& value) -> std::optional<std::string> {
+        const auto rho = NumberOption(value);
+        if (!rho || *rho < 0 || *rho > 1)
+            return "--state-correlation must be a number from 0 to 1";
+        widths.StateCorrelation = *rho;
+        return std::nullopt;
+    });
+    reader.AddValue("--threads", [&](const std::string& value) -> std::optional<std::string> {
+        const auto threads = WholeNumber<int>(value);
+        if (!threads || *threads < 1 || *threads > 1024)
+            return "--threads must be a whole number from 1 to 1024";
+        request.Threads = *threads;
+        return std::nullopt;
+    });
+    reader.AddValue("--first-run", [&](const std::string& value) -> std::optional<std::string> {
+        const auto first = WholeNumber<long long>(value);
+        if (!first || *first < 1 || *first > (1LL << 52))
+            return "--first-run must be a whole number from 1";
+        request.Settings.FirstRun = *first;
+        return std::nullopt;
+    });
+    reader.AddValue("--paths", [&](const std::string& value) -> std::optional<std::string> {
+        request.Paths = value;
+        return std::nullopt;
+    });
+    if (auto problem = reader.ReadInputOutput(args, request.In, request.Out,
+                                              "simulate needs a scenario file and an output file"))
+        return problem;
     request.Settings.KeepChunkValues = !request.Paths.empty();
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli_commands.h"
@@ -49,55 +50,44 @@ std::optional<std::vector<double>> NumberList(const std::string& text) {
 }
 
 std::optional<std::string> ParseArguments(const Arguments& args, VariantRequest& request) {
-    std::vector<std::string> files;
     bool phaseIn = false;
     VariantOptions& o = request.Options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            files.push_back(arg);
-            continue;
-        }
-        if (arg == "--constant-fertility") {
-            o.ConstantFertility = true;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return QuotedExcerpt(arg) + " needs a value";
-        const std::string& value = args[++i];
-        if (arg == "--note") {
-            if (value.find_first_of(";\r\n") != std::string::npos)
-                return "--note must be one line without \";\"";
-            request.Note = value;
-        } else if (arg == "--phase-in") {
-            const auto list = NumberList(value);
-            if (!list)
-                return "--phase-in must be numbers separated by \",\" (with \".\" decimals)";
-            o.PhaseIn = *list;
-            phaseIn = true;
-        } else {
-            const auto number = NumberOption(value);
-            if (arg == "--fertility-shift")
-                o.FertilityShift = number;
-            else if (arg == "--mortality-shift")
-                o.MortalityShift = number;
-            else if (arg == "--migration-factor")
-                o.MigrationFactor = number;
-            else
-                return "unknown option " + QuotedExcerpt(arg);
-            if (!number)
-                return QuotedExcerpt(arg) + " must be a number";
-        }
+    OptionReader reader;
+    reader.AddSwitch("--constant-fertility", [&o] { o.ConstantFertility = true; });
+    reader.AddValue("--note", [&request](const std::string& value) -> std::optional<std::string> {
+        if (value.find_first_of(";\r\n") != std::string::npos)
+            return "--note must be one line without \";\"";
+        request.Note = value;
+        return std::nullopt;
+    });
+    reader.AddValue("--phase-in", [&](const std::string& value) -> std::optional<std::string> {
+        const auto list = NumberList(value);
+        if (!list)
+            return "--phase-in must be numbers separated by \",\" (with \".\" decimals)";
+        o.PhaseIn = *list;
+        phaseIn = true;
+        return std::nullopt;
+    });
+    const std::pair<const char*, std::optional<double>*> numberOptions[] = {
+        {"--fertility-shift", &o.FertilityShift},
+        {"--mortality-shift", &o.MortalityShift},
+        {"--migration-factor", &o.MigrationFactor}};
+    for (const auto& [name, target] : numberOptions) {
+        reader.AddValue(name, [name, target](const std::string& value) -> std::optional<std::string> {
+            *target = NumberOption(value);
+            if (!*target)
+                return std::string(name) + " must be a number";
+            return std::nullopt;
+        });
     }
-    if (files.size() != 2)
-        return "variant needs an input and an output file";
+    if (auto problem = reader.ReadInputOutput(args, request.In, request.Out,
+                                              "variant needs an input and an output file"))
+        return problem;
     if (phaseIn && !o.FertilityShift)
         return "--phase-in needs --fertility-shift";
     if (!o.Changes())
         return "variant needs --constant-fertility, --fertility-shift, --mortality-shift or "
                "--migration-factor";
-    request.In = files[0];
-    request.Out = files[1];
     return std::nullopt;
 }
 

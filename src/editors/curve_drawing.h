@@ -7,18 +7,18 @@
 
 namespace roz {
 
-class ParameterEditor;
+class CurveView;
 class Surface;
 
 inline constexpr RgbColor kReferenceCurveColor = MakeRgb(128, 128, 128);
 inline constexpr RgbColor kCurrentCurveColor = MakeRgb(0, 0, 0);
 
-// Clears the surface to `background` and draws both curves of the editor's
-// selection on the editor's value axis. The surface is the curve area: its
-// width and height are W and H of the point positions.
-void DrawEditorCurves(const ParameterEditor& editor, Surface& surface, RgbColor background);
+// Clears the surface to `background` and draws both curves of the
+// selection the view shows on its value axis. The surface is the curve
+// area: its width and height are W and H of the point positions.
+void DrawEditorCurves(const CurveView& view, Surface& surface, RgbColor background);
 
 // One period's visible curve; highlighted: black with squares, else grey.
-void DrawEditorCurve(const ParameterEditor& editor, Surface& surface, int period, bool highlighted);
+void DrawEditorCurve(const CurveView& view, Surface& surface, int period, bool highlighted);
 
 }  // namespace roz

@@ -32,23 +32,19 @@ void CurvePicture::paintEvent(QPaintEvent*) {
 
 void CurvePicture::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (pressed)
-        pressed(p.x(), p.y());
+    emit pressed(p.x(), p.y());
 }
 
 void CurvePicture::mouseMoveEvent(QMouseEvent* event) {
-    if (moved)
-        moved(event->position().toPoint().y());
+    emit moved(event->position().toPoint().y());
 }
 
 void CurvePicture::mouseReleaseEvent(QMouseEvent*) {
-    if (released)
-        released();
+    emit released();
 }
 
 void CurvePicture::mouseDoubleClickEvent(QMouseEvent*) {
-    if (doubleClicked)
-        doubleClicked();
+    emit doubleClicked();
 }
 
 }  // namespace roz

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 namespace roz {
 
@@ -22,10 +21,11 @@ class CurvePicture : public QWidget {
     // Shows what was drawn.
     void Shown() { update(); }
 
-    std::function<void(int x, int y)> pressed;
-    std::function<void(int y)> moved;
-    std::function<void()> released;
-    std::function<void()> doubleClicked;
+  signals:
+    void pressed(int x, int y);
+    void moved(int y);
+    void released();
+    void doubleClicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,5 @@
 // The size of a kind's array and the names of the editor's indicators.
-#include "parameter_editor.h"
+#include "parameter_edits.h"
 
 namespace roz {
 
@@ -17,7 +17,7 @@ std::size_t ParameterCellCount(const Dimensions& d, ParameterKind kind) {
     return d.TransitionCells();
 }
 
-const char* ParameterEditor::TotalIndicatorName() const {
+const char* ParameterEdits::TotalIndicatorName() const {
     switch (kind_) {
         case ParameterKind::Fertility:
             return "Total Population TFR";
@@ -31,7 +31,7 @@ const char* ParameterEditor::TotalIndicatorName() const {
     return "";
 }
 
-const char* ParameterEditor::StateIndicatorName() const {
+const char* ParameterEdits::StateIndicatorName() const {
     switch (kind_) {
         case ParameterKind::Fertility:
             return "Current State TFR";

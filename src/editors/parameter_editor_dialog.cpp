@@ -78,15 +78,13 @@ void ParameterEditorDialog::ConnectControls() {
     connect(statesList_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!ready_)
             return;
-        editor_->SelectItem(index);
-        ShowEditor();
+        edits_->SelectItem(index);
     });
     auto sexChosen = [this](int sex, bool checked) {
         if (!ready_ || !checked)
             return;
-        editor_->SelectSex(sex);
+        edits_->SelectSex(sex);
         ShowTargetSex();
-        ShowEditor();
     };
     connect(males_, &QRadioButton::toggled, this, [sexChosen](bool on) { sexChosen(0, on); });
     connect(females_, &QRadioButton::toggled, this, [sexChosen](bool on) { sexChosen(1, on); });
@@ -98,15 +96,12 @@ void ParameterEditorDialog::ConnectControls() {
     connect(logScale_, &QCheckBox::toggled, this, [this](bool on) {
         if (!ready_)
             return;
-        editor_->SetLogScale(on);
-        ShowEditor();
+        view_->SetLogScale(on);
     });
     connect(valuesScroller_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!ready_)
             return;
-        editor_->ScrollAges(v);
-        ShowAgeLabels();
-        ShowEditor();
+        view_->ScrollAges(v);
     });
 
     connect(copyCurrent_, &QRadioButton::toggled, this, [this] { ApplyCopyOptions(); });
@@ -116,20 +111,20 @@ void ParameterEditorDialog::ConnectControls() {
                 FillTargetList();
         });
     connect(selectedStates_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (editor_)
-            editor_->SelectTargetItem(index);
+        if (edits_)
+            edits_->SelectTargetItem(index);
     });
     connect(targetMale_, &QRadioButton::toggled, this, [this](bool on) {
-        if (editor_ && on)
-            editor_->SelectTargetSex(0);
+        if (edits_ && on)
+            edits_->SelectTargetSex(0);
     });
     connect(targetFemale_, &QRadioButton::toggled, this, [this](bool on) {
-        if (editor_ && on)
-            editor_->SelectTargetSex(1);
+        if (edits_ && on)
+            edits_->SelectTargetSex(1);
     });
     connect(targetBoth_, &QRadioButton::toggled, this, [this](bool on) {
-        if (editor_ && on)
-            editor_->SelectTargetSex(ParameterEditor::kBothSexes);
+        if (edits_ && on)
+            edits_->SelectTargetSex(ParameterEdits::kBothSexes);
     });
     connect(changesA_, &QPushButton::clicked, this,
             [this] { ApplyCommand(CopyCommand::ChangeAllYears, changesText_); });
@@ -140,34 +135,26 @@ void ParameterEditorDialog::ConnectControls() {
     connect(interpolate_, &QPushButton::clicked, this, [this] {
         if (interFrom_->currentIndex() < 0 || interTo_->currentIndex() < 0)
             return;
-        editor_->Interpolate(interFrom_->currentData().toInt(), interTo_->currentData().toInt());
-        ShowEditor();
+        edits_->Interpolate(interFrom_->currentData().toInt(), interTo_->currentData().toInt());
         editValues_->setFocus(Qt::OtherFocusReason);
     });
 
-    picture_->pressed = [this](int x, int y) {
+    connect(picture_, &CurvePicture::pressed, this, [this](int x, int y) {
         if (ready_)
-            editor_->Press(x, y);
-    };
-    picture_->moved = [this](int y) {
-        if (!ready_)
-            return;
-        editor_->Move(y);
-        ShowEditor();
-    };
-    picture_->released = [this] {
-        if (!ready_)
-            return;
-        editor_->Release();
-        ShowEditor();
-    };
-    picture_->doubleClicked = [this] { OpenValueGrid(); };
+            view_->Press(x, y);
+    });
+    connect(picture_, &CurvePicture::moved, this, [this](int y) {
+        if (ready_)
+            view_->Move(y);
+    });
+    connect(picture_, &CurvePicture::released, this, [this] {
+        if (ready_)
+            view_->Release();
+    });
+    connect(picture_, &CurvePicture::doubleClicked, this, [this] { OpenValueGrid(); });
 
     connect(editValues_, &QPushButton::clicked, this, [this] { OpenValueGrid(); });
-    connect(undo_, &QPushButton::clicked, this, [this] {
-        editor_->RestoreUndoSnapshot();
-        ShowEditor();
-    });
+    connect(undo_, &QPushButton::clicked, this, [this] { edits_->RestoreUndoSnapshot(); });
     connect(ok_, &QPushButton::clicked, this, [this] {
         accepted_ = true;
         accept();
@@ -181,11 +168,15 @@ void ParameterEditorDialog::showEvent(QShowEvent* event) {
 }
 
 void ParameterEditorDialog::Activate() {
-    if (editor_)
+    if (edits_)
         return;
-    editor_ = std::make_unique<ParameterEditor>(scenario_, kind_);
-    ParameterEditor& e = *editor_;
-    e.SetAreaSize(picture_->width(), picture_->height());
+    edits_ = std::make_unique<ParameterEdits>(scenario_, kind_);
+    view_ = std::make_unique<CurveView>(*edits_);
+    const ParameterEdits& e = *edits_;
+    CurveView& v = *view_;
+    v.SetAreaSize(picture_->width(), picture_->height());
+    edits_->Subscribe([this](EditorChanges) { ShowIndicators(); });
+    view_->Subscribe([this](const CurveViewChange& change) { ShowCurves(change); });
     const QFont font = SansSerifFont(kFontPoints);
 
     FillList(statesList_, e.StateItems());
@@ -196,11 +187,11 @@ void ParameterEditorDialog::Activate() {
     // The scroll bars.
     {
         const QSignalBlocker blockAges(valuesScroller_);
-        valuesScroller_->setRange(0, std::max(0, e.AgeScrollMaximum()));
+        valuesScroller_->setRange(0, std::max(0, v.AgeScrollMaximum()));
         valuesScroller_->setSingleStep(1);
-        valuesScroller_->setPageStep(std::max(1, e.VisiblePoints()));
-        valuesScroller_->setValue(e.FirstVisibleAge());
-        valuesScroller_->setVisible(e.AgeScrollShown());
+        valuesScroller_->setPageStep(std::max(1, v.VisiblePoints()));
+        valuesScroller_->setValue(v.FirstVisibleAge());
+        valuesScroller_->setVisible(v.AgeScrollShown());
         const QSignalBlocker blockPeriods(periodsScroller_);
         periodsScroller_->setRange(e.PeriodMinimum(), e.PeriodMaximum());
         periodsScroller_->setSingleStep(e.PeriodStep());
@@ -209,7 +200,7 @@ void ParameterEditorDialog::Activate() {
         FillList(periodsList_, e.PeriodItems());
         periodsList_->setCurrentIndex(0);
     }
-    logScale_->setVisible(e.LogScaleOffered());
+    logScale_->setVisible(v.LogScaleOffered());
 
     // One age label per visible point, side by side under the curve area;
     // on a narrow screen in a smaller face.
@@ -221,8 +212,8 @@ void ParameterEditorDialog::Activate() {
         ageFont.setBold(false);  // not the window's bold
     }
     const QRect area = picture_->geometry();
-    const int points = std::max(1, e.VisiblePoints());
-    for (int i = 0; i < e.VisiblePoints(); ++i) {
+    const int points = std::max(1, v.VisiblePoints());
+    for (int i = 0; i < v.VisiblePoints(); ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("YearLabel"));
         label->setProperty("index", i);
@@ -248,8 +239,9 @@ void ParameterEditorDialog::Activate() {
     const int h = area.height(), lh = Px(kLabelHeight);
     for (int i = 0; i < 6; ++i)
         yLabels_[std::size_t(i)]->move(0, area.top() + h - i * (h - lh) / 5 - lh);
-    drawn_ = ~0u;
-    ShowEditor();
+    ShowAxisLabels();
+    ShowIndicators();
+    RedrawCurves();
     years_->setText(Q(e.YearsText()));
 
     ready_ = true;
@@ -264,34 +256,40 @@ void ParameterEditorDialog::Activate() {
     }
 }
 
-void ParameterEditorDialog::ShowEditor() {
-    if (!editor_)
-        return;
-    const ParameterEditor& e = *editor_;
-    for (std::size_t i = 0; i < yLabels_.size(); ++i)
-        yLabels_[i]->setText(Q(e.AxisLabels()[i]));
+void ParameterEditorDialog::ShowIndicators() {
+    const ParameterEdits& e = *edits_;
     totalValue_->setText(Q(e.TotalIndicator().Shown));
     stateValue_->setText(Q(e.StateIndicator().Shown));
     undo_->setEnabled(e.UndoEnabled());
-    if (e.RedrawCount() != drawn_)
-        RedrawCurves();
+}
+
+void ParameterEditorDialog::ShowCurves(const CurveViewChange& change) {
+    if (change.Axis)
+        ShowAxisLabels();
+    if (change.Ages)
+        ShowAgeLabels();
+    RedrawCurves();
 }
 
 void ParameterEditorDialog::RedrawCurves() {
-    if (!editor_)
+    if (!view_)
         return;
     QImage& image = picture_->Image();
     {
         QPainter painter(&image);
         PainterSurface surface(painter, picture_->width(), picture_->height(), true, false);
-        DrawEditorCurves(*editor_, surface, ToRgb(palette().color(QPalette::Base)));
+        DrawEditorCurves(*view_, surface, ToRgb(palette().color(QPalette::Base)));
     }
-    drawn_ = editor_->RedrawCount();
     picture_->Shown();
 }
 
+void ParameterEditorDialog::ShowAxisLabels() {
+    for (std::size_t i = 0; i < yLabels_.size(); ++i)
+        yLabels_[i]->setText(Q(view_->AxisLabels()[i]));
+}
+
 void ParameterEditorDialog::ShowAgeLabels() {
-    const std::vector<std::string> labels = editor_->VisibleAgeLabels();
+    const std::vector<std::string> labels = view_->VisibleAgeLabels();
     for (std::size_t i = 0; i < yearLabels_.size() && i < labels.size(); ++i)
         yearLabels_[i]->setText(Q(labels[i]));
 }
@@ -299,24 +297,23 @@ void ParameterEditorDialog::ShowAgeLabels() {
 void ParameterEditorDialog::PeriodScrolled(int value) {
     if (!ready_)
         return;
-    const int snapped = editor_->SnapPeriodValue(value);
+    const int snapped = edits_->SnapPeriodValue(value);
     if (snapped != value) {
         periodsScroller_->setValue(snapped);  // shows that period
         return;
     }
-    editor_->ScrollPeriod(value);
-    years_->setText(Q(editor_->YearsText()));
+    edits_->ScrollPeriod(value);
+    years_->setText(Q(edits_->YearsText()));
     const QSignalBlocker block(periodsList_);
-    periodsList_->setCurrentIndex(editor_->CurrentPeriod());
-    ShowEditor();
+    periodsList_->setCurrentIndex(edits_->CurrentPeriod());
 }
 
 // "current shape" offers "b", "shapes of all years" offers "a"; the label of
 // the command not offered is grey.
 void ParameterEditorDialog::ApplyCopyOptions() {
     const bool all = copyAll_->isChecked();
-    if (editor_)
-        editor_->SelectCopyAll(all);
+    if (edits_)
+        edits_->SelectCopyAll(all);
     changesA_->setEnabled(all);
     changesText_->setEnabled(all);
     changesLabel_->setEnabled(all);
@@ -328,51 +325,51 @@ void ParameterEditorDialog::ApplyCopyOptions() {
 }
 
 void ParameterEditorDialog::FillTargetList() {
-    if (!editor_)
+    if (!edits_)
         return;
     const bool selectedStates = intoSelected_->isChecked();
-    editor_->SelectTargetStates(selectedStates          ? CopyTargetStates::Selected
-                                : intoAll_->isChecked() ? CopyTargetStates::All
-                                                        : CopyTargetStates::Current);
+    edits_->SelectTargetStates(selectedStates          ? CopyTargetStates::Selected
+                               : intoAll_->isChecked() ? CopyTargetStates::All
+                                                       : CopyTargetStates::Current);
     const QSignalBlocker block(selectedStates_);
     selectedStates_->clear();
     selectedStates_->setEnabled(selectedStates);
     if (!selectedStates)
         return;
-    FillList(selectedStates_, editor_->StateItems());
-    selectedStates_->setCurrentIndex(editor_->SelectedItem());
-    editor_->SelectTargetItem(selectedStates_->currentIndex());
+    FillList(selectedStates_, edits_->StateItems());
+    selectedStates_->setCurrentIndex(edits_->SelectedItem());
+    edits_->SelectTargetItem(selectedStates_->currentIndex());
 }
 
 // The target sex options show the editor's target sex, which follows the
 // shown sex unless both sexes are the target.
 void ParameterEditorDialog::ShowTargetSex() {
-    const int sex = editor_->TargetSex();
+    const int sex = edits_->TargetSex();
     QRadioButton* target = sex == 1 ? targetFemale_ : targetMale_;
-    if (sex == ParameterEditor::kBothSexes)
+    if (sex == ParameterEdits::kBothSexes)
         target = targetBoth_;
     target->setChecked(true);
 }
 
 void ParameterEditorDialog::FillInterpolationTo() {
-    if (!editor_ || interFrom_->currentIndex() < 0)
+    if (!edits_ || interFrom_->currentIndex() < 0)
         return;
-    FillList(interTo_, editor_->InterpolationToItems(interFrom_->currentData().toInt()));
+    FillList(interTo_, edits_->InterpolationToItems(interFrom_->currentData().toInt()));
     interTo_->setCurrentIndex(0);
 }
 
 void ParameterEditorDialog::ApplyCommand(CopyCommand command, QLineEdit* box) {
-    const std::optional<double> r = ParameterEditor::ReadPercentage(box->text().toStdString());
+    const std::optional<double> r = ParameterEdits::ReadPercentage(box->text().toStdString());
     bool applied = false;
     if (r) {
         WaitCursor wait;
-        applied = editor_->ApplyCopyOrChange(command, *r);
+        applied = edits_->ApplyCopyOrChange(command, *r);
     }
     if (!applied) {
         // Not a percentage: a beep; a percentage whose results cannot be
         // rates: the value grid's message naming the first offending value.
         // Either way the user is shown which box to mend.
-        const std::optional<ScheduleMessage> message = r ? editor_->ChangeRefusalMessage() : std::nullopt;
+        const std::optional<ScheduleMessage> message = r ? edits_->ChangeRefusalMessage() : std::nullopt;
         if (message)
             CurrentPrompts().Message(this, Q(message->Title), Q(message->Text), PromptIcon::Exclamation,
                                      PromptButtons::Ok);
@@ -382,22 +379,20 @@ void ParameterEditorDialog::ApplyCommand(CopyCommand command, QLineEdit* box) {
         box->selectAll();
         return;
     }
-    ShowEditor();
     editValues_->setFocus(Qt::OtherFocusReason);
 }
 
 void ParameterEditorDialog::OpenValueGrid() {
-    if (!runValueGrid_ || !editor_ || editor_->SelectedItem() < 0)
+    if (!runValueGrid_ || !edits_ || edits_->SelectedItem() < 0)
         return;
-    const std::optional<std::vector<double>> values = runValueGrid_(this, editor_->CurveForValueGrid());
+    const std::optional<std::vector<double>> values = runValueGrid_(this, edits_->CurveForValueGrid());
     if (!values)
         return;
-    editor_->ApplyGridValues(*values);
-    ShowEditor();
+    edits_->ApplyGridValues(*values);
 }
 
 bool ParameterEditorDialog::HoldsChanges() const {
-    return editor_ && editor_->WorkingValues() != ParameterArrayOf(scenario_, kind_);
+    return edits_ && edits_->WorkingValues() != ParameterArrayOf(scenario_, kind_);
 }
 
 void ParameterEditorDialog::reject() {
@@ -413,7 +408,7 @@ std::unique_ptr<ArraysEdit> RunParameterEditor(QWidget* parent, const Scenario& 
     dialog.exec();
     if (!dialog.Accepted())
         return nullptr;
-    return MakeParameterEdit(kind, dialog.Editor().WorkingValues());
+    return MakeParameterEdit(kind, dialog.Edits().WorkingValues());
 }
 
 }  // namespace roz

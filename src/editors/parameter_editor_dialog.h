@@ -2,8 +2,10 @@
 // The parameter editor's window: the curve area with its scroll bars and
 // axis labels, the state list and sex options, the two indicators, the copy
 // and change sentence, the interpolation frame and the buttons, at their
-// design positions in twips. Every command is the ParameterEditor's; the
-// window passes its controls' events on and shows the editor's state.
+// design positions in twips. Every command is the ParameterEdits', and the
+// curve area's pixels are the CurveView's; the window passes its controls'
+// events on and follows both notices: the commands' for the indicators and
+// "&Undo", the view's for the curves and the labels beside them.
 
 #include <QDialog>
 #include <array>
@@ -13,7 +15,8 @@
 
 #include "arrays_edit.h"
 #include "curve_for_grid.h"
-#include "parameter_editor.h"
+#include "curve_view.h"
+#include "parameter_edits.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -42,13 +45,11 @@ class ParameterEditorDialog : public QDialog {
     // later calls do nothing.
     void Activate();
     // Valid after Activate().
-    ParameterEditor& Editor() { return *editor_; }
+    ParameterEdits& Edits() { return *edits_; }
+    CurveView& View() { return *view_; }
     // "&Ok" was chosen.
     bool Accepted() const { return accepted_; }
 
-    // Shows the editor's state: axis labels, indicators, "&Undo", and the
-    // curves when the editor asked for a redrawing since the last one.
-    void ShowEditor();
     // Draws the curves into the curve area's persistent image now.
     void RedrawCurves();
     CurvePicture* Curves() const { return picture_; }
@@ -67,6 +68,11 @@ class ParameterEditorDialog : public QDialog {
     int Px(int twips) const;
     void BuildControls();
     void ConnectControls();
+    // The notices: the indicators and "&Undo" after a command; the curves
+    // and their labels after a change of the picture.
+    void ShowIndicators();
+    void ShowCurves(const CurveViewChange& change);
+    void ShowAxisLabels();
     void ShowAgeLabels();
     void ApplyCopyOptions();
     void FillTargetList();
@@ -79,10 +85,10 @@ class ParameterEditorDialog : public QDialog {
     const Scenario& scenario_;
     ParameterKind kind_;
     ValueGridRunner runValueGrid_;
-    std::unique_ptr<ParameterEditor> editor_;
-    bool ready_ = false;  // the curve area is ready: the controls' events count
+    std::unique_ptr<ParameterEdits> edits_;
+    std::unique_ptr<CurveView> view_;  // goes before the commands it follows
+    bool ready_ = false;               // the curve area is ready: the controls' events count
     bool accepted_ = false;
-    unsigned drawn_ = ~0u;
     double dpi_ = 96;
 
     QScrollBar* valuesScroller_ = nullptr;

@@ -149,7 +149,7 @@ void ParameterEditorDialog::BuildControls() {
     targetMale_->setChecked(true);
 
     QGroupBox* withFrame = frame("ZZFrame3D3", QStringLiteral("with"), 240, 5796, 4212, 948);
-    const QString zero = QString::fromStdString(ParameterEditor::InitialPercentageText());
+    const QString zero = QString::fromStdString(ParameterEdits::InitialPercentageText());
     changesA_ = button(withFrame, "ChangesA", QStringLiteral("a"), 120, 250, 330, 300);
     changesLabel_ =
         MakeLabel(withFrame, "ZZLabel3", QStringLiteral("a change of %"), 570, 274, 2500, kLabelHeight);

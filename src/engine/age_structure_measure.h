@@ -9,6 +9,7 @@
 // values, with the same operations in the same order as MeasureAgeStructure:
 // the results are the same to the last bit.
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,19 @@ class AgeStructureMeasure {
 
     // MeasureAgeStructure(n, persons) for persons of the shape given.
     AgeStructure operator()(std::span<const double> persons);
+
+    // The populations that OldDependencyAndMedian measures together.
+    static constexpr std::size_t kLaneBlock = 8;
+
+    // The old-age dependency ratio and the median age of `lanes` populations
+    // side by side (a multiple of kLaneBlock), NaN where undefined: persons
+    // holds group a of population l at a·lanes + l (groups·lanes cells),
+    // oldDependency and medianAge receive `lanes` values each. Every
+    // population gets the values of operator() to the last bit; the
+    // populations run through the vector units together, which is several
+    // times faster than one by one.
+    void OldDependencyAndMedian(const double* persons, std::size_t lanes, double* oldDependency,
+                                double* medianAge);
 
   private:
     struct Limit {

@@ -33,6 +33,6 @@ std::string ComparisonFileText(ComparedScenario a, ComparedScenario b);
 // Writes the file (WriteFileAtomically): it appears only once complete.
 FileResult ExportComparison(const std::string& path, ComparedScenario a, ComparedScenario b,
                             const FileWriteHooks* hooks = nullptr,
-                            InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+                            InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
 }  // namespace roz

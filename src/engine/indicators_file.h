@@ -30,7 +30,7 @@ std::string IndicatorsFileText(const Scenario& scenario, const IndicatorTable& t
 // Writes the file (WriteFileAtomically): it appears only once complete.
 FileResult ExportIndicators(const std::string& path, const Scenario& scenario, const IndicatorTable& table,
                             const FileWriteHooks* hooks = nullptr,
-                            InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+                            InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
 // The name proposed for the indicators of a scenario file: its extension
 // replaced by "-indicators.csv" ("/data/run1.roz" gives

@@ -8,6 +8,7 @@
 
 #include "finite_values.h"
 #include "number_text.h"
+#include "wide_vectors.h"
 
 namespace roz {
 
@@ -40,14 +41,34 @@ void PathSamples::Resize(long long runs) {
     runs_ = runs;
 }
 
-void PathSamples::Set(long long row, std::span<const double> values) {
+namespace {
+
+// The float deviations of count values from their bases: NaN for NaN, the
+// difference held within the range of floats otherwise. Selects without
+// branches, so that the loop vectorises.
+ROZ_WIDE_VECTORS
+void Deviations(const double* __restrict values, const double* __restrict bases, std::size_t count,
+                float* __restrict out) {
     constexpr double kFloatMax = std::numeric_limits<float>::max();
-    float* out = Row(row);
-    for (std::size_t v = 0; v < scenario_.size(); ++v) {
-        const double value = v < values.size() ? values[v] : std::numeric_limits<double>::quiet_NaN();
-        out[v] = std::isnan(value) ? std::numeric_limits<float>::quiet_NaN()
-                                   : float(std::clamp(value - base_[v], -kFloatMax, kFloatMax));
+    // Converted to float, this NaN is the float's quiet NaN.
+    constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t v = 0; v < count; ++v) {
+        const double value = values[v];
+        const double deviation = value - bases[v];
+        const double held = deviation < -kFloatMax  ? -kFloatMax
+                            : kFloatMax < deviation ? kFloatMax
+                                                    : deviation;
+        out[v] = float(value != value ? kUndefined : held);
     }
+}
+
+}  // namespace
+
+void PathSamples::Set(long long row, std::span<const double> values) {
+    float* out = Row(row);
+    const std::size_t given = std::min(values.size(), scenario_.size());
+    Deviations(values.data(), base_.data(), given, out);
+    std::fill(out + given, out + scenario_.size(), std::numeric_limits<float>::quiet_NaN());
 }
 
 std::vector<ValueBand> PathSamples::Bands(long long runs, int threads) const {

@@ -4,17 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "age_structure.h"
-#include "age_structure_measure.h"
 #include "finite_values.h"
 #include "indicators.h"
-#include "numeric_helpers.h"
-#include "population_totals.h"
+#include "path_measures.h"
 #include "projection.h"
 #include "random_stream.h"
 #include "scenario_projection.h"
+#include "wide_vectors.h"
 
 namespace roz {
 
@@ -29,9 +26,10 @@ struct PathModel {
     // and net migration (both sexes) by period (s·P + p), and the whole
     // population's net migration by period.
     std::vector<double> StateTfr, StateMigration, WholeMigration;
-    // The values of the scenario itself (path 0), once measured: the values
-    // of time point 0, the starting population, are the same on every path.
-    std::vector<double> Own;
+    // The values of the scenario itself (path 0), once measured, and its
+    // population totals: the values and totals of time point 0, the starting
+    // population, are the same on every path.
+    std::vector<double> Own, OwnTotals;
 };
 
 namespace {
@@ -44,31 +42,19 @@ std::vector<double> FullSize(const std::vector<double>& values, std::size_t cell
     return full;
 }
 
-double Defined(const std::optional<double>& value) {
-    return value ? *value : std::numeric_limits<double>::quiet_NaN();
-}
-
-// TotalTFR of period p: the same sums in the same order, so the same result
-// for every finite input, with the age groups side by side (one pass over
-// the states) instead of one after the other; `weighted` and `women` hold A
-// cells.
-double WholeTfr(const Dimensions& d, const double* F, const double* population, int p, double* weighted,
-                double* women) {
-    const int A = d.A;
-    std::fill_n(weighted, A, 0.0);
-    std::fill_n(women, A, 0.0);
-    for (int s = 0; s < d.S; ++s) {
-        const double* f = F + FertilityPosition(d, s, p, 0);
-        const double* w = population + PopulationPosition(d, p, s, 1, 0);
-        for (int a = 0; a < A; ++a) {
-            weighted[a] += f[a] * w[a];
-            women[a] += w[a];
-        }
+// out = in with each of `rows` groups of `perFactor` rows of `width` cells
+// multiplied by its factor.
+ROZ_WIDE_VECTORS
+void ScaleRows(const double* __restrict in, const double* __restrict factors, std::size_t rows,
+               std::size_t perFactor, std::size_t width, double* __restrict out) {
+    const std::size_t cells = perFactor * width;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const double factor = factors[r];
+        const double* __restrict from = in + r * cells;
+        double* __restrict to = out + r * cells;
+        for (std::size_t i = 0; i < cells; ++i)
+            to[i] = from[i] * factor;
     }
-    double sum = 0;
-    for (int a = 0; a < A; ++a)
-        sum += weighted[a] / NonZero(women[a]);
-    return CappedToFinite(d.n * sum);
 }
 
 }  // namespace
@@ -77,7 +63,7 @@ double WholeTfr(const Dimensions& d, const double* F, const double* population, 
 // with a workspace kept for all its paths, and the measures of the result.
 class PathWorker {
   public:
-    explicit PathWorker(const PathModel& model) : model_(model), ageStructure_(model.Dims.n, model.Dims.A) {
+    explicit PathWorker(const PathModel& model) : model_(model), timePoint_(model.Dims) {
         const Dimensions& d = model.Dims;
         for (auto& m : multipliers_)
             m.assign(std::size_t(d.S) * std::size_t(std::max(d.P, 0)), 1.0);
@@ -86,14 +72,17 @@ class PathWorker {
         mortality_ = model.Mortality;
         migration_ = model.Migration;
         lifeExpectancy_.assign(d.LifeExpectancyCells(), 0.0);
-        persons_.resize(std::size_t(d.A));
-        wholePersons_.resize(std::size_t(d.A));
-        pyramid_.resize(2 * std::size_t(d.A));
-        weighted_.resize(std::size_t(d.A));
-        women_.resize(std::size_t(d.A));
+        totals_ = model.OwnTotals;
+        totals_.resize(d.TotalsCells());
+        weighted_.resize(std::size_t(std::max(d.A, d.P)));
+        women_.resize(std::size_t(std::max(d.A, d.P)));
+        wholeE0_.resize(2 * std::size_t(std::max(d.P, 0)));
         values_.resize(model.Layout.Size());
         // Unvaried mortality gives the same life tables on every path.
         workspace_.KeepTables = model.Scales.MortalitySigma == 0;
+        // Time point 0 is the same on every path, so its values are set once.
+        if (!model.Own.empty())
+            CopyTimePoint(0);
     }
 
     // The values of path `path` (0: the scenario itself, without randomness).
@@ -107,38 +96,29 @@ class PathWorker {
             DrawWalks(path, sigmas);
         const bool varied[kComponents] = {random && sigmas[0] > 0, random && sigmas[1] > 0,
                                           random && sigmas[2] > 0};
-        const int S = d.S, P = d.P, A = d.A;
-        for (int s = 0; s < S; ++s)
-            for (int p = 0; p < P; ++p) {
-                const std::size_t sp = std::size_t(s) * P + p;
-                if (varied[kFertility]) {
-                    const double factor = multipliers_[kFertility][sp];
-                    const std::size_t first = FertilityPosition(d, s, p, 0);
-                    for (int a = 0; a < A; ++a)
-                        fertility_[first + a] = model_.Fertility[first + a] * factor;
-                }
-                for (int x = 0; x < 2; ++x) {
-                    const std::size_t first = MortalityPosition(d, s, p, x, 0);
-                    if (varied[kMortality]) {
-                        const double factor = multipliers_[kMortality][sp];
-                        for (int a = 0; a < A; ++a)
-                            mortality_[first + a] = model_.Mortality[first + a] * factor;
-                    }
-                    if (varied[kMigration]) {
-                        const double factor = multipliers_[kMigration][sp];
-                        for (int a = 0; a < A; ++a)
-                            migration_[first + a] = model_.Migration[first + a] * factor;
-                    }
-                }
-            }
+        // Fertility has a row of A rates per state and period, mortality and
+        // migration one per state, period and sex; the multipliers are by
+        // state and period.
+        const std::size_t rows = std::size_t(d.S) * std::size_t(std::max(d.P, 0)), A = std::size_t(d.A);
+        if (varied[kFertility])
+            ScaleRows(model_.Fertility.data(), multipliers_[kFertility].data(), rows, 1, A,
+                      fertility_.data());
+        if (varied[kMortality])
+            ScaleRows(model_.Mortality.data(), multipliers_[kMortality].data(), rows, 2, A,
+                      mortality_.data());
+        if (varied[kMigration])
+            ScaleRows(model_.Migration.data(), multipliers_[kMigration].data(), rows, 2, A,
+                      migration_.data());
         const std::vector<double>& F = varied[kFertility] ? fertility_ : model_.Fertility;
         const std::vector<double>& M = varied[kMortality] ? mortality_ : model_.Mortality;
         const std::vector<double>& G = varied[kMigration] ? migration_ : model_.Migration;
         RunProjection(d, model_.Start, F, M, G, model_.Transitions, population_, lifeExpectancy_, workspace_);
-        ComputePopulationTotals(d, population_, totals_);
         Measure(F, varied);
         return values_;
     }
+
+    // The population totals of the last path, laid out as PopulationTotals.
+    const std::vector<double>& Totals() const { return totals_; }
 
   private:
     // The walks of every component with randomness: Z(p) = Z(p − 1) + σ·
@@ -151,6 +131,9 @@ class PathWorker {
         const double rho = model_.Scales.StateCorrelation;
         const double common = std::sqrt(rho), own = std::sqrt(1 - rho);
         const std::uint64_t slots = std::uint64_t(d.S) + 1;
+        // With ρ = 1 every state follows the common walk, the same sums
+        // giving the same values: the first state's walk is all of them.
+        const int walks = rho < 1 ? d.S : std::min(d.S, 1);
         for (int c = 0; c < kComponents; ++c) {
             if (!(sigmas[c] > 0))
                 continue;
@@ -158,7 +141,7 @@ class PathWorker {
             for (int p = 0; p < d.P; ++p) {
                 const std::uint64_t first = (std::uint64_t(c) * d.P + p) * slots;
                 const double shared = rho > 0 ? random.Normal(first) : 0.0;
-                for (int s = 0; s < d.S; ++s) {
+                for (int s = 0; s < walks; ++s) {
                     const double mine = rho < 1 ? random.Normal(first + 1 + s) : 0.0;
                     walk_[s] += sigmas[c] * (common * shared + own * mine);
                     double& multiplier = multipliers_[c][std::size_t(s) * d.P + p];
@@ -170,55 +153,21 @@ class PathWorker {
                         multiplier = c == kMigration ? 1 + walk_[s] : std::exp(walk_[s]);
                 }
             }
+            for (int s = walks; s < d.S; ++s)
+                std::copy_n(multipliers_[c].begin(), d.P, multipliers_[c].begin() + std::ptrdiff_t(s) * d.P);
         }
     }
 
     void Measure(const std::vector<double>& F, const bool* varied) {
         const Dimensions& d = model_.Dims;
         const PathLayout& layout = model_.Layout;
-        const int S = d.S, A = d.A, P = d.P;
+        const int S = d.S, P = d.P;
         const double* population = population_.data();
         double* out = values_.data();
-        for (int t = 0; t <= P; ++t) {
-            if (t == 0 && !model_.Own.empty()) {
-                CopyTimePoint(0);
-                continue;
-            }
-            double sexes[2] = {0, 0};
-            std::fill(wholePersons_.begin(), wholePersons_.end(), 0.0);
-            std::fill(pyramid_.begin(), pyramid_.end(), 0.0);
-            for (int s = 0; s < S; ++s) {
-                for (int x = 0; x < 2; ++x) {
-                    const double total = totals_[SexTotalPosition(d, t, s, x)];
-                    out[layout.Population(s, x, t)] = total;
-                    sexes[x] += total;
-                }
-                out[layout.Population(s, kBothSexes, t)] = totals_[StateTotalPosition(d, t, s)];
-                const double* __restrict males = population + PopulationPosition(d, t, s, 0, 0);
-                const double* __restrict females = population + PopulationPosition(d, t, s, 1, 0);
-                double* __restrict persons = persons_.data();
-                double* __restrict whole = wholePersons_.data();
-                double* __restrict pyramid = pyramid_.data();
-                for (int a = 0; a < A; ++a) {
-                    persons[a] = males[a] + females[a];
-                    whole[a] += persons[a];
-                    pyramid[a] += males[a];
-                    pyramid[A + a] += females[a];
-                }
-                const AgeStructure structure = ageStructure_(persons_);
-                out[layout.OldDependency(s, t)] = Defined(structure.OldDependency);
-                out[layout.MedianAge(s, t)] = Defined(structure.MedianAge);
-            }
-            for (int x = 0; x < 2; ++x) {
-                out[layout.Population(kWholePopulation, x, t)] = sexes[x];
-                for (int a = 0; a < A; ++a)
-                    out[layout.Pyramid(x, a, t)] = pyramid_[std::size_t(x) * A + a];
-            }
-            out[layout.Population(kWholePopulation, kBothSexes, t)] = totals_[WholeTotalPosition(d, t)];
-            const AgeStructure whole = ageStructure_(wholePersons_);
-            out[layout.OldDependency(kWholePopulation, t)] = Defined(whole.OldDependency);
-            out[layout.MedianAge(kWholePopulation, t)] = Defined(whole.MedianAge);
-        }
+        const bool measured = !model_.Own.empty();
+        for (int t = measured ? 1 : 0; t <= P; ++t)
+            timePoint_.Measure(population_, t, layout, values_, totals_);
+        WholeLifeExpectancies(d, lifeExpectancy_, totals_, weighted_.data(), women_.data(), wholeE0_.data());
         // A path multiplies every rate of a state and period by one factor,
         // so its state TFR and net migration are the scenario's times that
         // factor.
@@ -240,8 +189,7 @@ class PathWorker {
             out[layout.Tfr(kWholePopulation, p)] =
                 WholeTfr(d, F.data(), population, p, weighted_.data(), women_.data());
             for (int x = 0; x < 2; ++x)
-                out[layout.E0(kWholePopulation, x, p)] =
-                    TotalLifeExpectancy(d, lifeExpectancy_, totals_, p, x);
+                out[layout.E0(kWholePopulation, x, p)] = wholeE0_[2 * std::size_t(p) + std::size_t(x)];
             out[layout.NetMigration(kWholePopulation, p)] =
                 varied[kMigration] ? CappedToFinite(migration) : model_.WholeMigration[std::size_t(p)];
         }
@@ -268,9 +216,10 @@ class PathWorker {
     std::vector<double> walk_;
     std::vector<double> fertility_, mortality_, migration_;
     std::vector<double> population_, lifeExpectancy_, totals_;
-    std::vector<double> persons_, wholePersons_, pyramid_, weighted_, women_;
+    std::vector<double> weighted_, women_;  // the sums of the whole TFR and e0
+    std::vector<double> wholeE0_;           // by period and sex
     std::vector<double> values_;
-    AgeStructureMeasure ageStructure_;
+    TimePointMeasures timePoint_;
     ProjectionWorkspace workspace_;
 };
 
@@ -302,7 +251,7 @@ PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettin
                                const UncertaintyScales& scales)
     : settings_(settings), scales_(scales), layout_(projected.Dims()), samples_({}) {
     auto model = std::make_shared<PathModel>(
-        PathModel{projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_, {}, {}, {}, {}});
+        PathModel{projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_, {}, {}, {}, {}, {}});
     const Dimensions& d = model->Dims;
     model->Start = FullSize(projected.StartingPopulation, d.StartingPopulationCells());
     model->Fertility = FullSize(projected.FertilityRates, d.FertilityCells());
@@ -322,6 +271,7 @@ PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettin
         PathWorker scenarioPath(*model);
         const std::span<const double> own = scenarioPath.Run(0);
         model->Own.assign(own.begin(), own.end());
+        model->OwnTotals = scenarioPath.Totals();
     }
     model_ = model;
     samples_ = PathSamples(model_->Own);

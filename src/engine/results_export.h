@@ -22,7 +22,7 @@ std::string ResultsFileText(const Scenario& scenario, const ProjectionResult& re
 // reports FileError::WriteFailed with the system's reason.
 FileResult ExportResults(const std::string& path, const Scenario& scenario, const ProjectionResult& result,
                          const FileWriteHooks* hooks = nullptr,
-                         InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+                         InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
 // The name proposed for the results of a scenario file: the extension of the
 // file's own name replaced by ".csv" (".csv" appended when it has none), the

@@ -53,9 +53,10 @@ enum class InPlaceRewrite { Refuse, Allow };
 
 // Writes content to path as described above. On failure the result is
 // FileError::WriteFailed with the system's reason, or FileError::InPlaceOnly
-// when only an in-place rewrite was left and it was refused.
+// when only an in-place rewrite was left and it was refused. The rewrite in
+// place is refused unless the caller asks for it (after asking the user).
 FileResult WriteFileAtomically(const std::string& path, std::string_view content,
                                const FileWriteHooks* hooks = nullptr,
-                               InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+                               InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
 }  // namespace roz

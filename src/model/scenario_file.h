@@ -62,6 +62,6 @@ std::string ScenarioFileText(const Scenario& scenario);
 // and an existing file stays as it was. The scenario is not changed.
 FileResult WriteScenarioFile(const std::string& path, const Scenario& scenario,
                              const FileWriteHooks* hooks = nullptr,
-                             InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+                             InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
 }  // namespace roz

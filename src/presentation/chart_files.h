@@ -33,14 +33,14 @@ QImage RenderChartImage(int width, int height, const ChartDrawing& drawing);
 // reason when it could not be written, FileError::InPlaceOnly when only an
 // in-place rewrite was left and inPlace refuses it.
 FileResult WriteChartPng(const std::string& path, int width, int height, const ChartDrawing& drawing,
-                         InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+                         InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 FileResult WriteChartSvg(const std::string& path, int width, int height, const ChartDrawing& drawing,
-                         InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+                         InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 // One A4 landscape page at 300 dpi without margins (the print area's
 // PrinterWindow supplies the border); `monochrome` draws the variant of a
 // two-colour printer.
 FileResult WriteChartPdfPage(const std::string& path, bool monochrome, const ChartDrawing& drawing,
-                             InPlaceRewrite inPlace = InPlaceRewrite::Allow);
+                             InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
 // Draws a paper drawing onto a page device that is ready to paint on — for
 // printing, a QPrinter set to kPaperDotsPerInch (QPrinter::setResolution)

@@ -14,12 +14,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
@@ -37,25 +34,12 @@
 #include "number_symbols.h"
 #include "prompts.h"
 #include "scenario_file.h"
+#include "screenshots.h"
+
+using roz::test::SaveScreenshot;
+using roz::test::Settle;
 
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
-
-void Save(QWidget& window, const QString& path) {
-    Settle();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    if (shot.isNull() || shot.width() < 10)
-        shot = window.grab();
-    if (!shot.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-}
 
 // The scenario's inputs table with its mortality halved, cut to the rows of
 // mortality and those of the men's migration.
@@ -77,20 +61,20 @@ std::string HalvedMortalityTable(roz::Scenario s) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz\n");
+    const std::optional<QString> shotPrefix =
+        roz::test::ScreenshotPrefix(argc, argv, "roz_app_screenshots OUTPUT_PREFIX SCENARIO.roz");
+    if (!shotPrefix)
         return 2;
-    }
-    const QString prefix = QString::fromLocal8Bit(argv[1]);
+    const QString prefix = *shotPrefix;
     roz::MainWindow window;
     window.StartUp();
-    Save(window, prefix + "-start.png");
+    SaveScreenshot(window, prefix + "-start.png");
     {
         // The start dialog where the start-up places it, shown without blocking.
         roz::StartDialog* form = window.findChild<roz::StartDialog*>();
         if (form) {
             form->show();
-            Save(window, prefix + "-starter.png");
+            SaveScreenshot(window, prefix + "-starter.png");
             form->hide();
         }
     }
@@ -102,7 +86,7 @@ int main(int argc, char* argv[]) {
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(show, &move);
     }
-    Save(window, prefix + "-pyramid.png");
+    SaveScreenshot(window, prefix + "-pyramid.png");
     {
         // The graph settings dialog over the window, a state selected.
         roz::GraphSettingsDialog dialog(&window, window.Document().Data(), window.Scale().AutomaticExtent,
@@ -111,11 +95,11 @@ int main(int argc, char* argv[]) {
         dialog.show();
         if (auto* list = dialog.findChild<QListWidget*>("StatesList"))
             list->setCurrentRow(1);
-        Save(window, prefix + "-editgraph.png");
+        SaveScreenshot(window, prefix + "-editgraph.png");
         dialog.hide();
     }
     window.findChild<QToolButton*>("ButtonE1")->click();
-    Save(window, prefix + "-lines.png");
+    SaveScreenshot(window, prefix + "-lines.png");
     {
         // Fertility raised by half as an editor's "&Ok" would, the Edit menu
         // open on its undo step; then the step taken back.
@@ -125,17 +109,17 @@ int main(int argc, char* argv[]) {
         window.Document().Apply(roz::MakeParameterEdit(roz::ParameterKind::Fertility, std::move(fertility)));
         std::printf("edited: %s modified=%d\n", qPrintable(window.windowTitle()),
                     int(window.isWindowModified()));
-        Save(window, prefix + "-edited.png");
+        SaveScreenshot(window, prefix + "-edited.png");
         if (auto* menu = window.findChild<QMenu*>("ZZEditMenu")) {
             menu->popup(window.mapToGlobal(QPoint(40, 20)));
-            Save(window, prefix + "-editmenu.png");
+            SaveScreenshot(window, prefix + "-editmenu.png");
             menu->hide();
         }
         if (auto* undo = window.findChild<QAction*>("EditUndo"))
             undo->trigger();
         std::printf("undone: %s modified=%d\n", qPrintable(window.windowTitle()),
                     int(window.isWindowModified()));
-        Save(window, prefix + "-undone.png");
+        SaveScreenshot(window, prefix + "-undone.png");
     }
     {
         // The File menu with the data tables; an import and what the hint
@@ -146,7 +130,7 @@ int main(int argc, char* argv[]) {
             Settle();
             if (!menu->isVisible())
                 menu->popup(window.mapToGlobal(QPoint(4, 20)));
-            Save(window, prefix + "-filemenu.png");
+            SaveScreenshot(window, prefix + "-filemenu.png");
             menu->hide();
         }
         QTemporaryDir folder;
@@ -171,7 +155,7 @@ int main(int argc, char* argv[]) {
             import->trigger();
         roz::InstallPrompts(previous);
         std::printf("imported: %s\n", qPrintable(window.findChild<QLabel*>("InfoLabel")->text()));
-        Save(window, prefix + "-imported.png");
+        SaveScreenshot(window, prefix + "-imported.png");
         if (auto* undo = window.findChild<QAction*>("EditUndo"))
             undo->trigger();
         std::string bad =
@@ -187,7 +171,7 @@ int main(int argc, char* argv[]) {
         box.adjustSize();
         roz::CentreWindow(&box);
         box.show();
-        Save(window, prefix + "-refused.png");
+        SaveScreenshot(window, prefix + "-refused.png");
         box.hide();
     }
     if (argc > 3) {
@@ -196,45 +180,45 @@ int main(int argc, char* argv[]) {
             return 1;
         window.SetReference(std::move(reference),
                             QFileInfo(QString::fromLocal8Bit(argv[3])).fileName().toStdString());
-        Save(window, prefix + "-compare-lines.png");
+        SaveScreenshot(window, prefix + "-compare-lines.png");
         window.findChild<QToolButton*>("ButtonE1")->click();
         const int year = argc > 4 ? std::atoi(argv[4]) : window.Document().Data().Header.StartYear;
         for (int step = 0; step < 1000 && window.View().DisplayedYear() < year; ++step)
             window.findChild<QToolButton*>("ButtonStep")->click();
-        Save(window, prefix + "-compare-pyramid.png");
+        SaveScreenshot(window, prefix + "-compare-pyramid.png");
         if (auto* menu = window.findChild<QMenu*>("ZZFile")) {
             menu->popup(window.mapToGlobal(QPoint(10, 20)));
-            Save(window, prefix + "-compare-filemenu.png");
+            SaveScreenshot(window, prefix + "-compare-filemenu.png");
             menu->hide();
         }
         window.findChild<QToolButton*>("ButtonE1")->click();
     }
     window.findChild<QToolButton*>("ButtonE2")->click();
-    Save(window, prefix + "-results.png");
+    SaveScreenshot(window, prefix + "-results.png");
     if (auto* grid = window.findChild<QTableView*>("ResultsGrid")) {
         grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
-        Save(window, prefix + "-results-scrolled.png");
+        SaveScreenshot(window, prefix + "-results-scrolled.png");
     }
     {
         // The indicators view for the whole population, for the second
         // state alone, with the View menu open, and scrolled to the right.
         window.findChild<QToolButton*>("ButtonE3")->click();
-        Save(window, prefix + "-indicators.png");
+        SaveScreenshot(window, prefix + "-indicators.png");
         if (auto* list = window.findChild<QListWidget*>("PresentList")) {
             list->clearSelection();
             if (list->count() > 2)
                 list->item(2)->setSelected(true);
-            Save(window, prefix + "-indicators-state.png");
+            SaveScreenshot(window, prefix + "-indicators-state.png");
         }
         if (auto* menu = window.findChild<QMenu*>("MenuView")) {
             menu->popup(window.mapToGlobal(QPoint(120, 20)));
-            Save(window, prefix + "-viewmenu.png");
+            SaveScreenshot(window, prefix + "-viewmenu.png");
             menu->hide();
         }
         if (auto* grid = window.findChild<QTableView*>("IndicatorsGrid")) {
             grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
-            Save(window, prefix + "-indicators-scrolled.png");
+            SaveScreenshot(window, prefix + "-indicators-scrolled.png");
         }
     }
     window.Document().MarkSaved();

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
@@ -20,26 +18,12 @@
 #include "chart_files.h"
 #include "main_window.h"
 #include "pyramid_chart.h"
+#include "screenshots.h"
 #include "totals_chart.h"
 
+using roz::test::SaveScreenshot;
+
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
-
-void Save(QWidget& window, const QString& path) {
-    Settle();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    if (shot.isNull() || shot.width() < 10)
-        shot = window.grab();
-    if (!shot.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-}
 
 void Pdf(const QString& path, bool mono, const roz::ChartDrawing& drawing) {
     if (!roz::WriteChartPdfPage(path.toStdString(), mono, drawing).Ok)
@@ -50,11 +34,11 @@ void Pdf(const QString& path, bool mono, const roz::ChartDrawing& drawing) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: roz_uncertainty_screenshots OUTPUT_PREFIX SCENARIO.roz [YEAR] [RUNS]\n");
+    const std::optional<QString> shotPrefix = roz::test::ScreenshotPrefix(
+        argc, argv, "roz_uncertainty_screenshots OUTPUT_PREFIX SCENARIO.roz [YEAR] [RUNS]");
+    if (!shotPrefix)
         return 2;
-    }
-    const QString prefix = QString::fromLocal8Bit(argv[1]);
+    const QString prefix = *shotPrefix;
     roz::MainWindow window;
     window.StartUp();
     if (!window.Commands().OpenPath(argv[2]))
@@ -68,15 +52,15 @@ int main(int argc, char* argv[]) {
             return;
         if (argc > 4)
             dialog->findChild<QLineEdit*>("RunsText")->setText(QString::fromLocal8Bit(argv[4]));
-        Save(window, prefix + "-dialog.png");
+        SaveScreenshot(window, prefix + "-dialog.png");
         dialog->findChild<QPushButton*>("RunButton")->click();
-        QTimer::singleShot(30, [&window, prefix] { Save(window, prefix + "-running.png"); });
+        QTimer::singleShot(30, [&window, prefix] { SaveScreenshot(window, prefix + "-running.png"); });
     });
     window.findChild<QAction*>("EditUncertainty")->trigger();
     window.View().RedrawCharts();
-    Save(window, prefix + "-pyramid.png");
+    SaveScreenshot(window, prefix + "-pyramid.png");
     window.findChild<QToolButton*>("ButtonE1")->click();
-    Save(window, prefix + "-lines.png");
+    SaveScreenshot(window, prefix + "-lines.png");
 
     const roz::Scenario& scenario = window.Document().Data();
     const roz::ProjectionResult& result = window.Document().Result();
@@ -99,7 +83,7 @@ int main(int argc, char* argv[]) {
         list->item(0)->setSelected(false);
         list->item(1)->setSelected(true);
         list->item(3)->setSelected(true);
-        Save(window, prefix + "-lines-selected.png");
+        SaveScreenshot(window, prefix + "-lines-selected.png");
     }
     // The indicators view of the whole population: the median and the 80 %
     // interval below every value with a band.
@@ -108,7 +92,7 @@ int main(int argc, char* argv[]) {
         list->item(0)->setSelected(true);
     }
     window.findChild<QToolButton*>("ButtonE3")->click();
-    Save(window, prefix + "-indicators.png");
+    SaveScreenshot(window, prefix + "-indicators.png");
     window.Document().MarkSaved();
     return 0;
 }

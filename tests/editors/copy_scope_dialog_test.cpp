@@ -9,11 +9,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "example_dialog_test.h"
 #include "parameter_editor_dialog.h"
-#include "scenario_file.h"
-#include "scenario_projection.h"
 #include "scripted_prompts.h"
-#include "separator_guard.h"
 #include "widget_helpers.h"
 
 namespace roz {
@@ -21,19 +19,7 @@ namespace {
 
 using test::Child;
 
-class CopyScopeDialogTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc_).Ok);
-    }
-    static void Press(QWidget& dialog, const char* button) {
-        QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
-    }
-
-    test::SeparatorGuard guard_{'.', ','};
-    test::ScriptedPrompts prompts_;
-    Scenario sc_;
-};
+class CopyScopeDialogTest : public test::ExampleDialogTest {};
 
 TEST_F(CopyScopeDialogTest, TheScopeOptionsOfEveryKind) {
     const struct {
@@ -56,22 +42,22 @@ TEST_F(CopyScopeDialogTest, TheScopeOptionsOfEveryKind) {
         EXPECT_EQ(both->text(), "both sexes");
         EXPECT_EQ(both->isVisible(), k.sex);
         all->click();
-        EXPECT_EQ(dialog.Editor().TargetStates(), CopyTargetStates::All);
+        EXPECT_EQ(dialog.Edits().TargetStates(), CopyTargetStates::All);
         EXPECT_FALSE(Child<QWidget>(dialog, "SelectedStates")->isEnabled());
         Child<QRadioButton>(dialog, "IntoSelected")->click();
-        EXPECT_EQ(dialog.Editor().TargetStates(), CopyTargetStates::Selected);
+        EXPECT_EQ(dialog.Edits().TargetStates(), CopyTargetStates::Selected);
         EXPECT_TRUE(Child<QWidget>(dialog, "SelectedStates")->isEnabled());
         Child<QRadioButton>(dialog, "IntoState")->click();
-        EXPECT_EQ(dialog.Editor().TargetStates(), CopyTargetStates::Current);
+        EXPECT_EQ(dialog.Edits().TargetStates(), CopyTargetStates::Current);
         if (!k.sex)
             continue;
         // "both sexes" stays when the shown sex changes; a single target
         // sex follows it.
         both->click();
-        EXPECT_EQ(dialog.Editor().TargetSex(), ParameterEditor::kBothSexes);
+        EXPECT_EQ(dialog.Edits().TargetSex(), ParameterEdits::kBothSexes);
         Child<QRadioButton>(dialog, "Females")->click();
         EXPECT_TRUE(both->isChecked());
-        EXPECT_EQ(dialog.Editor().TargetSex(), ParameterEditor::kBothSexes);
+        EXPECT_EQ(dialog.Edits().TargetSex(), ParameterEdits::kBothSexes);
         Child<QRadioButton>(dialog, "CMale")->click();
         Child<QRadioButton>(dialog, "Males")->click();
         Child<QRadioButton>(dialog, "Females")->click();
@@ -88,7 +74,7 @@ TEST_F(CopyScopeDialogTest, AllStatesBothSexesMinusTenPercentInOneStep) {
     Child<QRadioButton>(dialog, "CBoth")->click();
     test::TypeInto(Child<QLineEdit>(dialog, "ChangesText"), QStringLiteral("-10"));
     Press(dialog, "ChangesA");
-    EXPECT_EQ(dialog.Editor().WorkingValues(),
+    EXPECT_EQ(dialog.Edits().WorkingValues(),
               ChangeByPercentage(sc_.Dims(), ScheduleKind::Mortality, sc_.MortalityRates, {}, -10).Values);
     EXPECT_TRUE(prompts_.messages.empty());
     EXPECT_EQ(prompts_.beeps, 0);
@@ -97,7 +83,7 @@ TEST_F(CopyScopeDialogTest, AllStatesBothSexesMinusTenPercentInOneStep) {
     auto* undo = Child<QPushButton>(dialog, "EditUndo");
     ASSERT_TRUE(undo->isEnabled());
     QTest::mouseClick(undo, Qt::LeftButton);
-    EXPECT_EQ(dialog.Editor().WorkingValues(), sc_.MortalityRates);
+    EXPECT_EQ(dialog.Edits().WorkingValues(), sc_.MortalityRates);
     EXPECT_FALSE(undo->isEnabled());
 }
 
@@ -118,7 +104,7 @@ TEST_F(CopyScopeDialogTest, ARefusedChangeIsSaidThroughThePrompts) {
     EXPECT_TRUE(said.Text.contains(QStringLiteral("\rCapital, males, 1990 - 1995, age group ")))
         << said.Text.toStdString();
     EXPECT_EQ(prompts_.beeps, 0);
-    EXPECT_EQ(dialog.Editor().WorkingValues(), sc_.MortalityRates);
+    EXPECT_EQ(dialog.Edits().WorkingValues(), sc_.MortalityRates);
     EXPECT_FALSE(Child<QPushButton>(dialog, "EditUndo")->isEnabled());
     EXPECT_EQ(dialog.focusWidget(), changes);
     EXPECT_EQ(changes->selectedText(), "1000000");
@@ -131,7 +117,7 @@ TEST_F(CopyScopeDialogTest, ARefusedChangeIsSaidThroughThePrompts) {
     ASSERT_EQ(prompts_.messages.size(), 2u);
     EXPECT_EQ(prompts_.messages[1].Text, "The percentage should not be smaller than -100!");
     EXPECT_EQ(dialog.focusWidget(), increases);
-    EXPECT_EQ(dialog.Editor().WorkingValues(), sc_.MortalityRates);
+    EXPECT_EQ(dialog.Edits().WorkingValues(), sc_.MortalityRates);
     // A text that is no number is still only a beep.
     test::TypeInto(increases, QStringLiteral("many"));
     Press(dialog, "ChangesB");

@@ -1,11 +1,11 @@
-// The copy sentence's scope, driven on the editor directly: "all states"
+// The copy sentence's scope, driven on the editor's commands directly: "all states"
 // (for transitions all pairs) and "both sexes" make "a" and "b" reach every
 // schedule in one step, each from its own values; the target follows the
 // shown sex unless both sexes are chosen; "b" is held to the value grid's
 // limits as "a" is.
 #include <gtest/gtest.h>
 
-#include "parameter_editor.h"
+#include "parameter_edits.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
 #include "separator_guard.h"
@@ -24,10 +24,10 @@ class CopyScopeTest : public ::testing::Test {
     }
     // Every schedule of the kind: "all states" and, where there is a sex,
     // "both sexes".
-    static void TargetEverySchedule(ParameterEditor& e) {
+    static void TargetEverySchedule(ParameterEdits& e) {
         e.SelectTargetStates(CopyTargetStates::All);
         if (e.HasSex())
-            e.SelectTargetSex(ParameterEditor::kBothSexes);
+            e.SelectTargetSex(ParameterEdits::kBothSexes);
     }
     const std::vector<double>& Original(ParameterKind kind) const { return ParameterArrayOf(sc_, kind); }
 
@@ -38,7 +38,7 @@ class CopyScopeTest : public ::testing::Test {
 TEST_F(CopyScopeTest, AWithAllStatesAndBothSexesScalesEveryScheduleInOneStep) {
     for (ParameterKind kind : kKinds) {
         SCOPED_TRACE(ParameterCaption(kind));
-        ParameterEditor e(sc_, kind);
+        ParameterEdits e(sc_, kind);
         e.SelectItem(1);  // what is shown plays no part
         e.SelectSex(1);
         TargetEverySchedule(e);
@@ -68,7 +68,7 @@ TEST_F(CopyScopeTest, AWithAllStatesAndBothSexesScalesEveryScheduleInOneStep) {
 TEST_F(CopyScopeTest, ManyTargetsEachChangeFromTheirOwnValues) {
     const Dimensions d = sc_.Dims();
     const std::vector<double>& m = Original(ParameterKind::Mortality);
-    ParameterEditor e(sc_, ParameterKind::Mortality);
+    ParameterEdits e(sc_, ParameterKind::Mortality);
     e.SelectItem(2);
     e.SelectCopyAll(true);
 
@@ -88,7 +88,7 @@ TEST_F(CopyScopeTest, ManyTargetsEachChangeFromTheirOwnValues) {
     // The current state, both sexes: each sex its own, no copy of the shown one.
     e.RestoreUndoSnapshot();
     e.SelectTargetStates(CopyTargetStates::Current);
-    e.SelectTargetSex(ParameterEditor::kBothSexes);
+    e.SelectTargetSex(ParameterEdits::kBothSexes);
     ASSERT_TRUE(e.ApplyCopyOrChange(CopyCommand::ChangeAllYears, -50));
     for (int s = 0; s < d.S; ++s)
         for (int p = 0; p < d.P; ++p)
@@ -101,7 +101,7 @@ TEST_F(CopyScopeTest, ManyTargetsEachChangeFromTheirOwnValues) {
     // "b" on every schedule: each carries its own shape of the shown period on.
     for (ParameterKind kind : kKinds) {
         SCOPED_TRACE(ParameterCaption(kind));
-        ParameterEditor b(sc_, kind);
+        ParameterEdits b(sc_, kind);
         b.ScrollPeriod(2000);  // the third period
         TargetEverySchedule(b);
         ASSERT_TRUE(b.ApplyCopyOrChange(CopyCommand::CopyCurrentShape, 2.5));
@@ -113,10 +113,10 @@ TEST_F(CopyScopeTest, ManyTargetsEachChangeFromTheirOwnValues) {
 }
 
 TEST_F(CopyScopeTest, TheTargetChoices) {
-    ParameterEditor e(sc_, ParameterKind::Mortality);
+    ParameterEdits e(sc_, ParameterKind::Mortality);
     EXPECT_EQ(e.TargetStates(), CopyTargetStates::Current);
     EXPECT_EQ(e.AllStatesCaption(), std::string("all states"));
-    EXPECT_EQ(ParameterEditor(sc_, ParameterKind::Transit).AllStatesCaption(), std::string("all pairs"));
+    EXPECT_EQ(ParameterEdits(sc_, ParameterKind::Transit).AllStatesCaption(), std::string("all pairs"));
 
     // "selected states:" starts at the shown item; the other choices have none.
     e.SelectItem(3);
@@ -137,22 +137,22 @@ TEST_F(CopyScopeTest, TheTargetChoices) {
     // The target sex follows the shown sex, but "both sexes" stays.
     e.SelectSex(1);
     EXPECT_EQ(e.TargetSex(), 1);
-    e.SelectTargetSex(ParameterEditor::kBothSexes);
+    e.SelectTargetSex(ParameterEdits::kBothSexes);
     e.SelectSex(0);
-    EXPECT_EQ(e.TargetSex(), ParameterEditor::kBothSexes);
+    EXPECT_EQ(e.TargetSex(), ParameterEdits::kBothSexes);
     EXPECT_FALSE(e.CopyTargetScope().Sex);
     e.SelectTargetSex(7);  // no sex: males
     EXPECT_EQ(e.TargetSex(), 0);
 
     // Fertility has no sex: "both sexes" makes no difference to its scope.
-    ParameterEditor f(sc_, ParameterKind::Fertility);
-    f.SelectTargetSex(ParameterEditor::kBothSexes);
+    ParameterEdits f(sc_, ParameterKind::Fertility);
+    f.SelectTargetSex(ParameterEdits::kBothSexes);
     EXPECT_FALSE(f.CopyReachesMany());
     EXPECT_EQ(f.CopyTargetScope().State, 0);
 }
 
 TEST_F(CopyScopeTest, BIsHeldToTheGridsLimits) {
-    ParameterEditor e(sc_, ParameterKind::Mortality);
+    ParameterEdits e(sc_, ParameterKind::Mortality);
     e.SelectItem(1);
     e.SelectSex(1);
     // +100 % a period from the first: rates reach 2/n in some later period.

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "parameter_editor.h"
+#include "curve_view.h"
+#include "parameter_edits.h"
 #include "recording_surface.h"
 #include "scenario_builder.h"
 #include "separator_guard.h"
@@ -26,10 +27,11 @@ Scenario Rising() {
 TEST(CurveDrawingTest, ReferenceThenCurrentCurveWithSquaresOnTop) {
     const test::SeparatorGuard guard('.', ',');
     const Scenario sc = Rising();
-    ParameterEditor e(sc, ParameterKind::Fertility);
+    ParameterEdits e(sc, ParameterKind::Fertility);
+    const CurveView view(e);
     e.ScrollPeriod(2000);  // period 2: the axis runs to its 0.12
     RecordingSurface surface(400, 104);
-    DrawEditorCurves(e, surface, MakeRgb(250, 250, 250));
+    DrawEditorCurves(view, surface, MakeRgb(250, 250, 250));
     const std::vector<RecordedOp>& ops = surface.Ops();
     ASSERT_EQ(ops.size(), 1u + 3 + 3 + 4);
     EXPECT_EQ(ops[0].Op, Kind::Clear);
@@ -69,10 +71,11 @@ TEST(CurveDrawingTest, TheVisibleAgeGroupsOnly) {
     const Dimensions d = sc.Dims();
     for (int a = 0; a < d.A; ++a)
         sc.MigrationValues[MigrationPosition(d, 0, 0, 0, a)] = a;
-    ParameterEditor e(sc, ParameterKind::Migration);
-    e.ScrollAges(5);
+    ParameterEdits e(sc, ParameterKind::Migration);
+    CurveView view(e);
+    view.ScrollAges(5);
     RecordingSurface surface(200, 102);  // axis 0 … 24 over 98 pixels
-    DrawEditorCurves(e, surface, kWhite);
+    DrawEditorCurves(view, surface, kWhite);
     const std::vector<RecordedOp> squares = surface.OfKind(Kind::Box);
     ASSERT_EQ(squares.size(), 20u);
     EXPECT_EQ(squares.front().X1 + 2, 5);         // column of 10 pixels

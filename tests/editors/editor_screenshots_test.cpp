@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "editor_window_helpers.h"
 #include "parameter_editor_dialog.h"
 #include "scenario_builder.h"
 #include "scenario_file.h"
@@ -49,6 +50,15 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
         dialog.findChild<QRadioButton*>(QStringLiteral("CBoth"))->click();
         Save(dialog, QStringLiteral("editor_%1_all.png").arg(QLatin1String(k.name)));
     }
+    // A point dragged above the axis top, which grows; then "&Undo".
+    {
+        ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Fertility);
+        dialog.show();
+        test::Drag(dialog, 4, -10);
+        Save(dialog, QStringLiteral("editor_fertility_dragged.png"));
+        test::Click(&dialog, "EditUndo");
+        Save(dialog, QStringLiteral("editor_fertility_undone.png"));
+    }
     // One-year age groups: the age scroll bar.
     Scenario years;
     ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/finland-1990.roz", years).Ok);
@@ -67,12 +77,12 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     Save(fertility, QStringLiteral("editor_fertility_one_year.png"));
     fertility.findChild<QComboBox*>(QStringLiteral("PeriodsList"))->setCurrentIndex(9);
     Save(fertility, QStringLiteral("editor_fertility_one_year_period10.png"));
-    ValueGridDialog grid(fertility.Editor().CurveForValueGrid(), &fertility);
+    ValueGridDialog grid(fertility.Edits().CurveForValueGrid(), &fertility);
     Save(grid, QStringLiteral("value_grid_caption.png"));
     ParameterEditorDialog mortality(nullptr, years, ParameterKind::Mortality);
     mortality.show();
     mortality.findChild<QRadioButton*>(QStringLiteral("Females"))->click();
-    ValueGridDialog mortalityGrid(mortality.Editor().CurveForValueGrid(), &mortality);
+    ValueGridDialog mortalityGrid(mortality.Edits().CurveForValueGrid(), &mortality);
     Save(mortalityGrid, QStringLiteral("value_grid_caption_mortality.png"));
 }
 

@@ -1,12 +1,10 @@
-// The parameter editor's window headless: opened from the main window's
-// commands, mouse editing on the curve area, undo, the bulk commands, the
-// value grid seam, "&Ok" and "&Cancel", and its layout.
+// The parameter editor's window on its own, headless: its lists, scroll
+// bars and labels at activation, the period scroll bar, the copy options and
+// percentage boxes, the value grid seam, and its layout.
 #include "parameter_editor_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,298 +13,21 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
+#include <algorithm>
 
-#include "chart_picture.h"
-#include "curve_geometry.h"
 #include "curve_picture.h"
-#include "main_window.h"
-#include "results_grid.h"
+#include "editor_window_helpers.h"
 #include "scenario_builder.h"
-#include "scenario_projection.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
 
 namespace roz {
 namespace {
 
-const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
-const std::string kFourRegions = ROZ_DATA_DIR "/examples/four-regions.roz";
-
-template <class W>
-W* Child(QWidget* parent, const char* name) {
-    W* w = parent->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void Click(QWidget* parent, const char* button) {
-    QTest::mouseClick(Child<QPushButton>(parent, button), Qt::LeftButton);
-}
-
-// The pixel of the current period's visible point i, as the hit test
-// expects it.
-QPoint PointOf(ParameterEditor& e, int i) {
-    const int x = PointColumnX(i, e.AreaWidth(), e.VisiblePoints());
-    const int y = e.AreaHeight() - 10 -
-                  ValueToPixel(e.Value(e.CurrentPeriod(), e.FirstVisibleAge() + i), e.AreaHeight() - 20,
-                               e.ScaleMinimum(), e.ScaleMaximum());
-    return {x, y};
-}
-
-// Presses on point i, moves the mouse to height y and releases there.
-void Drag(ParameterEditorDialog& dialog, int i, int y) {
-    CurvePicture* area = dialog.Curves();
-    const QPoint from = PointOf(dialog.Editor(), i);
-    QTest::mousePress(area, Qt::LeftButton, {}, from);
-    QTest::mouseMove(area, QPoint(from.x(), (from.y() + y) / 2));
-    QTest::mouseMove(area, QPoint(from.x(), y));
-    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(from.x(), y));
-}
-
-QString CellText(const ResultsGrid* grid, int row, int column) {
-    return grid->model()->index(row, column).data().toString();
-}
-
-struct KindCase {
-    ParameterKind kind;
-    const char* action;
-    const char* caption;
-    const char* totalName;
-    bool sexShown;
-};
-
-const KindCase kKinds[] = {
-    {ParameterKind::Fertility, "MenuFertility", "Fertility", "Total Population TFR", false},
-    {ParameterKind::Mortality, "MenuMortality", "Mortality", "Total Population LE", true},
-    {ParameterKind::Migration, "MenuMigration", "Migration", "Total Net Migration", true},
-    {ParameterKind::Transit, "MenuTransit", "Transitions", "", true},
-};
-
-class EditorFromMainWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        window_.StartUp(kData);
-        ASSERT_TRUE(window_.Commands().OpenPath(kFourRegions));
-        window_.View().ClickSecondViewButton();  // the result table is shown
-        grid_ = window_.findChild<ResultsGrid*>(QStringLiteral("ResultsGrid"));
-        ASSERT_TRUE(grid_ && grid_->isVisible());
-        totals_ = window_.findChild<ChartPicture*>(QStringLiteral("ROZPicture2"));
-    }
-    void TearDown() override {
-        window_.Document().MarkSaved();
-        window_.close();
-    }
-
-    // Runs a menu command; `use` works the modal editor.
-    void Trigger(const char* action, std::function<void(ParameterEditorDialog&)> use) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<ParameterEditorDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->objectName(), "EditValues");
-            seen = true;
-            use(*dialog);
-        });
-        QAction* a = window_.findChild<QAction*>(QLatin1String(action));
-        ASSERT_TRUE(a && a->isEnabled()) << action;
-        a->trigger();
-        EXPECT_TRUE(seen) << action;
-    }
-
-    test::SeparatorGuard guard_{'.', ','};
-    test::ScriptedPrompts prompts_;
-    MainWindow window_;
-    ResultsGrid* grid_ = nullptr;
-    ChartPicture* totals_ = nullptr;
-};
-
-TEST_F(EditorFromMainWindowTest, EachKindDragUndoAndOkWritesBackAndReruns) {
-    for (const KindCase& k : kKinds) {
-        SCOPED_TRACE(k.caption);
-        ASSERT_TRUE(window_.Commands().OpenPath(kFourRegions));
-        window_.View().ClickSecondViewButton();
-        window_.Document().MarkSaved();
-        const Scenario before = window_.Document().Data();
-        const ProjectionResult beforeResult = window_.Document().Result();
-        const QString lastRowBefore = CellText(grid_, grid_->model()->rowCount() - 1, 3);
-        std::vector<double> accepted;
-        Trigger(k.action, [&](ParameterEditorDialog& dialog) {
-            EXPECT_EQ(dialog.windowTitle(), k.caption);
-            EXPECT_EQ(Child<QLabel>(&dialog, "ZZLabel4")->text(), k.totalName);
-            EXPECT_EQ(Child<QGroupBox>(&dialog, "SexFrame")->isVisible(), k.sexShown);
-            EXPECT_EQ(Child<QRadioButton>(&dialog, "CFemale")->isVisible(), k.sexShown);
-            ParameterEditor& e = dialog.Editor();
-            EXPECT_EQ(e.WorkingValues(), ParameterArrayOf(before, k.kind));
-            auto* undo = Child<QPushButton>(&dialog, "EditUndo");
-            EXPECT_FALSE(undo->isEnabled());
-
-            // Drag a point of the current curve to the top of the area.
-            const int i = k.kind == ParameterKind::Fertility ? 3 : 2;  // fertility: age 15–19
-            const std::size_t cell = e.Position(0, i);
-            const QImage drawn = dialog.Curves()->Image().copy();
-            const double top = e.ScaleMaximum();
-            Drag(dialog, i, 0);
-            // Above the band's top: past the axis, which grows.
-            EXPECT_GT(e.WorkingValues()[cell], top);
-            EXPECT_LE(e.WorkingValues()[cell], e.ScaleMaximum());
-            EXPECT_NE(e.WorkingValues()[cell], ParameterArrayOf(before, k.kind)[cell]);
-            EXPECT_TRUE(undo->isEnabled());
-            EXPECT_NE(dialog.Curves()->Image(), drawn);
-            EXPECT_EQ(e.SelectedPoint(), -1);
-
-            QTest::mouseClick(undo, Qt::LeftButton);
-            EXPECT_EQ(e.WorkingValues(), ParameterArrayOf(before, k.kind));
-            EXPECT_FALSE(undo->isEnabled());
-
-            // Again, and this time kept; fertility also doubled everywhere.
-            Drag(dialog, i, 0);
-            if (k.kind == ParameterKind::Fertility) {
-                Child<QRadioButton>(&dialog, "CopyAll")->click();
-                auto* box = Child<QLineEdit>(&dialog, "ChangesText");
-                box->setText(QStringLiteral("100"));
-                Click(&dialog, "ChangesA");
-            }
-            accepted = e.WorkingValues();
-            Click(&dialog, "ChangesOk");
-        });
-        EXPECT_EQ(ParameterArrayOf(window_.Document().Data(), k.kind), accepted);
-        EXPECT_NE(ParameterArrayOf(window_.Document().Data(), k.kind), ParameterArrayOf(before, k.kind));
-        EXPECT_TRUE(window_.Document().Changed());
-        // The scenario was projected anew and the table refilled from it.
-        const ProjectionResult expectedResult = ProjectScenario(window_.Document().Data());
-        EXPECT_EQ(window_.Document().Result().PopulationTotals, expectedResult.PopulationTotals);
-        EXPECT_NE(window_.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
-        if (k.kind == ParameterKind::Fertility) {
-            EXPECT_NE(CellText(grid_, grid_->model()->rowCount() - 1, 3), lastRowBefore);
-        }
-    }
-    EXPECT_EQ(prompts_.beeps, 0);
-}
-
-TEST_F(EditorFromMainWindowTest, TheButtonsOpenTheSameEditors) {
-    for (const auto& [button, caption] : {std::pair{"EditFertility", "Fertility"},
-                                          {"EditMortality", "Mortality"},
-                                          {"EditMigration", "Migration"},
-                                          {"EditTransit", "Transitions"}}) {
-        QString title;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            title = dialog->windowTitle();
-            Click(dialog, "ChangesCl");
-        });
-        Click(&window_, button);
-        EXPECT_EQ(title, caption);
-    }
-    EXPECT_FALSE(window_.Document().Changed());
-}
-
-// The real value grid behind "&Edit values": its fitting of the current
-// fertility curve to a TFR comes back into the editor and, on "&Ok", into the
-// scenario.
-TEST_F(EditorFromMainWindowTest, EditValuesOpensTheValueGridAndItsFittingComesBack) {
-    std::vector<double> before, after;
-    Trigger("MenuFertility", [&](ParameterEditorDialog& editor) {
-        before = editor.Editor().CurrentCurve();
-        bool gridSeen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* grid = QApplication::activeModalWidget();
-            ASSERT_NE(grid, nullptr);
-            EXPECT_EQ(grid->objectName(), "ValuesForm");
-            gridSeen = true;
-            auto* box = grid->findChild<QLineEdit*>(QStringLiteral("ValBox"));
-            ASSERT_NE(box, nullptr);
-            box->setText(QStringLiteral("1"));
-            Click(grid, "ApplyVal");
-            Click(grid, "ValOk");
-        });
-        Click(&editor, "EValues");
-        EXPECT_TRUE(gridSeen);
-        after = editor.Editor().CurrentCurve();
-        Click(&editor, "ChangesOk");
-    });
-    ASSERT_EQ(after.size(), before.size());
-    double sumBefore = 0, sumAfter = 0;
-    for (std::size_t a = 0; a < before.size(); ++a) {
-        sumBefore += before[a];
-        sumAfter += after[a];
-    }
-    // A TFR of 1 is n times the sum of the rates of a five-year schedule.
-    EXPECT_NEAR(5 * sumAfter, 1.0, 1e-5);
-    EXPECT_GT(sumBefore, sumAfter);
-    EXPECT_TRUE(window_.Document().Changed());
-}
-
-TEST_F(EditorFromMainWindowTest, OkRedrawsTheCharts) {
-    window_.View().ClickFirstViewButton();  // back to the pyramid and graph
-    window_.View().ClickFirstViewButton();
-    const QImage graph = totals_->Image().copy();
-    Trigger("MenuFertility", [](ParameterEditorDialog& dialog) {
-        Child<QRadioButton>(&dialog, "CopyAll")->click();
-        Child<QLineEdit>(&dialog, "ChangesText")->setText(QStringLiteral("150"));
-        Click(&dialog, "ChangesA");
-        Click(&dialog, "ChangesOk");
-    });
-    EXPECT_NE(totals_->Image(), graph);
-}
-
-TEST_F(EditorFromMainWindowTest, OkWithoutAnEditStillMarksTheScenarioChanged) {
-    window_.Document().MarkSaved();
-    const Scenario before = window_.Document().Data();
-    const ProjectionResult beforeResult = window_.Document().Result();
-    Trigger("MenuMigration", [](ParameterEditorDialog& dialog) { Click(&dialog, "ChangesOk"); });
-    EXPECT_TRUE(window_.Document().Changed());
-    EXPECT_EQ(window_.Document().Data().MigrationValues, before.MigrationValues);
-    EXPECT_EQ(window_.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
-}
-
-TEST_F(EditorFromMainWindowTest, CancelAfterManyEditsLeavesEverythingAsItWas) {
-    window_.Document().MarkSaved();
-    const Scenario before = window_.Document().Data();
-    const ProjectionResult beforeResult = window_.Document().Result();
-    const QString cell = CellText(grid_, 3, 5);
-    const QImage graph = totals_->Image().copy();
-    for (const KindCase& k : kKinds)
-        Trigger(k.action, [&](ParameterEditorDialog& dialog) {
-            Drag(dialog, 3, 0);
-            Drag(dialog, 4, 300);
-            Child<QComboBox>(&dialog, "StatesList")->setCurrentIndex(2);
-            Child<QRadioButton>(&dialog, "Females")->click();
-            Drag(dialog, 1, 0);
-            Click(&dialog, "ChangesB");
-            Click(&dialog, "Interpolate");
-            Click(&dialog, "EditUndo");
-            Child<QRadioButton>(&dialog, "CopyAll")->click();
-            Child<QLineEdit>(&dialog, "ChangesText")->setText(QStringLiteral("-30"));
-            Click(&dialog, "ChangesA");
-            EXPECT_NE(dialog.Editor().WorkingValues(), ParameterArrayOf(before, k.kind));
-            Click(&dialog, "ChangesCl");
-        });
-    const Scenario& after = window_.Document().Data();
-    EXPECT_EQ(after.FertilityRates, before.FertilityRates);
-    EXPECT_EQ(after.MortalityRates, before.MortalityRates);
-    EXPECT_EQ(after.MigrationValues, before.MigrationValues);
-    EXPECT_EQ(after.TransitionRates, before.TransitionRates);
-    EXPECT_EQ(window_.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
-    EXPECT_FALSE(window_.Document().Changed());
-    EXPECT_EQ(CellText(grid_, 3, 5), cell);
-    EXPECT_EQ(totals_->Image(), graph);
-}
-
-TEST(EditorTransitionsCommandTest, DisabledWithOneState) {
-    MainWindow window;
-    window.StartUp(kData);
-    ASSERT_TRUE(window.Commands().OpenPath(ROZ_DATA_DIR "/examples/one-state.roz"));
-    EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("MenuTransit"))->isEnabled());
-    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("EditTransit"))->isEnabled());
-    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("MenuFertility"))->isEnabled());
-    window.OnEditTransit();  // and the command itself does nothing
-    EXPECT_FALSE(window.Document().Changed());
-    window.close();
-}
-
-// ----- The window on its own -----
+using test::Child;
+using test::Click;
+using test::KindCase;
+using test::kKinds;
 
 class EditorWindowTest : public ::testing::Test {
   protected:
@@ -337,7 +58,7 @@ TEST_F(EditorWindowTest, ListsScrollBarsAndLabelsAtActivation) {
     ages->setValue(5);
     EXPECT_EQ(labels.front()->text(), "25-29");
     EXPECT_EQ(labels.back()->text(), "120+");
-    EXPECT_EQ(dialog.Editor().FirstVisibleAge(), 5);
+    EXPECT_EQ(dialog.View().FirstVisibleAge(), 5);
     // P = 2: no interpolation.
     EXPECT_FALSE(Child<QGroupBox>(&dialog, "ZZInterpol")->isVisible());
     EXPECT_EQ(Child<QLabel>(&dialog, "ParamLabel1")->text(), "");
@@ -368,7 +89,7 @@ TEST_F(EditorWindowTest, PeriodScrollSnapsAndShowsTheYears) {
     EXPECT_LT(years->geometry().bottom(), Child<QComboBox>(&dialog, "StatesList")->y());
     periods->setValue(1992);  // halfway: the later period
     EXPECT_EQ(periods->value(), 1994);
-    EXPECT_EQ(dialog.Editor().CurrentPeriod(), 1);
+    EXPECT_EQ(dialog.Edits().CurrentPeriod(), 1);
     EXPECT_EQ(years->text(), "1994 - 1998");
     periods->setValue(2001);
     EXPECT_EQ(periods->value(), 2002);
@@ -422,7 +143,7 @@ TEST_F(EditorWindowTest, CopyOptionsTargetListAndPercentageBoxes) {
     Child<QRadioButton>(&dialog, "Females")->click();
     EXPECT_TRUE(Child<QRadioButton>(&dialog, "CFemale")->isChecked());
     Child<QRadioButton>(&dialog, "CMale")->click();
-    EXPECT_EQ(dialog.Editor().TargetSex(), 0);
+    EXPECT_EQ(dialog.Edits().TargetSex(), 0);
     EXPECT_TRUE(Child<QRadioButton>(&dialog, "Females")->isChecked());
 
     // A box that holds no number: a beep, its text selected, nothing done.
@@ -431,7 +152,7 @@ TEST_F(EditorWindowTest, CopyOptionsTargetListAndPercentageBoxes) {
     EXPECT_EQ(prompts_.beeps, 1);
     EXPECT_EQ(increases->selectedText(), "ten");
     EXPECT_FALSE(Child<QPushButton>(&dialog, "EditUndo")->isEnabled());
-    EXPECT_EQ(dialog.Editor().WorkingValues(), sc.MigrationValues);
+    EXPECT_EQ(dialog.Edits().WorkingValues(), sc.MigrationValues);
     // A number: the command runs and the focus goes to "&Edit values".
     increases->setText(QStringLiteral("10"));
     QTest::mouseClick(b, Qt::LeftButton);
@@ -454,30 +175,30 @@ TEST_F(EditorWindowTest, TheValueGridSeam) {
     Child<QComboBox>(&dialog, "StatesList")->setCurrentIndex(1);
     Child<QRadioButton>(&dialog, "Females")->click();
     Child<QScrollBar>(&dialog, "PeriodsScroller")->setValue(1995);
-    const std::vector<double> before = dialog.Editor().WorkingValues();
+    const std::vector<double> before = dialog.Edits().WorkingValues();
 
     // Cancelled: nothing changes, no snapshot.
     Click(&dialog, "EValues");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].Caption, "Migration");
-    EXPECT_EQ(asked[0].Values, dialog.Editor().CurrentCurve());
+    EXPECT_EQ(asked[0].Values, dialog.Edits().CurrentCurve());
     EXPECT_EQ(asked[0].AgeLabels, (std::vector<std::string>{"0-4", "5-9", "10-14", "15+"}));
-    EXPECT_EQ(asked[0].TargetText, dialog.Editor().StateIndicator().Target);
-    EXPECT_EQ(dialog.Editor().WorkingValues(), before);
+    EXPECT_EQ(asked[0].TargetText, dialog.Edits().StateIndicator().Target);
+    EXPECT_EQ(dialog.Edits().WorkingValues(), before);
     EXPECT_FALSE(Child<QPushButton>(&dialog, "EditUndo")->isEnabled());
 
     // Values back, by a double click: the curve, the axis and the indicators.
     answer = std::vector<double>{1, 2, 3, 400.4};
     QTest::mouseDClick(dialog.Curves(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(dialog.Editor().CurrentCurve(), *answer);
+    EXPECT_EQ(dialog.Edits().CurrentCurve(), *answer);
     EXPECT_EQ(Child<QLabel>(&dialog, "ParamLabel2")->text(), "407");
-    EXPECT_DOUBLE_EQ(dialog.Editor().ScaleMinimum(), 1);  // the axis spans every period
+    EXPECT_DOUBLE_EQ(dialog.View().ScaleMinimum(), 1);  // the axis spans every period
     EXPECT_TRUE(Child<QPushButton>(&dialog, "EditUndo")->isEnabled());
     // The selection stays.
     EXPECT_EQ(Child<QComboBox>(&dialog, "StatesList")->currentIndex(), 1);
-    EXPECT_EQ(dialog.Editor().Sex(), 1);
-    EXPECT_EQ(dialog.Editor().CurrentPeriod(), 1);
+    EXPECT_EQ(dialog.Edits().Sex(), 1);
+    EXPECT_EQ(dialog.Edits().CurrentPeriod(), 1);
 
     // Without a grid the button does nothing.
     ParameterEditorDialog plain(nullptr, sc, ParameterKind::Migration);

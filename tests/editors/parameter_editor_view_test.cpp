@@ -12,8 +12,10 @@
 
 #include "curve_for_grid.h"
 #include "curve_picture.h"
-#include "parameter_editor.h"
+#include "curve_view.h"
+#include "editor_test_scenarios.h"
 #include "parameter_editor_dialog.h"
+#include "parameter_edits.h"
 #include "scenario_builder.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
@@ -21,14 +23,7 @@
 namespace roz {
 namespace {
 
-// The curve area of 533 × 200 pixels; the points of a curve with A = 4
-// stand at x = 67, 200, 333, 466 (rounded).
-struct Area {
-    static constexpr int W = 533, H = 200;
-    static int X(int i, int points = 4) {
-        return int(std::lround(W / double(points) / 2 + i * W / double(points)));
-    }
-};
+using test::Area;
 
 template <class W>
 W* Child(QWidget* parent, const char* name) {
@@ -51,46 +46,53 @@ TEST_F(EditorViewTest, MortalityOnALogScale) {
         for (int a = 0; a < d.A; ++a)
             for (int x = 0; x < 2; ++x)
                 sc.MortalityRates[MortalityPosition(d, 0, p, x, a)] = rates[a];
-    ParameterEditor e(sc, ParameterKind::Mortality);
-    e.SetAreaSize(Area::W, Area::H);
-    EXPECT_TRUE(e.LogScaleOffered());
-    EXPECT_FALSE(ParameterEditor(sc, ParameterKind::Fertility).LogScaleOffered());
-    const unsigned redraws = e.RedrawCount();
-    e.SetLogScale(true);
-    EXPECT_GT(e.RedrawCount(), redraws);
-    EXPECT_EQ(e.Axis(), (ValueAxis{1e-5, 1, true}));
-    EXPECT_EQ(e.AxisLabels()[0], "0.00001");
-    EXPECT_EQ(e.AxisLabels()[5], "1.00000");
+    ParameterEdits e(sc, ParameterKind::Mortality);
+    CurveView v(e);
+    v.SetAreaSize(Area::W, Area::H);
+    EXPECT_TRUE(v.LogScaleOffered());
+    ParameterEdits fertility(sc, ParameterKind::Fertility);
+    EXPECT_FALSE(CurveView(fertility).LogScaleOffered());
+    int shown = 0;
+    v.Subscribe([&](const CurveViewChange& change) {
+        ++shown;
+        EXPECT_TRUE(change.Axis);
+    });
+    v.SetLogScale(true);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(v.Axis(), (ValueAxis{1e-5, 1, true}));
+    EXPECT_EQ(v.AxisLabels()[0], "0.00001");
+    EXPECT_EQ(v.AxisLabels()[5], "1.00000");
     // 0.0001 stands a fifth up, 0.002 well apart from it, the zero on the
     // bottom line (the hit test's band is 180 pixels from y = 190 up).
-    EXPECT_EQ(e.HitTestPoint(Area::X(1), 190 - 36), int(e.Position(0, 1)));
-    EXPECT_EQ(e.HitTestPoint(Area::X(2), 190 - int(std::lround(180 * std::log10(200.0) / 5))),
+    EXPECT_EQ(v.HitTestPoint(Area::X(1), 190 - 36), int(e.Position(0, 1)));
+    EXPECT_EQ(v.HitTestPoint(Area::X(2), 190 - int(std::lround(180 * std::log10(200.0) / 5))),
               int(e.Position(0, 2)));
-    EXPECT_EQ(e.HitTestPoint(Area::X(0), 190), int(e.Position(0, 0)));
+    EXPECT_EQ(v.HitTestPoint(Area::X(0), 190), int(e.Position(0, 0)));
     // Dragging on the log scale: a decade per 36 pixels.
-    e.Press(Area::X(1), 190 - 36);
-    e.Move(190 - 72);
+    v.Press(Area::X(1), 190 - 36);
+    v.Move(190 - 72);
     EXPECT_NEAR(e.Value(0, 1), 0.001, 1e-12);
     // Above the top: the axis grows a decade, but a rate stays below 2/n.
-    e.Move(10 - 36);
+    v.Move(10 - 36);
     EXPECT_NEAR(e.Value(0, 1), 2.0 / 5 - 0.0000001, 1e-12);
-    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 1);
-    e.Release();
-    e.SetLogScale(false);
-    EXPECT_EQ(e.Axis(), (ValueAxis{0, 2.0 / 5 - 0.0000001, false}));
+    EXPECT_DOUBLE_EQ(v.ScaleMaximum(), 1);
+    v.Release();
+    v.SetLogScale(false);
+    EXPECT_EQ(v.Axis(), (ValueAxis{0, 2.0 / 5 - 0.0000001, false}));
 }
 
 TEST_F(EditorViewTest, TransitionRatesCannotBeDraggedAboveOne) {
     Scenario sc = test::EmptyScenario(5, 4, 2, 2);
     std::fill(sc.TransitionRates.begin(), sc.TransitionRates.end(), 0.4);
-    ParameterEditor e(sc, ParameterKind::Transit);
-    e.SetAreaSize(Area::W, Area::H);
-    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 0.5);
-    e.Press(Area::X(0), Area::H - 10 - int(std::lround(0.4 / 0.5 * 180)));
+    ParameterEdits e(sc, ParameterKind::Transit);
+    CurveView v(e);
+    v.SetAreaSize(Area::W, Area::H);
+    EXPECT_DOUBLE_EQ(v.ScaleMaximum(), 0.5);
+    v.Press(Area::X(0), Area::H - 10 - int(std::lround(0.4 / 0.5 * 180)));
     ASSERT_NE(e.SelectedPoint(), -1);
-    e.Move(-5000);
+    v.Move(-5000);
     EXPECT_DOUBLE_EQ(e.Value(0, 0), 1);
-    EXPECT_DOUBLE_EQ(e.ScaleMaximum(), 1);
+    EXPECT_DOUBLE_EQ(v.ScaleMaximum(), 1);
 }
 
 TEST_F(EditorViewTest, TheFirstViewShowsWhereTheCurveIs) {
@@ -112,15 +114,15 @@ TEST_F(EditorViewTest, TheFirstViewShowsWhereTheCurveIs) {
         for (int a = c.firstNonZero; a >= 0 && a <= c.lastNonZero; ++a)
             sc.FertilityRates[FertilityPosition(d, 0, 1, a)] = 0.05;  // a later period counts too
         sc.FertilityRates[FertilityPosition(d, 1, 0, 0)] = 0.05;      // another state does not
-        const ParameterEditor e(sc, ParameterKind::Fertility);
-        EXPECT_EQ(e.FirstVisibleAge(), c.expected) << c.A << " " << c.firstNonZero;
+        ParameterEdits e(sc, ParameterKind::Fertility);
+        EXPECT_EQ(CurveView(e).FirstVisibleAge(), c.expected) << c.A << " " << c.firstNonZero;
     }
 }
 
 TEST_F(EditorViewTest, PeriodListAndValueGridTitle) {
     Scenario sc = test::EmptyScenario(5, 4, 2, 3);
     sc.Header.StateNames = {"Capital", "Coast"};
-    ParameterEditor e(sc, ParameterKind::Mortality);
+    ParameterEdits e(sc, ParameterKind::Mortality);
     const std::vector<EditorItem> periods = {
         {"1990 - 1995", 1990}, {"1995 - 2000", 1995}, {"2000 - 2005", 2000}};
     EXPECT_EQ(e.PeriodItems(), periods);
@@ -128,9 +130,9 @@ TEST_F(EditorViewTest, PeriodListAndValueGridTitle) {
     e.SelectSex(1);
     e.ScrollPeriod(1995);
     EXPECT_EQ(e.CurveForValueGrid().Title, "Mortality \u2014 Capital, females, 1995 - 2000");
-    EXPECT_EQ(ParameterEditor(sc, ParameterKind::Fertility).ValueGridTitle(),
+    EXPECT_EQ(ParameterEdits(sc, ParameterKind::Fertility).ValueGridTitle(),
               "Fertility \u2014 Capital, 1990 - 1995");
-    EXPECT_EQ(ParameterEditor(sc, ParameterKind::Transit).ValueGridTitle(),
+    EXPECT_EQ(ParameterEdits(sc, ParameterKind::Transit).ValueGridTitle(),
               "Transitions \u2014 Capital -> Coast, males, 1990 - 1995");
 }
 
@@ -147,7 +149,7 @@ TEST_F(EditorViewTest, PeriodListLogScaleAndTheFirstView) {
     dialog.show();
     // The age scroll bar opens at the curve.
     EXPECT_EQ(Child<QScrollBar>(&dialog, "ValuesScroller")->value(), 15);
-    EXPECT_EQ(dialog.Editor().FirstVisibleAge(), 15);
+    EXPECT_EQ(dialog.View().FirstVisibleAge(), 15);
     // The period list and the scroll bar stay in step.
     auto* list = Child<QComboBox>(&dialog, "PeriodsList");
     auto* periods = Child<QScrollBar>(&dialog, "PeriodsScroller");
@@ -156,7 +158,7 @@ TEST_F(EditorViewTest, PeriodListLogScaleAndTheFirstView) {
     EXPECT_EQ(list->currentIndex(), 0);
     list->setCurrentIndex(2);
     EXPECT_EQ(periods->value(), 1992);
-    EXPECT_EQ(dialog.Editor().CurrentPeriod(), 2);
+    EXPECT_EQ(dialog.Edits().CurrentPeriod(), 2);
     EXPECT_EQ(Child<QLabel>(&dialog, "Years")->text(), "1992 - 1993");
     periods->setValue(1991);
     EXPECT_EQ(list->currentIndex(), 1);
@@ -172,7 +174,7 @@ TEST_F(EditorViewTest, PeriodListLogScaleAndTheFirstView) {
     EXPECT_FALSE(log->isChecked());
     const QImage linear = mortality.Curves()->Image().copy();
     log->click();
-    EXPECT_TRUE(mortality.Editor().LogScale());
+    EXPECT_TRUE(mortality.View().LogScale());
     EXPECT_NE(mortality.Curves()->Image(), linear);
     QList<QLabel*> axis = mortality.findChildren<QLabel*>(QStringLiteral("YLabel"));
     std::sort(axis.begin(), axis.end(), [](QLabel* a, QLabel* b) { return a->y() > b->y(); });

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "number_symbols.h"
-#include "parameter_editor.h"
+#include "parameter_edits.h"
 #include "run_program.h"
 #include "scenario_file.h"
 #include "schedule_change_cases.h"
@@ -42,7 +42,7 @@ bool SentenceCanSayIt(const test::ChangeCase& c) {
 }
 
 // The case as the copy sentence says it, with "a".
-void SayWithTheSentence(ParameterEditor& sentence, const test::ChangeCase& c) {
+void SayWithTheSentence(ParameterEdits& sentence, const test::ChangeCase& c) {
     if (One(c.State))
         sentence.SelectItem(std::stoi(c.State) - 1);
     else
@@ -51,7 +51,7 @@ void SayWithTheSentence(ParameterEditor& sentence, const test::ChangeCase& c) {
         if (One(c.Sex))
             sentence.SelectSex(std::string(c.Sex) == "m" ? 0 : 1);
         else
-            sentence.SelectTargetSex(ParameterEditor::kBothSexes);
+            sentence.SelectTargetSex(ParameterEdits::kBothSexes);
     }
     sentence.SelectCopyAll(true);
 }
@@ -65,7 +65,7 @@ TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
     for (const test::ChangeCase& c : test::kChangeCases) {
         SCOPED_TRACE(test::CaseName(c));
         const ScheduleKind kind = test::KindOf(c);
-        ParameterEditor editor(scenario, ParameterKindOf(kind));
+        ParameterEdits editor(scenario, ParameterKindOf(kind));
         const bool changed = editor.ChangeByPercentage(test::ScopeOf(c, scenario), test::PercentOf(c));
 
         const std::string out = folder / "out.roz";
@@ -74,7 +74,7 @@ TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
             args.push_back(arg);
         const test::ProgramRun run = test::RunProgram(ROZ_CLI, args, folder);
         if (SentenceCanSayIt(c)) {
-            ParameterEditor sentence(scenario, ParameterKindOf(kind));
+            ParameterEdits sentence(scenario, ParameterKindOf(kind));
             SayWithTheSentence(sentence, c);
             EXPECT_EQ(sentence.ApplyCopyOrChange(CopyCommand::ChangeAllYears, test::PercentOf(c)), changed);
             EXPECT_EQ(sentence.WorkingValues(), editor.WorkingValues());
@@ -111,7 +111,7 @@ TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
 TEST(ScheduleChangeCli, TheSentencesAIsRefusedWithTheGridsMessage) {
     Scenario scenario;
     ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", scenario).Ok);
-    ParameterEditor editor(scenario, ParameterKind::Fertility);
+    ParameterEdits editor(scenario, ParameterKind::Fertility);
     editor.SelectCopyAll(true);
     EXPECT_FALSE(editor.ApplyCopyOrChange(CopyCommand::ChangeAllYears, -150));
     ASSERT_TRUE(editor.ChangeRefusal());

@@ -7,10 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPixmap>
-#include <QScreen>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -20,22 +17,12 @@
 #include "number_text.h"
 #include "parameter_editor_dialog.h"
 #include "population_grid_dialog.h"
+#include "screenshots.h"
 #include "value_grid_dialog.h"
 
-namespace {
+using roz::test::SaveScreenshot;
 
-void Save(QWidget& window, const QString& path) {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    if (shot.isNull() || shot.width() < 10)
-        shot = window.grab();
-    if (!shot.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-}
+namespace {
 
 // The mortality curve of the first state, males, first period, as the
 // parameter editor hands it over.
@@ -57,11 +44,11 @@ roz::CurveForGrid FirstMortalityCurve(const roz::Scenario& s) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: roz_editors_screenshots OUTPUT_PREFIX SCENARIO.roz\n");
+    const std::optional<QString> shotPrefix =
+        roz::test::ScreenshotPrefix(argc, argv, "roz_editors_screenshots OUTPUT_PREFIX SCENARIO.roz");
+    if (!shotPrefix)
         return 2;
-    }
-    const QString prefix = QString::fromLocal8Bit(argv[1]);
+    const QString prefix = *shotPrefix;
     roz::MainWindow window;
     window.StartUp();
     if (auto* start = window.findChild<roz::StartDialog*>())
@@ -72,13 +59,13 @@ int main(int argc, char* argv[]) {
         roz::ValueGridDialog grid(FirstMortalityCurve(window.Document().Data()), &window);
         roz::CentreWindow(&grid);
         grid.show();
-        Save(window, prefix + "-values.png");
+        SaveScreenshot(window, prefix + "-values.png");
     }
     {
         roz::PopulationGridDialog grid(window.Document().Data(), &window);
         roz::CentreWindow(&grid);
         grid.show();
-        Save(window, prefix + "-population.png");
+        SaveScreenshot(window, prefix + "-population.png");
         // The current cell at the last age group of the last row, with a
         // number typed: the label columns stay over the scrolled values.
         if (auto* view = grid.findChild<QTableView*>("PopGrid")) {
@@ -89,11 +76,11 @@ int main(int argc, char* argv[]) {
                 QApplication::sendEvent(view, &key);
             }
         }
-        Save(window, prefix + "-population-scrolled.png");
+        SaveScreenshot(window, prefix + "-population-scrolled.png");
         // Escape over the typed cell's grid: the question, answered Cancel
         // once it is photographed, and the grid stays.
         QTimer::singleShot(300, [&window, &grid, prefix] {
-            Save(window, prefix + "-population-discard.png");
+            SaveScreenshot(window, prefix + "-population-discard.png");
             if (QWidget* box = QApplication::activeModalWidget(); box && box != &grid)
                 QMetaObject::invokeMethod(box, "reject");
         });
@@ -107,11 +94,11 @@ int main(int argc, char* argv[]) {
         roz::ParameterEditorDialog editor(&window, window.Document().Data(), roz::ParameterKind::Mortality);
         roz::CentreWindow(&editor);
         editor.show();
-        Save(window, prefix + "-editor.png");
-        roz::ValueGridDialog grid(editor.Editor().CurveForValueGrid(), &editor);
+        SaveScreenshot(window, prefix + "-editor.png");
+        roz::ValueGridDialog grid(editor.Edits().CurveForValueGrid(), &editor);
         roz::PlaceBeside(&grid, &editor);
         grid.show();
-        Save(window, prefix + "-editor-values.png");
+        SaveScreenshot(window, prefix + "-editor-values.png");
     }
     window.Document().MarkSaved();
     return 0;

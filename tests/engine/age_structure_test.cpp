@@ -16,6 +16,8 @@
 namespace roz {
 namespace {
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
 TEST(AgeStructure, FiveYearGroupsSplitNothing) {
     // 0-4 … 60-64 hold 10 each (13 groups), 65+ holds 30.
     std::vector<double> persons(14, 10.0);
@@ -122,6 +124,60 @@ TEST(AgeStructure, MeasureOfOneShapeGivesTheSameBits) {
             }
         }
     EXPECT_GT(measured, 1000);  // most populations have a median
+}
+
+// Populations measured side by side get the values each gets alone, to the
+// last bit, whatever their neighbours: ordinary, empty, awkward cells, a
+// median in the first or the last closed group, at a group's end or none.
+TEST(AgeStructure, PopulationsSideBySideGetTheirOwnBits) {
+    std::mt19937_64 random(2024);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double awkward[] = {
+        0.0,   -3.0,  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+        1e308, 5e-324};
+    auto bits = [](const std::optional<double>& v) {
+        return v ? std::bit_cast<std::uint64_t>(*v) : std::bit_cast<std::uint64_t>(kNaN);
+    };
+    int medians = 0;
+    for (const int n : {1, 5, 10, 30, 70})
+        for (const int groups : {1, 2, 4, 13, 14, 16, 21, 101})
+            for (const std::size_t lanes :
+                 {AgeStructureMeasure::kLaneBlock, 3 * AgeStructureMeasure::kLaneBlock}) {
+                AgeStructureMeasure measure(n, groups);
+                const std::size_t g = std::size_t(groups);
+                std::vector<double> side(g * lanes);
+                for (std::size_t l = 0; l < lanes; ++l) {
+                    // 0 ordinary, 1 awkward cells, 2 empty, 3 young, 4 old, 5 whole
+                    // numbers, whose cumulated sum often meets half of the total
+                    const int kind = int(l % 6);
+                    for (std::size_t a = 0; a < g; ++a) {
+                        double v = kind == 5 ? double(random() % 4) : 1e5 * unit(random);
+                        if (kind == 1 && unit(random) < 0.3)
+                            v = awkward[random() % 6];
+                        if (kind == 2)
+                            v = 0;
+                        if (kind == 3 && a > 0)
+                            v = unit(random);
+                        if (kind == 4 && a + 2 < g)
+                            v = unit(random);
+                        side[a * lanes + l] = v;
+                    }
+                }
+                std::vector<double> old(lanes), median(lanes);
+                measure.OldDependencyAndMedian(side.data(), lanes, old.data(), median.data());
+                for (std::size_t l = 0; l < lanes; ++l) {
+                    std::vector<double> persons(g);
+                    for (std::size_t a = 0; a < g; ++a)
+                        persons[a] = side[a * lanes + l];
+                    const AgeStructure alone = measure(persons);
+                    SCOPED_TRACE(testing::Message()
+                                 << "n = " << n << ", groups = " << groups << ", lane " << l);
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(old[l]), bits(alone.OldDependency));
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(median[l]), bits(alone.MedianAge));
+                    medians += alone.MedianAge.has_value();
+                }
+            }
+    EXPECT_GT(medians, 200);
 }
 
 }  // namespace

@@ -101,11 +101,15 @@ TEST_F(AtomicReplace, InPlaceRewriteOnlyWhenAllowed) {
     GiveToUnprivileged(path);
     ::chmod(path.c_str(), 0644);
     ::chmod(locked.c_str(), 0555);
+    // Refused when the caller says so and when it says nothing.
     EXPECT_EQ(RunInChild([&]() -> std::string {
-                  const FileResult r =
+                  const FileResult asked =
                       WriteFileAtomically(path, "new version", nullptr, InPlaceRewrite::Refuse);
-                  if (r.Ok || r.Error != FileError::InPlaceOnly)
+                  if (asked.Ok || asked.Error != FileError::InPlaceOnly)
                       return "not refused as in place only";
+                  const FileResult unsaid = WriteFileAtomically(path, "new version");
+                  if (unsaid.Ok || unsaid.Error != FileError::InPlaceOnly)
+                      return "not refused by default";
                   return Content(path) == "old version" ? "" : "the file was changed: " + Content(path);
               }),
               "");

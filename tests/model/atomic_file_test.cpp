@@ -236,7 +236,7 @@ TEST_F(AtomicFile, RewritesAWritableFileInAFolderTheUserMayNotWrite) {
     ::chmod(locked.c_str(), 0555);
     const ino_t before = Inode(path);
     EXPECT_EQ(RunInChild([&]() -> std::string {
-                  if (!WriteFileAtomically(path, "shorter").Ok)
+                  if (!WriteFileAtomically(path, "shorter", nullptr, InPlaceRewrite::Allow).Ok)
                       return "the in-place write failed";
                   return Content(path) == "shorter" ? "" : "content: " + Content(path);
               }),
@@ -428,7 +428,7 @@ TEST_F(AtomicFile, FullDiskKeepsTheOldFile) {
             // reserved first, so the old content survives there too.
             GiveToUnprivileged(path);
             return RunInChild([&]() -> std::string {
-                const FileResult r = WriteFileAtomically(path, large);
+                const FileResult r = WriteFileAtomically(path, large, nullptr, InPlaceRewrite::Allow);
                 if (r.Ok || r.Reason != SystemReason(ENOSPC))
                     return "in place: not refused for a full disk: " + r.Reason;
                 return Content(path) == old ? "" : "in place: the old file was changed";

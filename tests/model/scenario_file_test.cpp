@@ -672,9 +672,12 @@ TEST_F(ScenarioSave, ReadOnlyFolderRewritesAWritableFileAndRefusesAReadOnlyOne) 
     test::GiveToUnprivileged(target_);
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    // Writable: no temporary can be made beside it, so it is rewritten in place.
+    // Writable: no temporary can be made beside it, so it is rewritten in
+    // place when the caller allows it.
     EXPECT_EQ(test::RunInChild([&] {
-                  return WriteScenarioFile(target_, TwoStateScenario()).Ok ? "" : "the write failed";
+                  return WriteScenarioFile(target_, TwoStateScenario(), nullptr, InPlaceRewrite::Allow).Ok
+                             ? ""
+                             : "the write failed";
               }),
               "");
     EXPECT_EQ(Content(), ScenarioFileText(TwoStateScenario()));

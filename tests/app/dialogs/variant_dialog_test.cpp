@@ -16,9 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "example_dialog_test.h"
 #include "main_window.h"
-#include "scenario_file.h"
-#include "scenario_projection.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
 #include "widget_helpers.h"
@@ -28,19 +27,7 @@ namespace {
 
 using test::Child;
 
-class VariantDialogTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc_).Ok);
-    }
-    static void Press(QWidget& dialog, const char* button) {
-        QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
-    }
-
-    test::SeparatorGuard guard_{'.', ','};
-    test::ScriptedPrompts prompts_;
-    Scenario sc_;
-};
+class VariantDialogTest : public test::ExampleDialogTest {};
 
 TEST_F(VariantDialogTest, TheBoxesAndTheNoteFollowTheChoices) {
     VariantDialog dialog(nullptr, sc_);

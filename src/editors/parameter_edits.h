@@ -1,34 +1,37 @@
 #pragma once
-// The parameter editor: one of the four parameter arrays (fertility,
-// mortality, net migration, transitions) edited as curves over age, one
-// state (or pair of states), sex and period at a time.
+// The parameter editor's commands: one of the four parameter arrays
+// (fertility, mortality, net migration, transitions) edited as curves over
+// age, one state (or pair of states), sex and period at a time.
 //
-// The editor works on a private copy of the whole array (WorkingValues) and
-// keeps a one-step undo copy. For fertility and mortality it reruns the
-// projection on its copy after each finished edit, so that the two summary
-// indicators it shows — the selected state's and the whole population's —
-// follow the edit: a total fertility rate weighted by the women the edited
-// fertility itself produces, a life expectancy weighted by the population the
-// edited mortality leaves. The scenario is not touched until WriteBack.
+// The commands work on a private copy of the whole array (WorkingValues) and
+// keep a one-step undo copy. For fertility and mortality they rerun the
+// projection on the copy after each finished edit, so that the two summary
+// indicators — the selected state's and the whole population's — follow the
+// edit: a total fertility rate weighted by the women the edited fertility
+// itself produces, a life expectancy weighted by the population the edited
+// mortality leaves. The scenario is not touched: the window hands the copy
+// to the document as one edit when the user confirms.
 //
-// This class holds the state and every command; the window only wires its
-// widgets to it and draws what it describes (DrawEditorCurves). It knows the
-// curve area's size in pixels because the mouse commands work in them.
+// Every command that changes something sends one notice naming what it
+// changed (EditorChanges); the curve view and the window follow it. What
+// the curves look like in pixels — the axis, the visible age groups, the
+// mouse — is the CurveView's.
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "editor_change.h"
 #include "indicator_text.h"
 #include "parameter_kind.h"
 #include "projection.h"
 #include "scenario.h"
 #include "schedule_change.h"
-#include "value_axis.h"
 
 namespace roz {
 
@@ -56,17 +59,17 @@ enum class CopyTargetStates { Current, Selected, All };
 // The number of cells of the kind's array.
 std::size_t ParameterCellCount(const Dimensions& d, ParameterKind kind);
 
-class ParameterEditor {
+class ParameterEdits {
   public:
-    static constexpr int kMaxVisiblePoints = 20;
-    static constexpr int kLineWidth = 2;  // pixels, every curve
+    using Listener = std::function<void(EditorChanges)>;
 
-    // Opens the editor on the kind's array of `scenario`, which must stay
-    // alive and unchanged while the editor exists: copies the array, builds
-    // the state list, runs the editor's projection (fertility and
-    // mortality), sets the value axis and selects the first state or pair,
-    // males, the first period and the first age group.
-    ParameterEditor(const Scenario& scenario, ParameterKind kind);
+    // Opens the commands on the kind's array of `scenario`, which must stay
+    // alive and unchanged while they exist: copies the array, builds the
+    // state list, runs the editor's projection (fertility and mortality) and
+    // selects the first state or pair, males and the first period.
+    ParameterEdits(const Scenario& scenario, ParameterKind kind);
+    ParameterEdits(const ParameterEdits&) = delete;
+    ParameterEdits& operator=(const ParameterEdits&) = delete;
 
     ParameterKind Kind() const { return kind_; }
     const Dimensions& Dims() const { return d_; }
@@ -75,6 +78,13 @@ class ParameterEditor {
     const char* Caption() const { return ParameterCaption(kind_); }
     const char* TotalIndicatorName() const;  // "Total Population TFR", …
     const char* StateIndicatorName() const;  // "Current State TFR", …
+
+    // ----- The notice -----
+    // Listeners are told once after every command that changed something,
+    // in the order they subscribed; Unsubscribe takes the number Subscribe
+    // returned.
+    int Subscribe(Listener listener);
+    void Unsubscribe(int subscription);
 
     // ----- Data -----
     const std::vector<double>& WorkingValues() const { return working_; }
@@ -91,7 +101,7 @@ class ParameterEditor {
     // of a state with itself left out). The target list is built alike.
     const std::vector<EditorItem>& StateItems() const { return items_; }
     int SelectedItem() const { return selected_; }  // −1: none
-    void SelectItem(int index);                     // axis, curves, indicators
+    void SelectItem(int index);                     // curves, axis range, indicators
     int Sex() const { return sex_; }                // 0 males, 1 females
     // Shows that sex and makes it the copies' target sex as well.
     void SelectSex(int sex);
@@ -107,25 +117,17 @@ class ParameterEditor {
     // later period), within the bar's range.
     int SnapPeriodValue(int value) const;
     // A new scroll value: when it is the start of a period that period is
-    // shown (curves, years text, indicators); otherwise nothing changes. The
-    // window puts the bar to SnapPeriodValue(value), which shows the period.
+    // shown (curves, indicators; the value axis spans every period and stays);
+    // otherwise nothing changes. The window puts the bar to
+    // SnapPeriodValue(value), which shows the period.
     void ScrollPeriod(int value);
     std::string YearsText() const;  // "1990 - 1995"
     // The period list beside the scroll bar: every period as the years text
     // shows it, carrying its first year.
     std::vector<EditorItem> PeriodItems() const;
 
-    // The age scroll bar, shown only when there are more than 20 age groups.
-    // It opens where the curve is: at the first age group with a value other
-    // than 0 in any period of the selection, unless every such value is
-    // visible from age group 0 already.
-    int VisiblePoints() const { return visiblePoints_; }
-    bool AgeScrollShown() const { return d_.A > kMaxVisiblePoints; }
-    int AgeScrollMaximum() const { return d_.A - visiblePoints_; }
-    int FirstVisibleAge() const { return firstAge_; }
-    void ScrollAges(int first);  // curves; the labels follow
-    // The labels of the visible age groups, first visible one first.
-    std::vector<std::string> VisibleAgeLabels() const;
+    // The label of age group a, and all A of them.
+    std::string AgeLabel(int a) const;
     std::vector<std::string> AllAgeLabels() const;
 
     // ----- Curves -----
@@ -136,51 +138,26 @@ class ParameterEditor {
     double Value(int p, int a) const;
     std::vector<double> CurrentCurve() const;  // all A values of the current period
 
-    // The value axis of the selection over all periods (UpdateValueScale):
-    // fertility and mortality 0 to the largest value, migration the smallest
-    // to the largest, transitions 0 to the next nice maximum above the
-    // largest rate but at most 1. While a point is dragged above the axis
-    // top the axis grows to the next nice maximum above it.
-    void UpdateValueScale();
-    double ScaleMinimum() const { return scaleMin_; }
-    double ScaleMaximum() const { return scaleMax_; }
-    ValueAxis Axis() const { return {scaleMin_, scaleMax_, logScale_}; }
-    // Mortality can be shown on a logarithmic axis of five decades.
-    bool LogScaleOffered() const { return kind_ == ParameterKind::Mortality; }
-    bool LogScale() const { return logScale_; }
-    void SetLogScale(bool on);  // axis and curves
-    // The six axis labels, bottom first.
-    const std::array<std::string, 6>& AxisLabels() const { return axisLabels_; }
+    // ----- Dragging a point -----
+    // A drag grabs one cell of the current curve (GrabPoint, on the press),
+    // moves it to new values (DragTo) and ends with ReleasePoint. The first
+    // move takes the undo snapshot.
+    void GrabPoint(std::size_t cell);
+    int SelectedPoint() const { return selectedPoint_; }  // the grabbed cell, or −1
+    bool Dragging() const { return dragging_; }           // moved since the grab
+    // The largest value a dragged point may take: 1 for a transition rate,
+    // just below 2/n for a mortality rate, otherwise no limit.
+    double DragLimit() const;
+    // The grabbed cell becomes `value`, held at DragLimit; without a grabbed
+    // cell nothing happens.
+    void DragTo(double value);
+    // Ends a drag, or a press that grabbed nothing: reruns the editor's
+    // projection and refreshes the indicators.
+    void ReleasePoint();
 
-    // The curve area's size in pixels (W × H).
-    void SetAreaSize(int width, int height);
-    int AreaWidth() const { return width_; }
-    int AreaHeight() const { return height_; }
-
-    // Counts every redrawing of the curves the commands asked for; the
-    // window redraws its picture when it changed.
-    unsigned RedrawCount() const { return redraws_; }
-    void RedrawCurves() { ++redraws_; }
-
-    // ----- Mouse -----
-    // The position of the current period's visible point within 10 pixels of
-    // (x, y), or −1.
-    int HitTestPoint(int x, int y) const;
-    // The value at height y on the current axis; above the band the axis
-    // continues. A drag reads the heights on the axis it started on.
-    double PixelToValue(int y) const;
-    int SelectedPoint() const { return selectedPoint_; }
-    bool Dragging() const { return dragging_; }
-    void Press(int x, int y);  // grabs the point under the mouse, if any
-    void Move(int y);          // drags the grabbed point
-    void Release();            // ends a drag; reruns and refreshes the indicators
-
-    // ----- Undo, projection, indicators -----
-    void TakeUndoSnapshot();
-    void RestoreUndoSnapshot();  // "&Undo"
+    // ----- Undo and indicators -----
+    void RestoreUndoSnapshot();  // "&Undo": the values, not the editor's projection
     bool UndoEnabled() const { return undoEnabled_; }
-    void RerunEditorProjection();
-    void UpdateIndicators();
     const IndicatorText& TotalIndicator() const { return totalIndicator_; }
     const IndicatorText& StateIndicator() const { return stateIndicator_; }
 
@@ -229,7 +206,7 @@ class ParameterEditor {
     // For transitions the scope's state is the origin. Refused when a result
     // fails the value grid's limits: nothing changes, no snapshot is taken,
     // and the refusal stays until the next command. Otherwise one snapshot,
-    // then the axis, the curves, the editor's projection and the indicators.
+    // then the editor's projection and the indicators.
     bool ChangeByPercentage(const ScheduleScope& target, double r,
                             const std::optional<ScheduleSource>& source = std::nullopt);
     // "b" on any scope of schedules (the engine's CopyShapeWithIncrease from
@@ -260,24 +237,28 @@ class ParameterEditor {
     std::vector<EditorItem> InterpolationToItems(int fromYear) const;
     // Fills the periods strictly between the two by straight lines, every age
     // group of the selection. Years that are no period start are ignored.
+    // The interpolated values lie within the two periods', and the value axis
+    // stays as it is.
     void Interpolate(int fromYear, int toYear);
 
     // ----- Value grid -----
     CurveForGrid CurveForValueGrid() const;
     // What the value grid edits: "Mortality — Capital, females, 1990 - 1995".
     std::string ValueGridTitle() const;
-    // Values back from the grid become the current curve (age group 0
-    // first; values that are not finite are left out).
+    // Values back from the grid (typed or fitted) become the current curve
+    // (age group 0 first; values that are not finite are left out).
     void ApplyGridValues(const std::vector<double>& values);
 
   private:
     int ItemNumber(int index) const;
-    double UpperLimit() const;
-    void OpenAtTheCurve();
     double SexPopulation(int p, int x) const;
+    void TakeUndoSnapshot();
+    void RerunEditorProjection();
+    void UpdateIndicators();
     // Takes a computed change: one snapshot, the new values and the
     // refreshing; or, refused, keeps the refusal and changes nothing.
     bool TakeChange(ScheduleChange change);
+    void Notify(EditorChanges changes) const;
 
     const Scenario& scenario_;
     ParameterKind kind_;
@@ -295,17 +276,6 @@ class ParameterEditor {
     int selected_ = -1;
     int sex_ = 0;
     int period_ = 0;
-    int firstAge_ = 0;
-    int visiblePoints_ = 0;
-
-    double scaleMin_ = 0;
-    double scaleMax_ = 0;
-    bool logScale_ = false;
-    ValueAxis dragAxis_;
-    std::array<std::string, 6> axisLabels_;
-    int width_ = 533;
-    int height_ = 200;
-    unsigned redraws_ = 0;
 
     int selectedPoint_ = -1;
     bool dragging_ = false;
@@ -318,6 +288,9 @@ class ParameterEditor {
     int targetItem_ = -1;
     int targetSex_ = 0;
     std::optional<ScheduleRefusal> changeRefusal_;
+
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextSubscription_ = 0;
 };
 
 }  // namespace roz

@@ -8,54 +8,54 @@
 
 #include "number_symbols.h"
 #include "number_text.h"
-#include "parameter_editor.h"
+#include "parameter_edits.h"
 #include "value_grid_form.h"
 
 namespace roz {
 
-void ParameterEditor::SelectTargetStates(CopyTargetStates states) {
+void ParameterEdits::SelectTargetStates(CopyTargetStates states) {
     targetStates_ = states;
     targetItem_ = states == CopyTargetStates::Selected ? selected_ : -1;
 }
 
-void ParameterEditor::SelectIntoSelected(bool selectedStates) {
+void ParameterEdits::SelectIntoSelected(bool selectedStates) {
     SelectTargetStates(selectedStates ? CopyTargetStates::Selected : CopyTargetStates::Current);
 }
 
-void ParameterEditor::SelectTargetItem(int index) {
+void ParameterEdits::SelectTargetItem(int index) {
     targetItem_ = IntoSelected() && index >= 0 && std::size_t(index) < items_.size() ? index : -1;
 }
 
-const char* ParameterEditor::AllStatesCaption() const {
+const char* ParameterEdits::AllStatesCaption() const {
     return kind_ == ParameterKind::Transit ? "all pairs" : "all states";
 }
 
-void ParameterEditor::SelectTargetSex(int sex) {
+void ParameterEdits::SelectTargetSex(int sex) {
     targetSex_ = sex == 1 || sex == kBothSexes ? sex : 0;
 }
 
-bool ParameterEditor::CopyReachesMany() const {
+bool ParameterEdits::CopyReachesMany() const {
     return targetStates_ == CopyTargetStates::All || (HasSex() && targetSex_ == kBothSexes);
 }
 
-std::optional<ScheduleSource> ParameterEditor::CopySource() const {
+std::optional<ScheduleSource> ParameterEdits::CopySource() const {
     if (CopyReachesMany())
         return std::nullopt;
     return ShownSource();
 }
 
-std::optional<double> ParameterEditor::ReadPercentage(std::string_view text) {
+std::optional<double> ParameterEdits::ReadPercentage(std::string_view text) {
     double value = 0;
     if (!ParseNumber(text, DecimalSeparator(), value) || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-std::string ParameterEditor::InitialPercentageText() {
+std::string ParameterEdits::InitialPercentageText() {
     return std::string("0") + DecimalSeparator() + "0";
 }
 
-ScheduleScope ParameterEditor::CopyTargetScope() const {
+ScheduleScope ParameterEdits::CopyTargetScope() const {
     ScheduleScope scope;
     if (HasSex() && targetSex_ != kBothSexes)
         scope.Sex = targetSex_;
@@ -71,14 +71,14 @@ ScheduleScope ParameterEditor::CopyTargetScope() const {
     return scope;
 }
 
-ScheduleSource ParameterEditor::ShownSource() const {
+ScheduleSource ParameterEdits::ShownSource() const {
     const int number = std::max(0, ItemNumber(selected_));
     if (kind_ == ParameterKind::Transit && d_.S > 0)
         return {number / d_.S, number % d_.S, HasSex() ? sex_ : 0};
     return {number, -1, HasSex() ? sex_ : 0};
 }
 
-std::optional<ScheduleMessage> ParameterEditor::ChangeRefusalMessage() const {
+std::optional<ScheduleMessage> ParameterEdits::ChangeRefusalMessage() const {
     if (!changeRefusal_)
         return std::nullopt;
     ScheduleMessage message = changeRefusal_->Message;
@@ -88,34 +88,33 @@ std::optional<ScheduleMessage> ParameterEditor::ChangeRefusalMessage() const {
     return message;
 }
 
-bool ParameterEditor::TakeChange(ScheduleChange change) {
+bool ParameterEdits::TakeChange(ScheduleChange change) {
     if (!change.Ok()) {
         changeRefusal_ = std::move(change.Refusal);
         return false;
     }
     TakeUndoSnapshot();
     working_ = std::move(change.Values);
-    UpdateValueScale();
-    RedrawCurves();
     RerunEditorProjection();
     UpdateIndicators();
+    Notify(EditorPart::Curves | EditorPart::AxisRange | EditorPart::Indicators | EditorPart::Undo);
     return true;
 }
 
-bool ParameterEditor::ChangeByPercentage(const ScheduleScope& target, double r,
-                                         const std::optional<ScheduleSource>& source) {
+bool ParameterEdits::ChangeByPercentage(const ScheduleScope& target, double r,
+                                        const std::optional<ScheduleSource>& source) {
     changeRefusal_.reset();
     return TakeChange(roz::ChangeByPercentage(d_, ScheduleKindOf(kind_), working_, target, r, source));
 }
 
-bool ParameterEditor::CopyShapeWithIncrease(const ScheduleScope& target, double r,
-                                            const std::optional<ScheduleSource>& source) {
+bool ParameterEdits::CopyShapeWithIncrease(const ScheduleScope& target, double r,
+                                           const std::optional<ScheduleSource>& source) {
     changeRefusal_.reset();
     return TakeChange(
         roz::CopyShapeWithIncrease(d_, ScheduleKindOf(kind_), working_, target, period_, r, source));
 }
 
-bool ParameterEditor::ApplyCopyOrChange(CopyCommand command, double r) {
+bool ParameterEdits::ApplyCopyOrChange(CopyCommand command, double r) {
     changeRefusal_.reset();
     if (selected_ < 0)
         return false;

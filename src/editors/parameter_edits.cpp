@@ -1,12 +1,10 @@
-#include "parameter_editor.h"
+#include "parameter_edits.h"
 
 #include <cmath>
 #include <limits>
 
 #include "curve_for_grid.h"
-#include "curve_geometry.h"
 #include "indicators.h"
-#include "list_items.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "population_totals.h"
@@ -21,7 +19,7 @@ std::string PeriodText(int year, int n) {
 
 }  // namespace
 
-ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
+ParameterEdits::ParameterEdits(const Scenario& scenario, ParameterKind kind)
     : scenario_(scenario), kind_(kind), d_(scenario.Dims()), startYear_(scenario.Header.StartYear) {
     // The state list, or the ordered pairs of states.
     auto name = [&](int s) { return StateName(scenario.Header, s); };
@@ -36,8 +34,6 @@ ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
             items_.push_back({name(s), s});
     }
 
-    visiblePoints_ = std::min(kMaxVisiblePoints, std::max(0, d_.A));
-
     // The private copy, at the array's full size whatever the scenario holds.
     const std::vector<double>& source = ParameterArrayOf(scenario, kind_);
     working_.assign(ParameterCellCount(d_, kind_), 0.0);
@@ -46,64 +42,71 @@ ParameterEditor::ParameterEditor(const Scenario& scenario, ParameterKind kind)
     if (kind_ == ParameterKind::Mortality)
         lifeExpectancy_.assign(d_.LifeExpectancyCells(), 0.0);
     RerunEditorProjection();
-
-    if (!items_.empty()) {
-        SelectItem(0);
-        OpenAtTheCurve();
-    } else {
-        UpdateValueScale();
-        RedrawCurves();
-        UpdateIndicators();
-    }
+    selected_ = items_.empty() ? -1 : 0;
+    UpdateIndicators();
 }
 
-void ParameterEditor::WriteBack(Scenario& scenario) const {
+void ParameterEdits::WriteBack(Scenario& scenario) const {
     ParameterArrayOf(scenario, kind_) = working_;
+}
+
+// ----- The notice -----
+
+int ParameterEdits::Subscribe(Listener listener) {
+    listeners_.emplace_back(nextSubscription_, std::move(listener));
+    return nextSubscription_++;
+}
+
+void ParameterEdits::Unsubscribe(int subscription) {
+    std::erase_if(listeners_, [subscription](const auto& l) { return l.first == subscription; });
+}
+
+void ParameterEdits::Notify(EditorChanges changes) const {
+    for (const auto& [subscription, listener] : listeners_)
+        listener(changes);
 }
 
 // ----- Selection -----
 
-int ParameterEditor::ItemNumber(int index) const {
+int ParameterEdits::ItemNumber(int index) const {
     return index >= 0 && std::size_t(index) < items_.size() ? items_[std::size_t(index)].Number : -1;
 }
 
-void ParameterEditor::SelectItem(int index) {
+void ParameterEdits::SelectItem(int index) {
     selected_ = index >= 0 && std::size_t(index) < items_.size() ? index : -1;
-    UpdateValueScale();
-    RedrawCurves();
     UpdateIndicators();
+    Notify(EditorPart::Curves | EditorPart::AxisRange | EditorPart::Indicators);
 }
 
-void ParameterEditor::SelectSex(int sex) {
+void ParameterEdits::SelectSex(int sex) {
     if (!HasSex())
         return;
     sex_ = sex == 1 ? 1 : 0;
     if (targetSex_ != kBothSexes)
         targetSex_ = sex_;
-    UpdateValueScale();
-    RedrawCurves();
     UpdateIndicators();
+    Notify(EditorPart::Curves | EditorPart::AxisRange | EditorPart::Indicators);
 }
 
-int ParameterEditor::SnapPeriodValue(int value) const {
+int ParameterEdits::SnapPeriodValue(int value) const {
     const int n = PeriodStep();
     const int k = static_cast<int>(std::floor((value - startYear_ + n / 2.0) / n));
     return startYear_ + std::clamp(k, 0, std::max(0, d_.P - 1)) * n;
 }
 
-void ParameterEditor::ScrollPeriod(int value) {
+void ParameterEdits::ScrollPeriod(int value) {
     if (value != SnapPeriodValue(value))
         return;
     period_ = (value - startYear_) / PeriodStep();
-    RedrawCurves();
     UpdateIndicators();
+    Notify(EditorPart::Curves | EditorPart::Indicators);
 }
 
-std::string ParameterEditor::YearsText() const {
+std::string ParameterEdits::YearsText() const {
     return FormatInteger(PeriodValue()) + " - " + FormatInteger(PeriodValue() + d_.n);
 }
 
-std::vector<EditorItem> ParameterEditor::PeriodItems() const {
+std::vector<EditorItem> ParameterEdits::PeriodItems() const {
     std::vector<EditorItem> items;
     for (int p = 0; p < d_.P; ++p) {
         const int year = startYear_ + p * d_.n;
@@ -112,47 +115,20 @@ std::vector<EditorItem> ParameterEditor::PeriodItems() const {
     return items;
 }
 
-// Finland's fertility by single years would otherwise open on ages 0 to 19,
-// a flat line with the curve out of sight.
-void ParameterEditor::OpenAtTheCurve() {
-    if (!AgeScrollShown())
-        return;
-    int first = -1, last = -1;
-    for (int a = 0; a < d_.A; ++a)
-        for (int p = 0; p < d_.P; ++p)
-            if (Value(p, a) != 0) {
-                if (first < 0)
-                    first = a;
-                last = a;
-                break;
-            }
-    if (first < 0 || last < visiblePoints_)
-        return;
-    ScrollAges(first);
+std::string ParameterEdits::AgeLabel(int a) const {
+    return roz::AgeLabel(scenario_.Header, a);
 }
 
-void ParameterEditor::ScrollAges(int first) {
-    firstAge_ = std::clamp(first, 0, std::max(0, AgeScrollMaximum()));
-    RedrawCurves();
-}
-
-std::vector<std::string> ParameterEditor::VisibleAgeLabels() const {
-    std::vector<std::string> labels;
-    for (int i = 0; i < visiblePoints_; ++i)
-        labels.push_back(AgeLabel(scenario_.Header, firstAge_ + i));
-    return labels;
-}
-
-std::vector<std::string> ParameterEditor::AllAgeLabels() const {
+std::vector<std::string> ParameterEdits::AllAgeLabels() const {
     std::vector<std::string> labels;
     for (int a = 0; a < d_.A; ++a)
-        labels.push_back(AgeLabel(scenario_.Header, a));
+        labels.push_back(AgeLabel(a));
     return labels;
 }
 
 // ----- Curves -----
 
-std::size_t ParameterEditor::PositionOf(int item, int sex, int p, int a) const {
+std::size_t ParameterEdits::PositionOf(int item, int sex, int p, int a) const {
     const int number = ItemNumber(item);
     if (number < 0)
         return working_.size();
@@ -168,67 +144,28 @@ std::size_t ParameterEditor::PositionOf(int item, int sex, int p, int a) const {
     return TransitionPosition(d_, p, number / d_.S, number % d_.S, sex, a);
 }
 
-double ParameterEditor::Value(int p, int a) const {
+double ParameterEdits::Value(int p, int a) const {
     const std::size_t k = Position(p, a);
     return k < working_.size() ? working_[k] : 0.0;
 }
 
-std::vector<double> ParameterEditor::CurrentCurve() const {
+std::vector<double> ParameterEdits::CurrentCurve() const {
     std::vector<double> curve;
     for (int a = 0; a < d_.A; ++a)
         curve.push_back(Value(period_, a));
     return curve;
 }
 
-void ParameterEditor::UpdateValueScale() {
-    if (selected_ >= 0) {
-        // Every period of the selected state (or pair) and sex: the axis
-        // stays put while the user moves between periods.
-        const std::size_t base = Position(0, 0);
-        const std::size_t stride = Position(std::min(1, d_.P - 1), 0) - base;
-        const double largest = BlockMaximum(working_, base, 0, stride, d_.P, d_.A);
-        scaleMin_ = 0;
-        scaleMax_ = largest;
-        if (kind_ == ParameterKind::Migration) {
-            scaleMin_ = BlockMinimum(working_, base, 0, stride, d_.P, d_.A);
-            if (scaleMin_ == scaleMax_)
-                scaleMax_ += 1;
-        } else if (kind_ == ParameterKind::Transit) {
-            scaleMax_ = largest > 0 ? std::min(1.0, NiceMaximum(largest)) : 1;
-        } else if (scaleMax_ == 0) {
-            scaleMax_ = 1;
-        }
-        if (logScale_) {
-            const ValueAxis log = LogAxis(largest);
-            scaleMin_ = log.Low;
-            scaleMax_ = log.High;
-        }
-        // A point dragged above the top of the axis it started on.
-        if (dragging_ && selectedPoint_ >= 0 && working_[std::size_t(selectedPoint_)] > dragAxis_.High) {
-            const ValueAxis grown = GrowAxis(dragAxis_, largest);
-            scaleMin_ = std::min(scaleMin_, grown.Low);
-            scaleMax_ = std::max(scaleMax_, grown.High);
-            if (kind_ == ParameterKind::Transit)
-                scaleMax_ = std::min(scaleMax_, 1.0);
-        }
-    } else if (kind_ == ParameterKind::Transit) {
-        scaleMin_ = 0;
-        scaleMax_ = 1;
-    }
-    axisLabels_ = roz::AxisLabels(Axis());
+// ----- Dragging a point -----
+
+void ParameterEdits::GrabPoint(std::size_t cell) {
+    if (cell < working_.size())
+        selectedPoint_ = int(cell);
 }
 
-void ParameterEditor::SetLogScale(bool on) {
-    if (!LogScaleOffered())
-        return;
-    logScale_ = on;
-    UpdateValueScale();
-    RedrawCurves();
-}
-
-// The largest value a dragged point may take: a transition rate is a
-// probability, and a mortality rate of 2/n lets everybody die.
-double ParameterEditor::UpperLimit() const {
+// A transition rate is a probability, and a mortality rate of 2/n lets
+// everybody die.
+double ParameterEdits::DragLimit() const {
     if (kind_ == ParameterKind::Transit)
         return 1;
     if (kind_ == ParameterKind::Mortality && d_.n > 0)
@@ -236,75 +173,42 @@ double ParameterEditor::UpperLimit() const {
     return std::numeric_limits<double>::max();
 }
 
-void ParameterEditor::SetAreaSize(int width, int height) {
-    width_ = std::max(0, width);
-    height_ = std::max(0, height);
-}
-
-// ----- Mouse -----
-
-int ParameterEditor::HitTestPoint(int x, int y) const {
-    if (selected_ < 0)
-        return -1;
-    for (int i = 0; i < visiblePoints_; ++i) {
-        const int a = firstAge_ + i;
-        const int px = PointColumnX(i, width_, visiblePoints_);
-        const int py = height_ - 10 - AxisPixel(Value(period_, a), height_ - 20, Axis());
-        const double dx = px - x, dy = py - y;
-        if (std::sqrt(dx * dx + dy * dy) <= 10) {
-            const std::size_t k = Position(period_, a);
-            return k < working_.size() ? int(k) : -1;
-        }
-    }
-    return -1;
-}
-
-double ParameterEditor::PixelToValue(int y) const {
-    return std::min(AxisValue(y, height_, dragging_ ? dragAxis_ : Axis()), UpperLimit());
-}
-
-void ParameterEditor::Press(int x, int y) {
-    const int hit = HitTestPoint(x, y);
-    if (hit >= 0)
-        selectedPoint_ = hit;
-}
-
-void ParameterEditor::Move(int y) {
+void ParameterEdits::DragTo(double value) {
     if (selectedPoint_ < 0 || std::size_t(selectedPoint_) >= working_.size())
         return;
+    EditorChanges changes = EditorPart::Curves | EditorPart::AxisRange;
     if (!dragging_) {
-        dragAxis_ = Axis();
         dragging_ = true;
         TakeUndoSnapshot();
+        changes = changes | EditorPart::Undo;
     }
-    const double value = PixelToValue(y);
-    working_[std::size_t(selectedPoint_)] = value;
-    UpdateValueScale();
-    RedrawCurves();
+    working_[std::size_t(selectedPoint_)] = std::min(value, DragLimit());
+    Notify(changes);
 }
 
-void ParameterEditor::Release() {
+void ParameterEdits::ReleasePoint() {
     dragging_ = false;
     selectedPoint_ = -1;
     RerunEditorProjection();
     UpdateIndicators();
+    Notify(EditorPart::Indicators);
 }
 
 // ----- Undo, projection, indicators -----
 
-void ParameterEditor::TakeUndoSnapshot() {
+void ParameterEdits::TakeUndoSnapshot() {
     undoEnabled_ = true;
     undo_ = working_;
 }
 
-void ParameterEditor::RestoreUndoSnapshot() {
+void ParameterEdits::RestoreUndoSnapshot() {
     working_ = undo_;
-    RedrawCurves();
     UpdateIndicators();
     undoEnabled_ = false;
+    Notify(EditorPart::Curves | EditorPart::Indicators | EditorPart::Undo);
 }
 
-void ParameterEditor::RerunEditorProjection() {
+void ParameterEdits::RerunEditorProjection() {
     const Scenario& s = scenario_;
     if (kind_ == ParameterKind::Fertility) {
         unusedLifeExpectancy_.resize(d_.LifeExpectancyCells());
@@ -320,7 +224,7 @@ void ParameterEditor::RerunEditorProjection() {
     ComputePopulationTotals(d_, population_, totals_);
 }
 
-double ParameterEditor::SexPopulation(int p, int x) const {
+double ParameterEdits::SexPopulation(int p, int x) const {
     double sum = 0;
     for (int s = 0; s < d_.S; ++s) {
         const std::size_t k = SexTotalPosition(d_, p, s, x);
@@ -330,7 +234,7 @@ double ParameterEditor::SexPopulation(int p, int x) const {
     return sum;
 }
 
-void ParameterEditor::UpdateIndicators() {
+void ParameterEdits::UpdateIndicators() {
     const int s = ItemNumber(selected_);
     const int p = period_;
     double state = 0, total = 0;
@@ -362,7 +266,7 @@ void ParameterEditor::UpdateIndicators() {
 
 // ----- Interpolation -----
 
-std::vector<EditorItem> ParameterEditor::InterpolationFromItems() const {
+std::vector<EditorItem> ParameterEdits::InterpolationFromItems() const {
     std::vector<EditorItem> items;
     for (int p = 0; p + 2 < d_.P; ++p) {
         const int year = startYear_ + p * d_.n;
@@ -371,7 +275,7 @@ std::vector<EditorItem> ParameterEditor::InterpolationFromItems() const {
     return items;
 }
 
-std::vector<EditorItem> ParameterEditor::InterpolationToItems(int fromYear) const {
+std::vector<EditorItem> ParameterEdits::InterpolationToItems(int fromYear) const {
     std::vector<EditorItem> items;
     const int from = (fromYear - startYear_) / PeriodStep();
     for (int p = std::max(0, from + 2); p < d_.P; ++p) {
@@ -381,7 +285,7 @@ std::vector<EditorItem> ParameterEditor::InterpolationToItems(int fromYear) cons
     return items;
 }
 
-void ParameterEditor::Interpolate(int fromYear, int toYear) {
+void ParameterEdits::Interpolate(int fromYear, int toYear) {
     const int d = (fromYear - startYear_) / PeriodStep();
     const int e = (toYear - startYear_) / PeriodStep();
     if (selected_ < 0 || d < 0 || e >= d_.P || e - d < 2)
@@ -393,17 +297,17 @@ void ParameterEditor::Interpolate(int fromYear, int toYear) {
             if (k < working_.size())
                 working_[k] = Value(d, a) + (Value(e, a) - Value(d, a)) * (i - d) / (e - d);
         }
-    RedrawCurves();
     UpdateIndicators();
+    Notify(EditorPart::Curves | EditorPart::Indicators | EditorPart::Undo);
 }
 
 // ----- Value grid -----
 
-CurveForGrid ParameterEditor::CurveForValueGrid() const {
+CurveForGrid ParameterEdits::CurveForValueGrid() const {
     return {kind_, Caption(), CurrentCurve(), AllAgeLabels(), stateIndicator_.Target, d_.n, ValueGridTitle()};
 }
 
-std::string ParameterEditor::ValueGridTitle() const {
+std::string ParameterEdits::ValueGridTitle() const {
     std::string title = std::string(Caption()) + " \xE2\x80\x94 ";
     if (selected_ >= 0)
         title += items_[std::size_t(selected_)].Text + ", ";
@@ -412,7 +316,7 @@ std::string ParameterEditor::ValueGridTitle() const {
     return title + YearsText();
 }
 
-void ParameterEditor::ApplyGridValues(const std::vector<double>& values) {
+void ParameterEdits::ApplyGridValues(const std::vector<double>& values) {
     TakeUndoSnapshot();
     for (int a = 0; a < d_.A && std::size_t(a) < values.size(); ++a) {
         const std::size_t k = Position(period_, a);
@@ -420,9 +324,8 @@ void ParameterEditor::ApplyGridValues(const std::vector<double>& values) {
             working_[k] = values[std::size_t(a)];
     }
     RerunEditorProjection();
-    UpdateValueScale();
-    RedrawCurves();
     UpdateIndicators();
+    Notify(EditorPart::Curves | EditorPart::AxisRange | EditorPart::Indicators | EditorPart::Undo);
 }
 
 }  // namespace roz

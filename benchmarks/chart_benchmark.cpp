@@ -50,8 +50,7 @@ Scenario MakeChartScenario(int n, int A, int S, int P) {
     sc.MortalityRates = in.mortality;
     sc.MigrationValues = in.migration;
     sc.TransitionRates = in.transitions;
-    sc.ProjectedPopulation = in.population;
-    ProjectScenario(sc);
+    sc.StartingPopulation = in.population;
     return sc;
 }
 
@@ -69,7 +68,8 @@ ChartSettings InstalledSettings() {
 
 void BM_PyramidChart(benchmark::State& state, Shape shape) {
     const Scenario sc = MakeChartScenario(shape.n, shape.A, shape.S, shape.P);
-    const PyramidScale scale = ComputePyramidScale(sc);
+    const ProjectionResult result = ProjectScenario(sc);
+    const PyramidScale scale = ComputePyramidScale(sc, result);
     const ChartSettings settings = InstalledSettings();
     const StateSelection selection = StateSelection::Of({1, 3});
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -77,19 +77,20 @@ void BM_PyramidChart(benchmark::State& state, Shape shape) {
     PainterSurface surface(painter, kWidth, kHeight, true, false);
     int year = sc.Header.StartYear;
     for (auto _ : state) {
-        DrawPyramidChart(surface, sc, selection, year, scale, settings);
+        DrawPyramidChart(surface, sc, result, selection, year, scale, settings);
         year = year >= sc.Header.EndYear ? sc.Header.StartYear : year + sc.Header.AgeGroupSize;
     }
 }
 
 void BM_TotalsChart(benchmark::State& state, Shape shape) {
     const Scenario sc = MakeChartScenario(shape.n, shape.A, shape.S, shape.P);
+    const ProjectionResult result = ProjectScenario(sc);
     const ChartSettings settings = InstalledSettings();
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     PainterSurface surface(painter, kWidth, kHeight, true, false);
     for (auto _ : state)
-        DrawTotalsChart(surface, sc, StateSelection::All(), settings);
+        DrawTotalsChart(surface, sc, result, StateSelection::All(), settings);
 }
 
 BENCHMARK_CAPTURE(BM_PyramidChart, widest, kWidest)->Unit(benchmark::kMillisecond);

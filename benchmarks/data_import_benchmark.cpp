@@ -39,7 +39,7 @@ Scenario LargestScenario() {
     s.MigrationValues = in.migration;
     for (std::size_t i = 0; i < s.MigrationValues.size(); ++i)
         s.MigrationValues[i] += 0.123456789 * double(i % 97);
-    s.ProjectedPopulation = in.population;
+    s.StartingPopulation = in.population;
     return s;
 }
 

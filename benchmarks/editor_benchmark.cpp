@@ -40,9 +40,7 @@ Scenario MakeScenario(int n, int A, int S, int P) {
     s.MortalityRates = in.mortality;
     s.MigrationValues = in.migration;
     s.TransitionRates = in.transitions;
-    s.ProjectedPopulation = in.population;
-    s.ProjectedPopulation.resize(s.Dims().PopulationCells());
-    ProjectScenario(s);
+    s.StartingPopulation = in.population;
     return s;
 }
 

@@ -54,7 +54,7 @@ void OpenPopulationGrid(benchmark::State& state, int n, int A, int S, int P) {
     for (int a = 0; a < A; ++a)
         s.Header.AgeLabels.push_back(std::to_string(a * n));
     SizeArraysToHeader(s);
-    std::copy(in.population.begin(), in.population.end(), s.ProjectedPopulation.begin());
+    std::copy(in.population.begin(), in.population.end(), s.StartingPopulation.begin());
     for (auto _ : state) {
         PopulationGridDialog dialog(s);
         CentreWindow(&dialog);

@@ -45,8 +45,7 @@ Scenario LargestScenario() {
     s.MigrationValues = in.migration;
     for (std::size_t i = 0; i < s.MigrationValues.size(); ++i)
         s.MigrationValues[i] += std::round(1e4 * (12.3456789 * std::sin(0.1 * double(i)) - 3.75)) / 1e4;
-    s.ProjectedPopulation = in.population;
-    s.ProjectedPopulation.resize(s.Dims().PopulationCells(), 0.0);
+    s.StartingPopulation = in.population;
     return s;
 }
 

@@ -29,7 +29,7 @@ Scenario LargestFiveYear() {
     for (int s = 0; s < in.d.S; ++s)
         h.StateNames.push_back("State " + std::to_string(s + 1));
     scenario.StateColors.assign(std::size_t(in.d.S), 0);
-    scenario.ProjectedPopulation = in.population;
+    scenario.StartingPopulation = in.population;
     scenario.FertilityRates = in.fertility;
     scenario.MortalityRates = in.mortality;
     scenario.MigrationValues = in.migration;

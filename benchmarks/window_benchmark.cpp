@@ -56,8 +56,7 @@ std::string WriteShape(const QTemporaryDir& dir, const char* name, int n, int A,
     s.MortalityRates = in.mortality;
     s.MigrationValues = in.migration;
     s.TransitionRates = in.transitions;
-    s.ProjectedPopulation = in.population;
-    s.ProjectedPopulation.resize(s.Dims().PopulationCells());
+    s.StartingPopulation = in.population;
     const std::string path = dir.filePath(QLatin1String(name)).toStdString();
     if (!WriteScenarioFile(path, s).Ok)
         std::abort();
@@ -94,9 +93,9 @@ void OpenShape(benchmark::State& state, int n, int A, int S, int P) {
     for (auto _ : state) {
         if (!window.Commands().OpenPath(path))
             state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(window.Document().Data().PopulationTotals.data());
+        benchmark::DoNotOptimize(window.Document().Result().PopulationTotals.data());
     }
-    state.counters["cells"] = double(window.Document().Data().ProjectedPopulation.size());
+    state.counters["cells"] = double(window.Document().Result().ProjectedPopulation.size());
     window.close();
 }
 
@@ -137,7 +136,7 @@ void FillTable(benchmark::State& state, bool paint) {
     auto* grid = window.findChild<ResultsGrid*>(QStringLiteral("ResultsGrid"));
     grid->show();
     for (auto _ : state) {
-        grid->FillResultsGrid(window.Document().Data());
+        grid->FillResultsGrid(window.Document().Data(), window.Document().Result());
         if (paint)
             benchmark::DoNotOptimize(grid->grab().cacheKey());
     }

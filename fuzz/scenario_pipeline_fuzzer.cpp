@@ -97,31 +97,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!roz::ParseScenarioText(bytes, scenario).Ok)
         return 0;
 
-    roz::ProjectScenario(scenario);
+    const roz::ProjectionResult result = roz::ProjectScenario(scenario);
     const roz::Dimensions d = scenario.Dims();
-    Check(scenario.ProjectedPopulation.size() == d.PopulationCells());
-    Check(scenario.LifeExpectancy.size() == d.LifeExpectancyCells());
-    CheckFinite(scenario.ProjectedPopulation);
-    CheckFinite(scenario.LifeExpectancy);
-    CheckFinite(scenario.PopulationTotals);
+    Check(result.ProjectedPopulation.size() == d.PopulationCells());
+    Check(result.LifeExpectancy.size() == d.LifeExpectancyCells());
+    CheckFinite(result.ProjectedPopulation);
+    CheckFinite(result.LifeExpectancy);
+    CheckFinite(result.PopulationTotals);
 
     for (int p = 0; p < d.P; ++p) {
-        Check(std::isfinite(roz::TotalTFR(d, scenario.FertilityRates, scenario.ProjectedPopulation, p)));
+        Check(std::isfinite(roz::TotalTFR(d, scenario.FertilityRates, result.ProjectedPopulation, p)));
         for (int x = 0; x < 2; ++x) {
             Check(std::isfinite(
-                roz::TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, x)));
+                roz::TotalLifeExpectancy(d, result.LifeExpectancy, result.PopulationTotals, p, x)));
             Check(std::isfinite(roz::TotalNetMigration(d, scenario.MigrationValues, p, x)));
         }
         for (int s = 0; s < d.S; ++s) {
             Check(std::isfinite(roz::StateTFR(d, scenario.FertilityRates, s, p)));
             for (int x = 0; x < 2; ++x) {
-                Check(std::isfinite(roz::StateLifeExpectancy(d, scenario.LifeExpectancy, s, p, x)));
+                Check(std::isfinite(roz::StateLifeExpectancy(d, result.LifeExpectancy, s, p, x)));
                 Check(std::isfinite(roz::StateNetMigration(d, scenario.MigrationValues, s, p, x)));
             }
         }
     }
 
-    const std::string results = roz::ResultsFileText(scenario);
+    const std::string results = roz::ResultsFileText(scenario, result);
     CheckResultsText(results, d, separator);
     return 0;
 }

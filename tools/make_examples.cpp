@@ -154,7 +154,7 @@ Scenario FourRegions() {
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < A; ++a) {
                 const double sexShare = x == 0 ? (a < 12 ? 0.512 : 0.40) : (a < 12 ? 0.488 : 0.60);
-                s.ProjectedPopulation[PopulationPosition(d, 0, st, x, a)] =
+                s.StartingPopulation[PopulationPosition(d, 0, st, x, a)] =
                     std::round(r.population * shape[a] / total * sexShare);
             }
     }
@@ -206,7 +206,7 @@ Scenario OneState() {
                 value *= std::exp(-(x == 0 ? 0.07 : 0.05) * (age - 60));
             if (a == d.A - 1)
                 value *= 2.5;
-            s.ProjectedPopulation[PopulationPosition(d, 0, 0, x, a)] = std::round(value);
+            s.StartingPopulation[PopulationPosition(d, 0, 0, x, a)] = std::round(value);
         }
     return s;
 }
@@ -272,7 +272,7 @@ bool Finland(const std::string& folder, Scenario& s) {
     }
     for (int x = 0; x < 2; ++x)
         for (int a = 0; a < d.A; ++a)
-            s.ProjectedPopulation[PopulationPosition(d, 0, 0, x, a)] = population[{x, 1990, a}];
+            s.StartingPopulation[PopulationPosition(d, 0, 0, x, a)] = population[{x, 1990, a}];
     return true;
 }
 

@@ -64,7 +64,8 @@ void ChartArea::DrawPyramid(const ScenarioDocument& document, const PyramidScale
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
-        DrawPyramidChart(surface, document.Data(), selection, year, scale, settings, overlays);
+        DrawPyramidChart(surface, document.Data(), document.Result(), selection, year, scale, settings,
+                         overlays);
     }
     pyramidPicture_->EndDrawing();
 }
@@ -76,13 +77,13 @@ void ChartArea::DrawTotals(const ScenarioDocument& document, const StateSelectio
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
-        DrawTotalsChart(surface, document.Data(), selection, settings, overlays);
+        DrawTotalsChart(surface, document.Data(), document.Result(), selection, settings, overlays);
     }
     totalsPicture_->EndDrawing();
 }
 
 void ChartArea::FillResults(const ScenarioDocument& document) {
-    resultsGrid_->FillResultsGrid(document.Data());
+    resultsGrid_->FillResultsGrid(document.Data(), document.Result());
 }
 
 void ChartArea::DrawIndicators(const ScenarioDocument& document, const IndicatorTable& table,

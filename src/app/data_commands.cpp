@@ -125,9 +125,11 @@ bool DataCommands::ExportFile(QWidget* parent, const std::string& path, DataTabl
     const std::optional<FileResult> written =
         WriteAskingBeforeInPlace(parent, QLatin1String(kExportDataTitle), [&](InPlaceRewrite inPlace) {
             const Scenario& scenario = document_.Data();
-            return WriteFileAtomically(
-                path, table == DataTable::Results ? ResultsTableText(scenario) : InputsTableText(scenario),
-                nullptr, inPlace);
+            return WriteFileAtomically(path,
+                                       table == DataTable::Results
+                                           ? ResultsTableText(scenario, document_.Result())
+                                           : InputsTableText(scenario),
+                                       nullptr, inPlace);
         });
     if (!written)
         return false;

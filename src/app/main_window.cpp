@@ -320,7 +320,7 @@ void MainWindow::Activate() {
     FillPresentList();
 
     scale_ = PyramidScale{};
-    scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data());
+    scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data(), document_.Result());
     view_.ShowActivatedScenario();
     // Transitions need two states.
     menuTransit_->setEnabled(h.StateCount != 1);
@@ -347,12 +347,12 @@ void MainWindow::DocumentChanged(DocumentChanges changes) {
         ShowUncertainty(nullptr);
     // Once per projection: the indicators view and its export read this.
     if (changes.Reprojected() && document_.HasScenario())
-        indicators_ = ComputeIndicatorTable(document_.Data(), document_.Components());
+        indicators_ = ComputeIndicatorTable(document_.Data(), document_.Result(), document_.Components());
     if (changes.Has(DocumentPart::Replaced)) {
         Activate();
     } else if (view_.Active()) {
         if (changes.Reprojected())
-            scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data());
+            scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data(), document_.Result());
         if (changes.Has(DocumentPart::Presentation))
             FillPresentList();
         if (changes.Reprojected() || changes.Has(DocumentPart::Presentation) || bandsCleared)

@@ -36,6 +36,7 @@ ChartDrawing MainWindow::PageDrawing() {
     if (!view_.Active())
         return {};
     const Scenario& scenario = document_.Data();
+    const ProjectionResult& result = document_.Result();
     const PyramidScale& scale = scale_;
     const ChartSettings& settings = settings_;
     const StateSelection selection = Selection();
@@ -45,13 +46,13 @@ ChartDrawing MainWindow::PageDrawing() {
     overlays.Reference = reference.get();
     switch (view_.CurrentView()) {
         case ViewKind::Pyramid:
-            return [&scenario, &scale, &settings, selection, overlays, reference,
+            return [&scenario, &result, &scale, &settings, selection, overlays, reference,
                     year = view_.DisplayedYear()](Surface& surface) {
-                DrawPyramidPage(surface, scenario, selection, year, scale, settings, overlays);
+                DrawPyramidPage(surface, scenario, result, selection, year, scale, settings, overlays);
             };
         case ViewKind::Lines:
-            return [&scenario, &settings, selection, overlays, reference](Surface& surface) {
-                DrawTotalsPage(surface, scenario, selection, settings, overlays);
+            return [&scenario, &result, &settings, selection, overlays, reference](Surface& surface) {
+                DrawTotalsPage(surface, scenario, result, selection, settings, overlays);
             };
         case ViewKind::Indicators:
             return IndicatorsPageDrawing();
@@ -72,18 +73,19 @@ ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
     ChartSettings settings = settings_;
     settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, width, height);
     const Scenario& scenario = document_.Data();
+    const ProjectionResult& result = document_.Result();
     const PyramidScale& scale = scale_;
     const StateSelection selection = Selection();
     ChartOverlays overlays = uncertainty_.Overlays(selection);
     const std::shared_ptr<const ReferenceOverlay> reference = KeptReference();
     overlays.Reference = reference.get();
     if (view_.CurrentView() == ViewKind::Pyramid)
-        return [&scenario, &scale, settings, selection, overlays, reference,
+        return [&scenario, &result, &scale, settings, selection, overlays, reference,
                 year = view_.DisplayedYear()](Surface& surface) {
-            roz::DrawPyramidChart(surface, scenario, selection, year, scale, settings, overlays);
+            roz::DrawPyramidChart(surface, scenario, result, selection, year, scale, settings, overlays);
         };
-    return [&scenario, settings, selection, overlays, reference](Surface& surface) {
-        roz::DrawTotalsChart(surface, scenario, selection, settings, overlays);
+    return [&scenario, &result, settings, selection, overlays, reference](Surface& surface) {
+        roz::DrawTotalsChart(surface, scenario, result, selection, settings, overlays);
     };
 }
 

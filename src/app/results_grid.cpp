@@ -24,9 +24,9 @@ ResultsGrid::~ResultsGrid() {
     delete Model();
 }
 
-void ResultsGrid::FillResultsGrid(const Scenario& scenario) {
+void ResultsGrid::FillResultsGrid(const Scenario& scenario, const ProjectionResult& result) {
     WaitCursor wait;
-    Model()->Refill([&] { table_->Fill(scenario); });
+    Model()->Refill([&] { table_->Fill(scenario, result); });
     ApplyColumnWidths();
     UpdateFrozenGeometry();
 }

@@ -18,7 +18,7 @@ class ResultsGrid : public GridView {
     ~ResultsGrid() override;
 
     // FillResultsGrid: rebuilds the whole grid from the scenario.
-    void FillResultsGrid(const Scenario& scenario);
+    void FillResultsGrid(const Scenario& scenario, const ProjectionResult& result);
     const ResultsTable& Table() const { return *table_; }
     // Back to the top left with no cell current: a new scenario's table does
     // not start where the previous one was left.

@@ -7,7 +7,7 @@
 
 namespace roz {
 
-void ResultsTable::Fill(const Scenario& scenario) {
+void ResultsTable::Fill(const Scenario& scenario, const ProjectionResult& result) {
     const ScenarioHeader& h = scenario.Header;
     const Dimensions d = scenario.Dims();
     ageGroups_ = std::max(0, d.A);
@@ -25,7 +25,7 @@ void ResultsTable::Fill(const Scenario& scenario) {
         ageLabels_.push_back(AgeLabel(h, a - 1));
     // Row r ≥ 1, value column c ≥ 3 shows element (r − 1)·A + (c − 3): the
     // population array is already in row order (time, state, sex, age).
-    values_.assign(scenario.ProjectedPopulation.begin(), scenario.ProjectedPopulation.end());
+    values_.assign(result.ProjectedPopulation.begin(), result.ProjectedPopulation.end());
     values_.resize(std::size_t(rows_ - 1) * ageGroups_, 0.0);
 }
 

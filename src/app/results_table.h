@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid_form.h"
+#include "projection_result.h"
 #include "scenario.h"
 
 namespace roz {
@@ -19,7 +20,7 @@ class ResultsTable final : public GridForm {
   public:
     static constexpr int kLabelColumns = 3;
 
-    void Fill(const Scenario& scenario);
+    void Fill(const Scenario& scenario, const ProjectionResult& result);
 
     int RowCount() const override { return rows_; }        // 2·S·T + 1 (0 before the first fill)
     int ColumnCount() const override { return columns_; }  // A + 3

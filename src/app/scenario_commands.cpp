@@ -223,7 +223,7 @@ void ScenarioCommands::SaveResults() {
         return;
     const std::optional<FileResult> written = WriteAskingBeforeInPlace(
         host_.DialogParent(), TitleOf(FileCommand::SaveResults), [&](InPlaceRewrite inPlace) {
-            return ExportResults(path->toStdString(), document_.Data(), nullptr, inPlace);
+            return ExportResults(path->toStdString(), document_.Data(), document_.Result(), nullptr, inPlace);
         });
     if (written && !written->Ok)
         ReportFailure(FileCommand::SaveResults, *written);

@@ -15,8 +15,8 @@ bool LoadIndicators(const std::string& path, Scenario& scenario, IndicatorTable&
     if (!LoadScenario(path, scenario))
         return false;
     ProjectionComponents components;
-    ProjectScenario(scenario, components);
-    table = ComputeIndicatorTable(scenario, components);
+    const ProjectionResult result = ProjectScenario(scenario, &components);
+    table = ComputeIndicatorTable(scenario, result, components);
     return true;
 }
 

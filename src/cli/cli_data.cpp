@@ -28,9 +28,8 @@ int RunData(const Arguments& args) {
     Scenario scenario;
     if (!LoadScenario(files[0], scenario))
         return kExitFileError;
-    if (results)
-        ProjectScenario(scenario);
-    const std::string text = results ? ResultsTableText(scenario) : InputsTableText(scenario);
+    const std::string text =
+        results ? ResultsTableText(scenario, ProjectScenario(scenario)) : InputsTableText(scenario);
     const FileResult written = WriteFileAtomically(files[1], text, nullptr, InPlacePolicy());
     if (!written.Ok) {
         std::string message = "Export Data: Cannot write to file!\nDisk may be full!";

@@ -24,8 +24,8 @@ int RunExport(const Arguments& args) {
     if (!error)
         scenario.Header.FileName = absolute.lexically_normal().string();
 
-    ProjectScenario(scenario);
-    const FileResult written = ExportResults(args[1], scenario, nullptr, InPlacePolicy());
+    const FileResult written =
+        ExportResults(args[1], scenario, ProjectScenario(scenario), nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveResults, written, args[1]);
         return kExitFileError;

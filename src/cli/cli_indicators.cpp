@@ -17,9 +17,9 @@ int RunIndicators(const Arguments& args) {
     if (!LoadScenario(args[0], scenario))
         return kExitFileError;
     ProjectionComponents components;
-    ProjectScenario(scenario, components);
+    const ProjectionResult result = ProjectScenario(scenario, &components);
     const FileResult written = ExportIndicators(
-        args[1], scenario, ComputeIndicatorTable(scenario, components), nullptr, InPlacePolicy());
+        args[1], scenario, ComputeIndicatorTable(scenario, result, components), nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveIndicators, written);
         return kExitFileError;

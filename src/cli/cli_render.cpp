@@ -194,12 +194,13 @@ int RunRender(const Arguments& args) {
 
     const auto app = MakeOffscreenApplication();
     ProjectionComponents components;
-    ProjectScenario(scenario, components);
-    const PyramidScale scale = ComputePyramidScale(scenario);
+    const ProjectionResult result = ProjectScenario(scenario, &components);
+    const PyramidScale scale = ComputePyramidScale(scenario, result);
     ReferenceMatch match;
     const ReferenceOverlay* overlay = nullptr;
     if (reference) {
-        match = MatchReference(scenario, selection, year, reference->Data(), reference->Label());
+        match = MatchReference(scenario, selection, year, reference->Data(), reference->Result(),
+                               reference->Label());
         overlay = &match.Overlay;
         if (!match.Status.empty())
             PrintError("roz-cli: " + match.Status + "\n");
@@ -217,23 +218,25 @@ int RunRender(const Arguments& args) {
     // population, as the indicators view shows them.
     ComponentsChartData componentsData;
     if (o.Chart == "components")
-        componentsData = ComponentsOfChange(scenario, ComputeIndicatorTable(scenario, components),
+        componentsData = ComponentsOfChange(scenario, ComputeIndicatorTable(scenario, result, components),
                                             IndicatorsStateOf(selection));
     ChartDrawing screen = [&](Surface& s) {
         if (o.Chart == "components")
             DrawComponentsChart(s, componentsData, settings.PrinterFontName);
         else if (pyramid)
-            DrawPyramidChart(s, scenario, selection, year, scale, settings, ReferenceOverlays(overlay));
+            DrawPyramidChart(s, scenario, result, selection, year, scale, settings,
+                             ReferenceOverlays(overlay));
         else
-            DrawTotalsChart(s, scenario, selection, settings, ReferenceOverlays(overlay));
+            DrawTotalsChart(s, scenario, result, selection, settings, ReferenceOverlays(overlay));
     };
     ChartDrawing page = [&](Surface& s) {
         if (o.Chart == "components")
             DrawComponentsChart(s, componentsData, settings.PrinterFontName);
         else if (pyramid)
-            DrawPyramidPage(s, scenario, selection, year, scale, settings, ReferenceOverlays(overlay));
+            DrawPyramidPage(s, scenario, result, selection, year, scale, settings,
+                            ReferenceOverlays(overlay));
         else
-            DrawTotalsPage(s, scenario, selection, settings, ReferenceOverlays(overlay));
+            DrawTotalsPage(s, scenario, result, selection, settings, ReferenceOverlays(overlay));
     };
     FileResult written;
     FileTask task = FileTask::RenderPicture;

@@ -54,7 +54,7 @@ int RunSummary(const Arguments& args) {
     Scenario scenario;
     if (!LoadScenario(args[0], scenario))
         return kExitFileError;
-    ProjectScenario(scenario);
+    const ProjectionResult result = ProjectScenario(scenario);
     const Dimensions d = scenario.Dims();
     const ScenarioHeader& h = scenario.Header;
     auto year = [&](int t) {
@@ -62,7 +62,7 @@ int RunSummary(const Arguments& args) {
     };
     auto whole = [&](int t) {
         const std::size_t i = WholeTotalPosition(d, t);
-        return i < scenario.PopulationTotals.size() ? scenario.PopulationTotals[i] : 0.0;
+        return i < result.PopulationTotals.size() ? result.PopulationTotals[i] : 0.0;
     };
     constexpr const char* kPersons = "###,###,###,##0";
     constexpr const char* kRate = "##0.00";
@@ -74,11 +74,9 @@ int RunSummary(const Arguments& args) {
         rows.push_back({
             year(p) + "-" + year(p + 1),
             FormatNumber(whole(p), kPersons),
-            FormatNumber(TotalTFR(d, scenario.FertilityRates, scenario.ProjectedPopulation, p), kRate),
-            FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, 0),
-                         kRate),
-            FormatNumber(TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, 1),
-                         kRate),
+            FormatNumber(TotalTFR(d, scenario.FertilityRates, result.ProjectedPopulation, p), kRate),
+            FormatNumber(TotalLifeExpectancy(d, result.LifeExpectancy, result.PopulationTotals, p, 0), kRate),
+            FormatNumber(TotalLifeExpectancy(d, result.LifeExpectancy, result.PopulationTotals, p, 1), kRate),
             FormatNumber(TotalNetMigration(d, scenario.MigrationValues, p, 0), kPersons),
             FormatNumber(TotalNetMigration(d, scenario.MigrationValues, p, 1), kPersons),
         });

@@ -11,11 +11,6 @@ std::size_t Index(ParameterKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
-std::size_t StartingCells(const Scenario& scenario) {
-    const std::size_t cells = scenario.Dims().StartingPopulationCells();
-    return std::min(cells, scenario.ProjectedPopulation.size());
-}
-
 }  // namespace
 
 ArraysEdit& ArraysEdit::SetParameters(ParameterKind kind, std::vector<double> values) {
@@ -43,30 +38,30 @@ bool ArraysEdit::Fits(const Scenario& scenario) const {
         if (values && values->size() != ParameterArrayOf(scenario, kind).size())
             return false;
     }
-    return !population_ || population_->size() == scenario.Dims().StartingPopulationCells();
+    return !population_ || (population_->size() == scenario.Dims().StartingPopulationCells() &&
+                            population_->size() == scenario.StartingPopulation.size());
 }
 
 bool ArraysEdit::Alters(const Scenario& scenario) const {
-    if (!Fits(scenario) || (population_ && StartingCells(scenario) != population_->size()))
+    if (!Fits(scenario))
         return false;
     for (ParameterKind kind : kParameterKinds) {
         const auto& values = parameters_[Index(kind)];
         if (values && *values != ParameterArrayOf(scenario, kind))
             return true;
     }
-    return population_ &&
-           !std::equal(population_->begin(), population_->end(), scenario.ProjectedPopulation.begin());
+    return population_ && *population_ != scenario.StartingPopulation;
 }
 
 void ArraysEdit::Swap(Scenario& scenario) {
-    if (!Fits(scenario) || (population_ && StartingCells(scenario) != population_->size()))
+    if (!Fits(scenario))
         throw std::invalid_argument("The edit does not fit the scenario's arrays");
     for (ParameterKind kind : kParameterKinds) {
         if (auto& values = parameters_[Index(kind)])
             values->swap(ParameterArrayOf(scenario, kind));
     }
     if (population_)
-        std::swap_ranges(population_->begin(), population_->end(), scenario.ProjectedPopulation.begin());
+        population_->swap(scenario.StartingPopulation);
 }
 
 std::size_t ArraysEdit::Bytes() const {
@@ -90,11 +85,6 @@ std::unique_ptr<ArraysEdit> MakeStartingPopulationEdit(std::vector<double> value
     auto edit = std::make_unique<ArraysEdit>("Starting Population");
     edit->SetStartingPopulation(std::move(values));
     return edit;
-}
-
-std::vector<double> StartingPopulationOf(const Scenario& scenario) {
-    const auto begin = scenario.ProjectedPopulation.begin();
-    return {begin, begin + static_cast<std::ptrdiff_t>(StartingCells(scenario))};
 }
 
 }  // namespace roz

@@ -23,8 +23,7 @@ class ArraysEdit final : public DocumentEdit {
 
     // The new values of the kind's whole array (sized as the scenario's).
     ArraysEdit& SetParameters(ParameterKind kind, std::vector<double> values);
-    // The new starting population: time point 0 of ProjectedPopulation,
-    // S·2·A cells.
+    // The new starting population, S·2·A cells.
     ArraysEdit& SetStartingPopulation(std::vector<double> values);
 
     std::string Name() const override { return name_; }
@@ -51,8 +50,5 @@ class ArraysEdit final : public DocumentEdit {
 std::unique_ptr<ArraysEdit> MakeParameterEdit(ParameterKind kind, std::vector<double> values);
 // The edit of the starting population, "Starting Population".
 std::unique_ptr<ArraysEdit> MakeStartingPopulationEdit(std::vector<double> values);
-
-// Time point 0 of the scenario's population (empty when there is none).
-std::vector<double> StartingPopulationOf(const Scenario& scenario);
 
 }  // namespace roz

@@ -1,14 +1,37 @@
 #include "scenario_document.h"
 
+#include <algorithm>
+
 #include "scenario_projection.h"
 
 namespace roz {
 
+namespace {
+
+// Time point 0 of a projection is its starting population with the counts
+// below 0 raised to 0 (see RunProjection).
+void TakeProjectedStart(const ProjectionResult& result, std::vector<double>& start) {
+    const std::size_t cells = std::min(start.size(), result.ProjectedPopulation.size());
+    std::copy_n(result.ProjectedPopulation.begin(), cells, start.begin());
+}
+
+}  // namespace
+
+void ScenarioDocument::Project() {
+    ProjectScenario(scenario_, workspace_, result_, &components_);
+    TakeProjectedStart(result_, scenario_.StartingPopulation);
+}
+
 void ScenarioDocument::Replace(Scenario scenario, bool untitled) {
     ProjectionComponents components;
-    ProjectScenario(scenario, components);
+    ProjectionWorkspace workspace;
+    ProjectionResult result;
+    ProjectScenario(scenario, workspace, result, &components);
+    TakeProjectedStart(result, scenario.StartingPopulation);
     scenario_ = std::move(scenario);
+    result_ = std::move(result);
     components_ = std::move(components);
+    workspace_ = std::move(workspace);
     history_.Clear();
     marked_ = false;
     untitled_ = untitled;
@@ -19,11 +42,11 @@ void ScenarioDocument::Rerun(DocumentEdit& step, const std::function<void()>& un
     if (!step.Changes().Reprojected())
         return;
     try {
-        ProjectScenario(scenario_, components_);
+        Project();
     } catch (...) {
         undo();
         try {
-            ProjectScenario(scenario_, components_);
+            Project();
         } catch (...) {
             // The results stay as far as they were computed; the first
             // failure is the one reported.
@@ -99,7 +122,9 @@ void ScenarioDocument::SetFileName(std::string fileName) {
 
 void ScenarioDocument::Clear() {
     scenario_ = Scenario{};
+    result_ = ProjectionResult{};
     components_ = ProjectionComponents{};
+    workspace_ = ProjectionWorkspace{};
     history_.Clear();
     marked_ = untitled_ = false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The open scenario as the windows share it, and its only writer: the
-// Scenario with the results of its last projection, whether it has a file
-// of its own yet, and the history of its edits.
+// Scenario (the inputs) with the ProjectionResult of its last projection,
+// whether it has a file of its own yet, and the history of its edits.
 //
 // How a change travels: a dialog or editor returns a DocumentEdit (or
 // nothing when cancelled); the window passes it to Apply; the document
@@ -22,6 +22,7 @@
 #include "document_edit.h"
 #include "edit_history.h"
 #include "projection.h"
+#include "projection_result.h"
 #include "scenario.h"
 
 namespace roz {
@@ -33,9 +34,15 @@ class ScenarioDocument {
     explicit ScenarioDocument(std::size_t historyLimit = EditHistory::kDefaultLimit)
         : history_(historyLimit) {}
 
+    // The scenario's inputs. Its starting population is the one the last
+    // projection read: counts below 0 (from a damaged file) stand as the 0
+    // they were projected as, so that a save, the grid and the data table
+    // show what the results come from.
     const Scenario& Data() const { return scenario_; }
+    // The result of the last projection of Data().
+    const ProjectionResult& Result() const { return result_; }
     // The births and deaths of every period from the same projection as the
-    // scenario's results (for the indicators).
+    // result (for the indicators).
     const ProjectionComponents& Components() const { return components_; }
     // A scenario exists once the first New or Open succeeded.
     bool HasScenario() const { return !scenario_.Header.FileName.empty(); }
@@ -83,9 +90,14 @@ class ScenarioDocument {
     // Reprojects after a step when it needs it; on failure puts the step
     // back with `undo` and rethrows.
     void Rerun(DocumentEdit& step, const std::function<void()>& undo);
+    // Projects scenario_ into result_ and components_, and takes the
+    // starting population as the projection read it.
+    void Project();
 
     Scenario scenario_;
+    ProjectionResult result_;
     ProjectionComponents components_;
+    ProjectionWorkspace workspace_;
     EditHistory history_;
     bool marked_ = false;
     bool untitled_ = false;

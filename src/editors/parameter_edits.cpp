@@ -212,11 +212,11 @@ void ParameterEdits::RerunEditorProjection() {
     const Scenario& s = scenario_;
     if (kind_ == ParameterKind::Fertility) {
         unusedLifeExpectancy_.resize(d_.LifeExpectancyCells());
-        RunProjection(d_, s.ProjectedPopulation, working_, s.MortalityRates, s.MigrationValues,
+        RunProjection(d_, s.StartingPopulation, working_, s.MortalityRates, s.MigrationValues,
                       s.TransitionRates, population_, unusedLifeExpectancy_, workspace_);
     } else if (kind_ == ParameterKind::Mortality) {
         lifeExpectancy_.resize(d_.LifeExpectancyCells());
-        RunProjection(d_, s.ProjectedPopulation, s.FertilityRates, working_, s.MigrationValues,
+        RunProjection(d_, s.StartingPopulation, s.FertilityRates, working_, s.MigrationValues,
                       s.TransitionRates, population_, lifeExpectancy_, workspace_);
     } else {
         return;

@@ -112,9 +112,9 @@ std::unique_ptr<ArraysEdit> RunStartingPopulationDialog(QWidget* parent, const S
         return nullptr;
     // The form stores into a population of the scenario's shape.
     Scenario staged;
-    staged.ProjectedPopulation = StartingPopulationOf(scenario);
+    staged.StartingPopulation = scenario.StartingPopulation;
     dialog.Form().Store(staged);
-    return MakeStartingPopulationEdit(std::move(staged.ProjectedPopulation));
+    return MakeStartingPopulationEdit(std::move(staged.StartingPopulation));
 }
 
 }  // namespace roz

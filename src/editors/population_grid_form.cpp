@@ -39,7 +39,7 @@ PopulationGridForm::PopulationGridForm(const Scenario& scenario, GridFeedback& f
     texts_.reserve(cells);
     for (std::size_t i = 0; i < cells; ++i)
         texts_.push_back(
-            WholeText(i < scenario.ProjectedPopulation.size() ? scenario.ProjectedPopulation[i] : 0.0));
+            WholeText(i < scenario.StartingPopulation.size() ? scenario.StartingPopulation[i] : 0.0));
     typed_.assign(cells, 0);
     TakeStart();
 }
@@ -217,13 +217,13 @@ bool PopulationGridForm::Undo() {
 }
 
 bool PopulationGridForm::Store(Scenario& scenario) const {
-    for (std::size_t i = 0; i < texts_.size() && i < scenario.ProjectedPopulation.size(); ++i) {
+    for (std::size_t i = 0; i < texts_.size() && i < scenario.StartingPopulation.size(); ++i) {
         if (!typed_[i])
             continue;
         double value = 0;
         if (!texts_[i].empty())
             ParseNumber(texts_[i], '.', value);
-        scenario.ProjectedPopulation[i] = value;
+        scenario.StartingPopulation[i] = value;
     }
     return edited_;
 }

@@ -100,7 +100,7 @@ class TableImport {
             to.assign(cells, 0.0);
             std::copy_n(from.begin(), std::min(cells, from.size()), to.begin());
         };
-        copy(base.ProjectedPopulation, d_.StartingPopulationCells(), result_.StartingPopulation);
+        copy(base.StartingPopulation, d_.StartingPopulationCells(), result_.StartingPopulation);
         copy(base.FertilityRates, d_.FertilityCells(), result_.FertilityRates);
         copy(base.MortalityRates, d_.MortalityCells(), result_.MortalityRates);
         copy(base.MigrationValues, d_.MigrationCells(), result_.MigrationValues);
@@ -421,11 +421,7 @@ FileResult ReadDataFile(const std::string& path, std::string& text) {
 void ApplyDataImport(const DataImport& import, Scenario& scenario) {
     if (!import.Ok())
         return;
-    const std::size_t start = import.StartingPopulation.size();
-    if (scenario.ProjectedPopulation.size() < start)
-        scenario.ProjectedPopulation.resize(start, 0.0);
-    std::copy(import.StartingPopulation.begin(), import.StartingPopulation.end(),
-              scenario.ProjectedPopulation.begin());
+    scenario.StartingPopulation = import.StartingPopulation;
     scenario.FertilityRates = import.FertilityRates;
     scenario.MortalityRates = import.MortalityRates;
     scenario.MigrationValues = import.MigrationValues;

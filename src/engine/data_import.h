@@ -43,8 +43,7 @@ struct DataImport {
     std::size_t MoreReasons = 0;
 
     // Accepted: the scenario's arrays with the imported cells replaced,
-    // each at its full size (the starting population is time point 0,
-    // S·2·A cells).
+    // each at its full size (the starting population S·2·A cells).
     std::vector<double> StartingPopulation;
     std::vector<double> FertilityRates;
     std::vector<double> MortalityRates;
@@ -68,8 +67,8 @@ DataImport ImportDataTable(const Scenario& base, std::string_view text, std::str
 FileResult ReadDataFile(const std::string& path, std::string& text);
 
 // Puts the arrays of an accepted import into the scenario: the parameter
-// arrays and time point 0 of ProjectedPopulation. The results of the last
-// projection are out of date afterwards.
+// arrays and the starting population. A result projected before is out of
+// date afterwards.
 void ApplyDataImport(const DataImport& import, Scenario& scenario);
 
 // "1,344 values imported: mortality 896, migration 448", the count grouped

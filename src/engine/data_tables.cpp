@@ -105,7 +105,7 @@ std::string InputsTableText(const Scenario& scenario) {
                     .Text(DataSexKeyword(x))
                     .Integer(start)
                     .Integer(age(a))
-                    .Number(CellOf(scenario.ProjectedPopulation, PopulationPosition(d, 0, s, x, a)))
+                    .Number(CellOf(scenario.StartingPopulation, PopulationPosition(d, 0, s, x, a)))
                     .End();
     for (int s = 0; s < S; ++s)
         for (int p = 0; p < P; ++p)
@@ -155,7 +155,7 @@ std::string InputsTableText(const Scenario& scenario) {
     return out;
 }
 
-std::string ResultsTableText(const Scenario& scenario) {
+std::string ResultsTableText(const Scenario& scenario, const ProjectionResult& result) {
     const Dimensions d = scenario.Dims();
     const int S = std::max(d.S, 0), T = std::max(d.P, 0) + 1, A = std::max(d.A, 0);
     const std::vector<std::string> names = StateNamesOf(scenario);
@@ -172,7 +172,7 @@ std::string ResultsTableText(const Scenario& scenario) {
                         .Text(names[s])
                         .Text(DataSexKeyword(x))
                         .Integer(static_cast<long long>(a) * d.n)
-                        .Number(CellOf(scenario.ProjectedPopulation, PopulationPosition(d, t, s, x, a)))
+                        .Number(CellOf(result.ProjectedPopulation, PopulationPosition(d, t, s, x, a)))
                         .End();
     return out;
 }

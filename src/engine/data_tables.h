@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "projection_result.h"
 #include "scenario.h"
 
 namespace roz {
@@ -36,6 +37,6 @@ const char* DataSexKeyword(int x);
 std::vector<std::string> StateNamesOf(const Scenario& scenario);
 
 std::string InputsTableText(const Scenario& scenario);
-std::string ResultsTableText(const Scenario& scenario);
+std::string ResultsTableText(const Scenario& scenario, const ProjectionResult& result);
 
 }  // namespace roz

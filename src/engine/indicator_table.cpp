@@ -25,13 +25,13 @@ double OfSex(IndicatorSex sex, BySex value) {
     return value(sex == IndicatorSex::Male ? 0 : 1);
 }
 
-// What the rows are computed from: the scenario's results and the
-// components of the same projection, for a state s or the whole population
+// What the rows are computed from: the scenario, the result of its
+// projection and the components of the same projection, for a state s or the whole population
 // (kWholePopulation, the sum of the states).
 class Source {
   public:
-    Source(const Scenario& scenario, const ProjectionComponents& components)
-        : scenario_(scenario), components_(components), d_(scenario.Dims()) {}
+    Source(const Scenario& scenario, const ProjectionResult& result, const ProjectionComponents& components)
+        : scenario_(scenario), result_(result), components_(components), d_(scenario.Dims()) {}
 
     const Dimensions& Dims() const { return d_; }
 
@@ -49,11 +49,11 @@ class Source {
     // N of state s (or all) and sex at time point t.
     double Persons(int s, IndicatorSex sex, int t) const {
         if (s == kWholePopulation && sex == IndicatorSex::All)
-            return Cell(scenario_.PopulationTotals, WholeTotalPosition(d_, t));
+            return Cell(result_.PopulationTotals, WholeTotalPosition(d_, t));
         return OverStates(s, [&](int state) {
             if (sex == IndicatorSex::All)
-                return Cell(scenario_.PopulationTotals, StateTotalPosition(d_, t, state));
-            return Cell(scenario_.PopulationTotals, SexTotalPosition(d_, t, state, SexIndex(sex)));
+                return Cell(result_.PopulationTotals, StateTotalPosition(d_, t, state));
+            return Cell(result_.PopulationTotals, SexTotalPosition(d_, t, state, SexIndex(sex)));
         });
     }
     double Births(int s, IndicatorSex sex, int p) const {
@@ -96,29 +96,29 @@ class Source {
                 if (sex != IndicatorSex::All && x != SexIndex(sex))
                     continue;
                 for (int a = 0; a < d_.A; ++a)
-                    groups[std::size_t(a)] = AddCapped(
-                        groups[std::size_t(a)],
-                        Cell(scenario_.ProjectedPopulation, PopulationPosition(d_, t, state, x, a)));
+                    groups[std::size_t(a)] =
+                        AddCapped(groups[std::size_t(a)],
+                                  Cell(result_.ProjectedPopulation, PopulationPosition(d_, t, state, x, a)));
             }
         }
         return groups;
     }
     double Tfr(int s, int p) const {
-        return s == kWholePopulation
-                   ? TotalTFR(d_, scenario_.FertilityRates, scenario_.ProjectedPopulation, p)
-                   : StateTFR(d_, scenario_.FertilityRates, s, p);
+        return s == kWholePopulation ? TotalTFR(d_, scenario_.FertilityRates, result_.ProjectedPopulation, p)
+                                     : StateTFR(d_, scenario_.FertilityRates, s, p);
     }
     double LifeExpectancy(int s, IndicatorSex sex, int p) const {
         const int x = SexIndex(sex);
         return s == kWholePopulation
-                   ? TotalLifeExpectancy(d_, scenario_.LifeExpectancy, scenario_.PopulationTotals, p, x)
-                   : StateLifeExpectancy(d_, scenario_.LifeExpectancy, s, p, x);
+                   ? TotalLifeExpectancy(d_, result_.LifeExpectancy, result_.PopulationTotals, p, x)
+                   : StateLifeExpectancy(d_, result_.LifeExpectancy, s, p, x);
     }
 
   private:
     static int SexIndex(IndicatorSex sex) { return sex == IndicatorSex::Female ? 1 : 0; }
 
     const Scenario& scenario_;
+    const ProjectionResult& result_;
     const ProjectionComponents& components_;
     Dimensions d_;
 };
@@ -249,8 +249,9 @@ const IndicatorRow* IndicatorTable::Find(Indicator indicator, int state, Indicat
     return nullptr;
 }
 
-IndicatorTable ComputeIndicatorTable(const Scenario& scenario, const ProjectionComponents& components) {
-    const Source source(scenario, components);
+IndicatorTable ComputeIndicatorTable(const Scenario& scenario, const ProjectionResult& result,
+                                     const ProjectionComponents& components) {
+    const Source source(scenario, result, components);
     const Dimensions& d = source.Dims();
     IndicatorTable table;
     table.StartYear = scenario.Header.StartYear;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "projection.h"
+#include "projection_result.h"
 #include "scenario.h"
 #include "whole_population.h"
 
@@ -87,9 +88,8 @@ struct IndicatorTable {
     const IndicatorRow* Find(Indicator indicator, int state, IndicatorSex sex) const;
 };
 
-// The indicators of a scenario whose results (ProjectedPopulation,
-// LifeExpectancy, PopulationTotals) and components come from the same
-// projection (ProjectScenario with components). Arrays shorter than their
+// The indicators of a scenario from the result and the components of the
+// same projection of it (ProjectScenario with components). Arrays shorter than their
 // full size count their missing cells as 0.
 //
 // Per state s, sex x and period p (the whole population sums the states,
@@ -105,6 +105,7 @@ struct IndicatorTable {
 // The TFR and e0 are StateTFR and StateLifeExpectancy per state, TotalTFR
 // and TotalLifeExpectancy for the whole population; the age structure per
 // time point is MeasureAgeStructure.
-IndicatorTable ComputeIndicatorTable(const Scenario& scenario, const ProjectionComponents& components);
+IndicatorTable ComputeIndicatorTable(const Scenario& scenario, const ProjectionResult& result,
+                                     const ProjectionComponents& components);
 
 }  // namespace roz

@@ -231,21 +231,20 @@ std::unique_ptr<PathSimulation> PathSimulation::Create(const Scenario& scenario,
         problem = "The first run must be a number from 1.";
         return nullptr;
     }
-    Scenario projected = scenario;
-    ProjectScenario(projected);
-    const UncertaintyCalibration calibration = CalibrateUncertainty(projected, settings.Widths);
+    const UncertaintyCalibration calibration =
+        CalibrateUncertainty(scenario, ProjectScenario(scenario), settings.Widths);
     if (!calibration.Scales) {
         problem = calibration.Problem;
         return nullptr;
     }
-    const PathLayout layout(projected.Dims());
+    const PathLayout layout(scenario.Dims());
     if (const auto tooMany = PathSamplesProblem(settings.Runs, layout.Size())) {
         problem = *tooMany;
         return nullptr;
     }
     if (notes)
         *notes = calibration.Notes;
-    return std::unique_ptr<PathSimulation>(new PathSimulation(projected, settings, *calibration.Scales));
+    return std::unique_ptr<PathSimulation>(new PathSimulation(scenario, settings, *calibration.Scales));
 }
 
 PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettings& settings,
@@ -254,7 +253,7 @@ PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettin
     auto model = std::make_shared<PathModel>(
         PathModel{projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_, {}, {}, {}, {}, {}});
     const Dimensions& d = model->Dims;
-    model->Start = FullSize(projected.ProjectedPopulation, d.StartingPopulationCells());
+    model->Start = FullSize(projected.StartingPopulation, d.StartingPopulationCells());
     model->Fertility = FullSize(projected.FertilityRates, d.FertilityCells());
     model->Mortality = FullSize(projected.MortalityRates, d.MortalityCells());
     model->Migration = FullSize(projected.MigrationValues, d.MigrationCells());

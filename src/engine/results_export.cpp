@@ -39,7 +39,7 @@ std::string OnOneLine(std::string_view text) {
 
 }  // namespace
 
-std::string ResultsFileText(const Scenario& scenario) {
+std::string ResultsFileText(const Scenario& scenario, const ProjectionResult& result) {
     const ScenarioHeader& h = scenario.Header;
     const Dimensions d = scenario.Dims();
     const int S = d.S > 0 ? d.S : 0, A = d.A > 0 ? d.A : 0, P = d.P > 0 ? d.P : 0;
@@ -52,7 +52,7 @@ std::string ResultsFileText(const Scenario& scenario) {
         text += year(p + 1);
         return text;
     };
-    const std::span<const double> population = scenario.ProjectedPopulation;
+    const std::span<const double> population = result.ProjectedPopulation;
     auto persons = [&](int t, int s, int x, int a) {
         const std::size_t i = PopulationPosition(d, t, s, x, a);
         return i < population.size() ? population[i] : 0.0;
@@ -107,7 +107,7 @@ std::string ResultsFileText(const Scenario& scenario) {
 
     section("Life Expectancy", "Year;Males;Females");
     bySex(kIndicator, [&](int p, int x) {
-        return TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, x);
+        return TotalLifeExpectancy(d, result.LifeExpectancy, result.PopulationTotals, p, x);
     });
 
     section("Total Fertility Rate", "Year;TFR");
@@ -122,9 +122,9 @@ std::string ResultsFileText(const Scenario& scenario) {
     return text;
 }
 
-FileResult ExportResults(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks,
-                         InPlaceRewrite inPlace) {
-    return WriteFileAtomically(path, ResultsFileText(scenario), hooks, inPlace);
+FileResult ExportResults(const std::string& path, const Scenario& scenario, const ProjectionResult& result,
+                         const FileWriteHooks* hooks, InPlaceRewrite inPlace) {
+    return WriteFileAtomically(path, ResultsFileText(scenario, result), hooks, inPlace);
 }
 
 std::string ProposedResultsFileName(const std::string& scenarioFileName) {

@@ -8,18 +8,19 @@
 
 #include "atomic_file.h"
 #include "file_result.h"
+#include "projection_result.h"
 #include "scenario.h"
 
 namespace roz {
 
 // The complete text of the results file (CR LF line ends, numbers with
-// DecimalSeparator), from the results of the scenario's last projection.
-std::string ResultsFileText(const Scenario& scenario);
+// DecimalSeparator), from the result of the scenario's projection.
+std::string ResultsFileText(const Scenario& scenario, const ProjectionResult& result);
 
 // Writes the results file (WriteFileAtomically). The file appears only once
 // it is complete: a failed write leaves an existing file as it was and
 // reports FileError::WriteFailed with the system's reason.
-FileResult ExportResults(const std::string& path, const Scenario& scenario,
+FileResult ExportResults(const std::string& path, const Scenario& scenario, const ProjectionResult& result,
                          const FileWriteHooks* hooks = nullptr,
                          InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 

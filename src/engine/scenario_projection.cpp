@@ -1,31 +1,25 @@
 #include "scenario_projection.h"
 
 #include "population_totals.h"
-#include "projection.h"
 
 namespace roz {
 
-namespace {
-
-void Project(Scenario& scenario, ProjectionComponents* components) {
+void ProjectScenario(const Scenario& scenario, ProjectionWorkspace& workspace, ProjectionResult& result,
+                     ProjectionComponents* components) {
     const Dimensions d = scenario.Dims();
-    scenario.LifeExpectancy.assign(d.S > 0 && d.P > 0 ? d.LifeExpectancyCells() : 0, 0.0);
+    result.LifeExpectancy.assign(d.S > 0 && d.P > 0 ? d.LifeExpectancyCells() : 0, 0.0);
+    RunProjection(d, scenario.StartingPopulation, scenario.FertilityRates, scenario.MortalityRates,
+                  scenario.MigrationValues, scenario.TransitionRates, result.ProjectedPopulation,
+                  result.LifeExpectancy, workspace, components);
+    ComputePopulationTotals(d, result.ProjectedPopulation, result.PopulationTotals);
+}
+
+ProjectionResult ProjectScenario(const Scenario& scenario, ProjectionComponents* components) {
     ProjectionWorkspace workspace;
     workspace.KeepTables = false;  // a one-off run
-    RunProjection(d, scenario.ProjectedPopulation, scenario.FertilityRates, scenario.MortalityRates,
-                  scenario.MigrationValues, scenario.TransitionRates, scenario.ProjectedPopulation,
-                  scenario.LifeExpectancy, workspace, components);
-    ComputePopulationTotals(d, scenario.ProjectedPopulation, scenario.PopulationTotals);
-}
-
-}  // namespace
-
-void ProjectScenario(Scenario& scenario) {
-    Project(scenario, nullptr);
-}
-
-void ProjectScenario(Scenario& scenario, ProjectionComponents& components) {
-    Project(scenario, &components);
+    ProjectionResult result;
+    ProjectScenario(scenario, workspace, result, components);
+    return result;
 }
 
 }  // namespace roz

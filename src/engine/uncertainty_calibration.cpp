@@ -37,7 +37,8 @@ double ShiftedFemaleLifeExpectancy(const Dimensions& d, const std::vector<double
     return TotalLifeExpectancy(d, lifeExpectancy, totals, p, 1);
 }
 
-UncertaintyCalibration CalibrateUncertainty(const Scenario& projected, const UncertaintyWidths& widths) {
+UncertaintyCalibration CalibrateUncertainty(const Scenario& scenario, const ProjectionResult& projection,
+                                            const UncertaintyWidths& widths) {
     UncertaintyCalibration result;
     if (!IsWidth(widths.Tfr) || !IsWidth(widths.LifeExpectancy) || !IsWidth(widths.Migration)) {
         result.Problem = "The widths must be numbers of 0 or more.";
@@ -47,7 +48,7 @@ UncertaintyCalibration CalibrateUncertainty(const Scenario& projected, const Unc
         result.Problem = "The correlation between states must lie between 0 and 1.";
         return result;
     }
-    const Dimensions d = projected.Dims();
+    const Dimensions d = scenario.Dims();
     UncertaintyScales scales;
     scales.StateCorrelation = widths.StateCorrelation;
     if (d.P <= 0 || d.S <= 0 || d.A <= 0) {
@@ -56,9 +57,9 @@ UncertaintyCalibration CalibrateUncertainty(const Scenario& projected, const Unc
     }
     const int last = d.P - 1;
     const double spread = kNormalQuantile90 * std::sqrt(double(d.P));
-    scales.TfrLast = TotalTFR(d, projected.FertilityRates, projected.ProjectedPopulation, last);
+    scales.TfrLast = TotalTFR(d, scenario.FertilityRates, projection.ProjectedPopulation, last);
     scales.FemaleE0Last =
-        TotalLifeExpectancy(d, projected.LifeExpectancy, projected.PopulationTotals, last, 1);
+        TotalLifeExpectancy(d, projection.LifeExpectancy, projection.PopulationTotals, last, 1);
 
     if (widths.Tfr > 0) {
         if (scales.TfrLast > 0)
@@ -72,14 +73,14 @@ UncertaintyCalibration CalibrateUncertainty(const Scenario& projected, const Unc
         double women = 0;
         for (int s = 0; s < d.S; ++s) {
             const std::size_t i = FemaleTotalPosition(d, last, s);
-            women += i < projected.PopulationTotals.size() ? projected.PopulationTotals[i] : 0.0;
+            women += i < projection.PopulationTotals.size() ? projection.PopulationTotals[i] : 0.0;
         }
         if (!(women > 0)) {
             result.Notes.push_back(
                 "The scenario has no women at the beginning of its last period: mortality is not varied.");
         } else {
             auto lifeExpectancy = [&](double shift) {
-                return ShiftedFemaleLifeExpectancy(d, projected.MortalityRates, projected.PopulationTotals,
+                return ShiftedFemaleLifeExpectancy(d, scenario.MortalityRates, projection.PopulationTotals,
                                                    last, shift);
             };
             const double start = lifeExpectancy(0);

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "projection_result.h"
 #include "scenario.h"
 
 namespace roz {
@@ -51,9 +52,9 @@ struct UncertaintyCalibration {
     std::vector<std::string> Notes;           // components turned off for lack of data
 };
 
-// The scales of a scenario whose results (ProjectedPopulation,
-// LifeExpectancy, PopulationTotals) are those of its own projection.
-UncertaintyCalibration CalibrateUncertainty(const Scenario& projected, const UncertaintyWidths& widths);
+// The scales of a scenario from the result of its own projection.
+UncertaintyCalibration CalibrateUncertainty(const Scenario& scenario, const ProjectionResult& projection,
+                                            const UncertaintyWidths& widths);
 
 // The whole population's female life expectancy of period p (the states'
 // values weighted by their women at time point p of `totals`) when every

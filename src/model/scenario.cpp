@@ -45,8 +45,7 @@ void SizeArraysToHeader(Scenario& s) {
     s.MortalityRates.assign(d.MortalityCells(), 0.0);
     s.MigrationValues.assign(d.MigrationCells(), 0.0);
     s.TransitionRates.assign(d.TransitionCells(), 0.0);
-    s.ProjectedPopulation.assign(d.StartingPopulationCells(), 0.0);
-    s.LifeExpectancy.assign(d.LifeExpectancyCells(), 0.0);
+    s.StartingPopulation.assign(d.StartingPopulationCells(), 0.0);
 }
 
 }  // namespace roz

@@ -1,6 +1,8 @@
 #pragma once
-// The one scenario the program holds: its header, lists, parameter arrays and
-// the results last computed from them.
+// A scenario as the user enters it and its file stores it: the header, the
+// state names, age labels and colours, the parameter arrays and the starting
+// population. What the projection computes from it is a ProjectionResult
+// (src/engine), kept apart.
 
 #include <cstdint>
 #include <string>
@@ -38,14 +40,12 @@ const std::string& AgeLabel(const ScenarioHeader& header, int a);
 
 struct Scenario {
     ScenarioHeader Header;
-    std::vector<RgbColor> StateColors;        // S cells
-    std::vector<double> FertilityRates;       // S·P·A
-    std::vector<double> MortalityRates;       // S·P·2·A
-    std::vector<double> MigrationValues;      // S·P·2·A
-    std::vector<double> TransitionRates;      // P·S·S·2·A, empty when S = 1
-    std::vector<double> ProjectedPopulation;  // T·S·2·A; time point 0 is the starting population
-    std::vector<double> LifeExpectancy;       // S·P·2
-    std::vector<double> PopulationTotals;     // T·(3·S + 1)
+    std::vector<RgbColor> StateColors;       // S cells
+    std::vector<double> FertilityRates;      // S·P·A
+    std::vector<double> MortalityRates;      // S·P·2·A
+    std::vector<double> MigrationValues;     // S·P·2·A
+    std::vector<double> TransitionRates;     // P·S·S·2·A, empty when S = 1
+    std::vector<double> StartingPopulation;  // S·2·A, laid out as time point 0 of a projection
 
     // Dimensions derived from the header.
     Dimensions Dims() const;
@@ -54,9 +54,8 @@ struct Scenario {
     int ExtendedAgeCount() const { return Dims().E(); }
 };
 
-// Sizes the parameter arrays, the starting population and the life
-// expectancies to the dimensions of the scenario's header, every cell 0: the
-// shape of a scenario before its values are filled in.
+// Sizes the parameter arrays and the starting population to the dimensions of the scenario's header, every
+// cell 0: the shape of a scenario before its values are filled in.
 void SizeArraysToHeader(Scenario& scenario);
 
 }  // namespace roz

@@ -213,7 +213,7 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
 
     if (!source.Next(line))
         return false;
-    h.StateNames = StateNamesOfLine(line, d.S);
+    h.StateNames = StateNamesOfLine(line, d.S);  // the file's StateNamesText
 
     if (!source.Next(line))
         return false;
@@ -235,7 +235,7 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
 
     if (!source.Next(line))
         return false;
-    h.AgeLabels = ListItemsOf(line, std::size_t(d.A));
+    h.AgeLabels = ListItemsOf(line, std::size_t(d.A));  // the file's AxisText
 
     const std::size_t A = d.A, SP = std::size_t(d.S) * d.P;
     if (progress)
@@ -266,13 +266,8 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
 
     if (progress)
         progress("Loading population values ...");
-    s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
-    if (!ReadSection(source, d.S, 2 * A, start, s.ProjectedPopulation))
-        return false;
-
-    s.LifeExpectancy.assign(d.LifeExpectancyCells(), 0.0);
-    s.PopulationTotals.clear();
-    return true;
+    s.StartingPopulation.assign(d.StartingPopulationCells(), 0.0);
+    return ReadSection(source, d.S, 2 * A, start, s.StartingPopulation);
 }
 
 // Appends `count` cells from `first` on, each followed by ";". Cells beyond
@@ -395,7 +390,7 @@ std::string ScenarioFileText(const Scenario& s) {
     }
     for (int i = 0; i < d.S; ++i) {
         out += "PP " + labelNames[i] + " " + FormatInteger(h.StartYear) + ";";
-        AppendValues(out, s.ProjectedPopulation, std::size_t(i) * 2 * A, 2 * A);
+        AppendValues(out, s.StartingPopulation, std::size_t(i) * 2 * A, 2 * A);
         out += eol;
     }
     return out;

@@ -35,8 +35,8 @@ using ProgressCallback = std::function<void(std::string_view)>;
 // read, FileError::InvalidFormat when it is not a scenario file. On failure
 // scenario is left untouched (the file is read into a new scenario that
 // replaces it only on success). On success the header, lists, parameter
-// arrays and starting population are replaced, FileName is set to path, and
-// LifeExpectancy is sized to S·P·2 cells.
+// arrays and starting population (S·2·A cells) are replaced and FileName is
+// set to path.
 //
 // Only a regular file is read (a FIFO, device, directory or socket is
 // Unreadable), only when it is no larger than the largest valid scenario can

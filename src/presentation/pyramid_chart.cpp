@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "overlay_key.h"
+#include "projection_result.h"
 #include "pyramid_overlays.h"
 #include "pyramid_step.h"
 #include "reference_overlay.h"
@@ -39,12 +40,12 @@ int TimePoint(const PyramidInput& input) {
 }
 
 // The population of state s (from 1), sex x, age group a (from 1) at time point t; 0 when not projected.
-double Population(const Scenario& scenario, int t, int s, int x, int a) {
+double Population(const Scenario& scenario, const ProjectionResult& result, int t, int s, int x, int a) {
     const Dimensions d = scenario.Dims();
     const std::size_t pos = PopulationPosition(d, t, s - 1, x, a - 1);
-    if (pos >= scenario.ProjectedPopulation.size())
+    if (pos >= result.ProjectedPopulation.size())
         return 0;
-    const double v = scenario.ProjectedPopulation[pos];
+    const double v = result.ProjectedPopulation[pos];
     return std::isfinite(v) ? v : 0;
 }
 
@@ -63,7 +64,7 @@ ChartFont AgeLabelFont(const ChartContext& chart) {
 void DrawPyramidTexts(const ChartContext& chart, const PyramidInput& input, bool wrap) {
     const ScenarioHeader& h = input.Data.Header;
     const std::string year = FormatInteger(input.Year);
-    const std::string total = PyramidTotalText(input.Data, TimePoint(input));
+    const std::string total = PyramidTotalText(input.Data, input.Result, TimePoint(input));
     auto layout = [wrap](TextLayout l) { return wrap ? Wrapped(l) : l; };
     if (wrap) {
         // Screen order: headers first, then the captions and values.
@@ -87,12 +88,12 @@ void DrawPyramidTexts(const ChartContext& chart, const PyramidInput& input, bool
 
 }  // namespace
 
-std::string PyramidTotalText(const Scenario& scenario, int timePoint) {
+std::string PyramidTotalText(const Scenario& scenario, const ProjectionResult& result, int timePoint) {
     const Dimensions d = scenario.Dims();
     double total = 0;
     const std::size_t pos = WholeTotalPosition(d, timePoint);
-    if (pos < scenario.PopulationTotals.size() && timePoint < d.T())
-        total = scenario.PopulationTotals[pos];
+    if (pos < result.PopulationTotals.size() && timePoint < d.T())
+        total = result.PopulationTotals[pos];
     return "Population:  " + FormatNumber(total, "###,###,###,##0");
 }
 
@@ -133,7 +134,7 @@ double DrawPyramidBar(const ChartContext& chart, const PyramidInput& input, cons
 
     double drawn = 0, all = 0;
     for (int s = 1; s <= h.StateCount; ++s) {
-        double v = Population(scenario, t, s, sex, a);
+        double v = Population(scenario, input.Result, t, s, sex, a);
         if (!onScreen)
             v = RoundHalfEvenToDouble(v);
         if (PyramidDrawsState(input.Selection, s)) {
@@ -227,14 +228,14 @@ void DrawAgeLabels(const ChartContext& chart, const Scenario& scenario) {
             DrawAgeLabel(chart, scenario, a, step);
 }
 
-void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                      int currentYear, const PyramidScale& scale, const ChartSettings& settings,
-                      const ChartOverlays& overlays) {
+void DrawPyramidChart(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
+                      const StateSelection& selection, int currentYear, const PyramidScale& scale,
+                      const ChartSettings& settings, const ChartOverlays& overlays) {
     const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
     const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
                              drawKeys};
-    const PyramidInput input{scenario, selection, currentYear, scale, overlays};
+    const PyramidInput input{scenario, result, selection, currentYear, scale, overlays};
     surface.Clear(kPictureBackground);
     DrawPyramidTexts(chart, input, true);
     DrawPyramidHalf(chart, input, "PopMales", 0);
@@ -244,14 +245,14 @@ void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSel
         DrawReferenceLegend(chart, scenario, *overlays.Reference);
 }
 
-void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     int currentYear, const PyramidScale& scale, const ChartSettings& settings,
-                     const ChartOverlays& overlays) {
+void DrawPyramidPage(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
+                     const StateSelection& selection, int currentYear, const PyramidScale& scale,
+                     const ChartSettings& settings, const ChartOverlays& overlays) {
     const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
     const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
                              settings, drawKeys};
-    const PyramidInput input{scenario, selection, currentYear, scale, overlays};
+    const PyramidInput input{scenario, result, selection, currentYear, scale, overlays};
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawPyramidTexts(chart, input, false);

@@ -20,6 +20,7 @@
 namespace roz {
 
 struct Scenario;
+struct ProjectionResult;
 class Surface;
 struct ChartSettings;
 struct ReferenceOverlay;
@@ -27,6 +28,7 @@ struct ReferenceOverlay;
 // Everything one pyramid drawing reads besides the surface and settings.
 struct PyramidInput {
     const Scenario& Data;
+    const ProjectionResult& Result;
     const StateSelection& Selection;
     int Year;  // the year shown
     const PyramidScale& Scale;
@@ -37,17 +39,17 @@ struct PyramidInput {
 // elements (word-wrapped), both halves with their bars and the legend, and
 // the age labels. The settings file is read once for this drawing. The
 // overlays are drawn over the bars and listed in their key below the legend.
-void DrawPyramidChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                      int currentYear, const PyramidScale& scale, const ChartSettings& settings,
-                      const ChartOverlays& overlays = {});
+void DrawPyramidChart(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
+                      const StateSelection& selection, int currentYear, const PyramidScale& scale,
+                      const ChartSettings& settings, const ChartOverlays& overlays = {});
 
 // The pyramid on a printed page: the halves, the text elements on one line
 // each, the age labels and the legend once. The page's print area comes from
 // "PrinterWindow"; on a monochrome surface colours become hatch patterns.
 // Draw at about 300 printer pixels per inch.
-void DrawPyramidPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     int currentYear, const PyramidScale& scale, const ChartSettings& settings,
-                     const ChartOverlays& overlays = {});
+void DrawPyramidPage(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
+                     const StateSelection& selection, int currentYear, const PyramidScale& scale,
+                     const ChartSettings& settings, const ChartOverlays& overlays = {});
 
 // One half: element "PopMales" (sex 0) or "PopFemales" (sex 1); its box with
 // four grid lines at 20 % steps of the extent, the bars with their
@@ -82,6 +84,7 @@ int AgeLabelStep(double lineHeight, int slotHeight);
 bool AgeLabelShown(int ageGroup, int ageGroupCount, int step);
 
 // The texts of the pyramid's elements.
-std::string PyramidTotalText(const Scenario& scenario, int timePoint);  // "Population:  1,234,567"
+std::string PyramidTotalText(const Scenario& scenario, const ProjectionResult& result,
+                             int timePoint);  // "Population:  1,234,567"
 
 }  // namespace roz

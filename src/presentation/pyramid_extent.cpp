@@ -6,13 +6,14 @@
 #include "chart_layout.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
+#include "projection_result.h"
 #include "scenario.h"
 
 namespace roz {
 
-double ComputeAutomaticExtent(const Scenario& scenario) {
+double ComputeAutomaticExtent(const Scenario& scenario, const ProjectionResult& result) {
     const Dimensions d = scenario.Dims();
-    const auto& pop = scenario.ProjectedPopulation;
+    const auto& pop = result.ProjectedPopulation;
     double m = 0;
     if (d.A > 0 && d.S > 0 && pop.size() >= d.PopulationCells()) {
         for (int t = 0; t < d.T(); ++t)
@@ -39,9 +40,9 @@ void UpdateExtentLabel(PyramidScale& scale, const ScenarioHeader& header) {
         ExtentLabelText(header.PyramidExtent > 0 ? header.PyramidExtent : scale.AutomaticExtent);
 }
 
-PyramidScale ComputePyramidScale(const Scenario& scenario) {
+PyramidScale ComputePyramidScale(const Scenario& scenario, const ProjectionResult& result) {
     PyramidScale scale;
-    scale.AutomaticExtent = ComputeAutomaticExtent(scenario);
+    scale.AutomaticExtent = ComputeAutomaticExtent(scenario, result);
     UpdateExtentLabel(scale, scenario.Header);
     return scale;
 }

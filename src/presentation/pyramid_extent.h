@@ -7,6 +7,7 @@
 namespace roz {
 
 struct Scenario;
+struct ProjectionResult;
 struct ScenarioHeader;
 
 // What the pyramid keeps between drawings: recomputed after every
@@ -20,7 +21,7 @@ struct PyramidScale {
 // The largest cell, over all time points and the 2·A sex and age-group
 // cells, of the population summed over the states, rounded up to two
 // significant digits and strictly above it (RoundNice); 0 for no population.
-double ComputeAutomaticExtent(const Scenario& scenario);
+double ComputeAutomaticExtent(const Scenario& scenario, const ProjectionResult& result);
 
 // The label of an extent: x / 1,000,000 as "###,###,###,##0.0" + " Mln" from
 // a million up, else x as "###,###,###,##0".
@@ -30,7 +31,7 @@ std::string ExtentLabelText(double extent);
 void UpdateExtentLabel(PyramidScale& scale, const ScenarioHeader& header);
 
 // Both steps after a projection: AutomaticExtent, then the label.
-PyramidScale ComputePyramidScale(const Scenario& scenario);
+PyramidScale ComputePyramidScale(const Scenario& scenario, const ProjectionResult& result);
 
 // The extent E of one drawing: PyramidExtent above 0, else AutomaticExtent,
 // never below 1. On paper E is first rounded to a whole number.

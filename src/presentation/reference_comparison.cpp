@@ -20,7 +20,8 @@ const ReferenceOverlay* ReferenceComparison::Match(const Scenario& current, cons
                                                    int year) {
     if (!reference_)
         return nullptr;
-    match_ = MatchReference(current, selection, year, reference_->Data(), reference_->Label());
+    match_ = MatchReference(current, selection, year, reference_->Data(), reference_->Result(),
+                            reference_->Label());
     return &match_.Overlay;
 }
 

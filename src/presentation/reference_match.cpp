@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "projection_result.h"
 #include "pyramid_step.h"
 #include "scenario.h"
 
@@ -15,9 +16,9 @@ double Cell(const std::vector<double>& values, std::size_t pos) {
 }
 
 // The time points that have results: T when projected, else none.
-int ProjectedTimePoints(const Scenario& scenario) {
+int ProjectedTimePoints(const Scenario& scenario, const ProjectionResult& result) {
     const Dimensions d = scenario.Dims();
-    return scenario.PopulationTotals.size() >= d.TotalsCells() && d.n > 0 ? d.T() : 0;
+    return result.PopulationTotals.size() >= d.TotalsCells() && d.n > 0 ? d.T() : 0;
 }
 
 int YearOf(const Scenario& scenario, int t) {
@@ -25,18 +26,19 @@ int YearOf(const Scenario& scenario, int t) {
 }
 
 // The time point of `year` exactly, or -1.
-int TimePointOfExactYear(const Scenario& scenario, int year) {
+int TimePointOfExactYear(const Scenario& scenario, const ProjectionResult& result, int year) {
     const int n = scenario.Header.AgeGroupSize;
     const int offset = year - scenario.Header.StartYear;
-    if (n <= 0 || offset < 0 || offset % n != 0 || offset / n >= ProjectedTimePoints(scenario))
+    if (n <= 0 || offset < 0 || offset % n != 0 || offset / n >= ProjectedTimePoints(scenario, result))
         return -1;
     return offset / n;
 }
 
 // Whether the reference has every year of the open scenario's time points.
-bool HasEveryYear(const Scenario& current, const Scenario& reference) {
+bool HasEveryYear(const Scenario& current, const Scenario& reference,
+                  const ProjectionResult& referenceResult) {
     for (int t = 0; t < current.Dims().T(); ++t)
-        if (TimePointOfExactYear(reference, YearOf(current, t)) < 0)
+        if (TimePointOfExactYear(reference, referenceResult, YearOf(current, t)) < 0)
             return false;
     return true;
 }
@@ -85,14 +87,14 @@ std::string MissingStatesText(const std::vector<std::string>& missing) {
 }
 
 void MatchPyramid(const Scenario& current, const StateSelection& selection, int year,
-                  const Scenario& reference, ReferenceMatch& match) {
+                  const Scenario& reference, const ProjectionResult& referenceResult, ReferenceMatch& match) {
     const ScenarioHeader& c = current.Header;
     const ScenarioHeader& r = reference.Header;
     if (c.AgeGroupCount != r.AgeGroupCount || c.AgeGroupSize != r.AgeGroupSize) {
         AddStatus(match.Status, "the reference has other age groups: not drawn in the pyramid");
         return;
     }
-    if (!HasEveryYear(current, reference))
+    if (!HasEveryYear(current, reference, referenceResult))
         AddStatus(match.Status,
                   "the reference has other years: drawn in the pyramid only in the years both have");
     std::vector<std::string> missing;
@@ -101,7 +103,7 @@ void MatchPyramid(const Scenario& current, const StateSelection& selection, int 
         AddStatus(match.Status, MissingStatesText(missing));
     // The year of the time point the pyramid shows.
     const int shown = YearOf(current, TimePointOfYear(c, year, current.Dims().T()));
-    const int t = TimePointOfExactYear(reference, shown);
+    const int t = TimePointOfExactYear(reference, referenceResult, shown);
     if (t < 0 || states.empty())
         return;
     const Dimensions d = reference.Dims();
@@ -111,25 +113,27 @@ void MatchPyramid(const Scenario& current, const StateSelection& selection, int 
         for (int a = 0; a < d.A; ++a)
             for (int s : states)
                 outline.Population[std::size_t(x)][std::size_t(a)] +=
-                    Cell(reference.ProjectedPopulation, PopulationPosition(d, t, s, x, a));
+                    Cell(referenceResult.ProjectedPopulation, PopulationPosition(d, t, s, x, a));
     }
     match.Overlay.Pyramid = std::move(outline);
 }
 
-void MatchTotals(const Scenario& current, const Scenario& reference, ReferenceMatch& match) {
+void MatchTotals(const Scenario& current, const Scenario& reference, const ProjectionResult& referenceResult,
+                 ReferenceMatch& match) {
     const int T = current.Dims().T();
     if (T < 2)
         return;
     const int first = current.Header.StartYear;
     const int last = YearOf(current, T - 1);
     TotalsReferenceLine line;
-    const int referenceT = ProjectedTimePoints(reference);
+    const int referenceT = ProjectedTimePoints(reference, referenceResult);
     for (int t = 0; t < referenceT; ++t) {
         const int year = YearOf(reference, t);
         if (year < first || year > last)
             continue;
         line.Years.push_back(year);
-        line.Totals.push_back(Cell(reference.PopulationTotals, WholeTotalPosition(reference.Dims(), t)));
+        line.Totals.push_back(
+            Cell(referenceResult.PopulationTotals, WholeTotalPosition(reference.Dims(), t)));
     }
     if (line.Years.size() < 2) {
         AddStatus(match.Status, "the reference has too few years in common: not drawn in the totals graph");
@@ -145,11 +149,12 @@ void MatchTotals(const Scenario& current, const Scenario& reference, ReferenceMa
 }  // namespace
 
 ReferenceMatch MatchReference(const Scenario& current, const StateSelection& selection, int year,
-                              const Scenario& reference, const std::string& label) {
+                              const Scenario& reference, const ProjectionResult& referenceResult,
+                              const std::string& label) {
     ReferenceMatch match;
     match.Overlay.Label = label;
-    MatchPyramid(current, selection, year, reference, match);
-    MatchTotals(current, reference, match);
+    MatchPyramid(current, selection, year, reference, referenceResult, match);
+    MatchTotals(current, reference, referenceResult, match);
     return match;
 }
 

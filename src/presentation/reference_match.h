@@ -27,6 +27,7 @@
 namespace roz {
 
 struct Scenario;
+struct ProjectionResult;
 
 struct PyramidReferenceOutline {
     // By sex (0 males, 1 females), then age group (0 … A − 1).
@@ -55,6 +56,7 @@ struct ReferenceMatch {
 // point of that year) with `selection`, and for the totals graph; the
 // reference is projected (its results are read), `label` names it.
 ReferenceMatch MatchReference(const Scenario& current, const StateSelection& selection, int year,
-                              const Scenario& reference, const std::string& label);
+                              const Scenario& reference, const ProjectionResult& referenceResult,
+                              const std::string& label);
 
 }  // namespace roz

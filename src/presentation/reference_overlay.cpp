@@ -90,8 +90,9 @@ void DrawPyramidReference(const ChartContext& chart, const PyramidReferenceOutli
     DrawHaloLine(chart, points);
 }
 
-double CommonTotalsScaleMaximum(const Scenario& current, const ReferenceOverlay* reference) {
-    const double own = TotalsScaleMaximum(current);
+double CommonTotalsScaleMaximum(const Scenario& current, const ProjectionResult& result,
+                                const ReferenceOverlay* reference) {
+    const double own = TotalsScaleMaximum(current, result);
     if (reference == nullptr || !reference->Totals)
         return own;
     double m = 0;

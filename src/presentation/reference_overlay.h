@@ -13,6 +13,7 @@
 namespace roz {
 
 struct Scenario;
+struct ProjectionResult;
 
 // The line's colours and widths for this drawing.
 struct ReferenceLineStyle {
@@ -34,7 +35,8 @@ void DrawPyramidReference(const ChartContext& chart, const PyramidReferenceOutli
 // The scale maximum of the totals graph with the reference: the larger of
 // both whole-population totals, rounded up to two significant digits (as
 // TotalsScaleMaximum).
-double CommonTotalsScaleMaximum(const Scenario& current, const ReferenceOverlay* reference);
+double CommonTotalsScaleMaximum(const Scenario& current, const ProjectionResult& result,
+                                const ReferenceOverlay* reference);
 
 // The reference's total as a line in the graph rectangle on the common
 // scale, each point at its year on the open scenario's axis.

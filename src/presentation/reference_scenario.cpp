@@ -26,8 +26,8 @@ ReferenceScenario::ReferenceScenario(Scenario scenario, const std::string& fallb
     : scenario_(std::move(scenario)) {
     label_ = ReferenceLabel(scenario_, fallbackLabel);
     ProjectionComponents components;
-    ProjectScenario(scenario_, components);
-    indicators_ = ComputeIndicatorTable(scenario_, components);
+    result_ = ProjectScenario(scenario_, &components);
+    indicators_ = ComputeIndicatorTable(scenario_, result_, components);
 }
 
 }  // namespace roz

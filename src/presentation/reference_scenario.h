@@ -6,6 +6,7 @@
 #include <string>
 
 #include "indicator_table.h"
+#include "projection_result.h"
 #include "scenario.h"
 
 namespace roz {
@@ -18,12 +19,14 @@ class ReferenceScenario {
     ReferenceScenario(Scenario scenario, const std::string& fallbackLabel);
 
     const Scenario& Data() const { return scenario_; }
+    const ProjectionResult& Result() const { return result_; }
     const std::string& Label() const { return label_; }
     // Every indicator of the reference, as the open scenario's table has them.
     const IndicatorTable& Indicators() const { return indicators_; }
 
   private:
     Scenario scenario_;
+    ProjectionResult result_;
     std::string label_;
     IndicatorTable indicators_;
 };

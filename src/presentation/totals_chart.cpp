@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "overlay_key.h"
+#include "projection_result.h"
 #include "reference_overlay.h"
 #include "scenario.h"
 #include "settings_file.h"
@@ -30,12 +31,12 @@ double Cell(const std::vector<double>& v, std::size_t pos) {
     return std::isfinite(v[pos]) ? v[pos] : 0;
 }
 
-double WholeTotal(const Scenario& scenario, int t) {
-    return Cell(scenario.PopulationTotals, WholeTotalPosition(scenario.Dims(), t));
+double WholeTotal(const Scenario& scenario, const ProjectionResult& result, int t) {
+    return Cell(result.PopulationTotals, WholeTotalPosition(scenario.Dims(), t));
 }
 
-double StateTotal(const Scenario& scenario, int t, int s) {
-    return Cell(scenario.PopulationTotals, StateTotalPosition(scenario.Dims(), t, s - 1));
+double StateTotal(const Scenario& scenario, const ProjectionResult& result, int t, int s) {
+    return Cell(result.PopulationTotals, StateTotalPosition(scenario.Dims(), t, s - 1));
 }
 
 RgbColor StateColor(const Scenario& scenario, int s) {
@@ -50,14 +51,15 @@ void DrawHeaders(const ChartContext& chart, const Scenario& scenario) {
 
 }  // namespace
 
-double TotalsScaleMaximum(const Scenario& scenario, const ChartOverlays& overlays) {
+double TotalsScaleMaximum(const Scenario& scenario, const ProjectionResult& result,
+                          const ChartOverlays& overlays) {
     double m = TotalsOverlayMaximum(overlays);
     for (int t = 0; t < scenario.Dims().T(); ++t)
-        m = std::max(m, WholeTotal(scenario, t));
+        m = std::max(m, WholeTotal(scenario, result, t));
     const double own = RoundNice(m, false, 2);
     // A reference's line shares the scale.
     return overlays.Reference != nullptr
-               ? std::max(own, CommonTotalsScaleMaximum(scenario, overlays.Reference))
+               ? std::max(own, CommonTotalsScaleMaximum(scenario, result, overlays.Reference))
                : own;
 }
 
@@ -83,12 +85,12 @@ void FillPolygon(const ChartContext& chart, std::span<const PointF> points, RgbC
     }
 }
 
-void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     const PixelRect& g, const ChartOverlays& overlays) {
+void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const ProjectionResult& result,
+                     const StateSelection& selection, const PixelRect& g, const ChartOverlays& overlays) {
     const int N = scenario.Dims().T();
     if (N < 2)
         return;
-    const double V = TotalsScaleMaximum(scenario, overlays);
+    const double V = TotalsScaleMaximum(scenario, result, overlays);
     const TotalsAxes axes = MakeTotalsAxes(g, N, V);
     const std::vector<double>& x = axes.X;
 
@@ -106,7 +108,7 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
         lower[j] = {x[j], axes.Bottom - 1};
 
     for (int j = 0; j < N; ++j)
-        upper[j] = {x[j], axes.Y(WholeTotal(scenario, j))};
+        upper[j] = {x[j], axes.Y(WholeTotal(scenario, result, j))};
     close(upper, lower);
     FillPolygon(chart, polygon, chart.Settings.EmptyColor, 0);
 
@@ -115,7 +117,7 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
         if (!TotalsDrawsState(selection, s))
             continue;
         for (int j = 0; j < N; ++j) {
-            c[j] += StateTotal(scenario, j, s);
+            c[j] += StateTotal(scenario, result, j, s);
             upper[j] = {x[j], axes.Y(c[j])};
         }
         close(upper, lower);
@@ -127,8 +129,9 @@ void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const 
         DrawTotalsReference(chart, scenario, *overlays.Reference->Totals, g, V);
 }
 
-void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     std::string_view element, const ChartOverlays& overlays) {
+void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const ProjectionResult& result,
+                     const StateSelection& selection, std::string_view element,
+                     const ChartOverlays& overlays) {
     const int N = scenario.Dims().T();
     if (N < 2)
         return;
@@ -162,7 +165,7 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
         const double y = T + i * double(B - T) / 5;
         surface.Line(L, y, R, y, kBlack, 1);
     }
-    DrawTotalsAreas(chart, scenario, selection, g, overlays);
+    DrawTotalsAreas(chart, scenario, result, selection, g, overlays);
     if (onScreen) {
         DrawLegend(chart, scenario);
         if (overlays.Reference != nullptr)
@@ -171,9 +174,9 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
     }
 }
 
-void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i,
-                          const ChartOverlays& overlays) {
-    const double V = TotalsScaleMaximum(scenario, overlays);
+void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, const ProjectionResult& result,
+                          int i, const ChartOverlays& overlays) {
+    const double V = TotalsScaleMaximum(scenario, result, overlays);
     const PixelRect column = chart.Mapping.Map(chart.Settings.TotalsAxisTextPosition);
     const PixelRect frame = chart.Mapping.Map(chart.Settings.TotalsValuePosition);
     const int g = static_cast<int>(std::floor((frame.Bottom - frame.Top) / 5.0));
@@ -183,8 +186,9 @@ void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, i
                       chart.Mapping.Font(chart.Settings.TotalsAxisTextFont, true), kValueLabel);
 }
 
-void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     const ChartSettings& settings, const ChartOverlays& overlays) {
+void DrawTotalsChart(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
+                     const StateSelection& selection, const ChartSettings& settings,
+                     const ChartOverlays& overlays) {
     surface.Clear(kPictureBackground);
     if (scenario.Dims().T() < 2)
         return;
@@ -193,23 +197,24 @@ void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSele
     const ChartContext chart{surface, ChartMapping::Screen(surface.Width(), surface.Height()), settings,
                              drawKeys};
     DrawHeaders(chart, scenario);
-    DrawTotalsFrame(chart, scenario, selection, "LTotal", overlays);
+    DrawTotalsFrame(chart, scenario, result, selection, "LTotal", overlays);
     for (int i = 0; i <= 5; ++i)
-        DrawTotalsValueLabel(chart, scenario, i, overlays);
+        DrawTotalsValueLabel(chart, scenario, result, i, overlays);
 }
 
-void DrawTotalsPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                    const ChartSettings& settings, const ChartOverlays& overlays) {
+void DrawTotalsPage(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
+                    const StateSelection& selection, const ChartSettings& settings,
+                    const ChartOverlays& overlays) {
     if (scenario.Dims().T() < 2)
         return;
     const std::shared_ptr<const SettingsFile> snapshot = CurrentSettingsFile(settings.SettingsPath);
     const SettingsFile& drawKeys = *snapshot;
     const ChartContext chart{surface, ChartMapping::Page(surface, drawKeys, settings.PrinterFontName),
                              settings, drawKeys};
-    DrawTotalsFrame(chart, scenario, selection, "LTotal", overlays);
+    DrawTotalsFrame(chart, scenario, result, selection, "LTotal", overlays);
     DrawHeaders(chart, scenario);
     for (int i = 0; i <= 5; ++i)
-        DrawTotalsValueLabel(chart, scenario, i, overlays);
+        DrawTotalsValueLabel(chart, scenario, result, i, overlays);
     DrawLegend(chart, scenario);
     if (overlays.Reference != nullptr)
         DrawReferenceLegend(chart, scenario, *overlays.Reference);

@@ -20,6 +20,7 @@
 namespace roz {
 
 struct Scenario;
+struct ProjectionResult;
 class Surface;
 struct ChartSettings;
 struct ReferenceOverlay;
@@ -29,19 +30,22 @@ struct ReferenceOverlay;
 // legend, and the value labels. Draws nothing beyond the clearing for a
 // scenario of a single time point. The overlays are drawn over the areas and
 // listed in their key below the legend.
-void DrawTotalsChart(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                     const ChartSettings& settings, const ChartOverlays& overlays = {});
+void DrawTotalsChart(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
+                     const StateSelection& selection, const ChartSettings& settings,
+                     const ChartOverlays& overlays = {});
 
 // The graph on a printed page: frame and areas, headers, value labels and
 // the legend once, mapped onto the print area. Draw at about 300 printer
 // pixels per inch.
-void DrawTotalsPage(Surface& surface, const Scenario& scenario, const StateSelection& selection,
-                    const ChartSettings& settings, const ChartOverlays& overlays = {});
+void DrawTotalsPage(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
+                    const StateSelection& selection, const ChartSettings& settings,
+                    const ChartOverlays& overlays = {});
 
 // The scale maximum V: the largest all-states total, or the largest value of
 // an overlay where that is larger, rounded up to two significant digits
 // (strictly above it); 0 when that value is not positive.
-double TotalsScaleMaximum(const Scenario& scenario, const ChartOverlays& overlays = {});
+double TotalsScaleMaximum(const Scenario& scenario, const ProjectionResult& result,
+                          const ChartOverlays& overlays = {});
 
 // The text of value label i (0 at the bottom to 5 at the top) for scale V:
 // plain below 5 million, in millions (" Mln") below 5 thousand million, else
@@ -50,16 +54,18 @@ std::string TotalsValueLabelText(double scaleMaximum, int i);
 
 // Frame "LTotal": box, year ticks and labels, grid lines, areas and
 // overlays, and on screen the legend and the overlays' key.
-void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     std::string_view element, const ChartOverlays& overlays = {});
+void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const ProjectionResult& result,
+                     const StateSelection& selection, std::string_view element,
+                     const ChartOverlays& overlays = {});
 
 // The stacked areas inside the graph rectangle, then the overlays over them.
-void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const StateSelection& selection,
-                     const PixelRect& graph, const ChartOverlays& overlays = {});
+void DrawTotalsAreas(const ChartContext& chart, const Scenario& scenario, const ProjectionResult& result,
+                     const StateSelection& selection, const PixelRect& graph,
+                     const ChartOverlays& overlays = {});
 
 // Value label i (0 … 5) right-aligned on the line i fifths up the frame.
-void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, int i,
-                          const ChartOverlays& overlays = {});
+void DrawTotalsValueLabel(const ChartContext& chart, const Scenario& scenario, const ProjectionResult& result,
+                          int i, const ChartOverlays& overlays = {});
 
 // One closed polygon of the graph: on screen filled and outlined in the
 // colour; on a colour printer outlined black; on a monochrome printer white

@@ -245,8 +245,8 @@ TEST_F(ChartPrinterTest, RecordedPageReplaysThePaperDrawingExactly) {
     // The page drawn in memory and replayed is the page drawn directly.
     const StateSelection selection = window_.Selection();
     auto draw = [&](Surface& surface) {
-        DrawPyramidPage(surface, window_.Document().Data(), selection, 2000, window_.Scale(),
-                        window_.Settings());
+        DrawPyramidPage(surface, window_.Document().Data(), window_.Document().Result(), selection, 2000,
+                        window_.Scale(), window_.Settings());
     };
     RecordingSurface direct(2395, 3424, false, true);
     draw(direct);

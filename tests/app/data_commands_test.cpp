@@ -109,6 +109,7 @@ TEST(DataCommandsMenu, TheFileMenuHasBothCommandsOnlyWithAScenario) {
 
 TEST_F(DataCommandsTest, AnImportIsOneStepThatUndoTakesBackExactly) {
     const Scenario before = window.Document().Data();
+    const ProjectionResult beforeResult = window.Document().Result();
     const std::string path = folder / "mortality.csv";
     // Mortality of every cell, migration of the men only.
     Scenario edited = before;
@@ -127,25 +128,26 @@ TEST_F(DataCommandsTest, AnImportIsOneStepThatUndoTakesBackExactly) {
     EXPECT_EQ(document.Data().MortalityRates, edited.MortalityRates);
     EXPECT_NE(document.Data().MigrationValues, before.MigrationValues);
     EXPECT_EQ(document.Data().FertilityRates, before.FertilityRates);
-    EXPECT_NE(document.Data().PopulationTotals, before.PopulationTotals);  // projected anew
+    EXPECT_NE(document.Result().PopulationTotals, beforeResult.PopulationTotals);  // projected anew
     EXPECT_EQ(HintLine(), "1,344 values imported: mortality 896, migration 448");
     EXPECT_EQ(Action("EditUndo")->text(), "&Undo Import Data");
     EXPECT_TRUE(window.isWindowModified());
     EXPECT_TRUE(prompts.messages.empty());
-    const std::vector<double> importedTotals = document.Data().PopulationTotals;
+    const std::vector<double> importedTotals = document.Result().PopulationTotals;
 
     Action("EditUndo")->trigger();
     EXPECT_EQ(HintLine(), "");  // the report goes with the step
     EXPECT_EQ(document.Data().MortalityRates, before.MortalityRates);
     EXPECT_EQ(document.Data().MigrationValues, before.MigrationValues);
-    EXPECT_EQ(document.Data().ProjectedPopulation, before.ProjectedPopulation);
-    EXPECT_EQ(document.Data().PopulationTotals, before.PopulationTotals);
+    EXPECT_EQ(document.Data().StartingPopulation, before.StartingPopulation);
+    EXPECT_EQ(document.Result().ProjectedPopulation, beforeResult.ProjectedPopulation);
+    EXPECT_EQ(document.Result().PopulationTotals, beforeResult.PopulationTotals);
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(Action("EditRedo")->text(), "&Redo Import Data");
 
     Action("EditRedo")->trigger();
     EXPECT_EQ(document.Data().MortalityRates, edited.MortalityRates);
-    EXPECT_EQ(document.Data().PopulationTotals, importedTotals);
+    EXPECT_EQ(document.Result().PopulationTotals, importedTotals);
 }
 
 TEST_F(DataCommandsTest, TheCountsAreGroupedAsTheScreenGroupsNumbers) {
@@ -160,6 +162,7 @@ TEST_F(DataCommandsTest, TheCountsAreGroupedAsTheScreenGroupsNumbers) {
 
 TEST_F(DataCommandsTest, ARefusedTableChangesNothingAndShowsItsReasons) {
     const Scenario before = window.Document().Data();
+    const ProjectionResult beforeResult = window.Document().Result();
     const QString hint = HintLine();
     std::string bad = "parameter,state,to_state,sex,year,age,value\n";
     bad += "mortality,1,,male,1990,0,-0.5\n";         // a negative rate

@@ -47,8 +47,8 @@ const std::string kFourRegions = ROZ_DATA_DIR "/examples/four-regions.roz";
 // The indicator table of a scenario projected on its own, as roz-cli does.
 IndicatorTable FreshIndicators(Scenario scenario) {
     ProjectionComponents components;
-    ProjectScenario(scenario, components);
-    return ComputeIndicatorTable(scenario, components);
+    ProjectionResult result = ProjectScenario(scenario, &components);
+    return ComputeIndicatorTable(scenario, result, components);
 }
 
 class IndicatorsViewTest : public ::testing::Test {

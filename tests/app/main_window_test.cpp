@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, ExitAfterOpenAsksNothing) {
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(prompts.messages.empty());
     // The arrays are released and nothing draws from them any more.
-    EXPECT_TRUE(window.Document().Data().ProjectedPopulation.empty());
+    EXPECT_TRUE(window.Document().Result().ProjectedPopulation.empty());
     EXPECT_FALSE(window.View().Active());
 }
 
@@ -455,7 +455,7 @@ TEST_F(MainWindowTest, ScenarioOfOneTimePointShowsNoPyramidOfTheScenarioBefore) 
     single.MortalityRates.assign(d.MortalityCells(), 0.0);
     single.MigrationValues.assign(d.MigrationCells(), 0.0);
     single.TransitionRates.assign(d.TransitionCells(), 0.0);
-    single.ProjectedPopulation.resize(d.PopulationCells());
+    single.StartingPopulation.resize(d.StartingPopulationCells());
     QTemporaryDir dir;
     const QString path = dir.filePath("single.roz");
     ASSERT_TRUE(WriteScenarioFile(path.toStdString(), single).Ok);

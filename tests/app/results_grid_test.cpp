@@ -24,11 +24,12 @@ TEST(ResultsGrid, CtrlCCopiesTheSelectedRangeWithHeadings) {
     SetDecimalSeparator('.');
     SetGroupingSeparator(',');
     Scenario s = test::TwoStateScenario();
-    s.ProjectedPopulation.assign(s.Dims().PopulationCells(), 0.0);
-    for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i)
-        s.ProjectedPopulation[i] = 1000.0 * double(i);
+    ProjectionResult result;
+    result.ProjectedPopulation.assign(s.Dims().PopulationCells(), 0.0);
+    for (std::size_t i = 0; i < result.ProjectedPopulation.size(); ++i)
+        result.ProjectedPopulation[i] = 1000.0 * double(i);
     ResultsGrid grid;
-    grid.FillResultsGrid(s);
+    grid.FillResultsGrid(s, result);
     EXPECT_EQ(grid.selectionMode(), QAbstractItemView::ContiguousSelection);
     QAbstractItemModel* m = grid.model();
     grid.selectionModel()->select(QItemSelection(m->index(1, 4), m->index(2, 5)),

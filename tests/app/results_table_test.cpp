@@ -24,10 +24,16 @@ Scenario TableScenario(int states, int start, int end, int ageGroups) {
     s.Header.AgeLabels.clear();
     for (int a = 0; a < ageGroups; ++a)
         s.Header.AgeLabels.push_back(a == 2 ? std::string() : std::to_string(5 * a));
-    s.ProjectedPopulation.resize(s.Dims().PopulationCells());
-    for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i)
-        s.ProjectedPopulation[i] = double(i);
     return s;
+}
+
+// A projection of the table's scenario holding the number of its cell.
+ProjectionResult TableResult(const Scenario& s) {
+    ProjectionResult r;
+    r.ProjectedPopulation.resize(s.Dims().PopulationCells());
+    for (std::size_t i = 0; i < r.ProjectedPopulation.size(); ++i)
+        r.ProjectedPopulation[i] = double(i);
+    return r;
 }
 
 class ResultsTableTest : public ::testing::Test {
@@ -40,8 +46,9 @@ class ResultsTableTest : public ::testing::Test {
 
 TEST_F(ResultsTableTest, ShapeLabelsAndValuePositions) {
     const Scenario s = TableScenario(2, 1990, 2005, 18);  // 3 periods, 4 time points
+    const ProjectionResult r = TableResult(s);
     ResultsTable t;
-    t.Fill(s);
+    t.Fill(s, r);
     EXPECT_EQ(t.RowCount(), 17);
     EXPECT_EQ(t.ColumnCount(), 21);
     EXPECT_EQ(t.CellText(0, 0), "State");
@@ -65,8 +72,9 @@ TEST_F(ResultsTableTest, ShapeLabelsAndValuePositions) {
 
 TEST_F(ResultsTableTest, SingleTimePointHasTwoRowsPerState) {
     const Scenario s = TableScenario(2, 2000, 2000, 4);
+    const ProjectionResult r = TableResult(s);
     ResultsTable t;
-    t.Fill(s);
+    t.Fill(s, r);
     EXPECT_EQ(t.RowCount(), 5);
     for (int r = 1; r < 5; ++r)
         EXPECT_EQ(t.CellText(r, 2), "2000");
@@ -74,9 +82,10 @@ TEST_F(ResultsTableTest, SingleTimePointHasTwoRowsPerState) {
 
 TEST_F(ResultsTableTest, ValuesRoundUpFromAHundredthAndAreGrouped) {
     Scenario s = TableScenario(1, 1990, 1990, 4);
-    s.ProjectedPopulation = {10.2, 10.005, 1234567.2, 0, 10, -0.4, 99.99, 2.0};
+    ProjectionResult r = TableResult(s);
+    r.ProjectedPopulation = {10.2, 10.005, 1234567.2, 0, 10, -0.4, 99.99, 2.0};
     ResultsTable t;
-    t.Fill(s);
+    t.Fill(s, r);
     EXPECT_EQ(t.CellText(1, 3), "11");
     EXPECT_EQ(t.CellText(1, 4), "10");
     EXPECT_EQ(t.CellText(1, 5), "1,234,568");
@@ -106,11 +115,12 @@ TEST_F(ResultsTableTest, ValuesRoundUpFromAHundredthAndAreGrouped) {
 
 TEST_F(ResultsTableTest, KeepsItsContentUntilFilledAgain) {
     Scenario s = TableScenario(1, 1990, 1990, 4);
+    ProjectionResult r = TableResult(s);
     ResultsTable t;
-    t.Fill(s);
-    s.ProjectedPopulation.assign(s.ProjectedPopulation.size(), 500.0);
+    t.Fill(s, r);
+    r.ProjectedPopulation.assign(r.ProjectedPopulation.size(), 500.0);
     EXPECT_EQ(t.CellText(1, 4), "1");
-    t.Fill(s);
+    t.Fill(s, r);
     EXPECT_EQ(t.CellText(1, 4), "500");
 }
 
@@ -131,7 +141,8 @@ TEST_F(ResultsTableTest, EmptyBeforeTheFirstFillAndOutOfRangeCellsAreEmpty) {
     ResultsTable t;
     EXPECT_EQ(t.RowCount(), 0);
     EXPECT_EQ(t.CellText(0, 0), "");
-    t.Fill(TableScenario(1, 1990, 1990, 4));
+    const Scenario s = TableScenario(1, 1990, 1990, 4);
+    t.Fill(s, TableResult(s));
     EXPECT_EQ(t.CellText(3, 0), "");
     EXPECT_EQ(t.CellText(1, 7), "");
     EXPECT_EQ(t.CellText(-1, 0), "");
@@ -141,9 +152,10 @@ TEST_F(ResultsTableTest, EmptyBeforeTheFirstFillAndOutOfRangeCellsAreEmpty) {
 // values without digit grouping.
 TEST_F(ResultsTableTest, CopiedBlocksCarryTheirHeadings) {
     Scenario s = TableScenario(1, 1990, 1995, 4);  // 2 time points, 4 rows
-    s.ProjectedPopulation[1] = 1234567.2;
+    ProjectionResult r = TableResult(s);
+    r.ProjectedPopulation[1] = 1234567.2;
     ResultsTable t;
-    t.Fill(s);
+    t.Fill(s, r);
     EXPECT_EQ(t.CellText(1, 4), "1,234,568");
     EXPECT_EQ(t.CopyText(true, 1, 4, 2, 5),
               "State\tSex\tYear\t5\t\nOnly\tMales\t1990\t1234568\t2\nOnly\tFemales\t1990\t5\t6\n");

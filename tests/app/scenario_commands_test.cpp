@@ -40,7 +40,7 @@ class RecordingHost final : public ScenarioCommandsHost {
     void Notice(DocumentChanges changes) {
         if (changes.Has(DocumentPart::Replaced)) {
             log.push_back("replaced");
-            projectedAtReplace = !documentSeen->Data().PopulationTotals.empty();
+            projectedAtReplace = !documentSeen->Result().PopulationTotals.empty();
             untitledAtReplace = documentSeen->Untitled();
             states = documentSeen->Data().Header.StateCount;
         }
@@ -342,8 +342,8 @@ TEST_F(ScenarioCommandsTest, ExportingIndicatorsInPlaceAsksFirst) {
     OpenExample("four-regions.roz");
     ProjectionComponents components;
     Scenario projected = scenario;
-    ProjectScenario(projected, components);
-    const IndicatorTable table = ComputeIndicatorTable(projected, components);
+    ProjectionResult projectedResult = ProjectScenario(projected, &components);
+    const IndicatorTable table = ComputeIndicatorTable(projected, projectedResult, components);
 
     prompts.ChooseFile(Temp("no-such-folder/x.csv"));
     commands.ExportIndicators(table);

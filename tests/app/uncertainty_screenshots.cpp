@@ -63,15 +63,16 @@ int main(int argc, char* argv[]) {
     SaveScreenshot(window, prefix + "-lines.png");
 
     const roz::Scenario& scenario = window.Document().Data();
+    const roz::ProjectionResult& result = window.Document().Result();
     const roz::StateSelection all = roz::StateSelection::All();
     const roz::ChartOverlays overlays = window.Uncertainty().Overlays(all);
     const roz::ChartSettings& settings = window.Settings();
     const int year = window.View().DisplayedYear();
     const roz::PyramidScale& scale = window.Scale();
     auto pyramid = [&](roz::Surface& s) {
-        roz::DrawPyramidPage(s, scenario, all, year, scale, settings, overlays);
+        roz::DrawPyramidPage(s, scenario, result, all, year, scale, settings, overlays);
     };
-    auto totals = [&](roz::Surface& s) { roz::DrawTotalsPage(s, scenario, all, settings, overlays); };
+    auto totals = [&](roz::Surface& s) { roz::DrawTotalsPage(s, scenario, result, all, settings, overlays); };
     Pdf(prefix + "-pyramid.pdf", false, pyramid);
     Pdf(prefix + "-pyramid-mono.pdf", true, pyramid);
     Pdf(prefix + "-lines.pdf", false, totals);

@@ -73,6 +73,7 @@ TEST_F(UncertaintyWindowTest, TheBandsGoOnBothChartsAndIntoTheStatusLine) {
     const QImage pyramid = Picture("ROZPicture").copy();
     const QImage totals = Picture("ROZPicture2").copy();
     const Scenario before = window.Document().Data();
+    const ProjectionResult beforeResult = window.Document().Result();
 
     RunBands();
     ASSERT_TRUE(window.Uncertainty().Shown());
@@ -84,7 +85,7 @@ TEST_F(UncertaintyWindowTest, TheBandsGoOnBothChartsAndIntoTheStatusLine) {
     EXPECT_NE(Picture("ROZPicture2"), totals);
     // The scenario is as it was, and not marked changed.
     EXPECT_EQ(window.Document().Data().FertilityRates, before.FertilityRates);
-    EXPECT_EQ(window.Document().Data().PopulationTotals, before.PopulationTotals);
+    EXPECT_EQ(window.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
     EXPECT_FALSE(window.Document().Changed());
     // The pyramid gets the key; its bars follow the year shown.
     const QImage first = Picture("ROZPicture").copy();

@@ -95,6 +95,7 @@ TEST_F(UndoRedoTest, TheEditMenuBeginsWithUndoAndRedo) {
 
 TEST_F(UndoRedoTest, AnEditorsOkIsOneStepThatTheKeysTakeBackAndBringAgain) {
     const Scenario before = window.Document().Data();
+    const ProjectionResult beforeResult = window.Document().Result();
     const QString title = ShownTitle(window);
     EXPECT_FALSE(title.endsWith('*'));
     const QImage graphBefore = GraphImage().copy();
@@ -105,24 +106,24 @@ TEST_F(UndoRedoTest, AnEditorsOkIsOneStepThatTheKeysTakeBackAndBringAgain) {
     EXPECT_TRUE(Action("EditUndo")->isEnabled());
     const QImage graphEdited = GraphImage().copy();
     EXPECT_NE(graphEdited, graphBefore);
-    const std::vector<double> totalsEdited = window.Document().Data().PopulationTotals;
+    const std::vector<double> totalsEdited = window.Document().Result().PopulationTotals;
 
     Keys(Qt::Key_Z);
     EXPECT_EQ(window.Document().Data().FertilityRates, before.FertilityRates);
-    EXPECT_EQ(window.Document().Data().PopulationTotals, before.PopulationTotals);
+    EXPECT_EQ(window.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
     EXPECT_EQ(GraphImage(), graphBefore);
     EXPECT_EQ(ShownTitle(window), title);  // back at the opened state
     EXPECT_FALSE(Action("EditUndo")->isEnabled());
     EXPECT_EQ(Action("EditRedo")->text(), "&Redo Fertility");
 
     Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window.Document().Data().PopulationTotals, totalsEdited);
+    EXPECT_EQ(window.Document().Result().PopulationTotals, totalsEdited);
     EXPECT_EQ(GraphImage(), graphEdited);
     EXPECT_EQ(ShownTitle(window), title + "*");
 
     Keys(Qt::Key_Z);
     Keys(Qt::Key_Y);
-    EXPECT_EQ(window.Document().Data().PopulationTotals, totalsEdited);
+    EXPECT_EQ(window.Document().Result().PopulationTotals, totalsEdited);
     EXPECT_FALSE(Action("EditRedo")->isEnabled());
 }
 
@@ -142,7 +143,7 @@ TEST_F(UndoRedoTest, SavingMovesTheUnsavedMark) {
 
 TEST_F(UndoRedoTest, GraphSettingsAndStoryStepsRedrawWithoutAProjection) {
     QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("PresentList"));
-    const std::vector<double> totals = window.Document().Data().PopulationTotals;
+    const std::vector<double> totals = window.Document().Result().PopulationTotals;
     ScenarioPresentation p = PresentationOf(window.Document().Data());
     p.StateNames = {"A", "B", "C", "D"};
     ASSERT_TRUE(window.Document().Apply(MakePresentationEdit(p)));
@@ -153,7 +154,7 @@ TEST_F(UndoRedoTest, GraphSettingsAndStoryStepsRedrawWithoutAProjection) {
     EXPECT_EQ(Action("EditUndo")->text(), "&Undo Graph Settings");
     Action("EditUndo")->trigger();
     EXPECT_NE(list->item(1)->text(), "A");  // the state list follows
-    EXPECT_EQ(window.Document().Data().PopulationTotals, totals);
+    EXPECT_EQ(window.Document().Result().PopulationTotals, totals);
     EXPECT_FALSE(window.Document().Changed());
 }
 

@@ -83,7 +83,7 @@ Scenario RandomScenario(int states, std::mt19937& random) {
                         s.TransitionRates[TransitionPosition(d, p, o, to, x, a)] =
                             o == to ? 0 : kept(uniform(0, 0.2));
     for (std::size_t i = 0; i < d.StartingPopulationCells(); ++i)
-        s.ProjectedPopulation[i] = pick(0, 3) == 0 ? kept(uniform(0, 1e6)) : double(pick(0, 200000));
+        s.StartingPopulation[i] = pick(0, 3) == 0 ? kept(uniform(0, 1e6)) : double(pick(0, 200000));
     return s;
 }
 

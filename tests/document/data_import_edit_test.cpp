@@ -35,7 +35,7 @@ Scenario Changed(Scenario s) {
         v *= 0.5;
     for (double& v : s.MigrationValues)
         v += 10;
-    for (double& v : s.ProjectedPopulation)
+    for (double& v : s.StartingPopulation)
         v *= 2;
     return s;
 }
@@ -70,21 +70,20 @@ TEST(DataImportEditTest, HoldsOnlyTheArraysTheTableNamed) {
         EXPECT_EQ(s.MigrationValues, named("migration") ? wanted.MigrationValues : before.MigrationValues);
         EXPECT_EQ(s.FertilityRates, before.FertilityRates);
         EXPECT_EQ(s.TransitionRates, before.TransitionRates);
-        EXPECT_EQ(StartingPopulationOf(s),
-                  named("population") ? StartingPopulationOf(wanted) : StartingPopulationOf(before));
+        EXPECT_EQ(s.StartingPopulation,
+                  named("population") ? wanted.StartingPopulation : before.StartingPopulation);
         // One copy of each array named, nothing of the others.
         std::size_t bytes = 0;
         for (const char* p : c.Parameters)
-            bytes += std::string_view(p) == "mortality" ? before.MortalityRates.size() * sizeof(double)
-                     : std::string_view(p) == "migration"
-                         ? before.MigrationValues.size() * sizeof(double)
-                         : StartingPopulationOf(before).size() * sizeof(double);
+            bytes += std::string_view(p) == "mortality"   ? before.MortalityRates.size() * sizeof(double)
+                     : std::string_view(p) == "migration" ? before.MigrationValues.size() * sizeof(double)
+                                                          : before.StartingPopulation.size() * sizeof(double);
         EXPECT_LT(edit->Bytes(), bytes + 1024);
 
         edit->Revert(s);
         EXPECT_EQ(s.MortalityRates, before.MortalityRates);
         EXPECT_EQ(s.MigrationValues, before.MigrationValues);
-        EXPECT_EQ(s.ProjectedPopulation, before.ProjectedPopulation);
+        EXPECT_EQ(s.StartingPopulation, before.StartingPopulation);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "arrays_edit.h"
 #include "presentation_edit.h"
 #include "scenario_builder.h"
@@ -16,11 +18,6 @@ namespace roz {
 namespace {
 
 using test::TwoStateScenario;
-
-Scenario Projected(Scenario s) {
-    ProjectScenario(s);
-    return s;
-}
 
 std::vector<double> Scaled(std::vector<double> values, double factor) {
     for (double& v : values)
@@ -42,7 +39,7 @@ class ScenarioDocumentTest : public ::testing::Test {
 
 TEST_F(ScenarioDocumentTest, ReplaceProjectsAndStartsANewHistory) {
     EXPECT_TRUE(document.HasScenario());
-    EXPECT_EQ(document.Data().PopulationTotals, Projected(TwoStateScenario()).PopulationTotals);
+    EXPECT_EQ(document.Result().PopulationTotals, ProjectScenario(TwoStateScenario()).PopulationTotals);
     EXPECT_FALSE(document.Changed());
     document.Apply(MakeStoryEdit("Other"));
     ASSERT_TRUE(document.CanUndo());
@@ -61,6 +58,7 @@ TEST_F(ScenarioDocumentTest, ReplaceProjectsAndStartsANewHistory) {
 
 TEST_F(ScenarioDocumentTest, AParameterEditReprojectsAndUndoBringsTheResultsBack) {
     const Scenario before = document.Data();
+    const ProjectionResult beforeResult = document.Result();
     const std::vector<double> mortality = Scaled(before.MortalityRates, 0.5);
     ASSERT_TRUE(document.Apply(MakeParameterEdit(ParameterKind::Mortality, mortality)));
     ASSERT_EQ(notices.size(), 1u);
@@ -69,9 +67,9 @@ TEST_F(ScenarioDocumentTest, AParameterEditReprojectsAndUndoBringsTheResultsBack
     EXPECT_TRUE(notices[0].Reprojected());
     Scenario expected = before;
     expected.MortalityRates = mortality;
-    ProjectScenario(expected);
-    EXPECT_EQ(document.Data().PopulationTotals, expected.PopulationTotals);
-    EXPECT_NE(document.Data().PopulationTotals, before.PopulationTotals);
+    const ProjectionResult expectedResult = ProjectScenario(expected);
+    EXPECT_EQ(document.Result().PopulationTotals, expectedResult.PopulationTotals);
+    EXPECT_NE(document.Result().PopulationTotals, beforeResult.PopulationTotals);
     EXPECT_TRUE(document.Changed());
     EXPECT_EQ(document.UndoName(), "Mortality");
     EXPECT_EQ(document.RedoName(), "");
@@ -80,14 +78,14 @@ TEST_F(ScenarioDocumentTest, AParameterEditReprojectsAndUndoBringsTheResultsBack
     EXPECT_EQ(notices.size(), 2u);
     EXPECT_TRUE(notices[1].Has(DocumentPart::Parameters));
     EXPECT_EQ(document.Data().MortalityRates, before.MortalityRates);
-    EXPECT_EQ(document.Data().PopulationTotals, before.PopulationTotals);
-    EXPECT_EQ(document.Data().LifeExpectancy, before.LifeExpectancy);
+    EXPECT_EQ(document.Result().PopulationTotals, beforeResult.PopulationTotals);
+    EXPECT_EQ(document.Result().LifeExpectancy, beforeResult.LifeExpectancy);
     EXPECT_FALSE(document.Changed());  // back at the opened state
     EXPECT_EQ(document.RedoName(), "Mortality");
     EXPECT_FALSE(document.Undo());
 
     ASSERT_TRUE(document.Redo());
-    EXPECT_EQ(document.Data().PopulationTotals, expected.PopulationTotals);
+    EXPECT_EQ(document.Result().PopulationTotals, expectedResult.PopulationTotals);
     EXPECT_TRUE(document.Changed());
     EXPECT_FALSE(document.Redo());
 }
@@ -95,7 +93,7 @@ TEST_F(ScenarioDocumentTest, AParameterEditReprojectsAndUndoBringsTheResultsBack
 TEST_F(ScenarioDocumentTest, BirthsAndDeathsComeFromTheSameProjectionAsTheResults) {
     const auto componentsOf = [](Scenario s) {
         ProjectionComponents c;
-        ProjectScenario(s, c);
+        (void)ProjectScenario(s, &c);
         return c;
     };
     const Scenario before = document.Data();
@@ -121,12 +119,42 @@ TEST_F(ScenarioDocumentTest, BirthsAndDeathsComeFromTheSameProjectionAsTheResult
 
 TEST_F(ScenarioDocumentTest, TheStartingPopulationReprojects) {
     const Scenario before = document.Data();
-    ASSERT_TRUE(document.Apply(MakeStartingPopulationEdit(Scaled(StartingPopulationOf(before), 2))));
+    const ProjectionResult beforeResult = document.Result();
+    const std::vector<double> doubled = Scaled(before.StartingPopulation, 2);
+    ASSERT_TRUE(document.Apply(MakeStartingPopulationEdit(doubled)));
     EXPECT_TRUE(notices.back().Has(DocumentPart::Population));
-    EXPECT_NE(document.Data().PopulationTotals, before.PopulationTotals);
+    EXPECT_EQ(document.Data().StartingPopulation, doubled);
+    EXPECT_NE(document.Result().PopulationTotals, beforeResult.PopulationTotals);
+    EXPECT_EQ(document.Result().ProjectedPopulation, ProjectScenario(document.Data()).ProjectedPopulation);
     document.Undo();
-    EXPECT_EQ(document.Data().ProjectedPopulation, before.ProjectedPopulation);
-    EXPECT_EQ(document.Data().PopulationTotals, before.PopulationTotals);
+    EXPECT_EQ(document.Data().StartingPopulation, before.StartingPopulation);
+    EXPECT_EQ(document.Result().PopulationTotals, beforeResult.PopulationTotals);
+}
+
+// A damaged file may hold negative counts; the projection reads them as 0,
+// and the document holds its starting population as the projection read it,
+// so that a save, the grid and the data table show where the results come
+// from. Undo and redo keep it so.
+TEST_F(ScenarioDocumentTest, NegativeStartingCountsStandAsTheZeroTheyWereProjectedAs) {
+    Scenario damaged = TwoStateScenario();
+    damaged.StartingPopulation[0] = -50;
+    damaged.StartingPopulation[3] = -0.0;
+    document.Replace(damaged, false);
+    std::vector<double> expected = damaged.StartingPopulation;
+    expected[0] = expected[3] = 0;
+    EXPECT_EQ(document.Data().StartingPopulation, expected);
+    EXPECT_FALSE(std::signbit(document.Data().StartingPopulation[3]));
+    EXPECT_EQ(document.Result().ProjectedPopulation, ProjectScenario(damaged).ProjectedPopulation);
+
+    std::vector<double> edited = expected;
+    edited[1] = 7;
+    edited[2] = -0.0;
+    ASSERT_TRUE(document.Apply(MakeStartingPopulationEdit(edited)));
+    EXPECT_FALSE(std::signbit(document.Data().StartingPopulation[2]));
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.Data().StartingPopulation, expected);
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(document.Data().StartingPopulation[1], 7);
 }
 
 TEST_F(ScenarioDocumentTest, PresentationAndStoryLeaveTheResults) {
@@ -135,7 +163,7 @@ TEST_F(ScenarioDocumentTest, PresentationAndStoryLeaveTheResults) {
     document.Replace(s, false);
     ScenarioPresentation p = PresentationOf(document.Data());
     p.SmallHeader = "Variant";
-    const std::vector<double> totals = document.Data().PopulationTotals;
+    const std::vector<double> totals = document.Result().PopulationTotals;
     struct Case {
         const char* name;
         std::unique_ptr<DocumentEdit> edit;
@@ -157,7 +185,7 @@ TEST_F(ScenarioDocumentTest, PresentationAndStoryLeaveTheResults) {
     document.Undo();
     EXPECT_EQ(document.Data().Header.SmallHeader, s.Header.SmallHeader);
     EXPECT_EQ(document.Data().Header.StoryText, s.Header.StoryText);
-    EXPECT_EQ(document.Data().PopulationTotals, totals);
+    EXPECT_EQ(document.Result().PopulationTotals, totals);
 }
 
 TEST_F(ScenarioDocumentTest, AnEditThatChangesNothingIsNoStep) {

@@ -44,7 +44,7 @@ TEST(ArraysEditTest, SwapsOneParameterArrayAndLeavesTheOthers) {
                 EXPECT_EQ(ParameterArrayOf(s, other), ParameterArrayOf(before, other));
             }
         }
-        EXPECT_EQ(s.ProjectedPopulation, before.ProjectedPopulation);
+        EXPECT_EQ(s.StartingPopulation, before.StartingPopulation);
         edit->Revert(s);
         EXPECT_EQ(ParameterArrayOf(s, c.kind), ParameterArrayOf(before, c.kind));
         edit->Apply(s);  // a redo
@@ -54,19 +54,19 @@ TEST(ArraysEditTest, SwapsOneParameterArrayAndLeavesTheOthers) {
     }
 }
 
-TEST(ArraysEditTest, TheStartingPopulationIsTimePointZero) {
+TEST(ArraysEditTest, TheStartingPopulationIsAnArrayOfItsOwn) {
     Scenario s = TwoStateScenario();
     const Scenario before = s;
-    const std::vector<double> start = Scaled(StartingPopulationOf(s), 2);
+    const std::vector<double> start = Scaled(s.StartingPopulation, 2);
     ASSERT_EQ(start.size(), s.Dims().StartingPopulationCells());
     auto edit = MakeStartingPopulationEdit(start);
     EXPECT_EQ(edit->Name(), "Starting Population");
     EXPECT_EQ(edit->Changes(), DocumentChanges(DocumentPart::Population));
     edit->Apply(s);
-    EXPECT_EQ(StartingPopulationOf(s), start);
-    EXPECT_EQ(s.ProjectedPopulation.size(), before.ProjectedPopulation.size());
+    EXPECT_EQ(s.StartingPopulation, start);
+    EXPECT_EQ(s.StartingPopulation.size(), before.StartingPopulation.size());
     edit->Revert(s);
-    EXPECT_EQ(s.ProjectedPopulation, before.ProjectedPopulation);
+    EXPECT_EQ(s.StartingPopulation, before.StartingPopulation);
 }
 
 TEST(ArraysEditTest, ManyArraysAtOnceAreOneStep) {
@@ -75,7 +75,7 @@ TEST(ArraysEditTest, ManyArraysAtOnceAreOneStep) {
     ArraysEdit variant("High variant");
     variant.SetParameters(ParameterKind::Fertility, Scaled(s.FertilityRates, 1.2))
         .SetParameters(ParameterKind::Migration, Scaled(s.MigrationValues, 2))
-        .SetStartingPopulation(Scaled(StartingPopulationOf(s), 3));
+        .SetStartingPopulation(Scaled(s.StartingPopulation, 3));
     EXPECT_EQ(variant.Name(), "High variant");
     EXPECT_EQ(variant.Changes(), DocumentPart::Parameters | DocumentPart::Population);
     variant.Apply(s);
@@ -85,7 +85,7 @@ TEST(ArraysEditTest, ManyArraysAtOnceAreOneStep) {
     variant.Revert(s);
     EXPECT_EQ(s.FertilityRates, before.FertilityRates);
     EXPECT_EQ(s.MigrationValues, before.MigrationValues);
-    EXPECT_EQ(s.ProjectedPopulation, before.ProjectedPopulation);
+    EXPECT_EQ(s.StartingPopulation, before.StartingPopulation);
 }
 
 TEST(ArraysEditTest, AnArrayOfAnotherSizeNeitherAltersNorApplies) {

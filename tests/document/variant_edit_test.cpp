@@ -24,7 +24,7 @@ VariantContent ContentOf(const Scenario& s, const ScenarioVariant& variant, cons
             SmallHeaderWithNote(s.Header.SmallHeader, note)};
 }
 
-// Everything a scenario holds and the program computes from it.
+// Everything a scenario holds.
 void ExpectSame(const Scenario& a, const Scenario& b) {
     EXPECT_EQ(ScenarioFileText(a), ScenarioFileText(b));
     EXPECT_EQ(a.Header.SmallHeader, b.Header.SmallHeader);
@@ -32,6 +32,11 @@ void ExpectSame(const Scenario& a, const Scenario& b) {
     EXPECT_EQ(a.MortalityRates, b.MortalityRates);
     EXPECT_EQ(a.MigrationValues, b.MigrationValues);
     EXPECT_EQ(a.TransitionRates, b.TransitionRates);
+    EXPECT_EQ(a.StartingPopulation, b.StartingPopulation);
+}
+
+// Everything the program computes from it.
+void ExpectSame(const ProjectionResult& a, const ProjectionResult& b) {
     EXPECT_EQ(a.ProjectedPopulation, b.ProjectedPopulation);
     EXPECT_EQ(a.PopulationTotals, b.PopulationTotals);
     EXPECT_EQ(a.LifeExpectancy, b.LifeExpectancy);
@@ -85,6 +90,7 @@ TEST(VariantEditTest, UndoInTheDocumentRestoresTheScenarioExactly) {
     ScenarioDocument document;
     document.Replace(TwoStateScenario(), false);
     const Scenario before = document.Data();
+    const ProjectionResult beforeResult = document.Result();
     VariantOptions o;
     o.FertilityShift = 0.5;
     o.PhaseIn = {0.25, 0.4};
@@ -100,15 +106,18 @@ TEST(VariantEditTest, UndoInTheDocumentRestoresTheScenarioExactly) {
     expected.MortalityRates = variant.Arrays.MortalityRates;
     expected.MigrationValues = variant.Arrays.MigrationValues;
     expected.Header.SmallHeader = SmallHeaderWithNote(before.Header.SmallHeader, VariantNote(o));
-    ProjectScenario(expected);
+    const ProjectionResult expectedResult = ProjectScenario(expected);
     ExpectSame(document.Data(), expected);
-    EXPECT_NE(document.Data().PopulationTotals, before.PopulationTotals);
+    ExpectSame(document.Result(), expectedResult);
+    EXPECT_NE(document.Result().PopulationTotals, beforeResult.PopulationTotals);
 
     ASSERT_TRUE(document.Undo());
     ExpectSame(document.Data(), before);
+    ExpectSame(document.Result(), beforeResult);
     EXPECT_FALSE(document.Changed());
     ASSERT_TRUE(document.Redo());
     ExpectSame(document.Data(), expected);
+    ExpectSame(document.Result(), expectedResult);
 }
 
 }  // namespace

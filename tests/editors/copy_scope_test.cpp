@@ -21,7 +21,6 @@ class CopyScopeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc_).Ok);
-        ProjectScenario(sc_);
     }
     // Every schedule of the kind: "all states" and, where there is a sex,
     // "both sexes".

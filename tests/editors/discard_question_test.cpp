@@ -29,7 +29,6 @@ const Scenario& FourRegions() {
     static const Scenario scenario = [] {
         Scenario s;
         EXPECT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", s).Ok);
-        ProjectScenario(s);
         return s;
     }();
     return scenario;

@@ -87,6 +87,7 @@ TEST_F(EditorFromMainWindowTest, EachKindDragUndoAndOkWritesBackAndReruns) {
         window_.View().ClickSecondViewButton();
         window_.Document().MarkSaved();
         const Scenario before = window_.Document().Data();
+        const ProjectionResult beforeResult = window_.Document().Result();
         const QString lastRowBefore = CellText(grid_, grid_->model()->rowCount() - 1, 3);
         std::vector<double> accepted;
         Trigger(k.action, [&](ParameterEditorDialog& dialog) {
@@ -132,10 +133,9 @@ TEST_F(EditorFromMainWindowTest, EachKindDragUndoAndOkWritesBackAndReruns) {
         EXPECT_NE(ParameterArrayOf(window_.Document().Data(), k.kind), ParameterArrayOf(before, k.kind));
         EXPECT_TRUE(window_.Document().Changed());
         // The scenario was projected anew and the table refilled from it.
-        Scenario expected = window_.Document().Data();
-        ProjectScenario(expected);
-        EXPECT_EQ(window_.Document().Data().PopulationTotals, expected.PopulationTotals);
-        EXPECT_NE(window_.Document().Data().PopulationTotals, before.PopulationTotals);
+        const ProjectionResult expectedResult = ProjectScenario(window_.Document().Data());
+        EXPECT_EQ(window_.Document().Result().PopulationTotals, expectedResult.PopulationTotals);
+        EXPECT_NE(window_.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
         if (k.kind == ParameterKind::Fertility) {
             EXPECT_NE(CellText(grid_, grid_->model()->rowCount() - 1, 3), lastRowBefore);
         }
@@ -213,15 +213,17 @@ TEST_F(EditorFromMainWindowTest, OkRedrawsTheCharts) {
 TEST_F(EditorFromMainWindowTest, OkWithoutAnEditStillMarksTheScenarioChanged) {
     window_.Document().MarkSaved();
     const Scenario before = window_.Document().Data();
+    const ProjectionResult beforeResult = window_.Document().Result();
     Trigger("MenuMigration", [](ParameterEditorDialog& dialog) { Click(&dialog, "ChangesOk"); });
     EXPECT_TRUE(window_.Document().Changed());
     EXPECT_EQ(window_.Document().Data().MigrationValues, before.MigrationValues);
-    EXPECT_EQ(window_.Document().Data().PopulationTotals, before.PopulationTotals);
+    EXPECT_EQ(window_.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
 }
 
 TEST_F(EditorFromMainWindowTest, CancelAfterManyEditsLeavesEverythingAsItWas) {
     window_.Document().MarkSaved();
     const Scenario before = window_.Document().Data();
+    const ProjectionResult beforeResult = window_.Document().Result();
     const QString cell = CellText(grid_, 3, 5);
     const QImage graph = totals_->Image().copy();
     for (const KindCase& k : kKinds)
@@ -245,7 +247,7 @@ TEST_F(EditorFromMainWindowTest, CancelAfterManyEditsLeavesEverythingAsItWas) {
     EXPECT_EQ(after.MortalityRates, before.MortalityRates);
     EXPECT_EQ(after.MigrationValues, before.MigrationValues);
     EXPECT_EQ(after.TransitionRates, before.TransitionRates);
-    EXPECT_EQ(after.PopulationTotals, before.PopulationTotals);
+    EXPECT_EQ(window_.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
     EXPECT_FALSE(window_.Document().Changed());
     EXPECT_EQ(CellText(grid_, 3, 5), cell);
     EXPECT_EQ(totals_->Image(), graph);

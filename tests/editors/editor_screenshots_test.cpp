@@ -28,7 +28,6 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
         GTEST_SKIP() << "ROZ_SCREENSHOT_DIR not set";
     Scenario sc;
     ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc).Ok);
-    ProjectScenario(sc);
     const struct {
         ParameterKind kind;
         const char* name;
@@ -63,7 +62,6 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     // One-year age groups: the age scroll bar.
     Scenario years;
     ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/finland-1990.roz", years).Ok);
-    ProjectScenario(years);
     ParameterEditorDialog dialog(nullptr, years, ParameterKind::Mortality);
     dialog.show();
     dialog.findChild<QScrollBar*>(QStringLiteral("ValuesScroller"))->setValue(60);

@@ -18,7 +18,7 @@ inline Scenario Plausible(int n, int A, int S, int P) {
     for (int s = 0; s < S; ++s) {
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < A; ++a)
-                sc.ProjectedPopulation[PopulationPosition(d, 0, s, x, a)] =
+                sc.StartingPopulation[PopulationPosition(d, 0, s, x, a)] =
                     1000.0 * (A - a) + 100 * s + 10 * x;
         for (int p = 0; p < P; ++p)
             for (int a = 0; a < A; ++a) {

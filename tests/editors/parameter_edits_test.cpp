@@ -86,7 +86,7 @@ TEST_F(EditorCommandsTest, FertilityTotalIsWeightedByTheEditorsOwnProjection) {
     e.ScrollPeriod(2010);  // period 4: the first girls born in the editor's projection are 15
 
     std::vector<double> population, le(d.LifeExpectancyCells());
-    RunProjection(d, sc.ProjectedPopulation, e.WorkingValues(), sc.MortalityRates, sc.MigrationValues,
+    RunProjection(d, sc.StartingPopulation, e.WorkingValues(), sc.MortalityRates, sc.MigrationValues,
                   sc.TransitionRates, population, le);
     EXPECT_EQ(e.EditorPopulation(), population);
     const int p = 4;
@@ -106,7 +106,7 @@ TEST_F(EditorCommandsTest, FertilityTotalIsWeightedByTheEditorsOwnProjection) {
               FormatIndicator(ParameterKind::Fertility, StateTFR(d, e.WorkingValues(), 0, p)));
     // The scenario's own projection would weight differently.
     std::vector<double> original;
-    RunProjection(d, sc.ProjectedPopulation, sc.FertilityRates, sc.MortalityRates, sc.MigrationValues,
+    RunProjection(d, sc.StartingPopulation, sc.FertilityRates, sc.MortalityRates, sc.MigrationValues,
                   sc.TransitionRates, original, le);
     EXPECT_NE(TotalTFR(d, e.WorkingValues(), original, p), TotalTFR(d, e.WorkingValues(), population, p));
 }
@@ -144,7 +144,7 @@ TEST_F(EditorCommandsTest, MortalityShowsZeroWithoutAnyoneOfTheShownSex) {
     const Dimensions d = sc.Dims();
     for (int s = 0; s < d.S; ++s)
         for (int a = 0; a < d.A; ++a)
-            sc.ProjectedPopulation[PopulationPosition(d, 0, s, 1, a)] = 0;  // no women
+            sc.StartingPopulation[PopulationPosition(d, 0, s, 1, a)] = 0;  // no women
     ParameterEdits e(sc, ParameterKind::Mortality);
     EXPECT_NE(e.StateIndicator().Shown, "0.00");  // males
     e.SelectSex(1);

@@ -60,11 +60,11 @@ class PopulationGridDialogTest : public ::testing::Test {
     static void Click(QDialog* dialog, const char* name) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
     }
-    const std::vector<double>& Population() { return window.Document().Data().ProjectedPopulation; }
+    const std::vector<double>& Population() { return window.Document().Result().ProjectedPopulation; }
     // Sets one cell of the starting population as an edit, then the
     // scenario counts as saved.
     void SetStartingCell(std::size_t position, double value) {
-        std::vector<double> start = StartingPopulationOf(window.Document().Data());
+        std::vector<double> start = window.Document().Data().StartingPopulation;
         start[position] = value;
         ASSERT_TRUE(window.Document().Apply(MakeStartingPopulationEdit(std::move(start))));
         window.Document().MarkSaved();

@@ -27,8 +27,8 @@ Scenario ThreeStates() {
     for (int st = 0; st < 3; ++st)
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < d.A; ++a)
-                s.ProjectedPopulation[PopulationPosition(d, 0, st, x, a)] = 5000 + 100 * (2 * st + x) + a;
-    s.ProjectedPopulation[PopulationPosition(d, 0, 0, 0, 1)] = 100.3;
+                s.StartingPopulation[PopulationPosition(d, 0, st, x, a)] = 5000 + 100 * (2 * st + x) + a;
+    s.StartingPopulation[PopulationPosition(d, 0, 0, 0, 1)] = 100.3;
     return s;
 }
 
@@ -106,10 +106,10 @@ TEST_F(PopulationGridFormTest, EnterAloneIsNoEdit) {
 }
 
 TEST_F(PopulationGridFormTest, OnlyTypedCellsAreStored) {
-    const std::vector<double> before = scenario.ProjectedPopulation;
+    const std::vector<double> before = scenario.StartingPopulation;
     // "Ok" without typing: nothing, not even the 100.3 shown as 101.
     EXPECT_FALSE(form.Store(scenario));
-    EXPECT_EQ(scenario.ProjectedPopulation, before);
+    EXPECT_EQ(scenario.StartingPopulation, before);
 
     form.EnterCell(3, 6);
     Type(form, "77");
@@ -119,12 +119,12 @@ TEST_F(PopulationGridFormTest, OnlyTypedCellsAreStored) {
     EXPECT_EQ(form.CellText(4, 3), "");
     EXPECT_TRUE(form.Store(scenario));
     const Dimensions d = scenario.Dims();
-    EXPECT_EQ(scenario.ProjectedPopulation[PopulationPosition(d, 0, 1, 0, 3)], 77);
-    EXPECT_EQ(scenario.ProjectedPopulation[PopulationPosition(d, 0, 1, 1, 0)], 0);
-    EXPECT_EQ(scenario.ProjectedPopulation[PopulationPosition(d, 0, 0, 0, 1)], 100.3);
+    EXPECT_EQ(scenario.StartingPopulation[PopulationPosition(d, 0, 1, 0, 3)], 77);
+    EXPECT_EQ(scenario.StartingPopulation[PopulationPosition(d, 0, 1, 1, 0)], 0);
+    EXPECT_EQ(scenario.StartingPopulation[PopulationPosition(d, 0, 0, 0, 1)], 100.3);
     std::size_t changed = 0;
     for (std::size_t i = 0; i < before.size(); ++i)
-        changed += scenario.ProjectedPopulation[i] != before[i];
+        changed += scenario.StartingPopulation[i] != before[i];
     EXPECT_EQ(changed, 2u);
 }
 
@@ -217,9 +217,9 @@ TEST_F(PopulationGridFormTest, CopyWithHeadingsAndPasteBackChangesNothing) {
     EXPECT_FALSE(form.Paste(all));
     EXPECT_FALSE(form.Edited());
     EXPECT_TRUE(prompts.messages.empty());
-    const std::vector<double> before = scenario.ProjectedPopulation;
+    const std::vector<double> before = scenario.StartingPopulation;
     EXPECT_FALSE(form.Store(scenario));
-    EXPECT_EQ(scenario.ProjectedPopulation, before);
+    EXPECT_EQ(scenario.StartingPopulation, before);
     // A block from elsewhere in the grid pasted at its own place and moved.
     form.EnterCell(5, 3);
     EXPECT_TRUE(form.Paste(form.CopyText(CellBlock{1, 3, 2, 4})));

@@ -32,12 +32,12 @@ TEST(DataImport, ReplacesTheNamedCellsOnlyAndLeavesTheScenarioAlone) {
                                               "in.csv");
     ASSERT_TRUE(import.Ok()) << RefusalText(import);
     EXPECT_EQ(base.MortalityRates, before.MortalityRates);
-    EXPECT_EQ(base.ProjectedPopulation, before.ProjectedPopulation);
+    EXPECT_EQ(base.StartingPopulation, before.StartingPopulation);
 
     const Dimensions d = base.Dims();
     Scenario expected = before;
     expected.MortalityRates[MortalityPosition(d, 1, 1, 1, 2)] = 0.0125;
-    expected.ProjectedPopulation[PopulationPosition(d, 0, 0, 0, 0)] = 1234.5;
+    expected.StartingPopulation[PopulationPosition(d, 0, 0, 0, 0)] = 1234.5;
     expected.TransitionRates[TransitionPosition(d, 0, 0, 1, 0, 3)] = 0.25;
     expected.FertilityRates[FertilityPosition(d, 1, 0, 1)] = 0.08;
     expected.MigrationValues[MigrationPosition(d, 0, 1, 0, 0)] = -1000;
@@ -49,7 +49,7 @@ TEST(DataImport, ReplacesTheNamedCellsOnlyAndLeavesTheScenarioAlone) {
 
     Scenario applied = before;
     ApplyDataImport(import, applied);
-    EXPECT_EQ(applied.ProjectedPopulation, expected.ProjectedPopulation)
+    EXPECT_EQ(applied.StartingPopulation, expected.StartingPopulation)
         << "later time points stay as they were";
     EXPECT_EQ(applied.MortalityRates, expected.MortalityRates);
     EXPECT_EQ(applied.TransitionRates, expected.TransitionRates);
@@ -175,8 +175,18 @@ TEST(DataTables, TheInputsTableHoldsEveryCellOnceButNoTransitionIntoItsOwnState)
 TEST(DataTables, TheResultsTableHasEveryTimePointStateSexAndAgeUnrounded) {
     Scenario base = Base();
     base.Header.StateNames = {"North, \"upper\"", "South"};
-    base.ProjectedPopulation[PopulationPosition(base.Dims(), 2, 1, 1, 3)] = 1234.5678901234;
-    const std::string text = ResultsTableText(base);
+    // A result coded by position, as the inputs are.
+    const Dimensions d = base.Dims();
+    ProjectionResult result;
+    result.ProjectedPopulation.resize(d.PopulationCells());
+    for (int t = 0; t < d.T(); ++t)
+        for (int s = 0; s < d.S; ++s)
+            for (int x = 0; x < 2; ++x)
+                for (int a = 0; a < d.A; ++a)
+                    result.ProjectedPopulation[PopulationPosition(d, t, s, x, a)] =
+                        test::CellValue(4, s, t, x, a);
+    result.ProjectedPopulation[PopulationPosition(d, 2, 1, 1, 3)] = 1234.5678901234;
+    const std::string text = ResultsTableText(base, result);
     EXPECT_TRUE(
         text.starts_with("year,state,sex,age,population\n"
                          "1990,\"North, \"\"upper\"\"\",male,0,4001\n"));

@@ -28,8 +28,8 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 // case then makes hostile.
 Scenario Ordinary(int S) {
     Scenario s = EmptyScenario(5, 16, S, 4);
-    for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i)
-        s.ProjectedPopulation[i] = 1000 + double(i % 16) * 10;
+    for (std::size_t i = 0; i < s.StartingPopulation.size(); ++i)
+        s.StartingPopulation[i] = 1000 + double(i % 16) * 10;
     for (std::size_t i = 0; i < s.FertilityRates.size(); ++i)
         s.FertilityRates[i] = (i % 16) >= 3 && (i % 16) < 10 ? 0.08 : 0;
     for (std::size_t i = 0; i < s.MortalityRates.size(); ++i)
@@ -60,12 +60,12 @@ const HostileCase kHostileCases[] = {
     {"mortality -9e299", [](Scenario& s) { Fill(s.MortalityRates, -9e299); }},
     {"mortality NaN", [](Scenario& s) { Fill(s.MortalityRates, std::nan("")); }},
     {"mortality 1e-300", [](Scenario& s) { Fill(s.MortalityRates, 1e-300, true); }},
-    {"population 1e307", [](Scenario& s) { Fill(s.ProjectedPopulation, 1e307); }},
-    {"population the largest double", [](Scenario& s) { Fill(s.ProjectedPopulation, kLargest); }},
-    {"population infinite", [](Scenario& s) { Fill(s.ProjectedPopulation, HUGE_VAL); }},
+    {"population 1e307", [](Scenario& s) { Fill(s.StartingPopulation, 1e307); }},
+    {"population the largest double", [](Scenario& s) { Fill(s.StartingPopulation, kLargest); }},
+    {"population infinite", [](Scenario& s) { Fill(s.StartingPopulation, HUGE_VAL); }},
     {"population 1e307, fertility 9e299",
      [](Scenario& s) {
-         Fill(s.ProjectedPopulation, 1e307);
+         Fill(s.StartingPopulation, 1e307);
          Fill(s.FertilityRates, 9e299);
      }},
     {"migration -1e308", [](Scenario& s) { Fill(s.MigrationValues, -1e308); }},
@@ -73,18 +73,18 @@ const HostileCase kHostileCases[] = {
     {"migration of both signs, population 1e307",
      [](Scenario& s) {
          Fill(s.MigrationValues, 1e308, true);
-         Fill(s.ProjectedPopulation, 1e307);
+         Fill(s.StartingPopulation, 1e307);
      }},
     {"transitions 9e299", [](Scenario& s) { Fill(s.TransitionRates, 9e299); }},
     {"transitions of both signs, population 1e307",
      [](Scenario& s) {
          Fill(s.TransitionRates, 9e299, true);
-         Fill(s.ProjectedPopulation, 1e307);
+         Fill(s.StartingPopulation, 1e307);
      }},
     {"transitions NaN", [](Scenario& s) { Fill(s.TransitionRates, std::nan("")); }},
     {"everything at once",
      [](Scenario& s) {
-         Fill(s.ProjectedPopulation, kLargest);
+         Fill(s.StartingPopulation, kLargest);
          Fill(s.FertilityRates, 9e299, true);
          Fill(s.MigrationValues, 1e308, true);
          Fill(s.TransitionRates, -9e299, true);
@@ -97,22 +97,22 @@ TEST(FiniteResults, HostileScenariosGiveFiniteCellsTotalsAndIndicators) {
             SCOPED_TRACE(std::string(c.what) + ", S = " + std::to_string(S));
             Scenario s = Ordinary(S);
             c.make(s);
-            ProjectScenario(s);
+            ProjectionResult result = ProjectScenario(s);
             const Dimensions d = s.Dims();
-            ASSERT_EQ(s.ProjectedPopulation.size(), d.PopulationCells());
-            EXPECT_TRUE(AllFinite(s.ProjectedPopulation));
-            EXPECT_TRUE(AllFinite(s.LifeExpectancy));
-            EXPECT_TRUE(AllFinite(s.PopulationTotals));
+            ASSERT_EQ(result.ProjectedPopulation.size(), d.PopulationCells());
+            EXPECT_TRUE(AllFinite(result.ProjectedPopulation));
+            EXPECT_TRUE(AllFinite(result.LifeExpectancy));
+            EXPECT_TRUE(AllFinite(result.PopulationTotals));
             for (int p = 0; p < d.P; ++p) {
-                EXPECT_TRUE(std::isfinite(TotalTFR(d, s.FertilityRates, s.ProjectedPopulation, p)));
+                EXPECT_TRUE(std::isfinite(TotalTFR(d, s.FertilityRates, result.ProjectedPopulation, p)));
                 for (int st = 0; st < S; ++st)
                     EXPECT_TRUE(std::isfinite(StateTFR(d, s.FertilityRates, st, p)));
                 for (int x = 0; x < 2; ++x) {
-                    EXPECT_TRUE(
-                        std::isfinite(TotalLifeExpectancy(d, s.LifeExpectancy, s.PopulationTotals, p, x)));
+                    EXPECT_TRUE(std::isfinite(
+                        TotalLifeExpectancy(d, result.LifeExpectancy, result.PopulationTotals, p, x)));
                     EXPECT_TRUE(std::isfinite(TotalNetMigration(d, s.MigrationValues, p, x)));
                     for (int st = 0; st < S; ++st) {
-                        EXPECT_TRUE(std::isfinite(StateLifeExpectancy(d, s.LifeExpectancy, st, p, x)));
+                        EXPECT_TRUE(std::isfinite(StateLifeExpectancy(d, result.LifeExpectancy, st, p, x)));
                         EXPECT_TRUE(std::isfinite(StateNetMigration(d, s.MigrationValues, st, p, x)));
                         const double* rates = s.MortalityRates.data() + MortalityPosition(d, st, p, x, 0);
                         EXPECT_TRUE(std::isfinite(LifeExpectancyOfRates(d.n, {rates, std::size_t(d.A)})));
@@ -129,16 +129,16 @@ TEST(FiniteResults, HostileScenariosGiveFiniteCellsTotalsAndIndicators) {
 TEST(FiniteResults, OverflowsAreHeldAtTheLargestValueOfTheirSign) {
     Scenario s = Ordinary(2);
     const Dimensions d = s.Dims();
-    Fill(s.ProjectedPopulation, 1e307);
+    Fill(s.StartingPopulation, 1e307);
     Fill(s.FertilityRates, 9e299);
     Fill(s.TransitionRates, 0);
     s.TransitionRates[TransitionPosition(d, 0, 0, 1, 0, 0)] = -9e299;  // newborn males of 0 into 1
-    ProjectScenario(s);
-    const double boys0 = s.ProjectedPopulation[PopulationPosition(d, 1, 0, 0, 0)];
+    ProjectionResult result = ProjectScenario(s);
+    const double boys0 = result.ProjectedPopulation[PopulationPosition(d, 1, 0, 0, 0)];
     EXPECT_GT(boys0, 1e307);
-    EXPECT_EQ(s.ProjectedPopulation[PopulationPosition(d, 1, 1, 0, 0)], -kLargest);
-    EXPECT_EQ(s.PopulationTotals[StateTotalPosition(d, 1, 0)], kLargest);
-    EXPECT_EQ(s.PopulationTotals[WholeTotalPosition(d, 0)], kLargest);
+    EXPECT_EQ(result.ProjectedPopulation[PopulationPosition(d, 1, 1, 0, 0)], -kLargest);
+    EXPECT_EQ(result.PopulationTotals[StateTotalPosition(d, 1, 0)], kLargest);
+    EXPECT_EQ(result.PopulationTotals[WholeTotalPosition(d, 0)], kLargest);
 }
 
 // The weighted life expectancy of populations whose sums overflow is still

@@ -69,13 +69,13 @@ Scenario HandScenario() {
     for (int st = 0; st < 2; ++st)
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < 4; ++a)
-                s.ProjectedPopulation[PopulationPosition(d, 0, st, x, a)] = start[st][a];
+                s.StartingPopulation[PopulationPosition(d, 0, st, x, a)] = start[st][a];
     return s;
 }
 
 TEST(HandScenario, PopulationMatchesTheHandCalculation) {
     Scenario s = HandScenario();
-    ProjectScenario(s);
+    ProjectionResult result = ProjectScenario(s);
     const Dimensions d = s.Dims();
     // [t][state][sex][group]
     const double expected[3][2][2][4] = {
@@ -85,39 +85,39 @@ TEST(HandScenario, PopulationMatchesTheHandCalculation) {
         {{{27.8536083984375, 33.2671875, 143, 216}, {26.8536083984375, 33.2671875, 134, 216}},
          {{9.24177734375, 10.67109375, 41, 47}, {5.24177734375, 10.67109375, 40.5, 47}}},
     };
-    ASSERT_EQ(s.ProjectedPopulation.size(), 3u * 2 * 2 * 4);
+    ASSERT_EQ(result.ProjectedPopulation.size(), 3u * 2 * 2 * 4);
     for (int t = 0; t < 3; ++t)
         for (int st = 0; st < 2; ++st)
             for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < 4; ++a)
-                    EXPECT_NEAR(s.ProjectedPopulation[PopulationPosition(d, t, st, x, a)],
+                    EXPECT_NEAR(result.ProjectedPopulation[PopulationPosition(d, t, st, x, a)],
                                 expected[t][st][x][a], 1e-9)
                         << "t=" << t << " s=" << st << " x=" << x << " a=" << a;
 }
 
 TEST(HandScenario, LifeExpectancyTotalsAndIndicators) {
     Scenario s = HandScenario();
-    ProjectScenario(s);
+    ProjectionResult result = ProjectScenario(s);
     const Dimensions d = s.Dims();
     // North: 19·5 + 5/3. South: Σ 3.75·0.5^(k−1) for k = 1 … 19 plus a third
     // of the last, 7.5 − 2.5·2^−18.
     const double north = 95 + 5.0 / 3, south = 7.5 - 2.5 * std::pow(2.0, -18);
     for (int p = 0; p < 2; ++p)
         for (int x = 0; x < 2; ++x) {
-            EXPECT_NEAR(StateLifeExpectancy(d, s.LifeExpectancy, 0, p, x), north, 1e-12);
-            EXPECT_NEAR(StateLifeExpectancy(d, s.LifeExpectancy, 1, p, x), south, 1e-12);
+            EXPECT_NEAR(StateLifeExpectancy(d, result.LifeExpectancy, 0, p, x), north, 1e-12);
+            EXPECT_NEAR(StateLifeExpectancy(d, result.LifeExpectancy, 1, p, x), south, 1e-12);
         }
     // Totals at 1995: North males 391.921875, females 381.921875; South 197.6875 each.
-    EXPECT_NEAR(s.PopulationTotals[MaleTotalPosition(d, 1, 0)], 391.921875, 1e-9);
-    EXPECT_NEAR(s.PopulationTotals[FemaleTotalPosition(d, 1, 0)], 381.921875, 1e-9);
-    EXPECT_NEAR(s.PopulationTotals[StateTotalPosition(d, 1, 1)], 395.375, 1e-9);
-    EXPECT_NEAR(s.PopulationTotals[WholeTotalPosition(d, 1)], 1169.21875, 1e-9);
+    EXPECT_NEAR(result.PopulationTotals[MaleTotalPosition(d, 1, 0)], 391.921875, 1e-9);
+    EXPECT_NEAR(result.PopulationTotals[FemaleTotalPosition(d, 1, 0)], 381.921875, 1e-9);
+    EXPECT_NEAR(result.PopulationTotals[StateTotalPosition(d, 1, 1)], 395.375, 1e-9);
+    EXPECT_NEAR(result.PopulationTotals[WholeTotalPosition(d, 1)], 1169.21875, 1e-9);
     // Life expectancy of all males in 1990–1995, weighted 300 : 400.
-    EXPECT_NEAR(TotalLifeExpectancy(d, s.LifeExpectancy, s.PopulationTotals, 0, 0),
+    EXPECT_NEAR(TotalLifeExpectancy(d, result.LifeExpectancy, result.PopulationTotals, 0, 0),
                 (300 * north + 400 * south) / 700, 1e-9);
     // TFR 1990–1995: 5·(28/300 + 0.04); 1995–2000: 5·(18.9 + 5.2)/215.
-    EXPECT_NEAR(TotalTFR(d, s.FertilityRates, s.ProjectedPopulation, 0), 5 * (28.0 / 300 + 0.04), 1e-12);
-    EXPECT_NEAR(TotalTFR(d, s.FertilityRates, s.ProjectedPopulation, 1), 5 * 24.1 / 215, 1e-12);
+    EXPECT_NEAR(TotalTFR(d, s.FertilityRates, result.ProjectedPopulation, 0), 5 * (28.0 / 300 + 0.04), 1e-12);
+    EXPECT_NEAR(TotalTFR(d, s.FertilityRates, result.ProjectedPopulation, 1), 5 * 24.1 / 215, 1e-12);
     EXPECT_NEAR(StateTFR(d, s.FertilityRates, 0, 1), 0.6, 1e-12);
     EXPECT_NEAR(StateTFR(d, s.FertilityRates, 1, 1), 0.5, 1e-12);
     EXPECT_EQ(TotalNetMigration(d, s.MigrationValues, 0, 0), 10);
@@ -128,8 +128,8 @@ TEST(HandScenario, LifeExpectancyTotalsAndIndicators) {
 TEST(HandScenario, ResultsFileLines) {
     test::SeparatorGuard symbols('.', ',');
     Scenario s = HandScenario();
-    ProjectScenario(s);
-    const std::string text = ResultsFileText(s);
+    ProjectionResult result = ProjectScenario(s);
+    const std::string text = ResultsFileText(s, result);
     const std::string expected_start =
         "ROZ Population Projections Results (/data/run1.roz);2\r\n"
         "Population\r\n"

@@ -57,7 +57,7 @@ inline ReferenceRun ReferenceProjection(const Scenario& in) {
     for (int s = 0; s < S; ++s)
         for (int x = 0; x < 2; ++x) {
             for (int k = 1; k <= A; ++k)
-                w(0, s, x, k) = notNegative(in.ProjectedPopulation[PopulationPosition(d, 0, s, x, k - 1)]);
+                w(0, s, x, k) = notNegative(in.StartingPopulation[PopulationPosition(d, 0, s, x, k - 1)]);
             if (P == 0)
                 continue;
             const double open = w(0, s, x, A);
@@ -116,7 +116,7 @@ inline ReferenceRun ReferenceProjection(const Scenario& in) {
     }
     run.Population.assign(d.PopulationCells(), 0.0);
     for (std::size_t i = 0; i < d.StartingPopulationCells(); ++i)
-        run.Population[i] = notNegative(in.ProjectedPopulation[i]);
+        run.Population[i] = notNegative(in.StartingPopulation[i]);
     for (int t = 1; t <= P; ++t)
         for (int s = 0; s < S; ++s)
             for (int x = 0; x < 2; ++x) {

@@ -236,8 +236,9 @@ std::vector<std::string> Lines(const std::string& text) {
 void ExpectFileMatchesReference(Scenario scenario, const std::string& label) {
     const ReferenceRun run = test::ReferenceProjection(scenario);
     ProjectionComponents components;
-    ProjectScenario(scenario, components);
-    const std::string text = IndicatorsFileText(scenario, ComputeIndicatorTable(scenario, components));
+    ProjectionResult result = ProjectScenario(scenario, &components);
+    const std::string text =
+        IndicatorsFileText(scenario, ComputeIndicatorTable(scenario, result, components));
     const std::vector<std::string> lines = Lines(text);
     const std::vector<ExpectedLine> expected = ExpectedLines(scenario, run);
     ASSERT_FALSE(lines.empty());
@@ -271,9 +272,8 @@ Scenario RandomScenario(std::mt19937_64& random, int S, int n) {
     const int A = n == 5 ? 4 + int(random() % 17) : 20 + int(random() % 82);
     const int P = 1 + int(random() % (n == 5 ? 8 : 12));
     Scenario s = test::EmptyScenario(n, A, S, P, 1990 + int(random() % 30));
-    for (double& v : s.ProjectedPopulation)
+    for (double& v : s.StartingPopulation)
         v = 1e4 * unit(random);
-    s.ProjectedPopulation.resize(s.Dims().PopulationCells());
     for (double& v : s.FertilityRates)
         v = 0.12 * unit(random);
     for (double& v : s.MortalityRates)
@@ -316,8 +316,8 @@ TEST(IndicatorTable, OneStateWithoutMigrationChangesByBirthsLessDeaths) {
             Scenario s = RandomScenario(random, 1, n);
             std::fill(s.MigrationValues.begin(), s.MigrationValues.end(), 0.0);
             ProjectionComponents components;
-            ProjectScenario(s, components);
-            const IndicatorTable table = ComputeIndicatorTable(s, components);
+            ProjectionResult result = ProjectScenario(s, &components);
+            const IndicatorTable table = ComputeIndicatorTable(s, result, components);
             const Dimensions d = s.Dims();
             const auto* births = table.Find(Indicator::Births, 0, IndicatorSex::All);
             const auto* deaths = table.Find(Indicator::Deaths, 0, IndicatorSex::All);
@@ -342,13 +342,13 @@ TEST(IndicatorTable, ComponentsLeaveTheProjectionAsItIs) {
         Scenario with = RandomScenario(random, S, 5);
         Scenario without = with;
         ProjectionComponents components;
-        ProjectScenario(with, components);
-        ProjectScenario(without);
-        ASSERT_EQ(with.ProjectedPopulation.size(), without.ProjectedPopulation.size());
-        EXPECT_EQ(std::memcmp(with.ProjectedPopulation.data(), without.ProjectedPopulation.data(),
-                              with.ProjectedPopulation.size() * sizeof(double)),
+        ProjectionResult withResult = ProjectScenario(with, &components);
+        ProjectionResult withoutResult = ProjectScenario(without);
+        ASSERT_EQ(withResult.ProjectedPopulation.size(), withoutResult.ProjectedPopulation.size());
+        EXPECT_EQ(std::memcmp(withResult.ProjectedPopulation.data(), withoutResult.ProjectedPopulation.data(),
+                              withResult.ProjectedPopulation.size() * sizeof(double)),
                   0);
-        EXPECT_EQ(with.LifeExpectancy, without.LifeExpectancy);
+        EXPECT_EQ(withResult.LifeExpectancy, withoutResult.LifeExpectancy);
         EXPECT_EQ(components.Births.size(), std::size_t(S) * with.Dims().P);
         EXPECT_EQ(components.Deaths.size(), with.Dims().LifeExpectancyCells());
     }
@@ -357,8 +357,8 @@ TEST(IndicatorTable, ComponentsLeaveTheProjectionAsItIs) {
 TEST(IndicatorTable, RowsComeByIndicatorStateAndSex) {
     Scenario s = test::EmptyScenario(5, 16, 2, 3);
     ProjectionComponents components;
-    ProjectScenario(s, components);
-    const IndicatorTable table = ComputeIndicatorTable(s, components);
+    ProjectionResult result = ProjectScenario(s, &components);
+    const IndicatorTable table = ComputeIndicatorTable(s, result, components);
     std::vector<std::string> order;
     for (const IndicatorRow& row : table.Rows)
         if (row.Kind == Indicator::Births || row.Kind == Indicator::LifeExpectancy ||
@@ -381,8 +381,8 @@ TEST(IndicatorTable, RowsComeByIndicatorStateAndSex) {
 TEST(IndicatorTable, EmptyPopulationGivesZeroRatesAndNoRatios) {
     Scenario s = test::EmptyScenario(5, 16, 1, 2);
     ProjectionComponents components;
-    ProjectScenario(s, components);
-    const IndicatorTable table = ComputeIndicatorTable(s, components);
+    ProjectionResult result = ProjectScenario(s, &components);
+    const IndicatorTable table = ComputeIndicatorTable(s, result, components);
     for (const Indicator kind : {Indicator::CrudeBirthRate, Indicator::CrudeDeathRate, Indicator::GrowthRate})
         EXPECT_EQ(table.Find(kind, kWholePopulation, IndicatorSex::All)->Values[0], 0.0);
     for (const Indicator kind : {Indicator::YoungDependency, Indicator::OldDependency, Indicator::MedianAge})
@@ -397,10 +397,10 @@ TEST(IndicatorTable, OldDependencyNeedsSixtyFiveBeforeTheOpenGroup) {
         Scenario s = test::EmptyScenario(20, A, 1, 1);
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < A; ++a)
-                s.ProjectedPopulation[PopulationPosition(s.Dims(), 0, 0, x, a)] = 100;
+                s.StartingPopulation[PopulationPosition(s.Dims(), 0, 0, x, a)] = 100;
         ProjectionComponents components;
-        ProjectScenario(s, components);
-        const IndicatorTable table = ComputeIndicatorTable(s, components);
+        ProjectionResult result = ProjectScenario(s, &components);
+        const IndicatorTable table = ComputeIndicatorTable(s, result, components);
         const auto& old = table.Find(Indicator::OldDependency, 0, IndicatorSex::All)->Values[0];
         EXPECT_EQ(old.has_value(), A == 5);
         if (A == 5) {  // (0.75·100 + 100) / (0.25·100 + 100 + 100 + 0.25·100), both sexes alike
@@ -426,8 +426,8 @@ TEST(IndicatorsFile, QuotesNamesAsRfc4180) {
     Scenario s = test::EmptyScenario(5, 4, 2, 1);
     s.Header.StateNames = {"Uusimaa, Helsinki", "The \"East\""};
     ProjectionComponents components;
-    ProjectScenario(s, components);
-    const std::string text = IndicatorsFileText(s, ComputeIndicatorTable(s, components));
+    ProjectionResult result = ProjectScenario(s, &components);
+    const std::string text = IndicatorsFileText(s, ComputeIndicatorTable(s, result, components));
     EXPECT_NE(text.find("\nbirths,\"Uusimaa, Helsinki\",all,1990,0\n"), std::string::npos);
     EXPECT_NE(text.find("\nbirths,\"The \"\"East\"\"\",all,1990,0\n"), std::string::npos);
     EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -448,8 +448,8 @@ TEST(IndicatorsFile, NumbersAreShortestWithAPointInEveryLocale) {
 
     Scenario s = Example("four-regions.roz");
     ProjectionComponents components;
-    ProjectScenario(s, components);
-    const IndicatorTable table = ComputeIndicatorTable(s, components);
+    ProjectionResult result = ProjectScenario(s, &components);
+    const IndicatorTable table = ComputeIndicatorTable(s, result, components);
     const std::string point = IndicatorsFileText(s, table);
     test::SeparatorGuard comma(',', "\u202F");
     EXPECT_EQ(IndicatorsFileText(s, table), point);

@@ -100,14 +100,14 @@ TEST(Indicators, OneStateTotalsEqualTheState) {
     for (std::size_t i = 0; i < s.FertilityRates.size(); ++i)
         s.FertilityRates[i] = 0.01 * double(i % 6);
     std::fill(s.MortalityRates.begin(), s.MortalityRates.end(), 0.02);
-    std::fill(s.ProjectedPopulation.begin(), s.ProjectedPopulation.end(), 500.0);
-    ProjectScenario(s);
+    std::fill(s.StartingPopulation.begin(), s.StartingPopulation.end(), 500.0);
+    ProjectionResult result = ProjectScenario(s);
     for (int p = 0; p < d.P; ++p) {
-        EXPECT_DOUBLE_EQ(TotalTFR(d, s.FertilityRates, s.ProjectedPopulation, p),
+        EXPECT_DOUBLE_EQ(TotalTFR(d, s.FertilityRates, result.ProjectedPopulation, p),
                          StateTFR(d, s.FertilityRates, 0, p));
         for (int x = 0; x < 2; ++x)
-            EXPECT_DOUBLE_EQ(TotalLifeExpectancy(d, s.LifeExpectancy, s.PopulationTotals, p, x),
-                             StateLifeExpectancy(d, s.LifeExpectancy, 0, p, x));
+            EXPECT_DOUBLE_EQ(TotalLifeExpectancy(d, result.LifeExpectancy, result.PopulationTotals, p, x),
+                             StateLifeExpectancy(d, result.LifeExpectancy, 0, p, x));
     }
 }
 

@@ -53,7 +53,7 @@ TEST(PathSimulation, WithoutRandomnessEveryQuantileIsTheScenariosOwnProjection) 
     for (const char* name : {"four-regions.roz", "finland-1990.roz"}) {
         Scenario scenario = Example(name);
         const SimulationBands bands = RunAll(scenario, Settings(50, {0, 0, 0, 1}));
-        ProjectScenario(scenario);
+        ProjectionResult result = ProjectScenario(scenario);
         const Dimensions d = scenario.Dims();
         auto expectAll = [&](const ValueBand& band, double expected, const char* what, int time) {
             for (const auto& q : band.Quantiles) {
@@ -63,24 +63,24 @@ TEST(PathSimulation, WithoutRandomnessEveryQuantileIsTheScenariosOwnProjection) 
         };
         for (int t = 0; t <= d.P; ++t) {
             expectAll(bands.Population(kWholePopulation, kBothSexes, t),
-                      scenario.PopulationTotals[WholeTotalPosition(d, t)], "population", t);
+                      result.PopulationTotals[WholeTotalPosition(d, t)], "population", t);
             for (int s = 0; s < d.S; ++s)
-                expectAll(bands.Population(s, 1, t), scenario.PopulationTotals[FemaleTotalPosition(d, t, s)],
+                expectAll(bands.Population(s, 1, t), result.PopulationTotals[FemaleTotalPosition(d, t, s)],
                           "females of a state", t);
             for (int a = 0; a < d.A; ++a) {
                 double persons = 0;
                 for (int s = 0; s < d.S; ++s)
-                    persons += scenario.ProjectedPopulation[PopulationPosition(d, t, s, 1, a)];
+                    persons += result.ProjectedPopulation[PopulationPosition(d, t, s, 1, a)];
                 expectAll(bands.Pyramid(1, a, t), persons, "women of an age group", t);
             }
         }
         for (int p = 0; p < d.P; ++p) {
             expectAll(bands.Tfr(kWholePopulation, p),
-                      TotalTFR(d, scenario.FertilityRates, scenario.ProjectedPopulation, p), "TFR", p);
+                      TotalTFR(d, scenario.FertilityRates, result.ProjectedPopulation, p), "TFR", p);
             for (int x = 0; x < 2; ++x)
                 expectAll(bands.E0(kWholePopulation, x, p),
-                          TotalLifeExpectancy(d, scenario.LifeExpectancy, scenario.PopulationTotals, p, x),
-                          "e0", p);
+                          TotalLifeExpectancy(d, result.LifeExpectancy, result.PopulationTotals, p, x), "e0",
+                          p);
             expectAll(bands.NetMigration(kWholePopulation, p),
                       TotalNetMigration(d, scenario.MigrationValues, p, 0) +
                           TotalNetMigration(d, scenario.MigrationValues, p, 1),
@@ -253,7 +253,7 @@ namespace {
 // person at all: the median age is undefined and its quantiles empty.
 TEST(PathSimulation, EdgesOfTheScenario) {
     Scenario start = test::EmptyScenario(5, 4, 2, 0);
-    start.ProjectedPopulation[PopulationPosition(start.Dims(), 0, 1, 1, 2)] = 40;
+    start.StartingPopulation[PopulationPosition(start.Dims(), 0, 1, 1, 2)] = 40;
     const SimulationBands bands = RunAll(start, Settings(20));
     EXPECT_EQ(bands.All().size(), bands.Layout().Size());
     EXPECT_EQ(*bands.Population(kWholePopulation, 1, 0).Quantiles[0], 40);

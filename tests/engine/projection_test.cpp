@@ -17,8 +17,14 @@ namespace {
 
 using test::EmptyScenario;
 
-double& Population(Scenario& s, int t, int st, int x, int a) {
-    return s.ProjectedPopulation[PopulationPosition(s.Dims(), t, st, x, a)];
+// The starting population of state st, sex x, age group a.
+double& Start(Scenario& s, int st, int x, int a) {
+    return s.StartingPopulation[PopulationPosition(s.Dims(), 0, st, x, a)];
+}
+
+// The projected population at time point t.
+double Population(const ProjectionResult& r, const Scenario& s, int t, int st, int x, int a) {
+    return r.ProjectedPopulation[PopulationPosition(s.Dims(), t, st, x, a)];
 }
 
 // Zero fertility, mortality and migration, n = 5, A = 16: every cohort moves
@@ -30,25 +36,25 @@ TEST(Projection, ZeroRatesMoveEveryCohortUpOneGroup) {
     Scenario s = EmptyScenario(5, 16, 1, 3);
     for (int x = 0; x < 2; ++x) {
         for (int a = 0; a < 15; ++a)
-            Population(s, 0, 0, x, a) = 100.0 * (a + 1);
-        Population(s, 0, 0, x, 15) = 1300;
+            Start(s, 0, x, a) = 100.0 * (a + 1);
+        Start(s, 0, x, 15) = 1300;
     }
-    ProjectScenario(s);
-    ASSERT_EQ(s.ProjectedPopulation.size(), s.Dims().PopulationCells());
+    ProjectionResult result = ProjectScenario(s);
+    ASSERT_EQ(result.ProjectedPopulation.size(), s.Dims().PopulationCells());
     for (int x = 0; x < 2; ++x) {
-        EXPECT_EQ(Population(s, 0, 0, x, 15), 1300);
+        EXPECT_EQ(Population(result, s, 0, 0, x, 15), 1300);
         for (int t = 1; t <= 3; ++t) {
             for (int a = 0; a < t; ++a)
-                EXPECT_EQ(Population(s, t, 0, x, a), 0) << t << " " << a;
+                EXPECT_EQ(Population(result, s, t, 0, x, a), 0) << t << " " << a;
             for (int a = t; a < 15; ++a)
-                EXPECT_EQ(Population(s, t, 0, x, a), 100.0 * (a + 1 - t)) << t << " " << a;
+                EXPECT_EQ(Population(result, s, t, 0, x, a), 100.0 * (a + 1 - t)) << t << " " << a;
         }
         // t = 1: 1500 from group 15, 300 + 300 + 300 from 16 … 18, 300/3 from 19.
-        EXPECT_DOUBLE_EQ(Population(s, 1, 0, x, 15), 1500 + 900 + 100);
+        EXPECT_DOUBLE_EQ(Population(result, s, 1, 0, x, 15), 1500 + 900 + 100);
         // t = 2: 1400 + 1500 + 300 + 300 + 300/3.
-        EXPECT_DOUBLE_EQ(Population(s, 2, 0, x, 15), 1400 + 1500 + 300 + 300 + 100);
+        EXPECT_DOUBLE_EQ(Population(result, s, 2, 0, x, 15), 1400 + 1500 + 300 + 300 + 100);
         // t = 3: 1300 + 1400 + 1500 + 300 + 300/3.
-        EXPECT_DOUBLE_EQ(Population(s, 3, 0, x, 15), 1300 + 1400 + 1500 + 300 + 100);
+        EXPECT_DOUBLE_EQ(Population(result, s, 3, 0, x, 15), 1300 + 1400 + 1500 + 300 + 100);
     }
 }
 
@@ -57,10 +63,10 @@ TEST(Projection, ZeroRatesMoveEveryCohortUpOneGroup) {
 // Time point 0 keeps the unsplit 1000.
 TEST(Projection, OpenGroupIsSplitInWholePersons) {
     Scenario s = EmptyScenario(5, 16, 1, 1);
-    Population(s, 0, 0, 0, 15) = 1000;
-    ProjectScenario(s);
-    EXPECT_EQ(Population(s, 0, 0, 0, 15), 1000);
-    EXPECT_DOUBLE_EQ(Population(s, 1, 0, 0, 15), 231 * 3 + 231.0 / 3);
+    Start(s, 0, 0, 15) = 1000;
+    ProjectionResult result = ProjectScenario(s);
+    EXPECT_EQ(Population(result, s, 0, 0, 0, 15), 1000);
+    EXPECT_DOUBLE_EQ(Population(result, s, 1, 0, 0, 15), 231 * 3 + 231.0 / 3);
 }
 
 // Shares of the split that fall exactly on half a person are rounded to
@@ -69,9 +75,9 @@ TEST(Projection, OpenGroupIsSplitInWholePersons) {
 // rounding halves away from zero would give 76 2/3.
 TEST(Projection, OpenGroupSplitRoundsHalvesToEven) {
     Scenario s = EmptyScenario(5, 4, 1, 1);
-    Population(s, 0, 0, 0, 3) = 73.5;
-    ProjectScenario(s);
-    EXPECT_DOUBLE_EQ(Population(s, 1, 0, 0, 3), 61 + 1.0 / 3);
+    Start(s, 0, 0, 3) = 73.5;
+    ProjectionResult result = ProjectScenario(s);
+    EXPECT_DOUBLE_EQ(Population(result, s, 1, 0, 0, 3), 61 + 1.0 / 3);
 }
 
 // Births of one state, computed by hand: zero mortality gives L = 5 and
@@ -83,28 +89,28 @@ TEST(Projection, BirthsOfOneStateByHand) {
     Scenario s = EmptyScenario(5, 4, 1, 1);
     const double women[] = {100, 200, 300, 400};
     for (int a = 0; a < 4; ++a)
-        Population(s, 0, 0, 1, a) = women[a];
+        Start(s, 0, 1, a) = women[a];
     const double rates[] = {0, 0.1, 0.1, 0};
     for (int a = 0; a < 4; ++a)
         s.FertilityRates[FertilityPosition(s.Dims(), 0, 0, a)] = rates[a];
-    ProjectScenario(s);
-    EXPECT_NEAR(Population(s, 1, 0, 0, 0), 100, 1e-9);
-    EXPECT_NEAR(Population(s, 1, 0, 1, 0), 100, 1e-9);
+    ProjectionResult result = ProjectScenario(s);
+    EXPECT_NEAR(Population(result, s, 1, 0, 0, 0), 100, 1e-9);
+    EXPECT_NEAR(Population(result, s, 1, 0, 1, 0), 100, 1e-9);
 }
 
 TEST(Projection, NegativeStartingValuesEnterAsZero) {
     Scenario s = EmptyScenario(5, 4, 1, 2);
-    Population(s, 0, 0, 0, 1) = -50;
-    Population(s, 0, 0, 1, 1) = -0.0;
-    Population(s, 0, 0, 0, 3) = -7;  // the open group too
-    Population(s, 0, 0, 1, 2) = 40;
-    ProjectScenario(s);
-    EXPECT_EQ(Population(s, 0, 0, 0, 1), 0);
-    EXPECT_FALSE(std::signbit(Population(s, 0, 0, 1, 1)));
-    EXPECT_EQ(Population(s, 0, 0, 0, 3), 0);
-    EXPECT_EQ(Population(s, 1, 0, 0, 2), 0);  // the cohort of the negative cell
-    EXPECT_EQ(Population(s, 1, 0, 0, 3), 0);
-    EXPECT_EQ(Population(s, 1, 0, 1, 3), 40);
+    Start(s, 0, 0, 1) = -50;
+    Start(s, 0, 1, 1) = -0.0;
+    Start(s, 0, 0, 3) = -7;  // the open group too
+    Start(s, 0, 1, 2) = 40;
+    ProjectionResult result = ProjectScenario(s);
+    EXPECT_EQ(Population(result, s, 0, 0, 0, 1), 0);
+    EXPECT_FALSE(std::signbit(Population(result, s, 0, 0, 1, 1)));
+    EXPECT_EQ(Population(result, s, 0, 0, 0, 3), 0);
+    EXPECT_EQ(Population(result, s, 1, 0, 0, 2), 0);  // the cohort of the negative cell
+    EXPECT_EQ(Population(result, s, 1, 0, 0, 3), 0);
+    EXPECT_EQ(Population(result, s, 1, 0, 1, 3), 40);
 }
 
 // A net emigration larger than the cohort leaves 0, not a negative count;
@@ -113,20 +119,20 @@ TEST(Projection, NetMigrationIsBoundedBelowByZero) {
     Scenario s = EmptyScenario(5, 4, 1, 1);
     const Dimensions d = s.Dims();
     for (int a = 0; a < 4; ++a)
-        Population(s, 0, 0, 0, a) = 100;
+        Start(s, 0, 0, a) = 100;
     s.MigrationValues[MigrationPosition(d, 0, 0, 0, 0)] = -20;    // newborns: none to lose
     s.MigrationValues[MigrationPosition(d, 0, 0, 0, 1)] = -1000;  // far more than the cohort
     s.MigrationValues[MigrationPosition(d, 0, 0, 0, 2)] = 25.5;
     s.MigrationValues[MigrationPosition(d, 0, 0, 0, 3)] = -30;
-    ProjectScenario(s);
-    EXPECT_EQ(Population(s, 1, 0, 0, 0), 0);
-    EXPECT_EQ(Population(s, 1, 0, 0, 1), 0);
-    EXPECT_DOUBLE_EQ(Population(s, 1, 0, 0, 2), 125.5);
+    ProjectionResult result = ProjectScenario(s);
+    EXPECT_EQ(Population(result, s, 1, 0, 0, 0), 0);
+    EXPECT_EQ(Population(result, s, 1, 0, 0, 1), 0);
+    EXPECT_DOUBLE_EQ(Population(result, s, 1, 0, 0, 2), 125.5);
     // Open group: 100 from group 3 less 30 emigrants, plus the extended groups:
     // the open 100 of the start split over groups 4 … 20 by person-years
     // 5, …, 5, 5/3 gives round(100/16.33) = 6 in groups 4 … 19 and 2 in group
     // 20; groups 5 … 19 at the end receive 6 each, group 20 a third of 6.
-    EXPECT_DOUBLE_EQ(Population(s, 1, 0, 0, 3), 70 + 15 * 6 + 2);
+    EXPECT_DOUBLE_EQ(Population(result, s, 1, 0, 0, 3), 70 + 15 * 6 + 2);
 }
 
 // Transitions, zero mortality, three states with 100 males in group 1 each.
@@ -143,16 +149,16 @@ TEST_P(Transitions, MoveTheCohorts) {
     Scenario s = EmptyScenario(5, 4, 3, 1);
     const Dimensions d = s.Dims();
     for (int st = 0; st < 3; ++st)
-        Population(s, 0, st, 0, 0) = 100;
+        Start(s, st, 0, 0) = 100;
     for (int a = 0; a < 4; ++a) {
         s.TransitionRates[TransitionPosition(d, 0, 0, 1, 0, a)] = c.rate01;
         s.TransitionRates[TransitionPosition(d, 0, 0, 2, 0, a)] = c.rate02;
         s.TransitionRates[TransitionPosition(d, 0, 1, 0, 0, a)] = c.rate10;
         s.TransitionRates[TransitionPosition(d, 0, 2, 0, 0, a)] = c.rate20;
     }
-    ProjectScenario(s);
+    ProjectionResult result = ProjectScenario(s);
     for (int st = 0; st < 3; ++st)
-        EXPECT_NEAR(Population(s, 1, st, 0, 1), c.expected[st], 1e-9) << c.what << " " << st;
+        EXPECT_NEAR(Population(result, s, 1, st, 0, 1), c.expected[st], 1e-9) << c.what << " " << st;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, Transitions,
@@ -191,18 +197,18 @@ TEST(Projection, NewbornsMoveAfterAllStates) {
                          Case{-2.0, 12.5 * 0.75 - 2.0 * 25, 25 * 1.0 + 0.25 * 12.5}}) {
         Scenario s = EmptyScenario(5, 4, 2, 1);
         const Dimensions d = s.Dims();
-        Population(s, 0, 0, 1, 1) = 100;
-        Population(s, 0, 1, 1, 1) = 200;
+        Start(s, 0, 1, 1) = 100;
+        Start(s, 1, 1, 1) = 200;
         for (int st = 0; st < 2; ++st)
             s.FertilityRates[FertilityPosition(d, st, 0, 1)] = 0.1;
         for (int x = 0; x < 2; ++x) {
             s.TransitionRates[TransitionPosition(d, 0, 0, 1, x, 0)] = 0.25;
             s.TransitionRates[TransitionPosition(d, 0, 1, 0, x, 0)] = c.rate10;
         }
-        ProjectScenario(s);
+        ProjectionResult result = ProjectScenario(s);
         for (int x = 0; x < 2; ++x) {
-            EXPECT_NEAR(Population(s, 1, 0, x, 0), c.expected0, 1e-9) << c.rate10;
-            EXPECT_NEAR(Population(s, 1, 1, x, 0), c.expected1, 1e-9) << c.rate10;
+            EXPECT_NEAR(Population(result, s, 1, 0, x, 0), c.expected0, 1e-9) << c.rate10;
+            EXPECT_NEAR(Population(result, s, 1, 1, x, 0), c.expected1, 1e-9) << c.rate10;
         }
     }
 }
@@ -222,7 +228,7 @@ Scenario BusyScenario() {
     for (std::size_t i = 0; i < s.TransitionRates.size(); ++i)
         s.TransitionRates[i] = 0.001 * double(i % 23);
     for (std::size_t i = 0; i < d.StartingPopulationCells(); ++i)
-        s.ProjectedPopulation[i] = 1000 + 37.0 * double(i % 13);
+        s.StartingPopulation[i] = 1000 + 37.0 * double(i % 13);
     return s;
 }
 
@@ -232,21 +238,22 @@ TEST(Projection, SeparateOutputLeavesTheInputUnchanged) {
     const Scenario before = s;
     std::vector<double> out = {1, 2, 3};
     std::vector<double> e0(d.LifeExpectancyCells());
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+    RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                   s.TransitionRates, out, e0);
-    EXPECT_EQ(s.ProjectedPopulation, before.ProjectedPopulation);
+    EXPECT_EQ(s.StartingPopulation, before.StartingPopulation);
     EXPECT_EQ(s.FertilityRates, before.FertilityRates);
     EXPECT_EQ(s.TransitionRates, before.TransitionRates);
     ASSERT_EQ(out.size(), d.PopulationCells());
 
-    // The same run on the scenario's own array gives the same result.
-    ProjectScenario(s);
-    EXPECT_EQ(s.ProjectedPopulation, out);
-    EXPECT_EQ(s.LifeExpectancy, e0);
-    // And a rerun on its own result reproduces it (time point 0 is kept).
-    const std::vector<double> first = s.ProjectedPopulation;
-    ProjectScenario(s);
-    EXPECT_EQ(s.ProjectedPopulation, first);
+    // The scenario's projection gives the same result.
+    const ProjectionResult result = ProjectScenario(s);
+    EXPECT_EQ(result.ProjectedPopulation, out);
+    EXPECT_EQ(result.LifeExpectancy, e0);
+    // And a run that reads its own output in place reproduces it (time point
+    // 0 is kept).
+    std::vector<double> own = out;
+    RunProjection(d, own, s.FertilityRates, s.MortalityRates, s.MigrationValues, s.TransitionRates, own, e0);
+    EXPECT_EQ(own, out);
 }
 
 TEST(Projection, WorkspaceReuseGivesTheSameResult) {
@@ -254,14 +261,14 @@ TEST(Projection, WorkspaceReuseGivesTheSameResult) {
     const Dimensions d = s.Dims();
     ProjectionWorkspace workspace;
     std::vector<double> first, second, e0(d.LifeExpectancyCells());
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+    RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                   s.TransitionRates, first, e0, workspace);
     // A smaller run in between leaves the workspace with other sizes.
     Scenario small = EmptyScenario(1, 20, 1, 2);
     std::vector<double> other, otherE0(small.Dims().LifeExpectancyCells());
-    RunProjection(small.Dims(), small.ProjectedPopulation, small.FertilityRates, small.MortalityRates,
+    RunProjection(small.Dims(), small.StartingPopulation, small.FertilityRates, small.MortalityRates,
                   small.MigrationValues, small.TransitionRates, other, otherE0, workspace);
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+    RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                   s.TransitionRates, second, e0, workspace);
     EXPECT_EQ(first, second);
 
@@ -270,16 +277,16 @@ TEST(Projection, WorkspaceReuseGivesTheSameResult) {
     s.FertilityRates[FertilityPosition(d, 1, 2, 5)] *= 1.5;
     s.MortalityRates[MortalityPosition(d, 2, 3, 1, 10)] *= 3;
     std::vector<double> fresh, freshE0(e0.size()), reused;
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+    RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                   s.TransitionRates, fresh, freshE0);
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+    RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                   s.TransitionRates, reused, e0, workspace);
     EXPECT_EQ(reused, fresh);
     EXPECT_EQ(e0, freshE0);
     s.FertilityRates[FertilityPosition(d, 0, 0, 6)] *= 0.5;
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+    RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                   s.TransitionRates, fresh, freshE0);
-    RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+    RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                   s.TransitionRates, reused, e0, workspace);
     EXPECT_EQ(reused, fresh);
     EXPECT_EQ(e0, freshE0);
@@ -307,7 +314,7 @@ TEST(Projection, LongRunsGiveTheSameResultByBlocksOfPeriods) {
         for (std::size_t i = 0; i < s.TransitionRates.size(); ++i)
             s.TransitionRates[i] = 0.02 / d.S * double(i % 5);
         for (std::size_t i = 0; i < d.StartingPopulationCells(); ++i)
-            s.ProjectedPopulation[i] = 800 + 31.0 * double(i % 17);
+            s.StartingPopulation[i] = 800 + 31.0 * double(i % 17);
         SCOPED_TRACE(testing::Message()
                      << "n = " << d.n << ", A = " << d.A << ", S = " << d.S << ", P = " << d.P);
 
@@ -315,9 +322,9 @@ TEST(Projection, LongRunsGiveTheSameResultByBlocksOfPeriods) {
         ProjectionWorkspace oneOff, kept;
         oneOff.KeepTables = false;
         ProjectionComponents blockedComponents, wholeComponents;
-        RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+        RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                       s.TransitionRates, blocked, blockedE0, oneOff, &blockedComponents);
-        RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+        RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                       s.TransitionRates, whole, wholeE0, kept, &wholeComponents);
         EXPECT_LT(oneOff.PersonYears.size(), kept.PersonYears.size());
         EXPECT_EQ(blocked, whole);
@@ -325,7 +332,7 @@ TEST(Projection, LongRunsGiveTheSameResultByBlocksOfPeriods) {
         EXPECT_EQ(blockedComponents.Births, wholeComponents.Births);
         EXPECT_EQ(blockedComponents.Deaths, wholeComponents.Deaths);
         std::vector<double> plain, plainE0(blockedE0.size());
-        RunProjection(d, s.ProjectedPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+        RunProjection(d, s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
                       s.TransitionRates, plain, plainE0);
         EXPECT_EQ(plain, whole);
         EXPECT_EQ(plainE0, wholeE0);
@@ -339,12 +346,12 @@ TEST(Projection, OneStateNeedsNoTransitions) {
     const Dimensions d = one.Dims();
     std::copy_n(s.FertilityRates.begin(), d.FertilityCells(), one.FertilityRates.begin());
     std::copy_n(s.MortalityRates.begin(), d.MortalityCells(), one.MortalityRates.begin());
-    std::copy_n(s.ProjectedPopulation.begin(), d.StartingPopulationCells(), one.ProjectedPopulation.begin());
+    std::copy_n(s.StartingPopulation.begin(), d.StartingPopulationCells(), one.StartingPopulation.begin());
     ASSERT_TRUE(one.TransitionRates.empty());
-    ProjectScenario(one);
-    EXPECT_EQ(one.ProjectedPopulation.size(), d.PopulationCells());
-    EXPECT_TRUE(test::AllFinite(one.ProjectedPopulation));
-    EXPECT_GT(one.ProjectedPopulation[PopulationPosition(d, 4, 0, 0, 0)], 0);
+    ProjectionResult oneResult = ProjectScenario(one);
+    EXPECT_EQ(oneResult.ProjectedPopulation.size(), d.PopulationCells());
+    EXPECT_TRUE(test::AllFinite(oneResult.ProjectedPopulation));
+    EXPECT_GT(oneResult.ProjectedPopulation[PopulationPosition(d, 4, 0, 0, 0)], 0);
 }
 
 // Short input arrays are read as zeros instead of being overrun; a short
@@ -354,7 +361,7 @@ TEST(Projection, ShortArraysAreReadAsZeros) {
     const Dimensions d = s.Dims();
     std::vector<double> out, e0(5, -1.0);
     const std::vector<double> none;
-    RunProjection(d, s.ProjectedPopulation, none, s.MortalityRates, none, none, out, e0);
+    RunProjection(d, s.StartingPopulation, none, s.MortalityRates, none, none, out, e0);
     ASSERT_EQ(out.size(), d.PopulationCells());
     EXPECT_TRUE(test::AllFinite(out));
     for (const double v : e0)
@@ -368,12 +375,12 @@ TEST(Projection, RunsBeyondTheFileSizeLimit) {
     Scenario s = EmptyScenario(5, 21, 40, 10);
     const Dimensions d = s.Dims();
     ASSERT_GT(d.TransitionCells(), kMaxArrayCells);
-    std::fill(s.ProjectedPopulation.begin(), s.ProjectedPopulation.end(), 50.0);
+    std::fill(s.StartingPopulation.begin(), s.StartingPopulation.end(), 50.0);
     std::fill(s.MortalityRates.begin(), s.MortalityRates.end(), 0.01);
     std::fill(s.TransitionRates.begin(), s.TransitionRates.end(), 0.001);
-    ProjectScenario(s);
-    EXPECT_EQ(s.ProjectedPopulation.size(), d.PopulationCells());
-    EXPECT_TRUE(test::AllFinite(s.ProjectedPopulation));
+    ProjectionResult result = ProjectScenario(s);
+    EXPECT_EQ(result.ProjectedPopulation.size(), d.PopulationCells());
+    EXPECT_TRUE(test::AllFinite(result.ProjectedPopulation));
 }
 
 // Finite input never gives NaN or infinity, even with a mortality schedule
@@ -389,12 +396,12 @@ TEST(Projection, ExtremeMortalityKeepsEveryResultFinite) {
                 s.MortalityRates[MortalityPosition(d, st, p, x, 94)] = 1e-12;
     for (std::size_t i = 0; i < s.FertilityRates.size(); ++i)
         s.FertilityRates[i] = (i % 96) >= 15 && (i % 96) < 50 ? 0.05 : 0;
-    std::fill(s.ProjectedPopulation.begin(), s.ProjectedPopulation.end(), 1000.0);
+    std::fill(s.StartingPopulation.begin(), s.StartingPopulation.end(), 1000.0);
     std::fill(s.TransitionRates.begin(), s.TransitionRates.end(), 0.01);
-    ProjectScenario(s);
-    EXPECT_TRUE(test::AllFinite(s.ProjectedPopulation));
-    EXPECT_TRUE(test::AllFinite(s.LifeExpectancy));
-    EXPECT_TRUE(test::AllFinite(s.PopulationTotals));
+    ProjectionResult result = ProjectScenario(s);
+    EXPECT_TRUE(test::AllFinite(result.ProjectedPopulation));
+    EXPECT_TRUE(test::AllFinite(result.LifeExpectancy));
+    EXPECT_TRUE(test::AllFinite(result.PopulationTotals));
 }
 
 }  // namespace
@@ -410,15 +417,15 @@ TEST(Projection, NoPeriodsKeepsTheStartingPopulation) {
     Scenario s = test::EmptyScenario(5, 4, 2, 0);
     const Dimensions d = s.Dims();
     ASSERT_EQ(d.P, 0);
-    for (std::size_t i = 0; i < s.ProjectedPopulation.size(); ++i)
-        s.ProjectedPopulation[i] = double(i) - 3;
-    ProjectScenario(s);
-    ASSERT_EQ(s.ProjectedPopulation.size(), d.StartingPopulationCells());
-    EXPECT_EQ(s.ProjectedPopulation[0], 0);
-    EXPECT_EQ(s.ProjectedPopulation[5], 2);
-    EXPECT_TRUE(s.LifeExpectancy.empty());
-    ASSERT_EQ(s.PopulationTotals.size(), 7u);
-    const std::string text = ResultsFileText(s);
+    for (std::size_t i = 0; i < s.StartingPopulation.size(); ++i)
+        s.StartingPopulation[i] = double(i) - 3;
+    ProjectionResult result = ProjectScenario(s);
+    ASSERT_EQ(result.ProjectedPopulation.size(), d.StartingPopulationCells());
+    EXPECT_EQ(result.ProjectedPopulation[0], 0);
+    EXPECT_EQ(result.ProjectedPopulation[5], 2);
+    EXPECT_TRUE(result.LifeExpectancy.empty());
+    ASSERT_EQ(result.PopulationTotals.size(), 7u);
+    const std::string text = ResultsFileText(s, result);
     EXPECT_NE(
         text.find("\r\nLife Expectancy\r\nYear;Males;Females\r\nTotal Fertility Rate\r\nYear;TFR\r\nNet "
                   "Migration\r\nYear;Males;Females\r\n"),

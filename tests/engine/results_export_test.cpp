@@ -48,24 +48,13 @@ class TempFolder {
 };
 
 // The one-state example of the results file's description: North, 1990–2000,
-// n = 5, A = 4, results set directly.
+// n = 5, A = 4, its inputs, and its result set directly (NorthProjection).
 Scenario NorthResults() {
     Scenario s = test::EmptyScenario(5, 4, 1, 2);
     s.Header.FileName = "/home/user/north.roz";
     s.Header.StateNames = {"North"};
     s.Header.AgeLabels = {"0-4", "5-9", "10-14", "15+"};
     const Dimensions d = s.Dims();
-    s.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
-    const double t1[] = {1203, 1187, 1150, 4310, 1150, 1143, 1121, 5022};
-    const double t2[] = {1234.5, 2.5, 0.49, -1234.5, 0, 1e9, 1234.4999, 7};
-    for (int i = 0; i < 8; ++i) {
-        s.ProjectedPopulation[PopulationPosition(d, 1, 0, 0, 0) + i] = t1[i];
-        s.ProjectedPopulation[PopulationPosition(d, 2, 0, 0, 0) + i] = t2[i];
-    }
-    s.PopulationTotals.assign(d.TotalsCells(), 0.0);
-    for (int x = 0; x < 2; ++x)
-        s.PopulationTotals[SexTotalPosition(d, 0, 0, x)] = 100;
-    s.LifeExpectancy = {72.3109, 78.9, 73.005, 79.0};
     for (int a = 0; a < 4; ++a) {
         s.FertilityRates[FertilityPosition(d, 0, 0, a)] = 0.2;
         s.FertilityRates[FertilityPosition(d, 0, 1, a)] = 0.37;
@@ -75,9 +64,26 @@ Scenario NorthResults() {
     return s;
 }
 
+ProjectionResult NorthProjection() {
+    const Dimensions d = NorthResults().Dims();
+    ProjectionResult r;
+    r.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
+    const double t1[] = {1203, 1187, 1150, 4310, 1150, 1143, 1121, 5022};
+    const double t2[] = {1234.5, 2.5, 0.49, -1234.5, 0, 1e9, 1234.4999, 7};
+    for (int i = 0; i < 8; ++i) {
+        r.ProjectedPopulation[PopulationPosition(d, 1, 0, 0, 0) + i] = t1[i];
+        r.ProjectedPopulation[PopulationPosition(d, 2, 0, 0, 0) + i] = t2[i];
+    }
+    r.PopulationTotals.assign(d.TotalsCells(), 0.0);
+    for (int x = 0; x < 2; ++x)
+        r.PopulationTotals[SexTotalPosition(d, 0, 0, x)] = 100;
+    r.LifeExpectancy = {72.3109, 78.9, 73.005, 79.0};
+    return r;
+}
+
 TEST(ResultsExport, LinesOfAOneStateScenario) {
     test::SeparatorGuard symbols('.', ',');
-    const test::FileLines lines = Split(ResultsFileText(NorthResults()), "\r\n");
+    const test::FileLines lines = Split(ResultsFileText(NorthResults(), NorthProjection()), "\r\n");
     const std::vector<std::string> expected = {
         "ROZ Population Projections Results (/home/user/north.roz);1", "Population",
         "Year;State (male);0-4;5-9;10-14;15+;State (female);0-4;5-9;10-14;15+",
@@ -102,7 +108,7 @@ TEST(ResultsExport, LineBreaksInTheFileNameBecomeBlanks) {
     test::SeparatorGuard symbols('.', ',');
     Scenario s = NorthResults();
     s.Header.FileName = "/home/user/two\nlines\r\nand\rmore.roz";
-    const test::FileLines lines = Split(ResultsFileText(s), "\r\n");
+    const test::FileLines lines = Split(ResultsFileText(s, NorthProjection()), "\r\n");
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "ROZ Population Projections Results (/home/user/two lines and more.roz);1");
     EXPECT_EQ(lines[1], "Population");
@@ -110,7 +116,7 @@ TEST(ResultsExport, LineBreaksInTheFileNameBecomeBlanks) {
 
 TEST(ResultsExport, NumbersCarryTheDecimalSeparator) {
     test::SeparatorGuard symbols(',', '.');
-    const std::string text = ResultsFileText(NorthResults());
+    const std::string text = ResultsFileText(NorthResults(), NorthProjection());
     EXPECT_NE(text.find("\r\n1990-1995;72,31;78,9\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n2000;North;1235;3;0;-1235;North;0;1000000000;1234;7\r\n"), std::string::npos);
 }
@@ -119,13 +125,14 @@ TEST(ResultsExport, WritesTheFileAndReportsFailure) {
     test::SeparatorGuard symbols('.', ',');
     TempFolder folder;
     const Scenario s = NorthResults();
+    const ProjectionResult r = NorthProjection();
     const std::string path = folder.File("north.csv");
-    ASSERT_TRUE(ExportResults(path, s).Ok);
+    ASSERT_TRUE(ExportResults(path, s, r).Ok);
     std::string content;
     ASSERT_TRUE(ReadWholeFile(path, content));
-    EXPECT_EQ(content, ResultsFileText(s));
+    EXPECT_EQ(content, ResultsFileText(s, r));
 
-    const FileResult missingFolder = ExportResults(folder.File("no/such/folder/x.csv"), s);
+    const FileResult missingFolder = ExportResults(folder.File("no/such/folder/x.csv"), s, r);
     EXPECT_FALSE(missingFolder.Ok);
     EXPECT_EQ(missingFolder.Error, FileError::WriteFailed);
     EXPECT_EQ(missingFolder.Reason, SystemReason(ENOENT));
@@ -141,12 +148,12 @@ TEST(ResultsExport, WritesTheFileAndReportsFailure) {
     };
     Scenario other = s;
     other.Header.FileName = "/other.roz";
-    const FileResult failed = ExportResults(path, other, &full);
+    const FileResult failed = ExportResults(path, other, r, &full);
     EXPECT_FALSE(failed.Ok);
     EXPECT_EQ(failed.Error, FileError::WriteFailed);
     EXPECT_EQ(failed.Reason, SystemReason(ENOSPC));
     ASSERT_TRUE(ReadWholeFile(path, content));
-    EXPECT_EQ(content, ResultsFileText(s));
+    EXPECT_EQ(content, ResultsFileText(s, r));
 }
 
 TEST(ResultsExport, ProposedNameReplacesTheExtensionOfTheFileName) {
@@ -177,10 +184,10 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
     Scenario s;
     const std::string source = std::string(ROZ_EXAMPLES_DIR) + "/" + GetParam();
     ASSERT_TRUE(ReadScenarioFile(source, s).Ok) << source;
-    ProjectScenario(s);
+    ProjectionResult result = ProjectScenario(s);
     TempFolder folder;
     const std::string path = folder.File("example.csv");
-    ASSERT_TRUE(ExportResults(path, s).Ok);
+    ASSERT_TRUE(ExportResults(path, s, result).Ok);
     std::string content;
     ASSERT_TRUE(ReadWholeFile(path, content));
     ASSERT_EQ(content.find('\n') - 1, content.find('\r'));
@@ -210,7 +217,7 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
             EXPECT_EQ(fields[2 + A], fields[1]);
             for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < A; ++a) {
-                    const double value = s.ProjectedPopulation[PopulationPosition(d, t, st, x, a)];
+                    const double value = result.ProjectedPopulation[PopulationPosition(d, t, st, x, a)];
                     EXPECT_NEAR(number(fields[std::size_t(2 + x * (A + 1) + a)]), value, 0.5) << lines[line];
                 }
         }

@@ -155,7 +155,7 @@ std::size_t StatusKilobytes(const std::string& key) {
 TEST_F(ScenarioFileCeiling, AFileIsReadWithinItsOwnSizeAndTheArrays) {
     SeparatorGuard guard('.', ',');
     Scenario s = EmptyScenario(1, 16, 1, 1022);
-    for (auto* cells : {&s.FertilityRates, &s.MortalityRates, &s.MigrationValues, &s.ProjectedPopulation})
+    for (auto* cells : {&s.FertilityRates, &s.MortalityRates, &s.MigrationValues, &s.StartingPopulation})
         std::fill(cells->begin(), cells->end(), 9e299);
     std::string text = ScenarioFileText(s);
     // 310 leading zeros before each value: the same numbers, twice the bytes.
@@ -178,9 +178,8 @@ TEST_F(ScenarioFileCeiling, AFileIsReadWithinItsOwnSizeAndTheArrays) {
     const std::size_t fileBytes = padded.size();
     padded.clear();
     padded.shrink_to_fit();
-    const std::size_t arrayBytes =
-        8 * (s.FertilityRates.size() + s.MortalityRates.size() + s.MigrationValues.size() +
-             s.ProjectedPopulation.size() + s.Dims().LifeExpectancyCells());
+    const std::size_t arrayBytes = 8 * (s.FertilityRates.size() + s.MortalityRates.size() +
+                                        s.MigrationValues.size() + s.StartingPopulation.size());
     s = Scenario();
 
     int report[2];

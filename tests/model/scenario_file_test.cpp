@@ -64,7 +64,7 @@ void ExpectSameParameters(const Scenario& a, const Scenario& b) {
     near(a.MortalityRates, b.MortalityRates, d.MortalityCells());
     near(a.MigrationValues, b.MigrationValues, d.MigrationCells());
     near(a.TransitionRates, b.TransitionRates, d.TransitionCells());
-    near(a.ProjectedPopulation, b.ProjectedPopulation, d.StartingPopulationCells());
+    near(a.StartingPopulation, b.StartingPopulation, d.StartingPopulationCells());
     EXPECT_EQ(a.StateColors, b.StateColors);
     EXPECT_EQ(a.Header.StateNames, b.Header.StateNames);
     EXPECT_EQ(a.Header.AgeLabels, b.Header.AgeLabels);
@@ -114,8 +114,7 @@ TEST(ScenarioFile, RoundTripKeepsEveryValueToSevenDecimals) {
         ExpectSameParameters(original, back);
         // "#" typed by the user comes back as a line break; the closing "#" adds one.
         EXPECT_EQ(back.Header.StoryText, "First line\rSecond \r line\r");
-        EXPECT_EQ(back.LifeExpectancy.size(), 2u * 2 * 2);
-        EXPECT_EQ(back.ProjectedPopulation.size(), back.Dims().PopulationCells());
+        EXPECT_EQ(back.StartingPopulation.size(), back.Dims().StartingPopulationCells());
         // A second save adds nothing more to the story.
         Scenario again;
         ASSERT_TRUE(ParseScenarioText(ScenarioFileText(back), again).Ok);
@@ -175,58 +174,6 @@ TEST(ScenarioFile, LineEndsMayBePlainLineFeeds) {
     Scenario back;
     ASSERT_TRUE(ParseScenarioText(Join(Lines(ScenarioFileText(TwoStateScenario())), "\n"), back).Ok);
     ExpectSameParameters(TwoStateScenario(), back);
-}
-
-// The names and labels lines as older programs and hand edits leave them:
-// the reader keeps one name per state and one label per age group, the
-// empty text for those a line lacks and nothing of the items after them,
-// and a save writes each followed by ";" — the line a save always wrote.
-TEST(ScenarioFile, OddNameAndLabelListsReadAsOneItemPerStateAndAgeGroup) {
-    SeparatorGuard guard('.', ',');
-    using Items = std::vector<std::string>;
-    const struct {
-        const char* what;
-        std::size_t line;  // 4: names, 6: labels
-        std::string text;
-        Items items;
-        std::string saved;
-    } cases[] = {
-        {"names as saved", 4, "North;South;", {"North", "South"}, "North;South;"},
-        {"names without the last \";\"", 4, "North;South", {"North", "South"}, "North;South;"},
-        {"an empty name", 4, ";South;", {"", "South"}, ";South;"},
-        {"a blank names line", 4, "", {"", ""}, ";;"},
-        {"too few names", 4, "North;", {"North", ""}, "North;;"},
-        {"too many names", 4, "North;South;East;West;", {"North", "South"}, "North;South;"},
-        {"blanks and quotes kept",
-         4,
-         " North ;\"So,uth\";",
-         {" North ", "\"So,uth\""},
-         " North ;\"So,uth\";"},
-        {"labels as saved", 6, "0-4;5-9;10-14;15+;", {"0-4", "5-9", "10-14", "15+"}, "0-4;5-9;10-14;15+;"},
-        {"labels without the last \";\"",
-         6,
-         "0-4;5-9;10-14;15+",
-         {"0-4", "5-9", "10-14", "15+"},
-         "0-4;5-9;10-14;15+;"},
-        {"too few labels", 6, "young;old", {"young", "old", "", ""}, "young;old;;;"},
-        {"too many labels", 6, "a;b;c;d;e;f;", {"a", "b", "c", "d"}, "a;b;c;d;"},
-        {"empty labels", 6, ";;c;", {"", "", "c", ""}, ";;c;;"},
-        {"a blank labels line", 6, "", {"", "", "", ""}, ";;;;"},
-    };
-    for (const auto& c : cases) {
-        auto lines = Lines(ScenarioFileText(TwoStateScenario()));
-        lines[c.line] = c.text;
-        Scenario read;
-        ASSERT_TRUE(ParseScenarioText(Join(lines), read).Ok) << c.what;
-        EXPECT_EQ(c.line == 4 ? read.Header.StateNames : read.Header.AgeLabels, c.items) << c.what;
-        const auto saved = Lines(ScenarioFileText(read));
-        ASSERT_GT(saved.size(), c.line) << c.what;
-        EXPECT_EQ(saved[c.line], c.saved) << c.what;
-        // What a save wrote reads back as the same items and saves as itself.
-        Scenario again;
-        ASSERT_TRUE(ParseScenarioText(Join(saved), again).Ok) << c.what;
-        EXPECT_EQ(ScenarioFileText(again), Join(saved)) << c.what;
-    }
 }
 
 TEST(ScenarioFile, ValueCountsAndHeaders) {
@@ -571,12 +518,12 @@ TEST_F(HostileFiles, AreRefusedOrReadQuickly) {
          [](const Scenario& s) {
              return s.Header.PyramidExtent == 7 && s.StateColors.size() == 4095 &&
                     s.StateColors.back() == 4094 &&
-                    s.ProjectedPopulation[PopulationPosition(s.Dims(), 0, 4094, 1, 3)] == 8.0;
+                    s.StartingPopulation[PopulationPosition(s.Dims(), 0, 4094, 1, 3)] == 8.0;
          }},
         {"rates of 9e299 and a population of 1e307", Write("huge.roz", Join(huge)), ReadEnd::Accepted,
          [](const Scenario& s) {
              return s.FertilityRates[0] == 9e299 && s.MortalityRates.back() == 9e299 &&
-                    s.ProjectedPopulation[0] == 1e307 && s.ProjectedPopulation[7] == 1e307;
+                    s.StartingPopulation[0] == 1e307 && s.StartingPopulation[7] == 1e307;
          }},
     };
     for (const auto& c : cases) {

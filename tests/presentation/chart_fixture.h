@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,17 +14,25 @@
 
 #include "chart_settings.h"
 #include "population_totals.h"
+#include "projection_result.h"
 #include "scenario.h"
 #include "settings_file.h"
 
 namespace roz::test {
 
+// A scenario with a result set by hand rather than projected, as the charts
+// read the two together.
+struct ChartScenario : Scenario {
+    ProjectionResult Result;
+};
+
 // A scenario of S states and A age groups from startYear to endYear in
 // periods of n years, whose population at (t, s, x, a) — s and a from 0 —
-// comes from `population`; totals computed from it.
-inline Scenario MakeScenario(int S, int A, int n, int startYear, int endYear,
-                             const std::function<double(int t, int s, int x, int a)>& population) {
-    Scenario sc;
+// comes from `population` (time point 0 its starting population); totals
+// computed from it.
+inline ChartScenario MakeScenario(int S, int A, int n, int startYear, int endYear,
+                                  const std::function<double(int t, int s, int x, int a)>& population) {
+    ChartScenario sc;
     ScenarioHeader& h = sc.Header;
     h.StartYear = static_cast<int16_t>(startYear);
     h.EndYear = static_cast<int16_t>(endYear);
@@ -40,13 +50,17 @@ inline Scenario MakeScenario(int S, int A, int n, int startYear, int endYear,
     for (int s = 0; s < S; ++s)
         sc.StateColors.push_back(0x010101 * (s + 1) + 0x100000);
     const Dimensions d = sc.Dims();
-    sc.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
+    sc.Result.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
     for (int t = 0; t < d.T(); ++t)
         for (int s = 0; s < S; ++s)
             for (int x = 0; x < 2; ++x)
                 for (int a = 0; a < A; ++a)
-                    sc.ProjectedPopulation[PopulationPosition(d, t, s, x, a)] = population(t, s, x, a);
-    ComputePopulationTotals(d, sc.ProjectedPopulation, sc.PopulationTotals);
+                    sc.Result.ProjectedPopulation[PopulationPosition(d, t, s, x, a)] = population(t, s, x, a);
+    sc.StartingPopulation.assign(
+        sc.Result.ProjectedPopulation.begin(),
+        sc.Result.ProjectedPopulation.begin() +
+            std::ptrdiff_t(std::min(d.StartingPopulationCells(), d.PopulationCells())));
+    ComputePopulationTotals(d, sc.Result.ProjectedPopulation, sc.Result.PopulationTotals);
     return sc;
 }
 

@@ -38,7 +38,7 @@ Spread Around(double median, double spread80, double spread95) {
 }
 
 // One state, one age group, three time points of 100 persons in all.
-Scenario Flat() {
+test::ChartScenario Flat() {
     return test::MakeScenario(1, 1, 5, 1990, 2000, [](int, int, int, int) { return 50.0; });
 }
 
@@ -72,19 +72,19 @@ struct OverlayFixture : ::testing::Test {
         settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, 1000, 500);
     }
 
-    RecordingSurface Totals(const Scenario& sc, const ChartOverlays& overlays, bool onScreen = true,
-                            bool mono = false) {
+    RecordingSurface Totals(const test::ChartScenario& sc, const ChartOverlays& overlays,
+                            bool onScreen = true, bool mono = false) {
         RecordingSurface surface(1000, 500, onScreen, mono);
         const ChartMapping mapping =
             onScreen ? ChartMapping::Screen(1000, 500) : ChartMapping::Page(surface, keys, "DejaVu Sans");
-        DrawTotalsFrame(ChartContext{surface, mapping, settings, keys}, sc, StateSelection::All(), "LTotal",
-                        overlays);
+        DrawTotalsFrame(ChartContext{surface, mapping, settings, keys}, sc, sc.Result, StateSelection::All(),
+                        "LTotal", overlays);
         return surface;
     }
 };
 
 TEST_F(OverlayFixture, WithoutOverlaysTheChartsDrawAsBefore) {
-    const Scenario sc = Flat();
+    const test::ChartScenario sc = Flat();
     const RecordingSurface plain = Totals(sc, {});
     for (const RecordedOp& op : plain.Ops())
         EXPECT_EQ(op.Area.Opacity, 255);
@@ -97,11 +97,11 @@ TEST_F(OverlayFixture, WithoutOverlaysTheChartsDrawAsBefore) {
 // scenario, 140 at the last point's upper end, so V = 150 and 0.5 persons per
 // pixel; x at 101, 500 and 899 as the areas have them.
 TEST_F(OverlayFixture, BandsAndMedianOnTheGraphsAxes) {
-    const Scenario sc = Flat();
+    const test::ChartScenario sc = Flat();
     ChartOverlays overlays;
     overlays.Uncertainty = TotalsOverlay({Around(100, 0, 0), Around(100, 10, 20), Around(110, 20, 30)});
-    EXPECT_DOUBLE_EQ(TotalsScaleMaximum(sc, overlays), 150);
-    EXPECT_DOUBLE_EQ(TotalsScaleMaximum(sc), 110);
+    EXPECT_DOUBLE_EQ(TotalsScaleMaximum(sc, sc.Result, overlays), 150);
+    EXPECT_DOUBLE_EQ(TotalsScaleMaximum(sc, sc.Result), 110);
     const RecordingSurface s = Totals(sc, overlays);
     std::vector<RecordedOp> bands;
     for (const RecordedOp& op : s.OfKind(Kind::Polygon))
@@ -132,7 +132,8 @@ TEST_F(OverlayFixture, BandsAndMedianOnTheGraphsAxes) {
 }
 
 TEST_F(OverlayFixture, PointsWithoutAValueBreakTheBands) {
-    const Scenario sc = test::MakeScenario(1, 1, 5, 1990, 2010, [](int, int, int, int) { return 50.0; });
+    const test::ChartScenario sc =
+        test::MakeScenario(1, 1, 5, 1990, 2010, [](int, int, int, int) { return 50.0; });
     ChartOverlays overlays;
     overlays.Uncertainty = TotalsOverlay(
         {Around(100, 5, 10), Around(100, 5, 10), std::nullopt, Around(100, 5, 10), Around(100, 5, 10)});
@@ -152,7 +153,7 @@ TEST_F(OverlayFixture, PointsWithoutAValueBreakTheBands) {
 }
 
 TEST_F(OverlayFixture, MonochromePagesShowTheBandsInGreyWithBlackEdges) {
-    const Scenario sc = Flat();
+    const test::ChartScenario sc = Flat();
     ChartOverlays overlays;
     overlays.Uncertainty = TotalsOverlay({Around(100, 0, 0), Around(100, 10, 20), Around(110, 20, 30)});
     for (const bool mono : {false, true}) {
@@ -204,7 +205,8 @@ struct PyramidOverlayFixture : OverlayFixture {
     PyramidScale scale;
 
     std::vector<RecordedOp> Bar(const Spread& spread, bool onScreen = true, bool mono = false, int sex = 0) {
-        Scenario sc = test::MakeScenario(1, 4, 5, 1990, 2000, [](int, int, int, int) { return 500.0; });
+        test::ChartScenario sc =
+            test::MakeScenario(1, 4, 5, 1990, 2000, [](int, int, int, int) { return 500.0; });
         sc.Header.PyramidExtent = 1000;
         auto overlay = std::make_shared<UncertaintyOverlay>();
         overlay->Pyramid = SexAgeTimeValues<Spread>(4, 3);
@@ -215,7 +217,7 @@ struct PyramidOverlayFixture : OverlayFixture {
         const ChartMapping mapping =
             onScreen ? ChartMapping::Screen(1000, 500) : ChartMapping::Page(surface, keys, "DejaVu Sans");
         const ChartContext chart{surface, mapping, settings, keys};
-        const PyramidInput input{sc, StateSelection::All(), 1990, scale, overlays};
+        const PyramidInput input{sc, sc.Result, StateSelection::All(), 1990, scale, overlays};
         const PixelRect half = sex == 0 ? PixelRect{100, 100, 400, 420} : PixelRect{500, 100, 800, 420};
         const double length = DrawPyramidBar(chart, input, half, 1, sex);
         EXPECT_DOUBLE_EQ(length, 150);

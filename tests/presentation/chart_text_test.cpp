@@ -65,8 +65,9 @@ TEST_F(TextFixture, ChartTextOnPaperUsesThePrinterFontInWholePoints) {
     EXPECT_EQ(page.Ops()[0].Font, (ChartFont{"DejaVu Sans", 21, true}));
 }
 
-Scenario LegendScenario(int states, int columns) {
-    Scenario sc = test::MakeScenario(states, 4, 5, 1990, 2000, [](int, int, int, int) { return 1.0; });
+test::ChartScenario LegendScenario(int states, int columns) {
+    test::ChartScenario sc =
+        test::MakeScenario(states, 4, 5, 1990, 2000, [](int, int, int, int) { return 1.0; });
     sc.Header.LegendColumns = static_cast<int16_t>(columns);
     return sc;
 }
@@ -76,7 +77,7 @@ TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
     settings.LegendFont = {"Arial", 1.5, 0};               // 7.5 points: the names fit
     const SettingsFile keys;
     const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
-    const Scenario sc = LegendScenario(5, 2);
+    const test::ChartScenario sc = LegendScenario(5, 2);
     DrawLegend(chart, sc);
     const auto boxes = surface.OfKind(Kind::Box);
     const auto names = surface.OfKind(Kind::Text);
@@ -110,7 +111,7 @@ TEST_F(TextFixture, LegendNamesTooLongForEqualColumnsReadInFull) {
     settings.LegendFont = {"Arial", 2, 0};                 // 10 points, 6.7 pixels a character
     const SettingsFile keys;
     const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
-    Scenario sc = LegendScenario(4, 3);
+    test::ChartScenario sc = LegendScenario(4, 3);
     sc.Header.StateNames = {"Capital", "Coast", "Lakes", "North"};
     DrawLegend(chart, sc);
     const auto names = surface.OfKind(Kind::Text);

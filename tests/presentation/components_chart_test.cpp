@@ -206,15 +206,15 @@ TEST(ComponentsChart, ManyPeriodsLabelEveryFewthPeriod) {
 TEST(ComponentsChart, DataComeFromTheIndicatorTable) {
     Scenario s = test::EmptyScenario(5, 16, 2, 2);
     s.StateColors = {MakeRgb(1, 2, 3), MakeRgb(4, 5, 6)};
-    for (double& v : s.ProjectedPopulation)
+    for (double& v : s.StartingPopulation)
         v = 100;
     for (double& v : s.FertilityRates)
         v = 0.05;
     for (double& v : s.MortalityRates)
         v = 0.01;
     ProjectionComponents components;
-    ProjectScenario(s, components);
-    const IndicatorTable table = ComputeIndicatorTable(s, components);
+    ProjectionResult result = ProjectScenario(s, &components);
+    const IndicatorTable table = ComputeIndicatorTable(s, result, components);
     const ComponentsChartData north = ComponentsOfChange(s, table, 1);
     EXPECT_EQ(north.StateName, "State2");
     EXPECT_EQ(north.State, 1);

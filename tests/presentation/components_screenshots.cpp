@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     roz::ProjectionComponents components;
-    roz::ProjectScenario(scenario, components);
-    const roz::IndicatorTable table = roz::ComputeIndicatorTable(scenario, components);
+    const roz::ProjectionResult result = roz::ProjectScenario(scenario, &components);
+    const roz::IndicatorTable table = roz::ComputeIndicatorTable(scenario, result, components);
     bool ok = true;
     for (int s = roz::kWholePopulation; s < table.StateCount; ++s) {
         const roz::ComponentsChartData data = roz::ComponentsOfChange(scenario, table, s);

@@ -20,16 +20,14 @@ struct Projected {
 
 Projected TwoStates() {
     Projected p{test::EmptyScenario(5, 16, 2, 2), {}};
-    for (double& v : p.S.ProjectedPopulation)
+    for (double& v : p.S.StartingPopulation)
         v = 12345.678;
     for (double& v : p.S.FertilityRates)
         v = 0.06;
     for (double& v : p.S.MortalityRates)
         v = 0.004;
-    p.S.ProjectedPopulation.resize(p.S.Dims().PopulationCells());
     ProjectionComponents components;
-    ProjectScenario(p.S, components);
-    p.Table = ComputeIndicatorTable(p.S, components);
+    p.Table = ComputeIndicatorTable(p.S, ProjectScenario(p.S, &components), components);
     return p;
 }
 
@@ -123,11 +121,10 @@ TEST(IndicatorsTableForm, NumbersGroupedOnScreenAndPlainInTheCopy) {
 // ratios would split it and are empty cells; the median lies well below it.
 TEST(IndicatorsTableForm, UndefinedValuesAreEmptyCells) {
     Projected p{test::EmptyScenario(5, 13, 1, 1), {}};
-    for (double& v : p.S.ProjectedPopulation)
+    for (double& v : p.S.StartingPopulation)
         v = 10;
     ProjectionComponents components;
-    ProjectScenario(p.S, components);
-    p.Table = ComputeIndicatorTable(p.S, components);
+    p.Table = ComputeIndicatorTable(p.S, ProjectScenario(p.S, &components), components);
     IndicatorsTableForm form;
     form.Fill(p.S, p.Table, 0);
     int oldRow = -1;

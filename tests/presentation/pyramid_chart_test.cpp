@@ -41,8 +41,8 @@ struct PyramidFixture : ::testing::Test {
     // Two states; age group 1 of the males holds `first` and `second` persons
     // at every time point, all other cells 10. The extent is fixed at 1000
     // persons, so one person is 0.3 pixels.
-    static Scenario TwoStates(double first, double second) {
-        Scenario sc = test::MakeScenario(2, 4, 5, 1990, 2000, [=](int, int s, int x, int a) {
+    static test::ChartScenario TwoStates(double first, double second) {
+        test::ChartScenario sc = test::MakeScenario(2, 4, 5, 1990, 2000, [=](int, int s, int x, int a) {
             if (x == 0 && a == 0)
                 return s == 0 ? first : second;
             return 10.0;
@@ -51,14 +51,14 @@ struct PyramidFixture : ::testing::Test {
         return sc;
     }
 
-    std::vector<RecordedOp> Bar(const Scenario& sc, const StateSelection& selection, int a = 1, int sex = 0,
-                                bool onScreen = true, bool mono = false,
+    std::vector<RecordedOp> Bar(const test::ChartScenario& sc, const StateSelection& selection, int a = 1,
+                                int sex = 0, bool onScreen = true, bool mono = false,
                                 PixelRect half = {100, 100, 400, 420}) {
         RecordingSurface surface(1000, 500, onScreen, mono);
         const ChartMapping mapping =
             onScreen ? ChartMapping::Screen(1000, 500) : ChartMapping::Page(surface, keys, "DejaVu Sans");
         const ChartContext chart{surface, mapping, settings, keys};
-        const PyramidInput input{sc, selection, sc.Header.StartYear, scale};
+        const PyramidInput input{sc, sc.Result, selection, sc.Header.StartYear, scale};
         DrawPyramidBar(chart, input, half, a, sex);
         return surface.OfKind(Kind::Box);
     }
@@ -78,7 +78,8 @@ TEST_F(PyramidFixture, AllStatesFillTheBarFromTheMiddleOutward) {
 }
 
 TEST_F(PyramidFixture, FemalesGrowToTheRight) {
-    const Scenario sc = TwoStates(10, 10);  // females of age group 4: 10 and 10 persons = 3 px each
+    const test::ChartScenario sc =
+        TwoStates(10, 10);  // females of age group 4: 10 and 10 persons = 3 px each
     const auto boxes = Bar(sc, StateSelection::All(), 4, 1, true, false, {500, 100, 800, 420});
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_DOUBLE_EQ(boxes[0].X1, 503);
@@ -140,10 +141,10 @@ TEST_F(PyramidFixture, NegativePopulationOnPaperStaysInsideTheHalf) {
     // column and is held at it; the second starts from there.
     for (int sex : {0, 1}) {
         const PixelRect half = sex == 0 ? PixelRect{100, 100, 400, 420} : PixelRect{500, 100, 800, 420};
-        Scenario sc = TwoStates(-100, 200);
+        test::ChartScenario sc = TwoStates(-100, 200);
         if (sex == 1)
             for (int s = 0; s < 2; ++s)
-                sc.ProjectedPopulation[PopulationPosition(sc.Dims(), 0, s, 1, 0)] = s == 0 ? -100 : 200;
+                sc.StartingPopulation[PopulationPosition(sc.Dims(), 0, s, 1, 0)] = s == 0 ? -100 : 200;
         const auto boxes = Bar(sc, StateSelection::All(), 1, sex, false, false, half);
         ASSERT_EQ(boxes.size(), 2u);
         for (const auto& b : boxes) {
@@ -160,7 +161,7 @@ TEST_F(PyramidFixture, NegativeAndZeroPopulationsDrawNoPieceOnScreen) {
 
 TEST_F(PyramidFixture, ThinSlotsHaveNoBlackOutlinesOnScreen) {
     // Half heights 32 and 36 give slots of 8 and 9 pixels.
-    const Scenario sc = TwoStates(200, 300);
+    const test::ChartScenario sc = TwoStates(200, 300);
     for (const auto& [bottom, black] : {std::pair{132, false}, std::pair{136, true}}) {
         const auto boxes = Bar(sc, StateSelection::All(), 1, 0, true, false, {100, 100, 400, bottom});
         ASSERT_EQ(boxes.size(), 2u);
@@ -180,7 +181,7 @@ TEST_F(PyramidFixture, PaperUsesWholeNumbersAndDrawsEmptyPieces) {
     EXPECT_DOUBLE_EQ(boxes[1].X1, 340);
     EXPECT_DOUBLE_EQ(boxes[1].X2, 340);
     // A fractional extent is rounded on paper: 999.6 → 1000.
-    Scenario sc = TwoStates(100, 100);
+    test::ChartScenario sc = TwoStates(100, 100);
     sc.Header.PyramidExtent = 999.6;
     const auto paper = Bar(sc, StateSelection::All(), 1, 0, false);
     EXPECT_DOUBLE_EQ(paper[0].X1, 370);
@@ -197,11 +198,11 @@ TEST_F(PyramidFixture, MonochromePaperHatchesTheStatesAndLeavesTheRestWhite) {
 }
 
 TEST_F(PyramidFixture, HalfHasWhiteBoxFourGridLinesBarsAndOnScreenTheLegend) {
-    const Scenario sc = TwoStates(200, 300);
+    const test::ChartScenario sc = TwoStates(200, 300);
     RecordingSurface surface(1000, 500);
     const ChartContext chart{surface, ChartMapping::Screen(1000, 500), settings, keys};
     const StateSelection all = StateSelection::All();
-    DrawPyramidHalf(chart, PyramidInput{sc, all, 1990, scale}, "PopMales", 0);
+    DrawPyramidHalf(chart, PyramidInput{sc, sc.Result, all, 1990, scale}, "PopMales", 0);
     const auto& ops = surface.Ops();
     ASSERT_GE(ops.size(), 5u);
     EXPECT_EQ(ops[0].Op, Kind::Box);
@@ -220,7 +221,7 @@ TEST_F(PyramidFixture, HalfHasWhiteBoxFourGridLinesBarsAndOnScreenTheLegend) {
 }
 
 TEST_F(PyramidFixture, AgeLabelRectanglesScreenThreeSlotsPaperOne) {
-    Scenario sc = TwoStates(1, 1);
+    test::ChartScenario sc = TwoStates(1, 1);
     sc.Header.AgeLabels = {"0-4", "", "10-14", "15+"};
     RecordingSurface screen(1000, 500);
     const ChartContext onScreen{screen, ChartMapping::Screen(1000, 500), settings, keys};
@@ -249,13 +250,13 @@ TEST_F(PyramidFixture, WholeViewOnScreen) {
         std::string(kHalves) +
         "Header1Position=0,0,100,10\nYearPosition=80,0,100,10\nTotalValuePosition=0,90,100,100\n");
     settings.SettingsPath = file.Path();
-    Scenario sc = TwoStates(200, 300);
+    test::ChartScenario sc = TwoStates(200, 300);
     sc.Header.LargeHeader = "Four Regions";
     sc.Header.PyramidExtent = 0;  // automatic: the largest cell is 200 + 300
-    scale = ComputePyramidScale(sc);
+    scale = ComputePyramidScale(sc, sc.Result);
     EXPECT_EQ(scale.ExtentLabel, "510");
     RecordingSurface surface(1000, 500);
-    DrawPyramidChart(surface, sc, StateSelection::All(), 1995, scale, settings);
+    DrawPyramidChart(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings);
     const auto& ops = surface.Ops();
     EXPECT_EQ(ops.front().Op, Kind::Clear);
     const std::vector<std::string> texts = {"Four Regions", "Small", "Males", "Females",
@@ -278,10 +279,10 @@ TEST_F(PyramidFixture, WholeViewOnScreen) {
 TEST_F(PyramidFixture, EachDrawReadsTheHalvesAnewButKeepsTheStartUpAgeLabelSlots) {
     test::TempSettings file(kHalves);
     settings.SettingsPath = file.Path();
-    const Scenario sc = TwoStates(200, 300);
+    const test::ChartScenario sc = TwoStates(200, 300);
     auto draw = [&] {
         RecordingSurface surface(1000, 500);
-        DrawPyramidChart(surface, sc, StateSelection::All(), 1990, scale, settings);
+        DrawPyramidChart(surface, sc, sc.Result, StateSelection::All(), 1990, scale, settings);
         return surface;
     };
     const RecordingSurface before = draw();
@@ -296,10 +297,10 @@ TEST_F(PyramidFixture, EachDrawReadsTheHalvesAnewButKeepsTheStartUpAgeLabelSlots
 TEST_F(PyramidFixture, PrintedPageDrawsTextsOnOneLineAndTheLegendOnce) {
     test::TempSettings file(kHalves);
     settings.SettingsPath = file.Path();
-    const Scenario sc = TwoStates(200, 300);
-    scale = ComputePyramidScale(sc);
+    const test::ChartScenario sc = TwoStates(200, 300);
+    scale = ComputePyramidScale(sc, sc.Result);
     RecordingSurface page(1000, 500, false);
-    DrawPyramidPage(page, sc, StateSelection::All(), 1990, scale, settings);
+    DrawPyramidPage(page, sc, sc.Result, StateSelection::All(), 1990, scale, settings);
     EXPECT_TRUE(page.OfKind(Kind::Clear).empty());
     const auto texts = page.OfKind(Kind::Text);
     int names = 0;
@@ -350,7 +351,7 @@ TEST_F(PyramidFixture, OnlyEveryKthAgeLabelWhereTheSlotsAreThin) {
         {101, 10, every(10, 101)},  // single years 0 to 100+: 3 pixels
     };
     for (const Case& c : cases) {
-        const Scenario sc =
+        const test::ChartScenario sc =
             test::MakeScenario(1, c.ageGroups, 1, 1990, 1991, [](int, int, int, int) { return 1.0; });
         RecordingSurface screen(1000, 500);
         const ChartContext chart{screen, ChartMapping::Screen(1000, 500), settings, keys};
@@ -371,7 +372,8 @@ TEST_F(PyramidFixture, OnlyEveryKthAgeLabelWhereTheSlotsAreThin) {
 }
 
 TEST_F(PyramidFixture, ThinnedAgeLabelsGetRectanglesTallEnoughOnScreenAndPaper) {
-    const Scenario sc = test::MakeScenario(1, 101, 1, 1990, 1991, [](int, int, int, int) { return 1.0; });
+    const test::ChartScenario sc =
+        test::MakeScenario(1, 101, 1, 1990, 1991, [](int, int, int, int) { return 1.0; });
     RecordingSurface screen(1000, 500);
     DrawAgeLabels(ChartContext{screen, ChartMapping::Screen(1000, 500), settings, keys}, sc);
     // Slots of 3 pixels, every tenth label: the slot of the group widened by
@@ -412,11 +414,11 @@ TEST(ChartNumbers, GroupedWithTheLocalesSeparator) {
         {',', "\u00A0", "4\u00A0659\u00A0998", "999\u00A0999", "2,5 Mln", "860\u00A0000", "2,44 Mln"},
         {',', "\u202F", "4\u202F659\u202F998", "999\u202F999", "2,5 Mln", "860\u202F000", "2,44 Mln"},
     };
-    Scenario sc = test::MakeScenario(1, 1, 5, 1990, 1995, [](int, int, int, int) { return 1.0; });
-    sc.PopulationTotals[WholeTotalPosition(sc.Dims(), 0)] = 4659998;
+    test::ChartScenario sc = test::MakeScenario(1, 1, 5, 1990, 1995, [](int, int, int, int) { return 1.0; });
+    sc.Result.PopulationTotals[WholeTotalPosition(sc.Dims(), 0)] = 4659998;
     for (const Case& c : cases) {
         test::SeparatorGuard guard(c.decimal, std::string_view(c.grouping));
-        EXPECT_EQ(PyramidTotalText(sc, 0), std::string("Population:  ") + c.total) << c.grouping;
+        EXPECT_EQ(PyramidTotalText(sc, sc.Result, 0), std::string("Population:  ") + c.total) << c.grouping;
         EXPECT_EQ(ExtentLabelText(999999), c.extent);
         EXPECT_EQ(ExtentLabelText(2500000), c.extentMln);
         EXPECT_EQ(TotalsValueLabelText(4300000, 1), c.value);

@@ -80,12 +80,13 @@ TEST(PyramidExtent, AutomaticExtentOfTheLargestCellSummedOverStates) {
     };
     for (const Case c : {Case{123456, 130000}, Case{120000, 130000}, Case{99999, 100000}, Case{0, 0}}) {
         // Two states share the largest cell (time point 1, females, age group 2); other cells are smaller.
-        const Scenario sc = test::MakeScenario(2, 3, 5, 1990, 2000, [&](int t, int s, int x, int a) {
-            if (t == 1 && x == 1 && a == 1)
-                return s == 0 ? c.largest * 0.25 : c.largest * 0.75;
-            return c.largest / 10;
-        });
-        EXPECT_DOUBLE_EQ(ComputeAutomaticExtent(sc), c.expected) << c.largest;
+        const test::ChartScenario sc =
+            test::MakeScenario(2, 3, 5, 1990, 2000, [&](int t, int s, int x, int a) {
+                if (t == 1 && x == 1 && a == 1)
+                    return s == 0 ? c.largest * 0.25 : c.largest * 0.75;
+                return c.largest / 10;
+            });
+        EXPECT_DOUBLE_EQ(ComputeAutomaticExtent(sc, sc.Result), c.expected) << c.largest;
     }
 }
 

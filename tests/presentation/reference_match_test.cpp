@@ -14,17 +14,18 @@ double Coded(int t, int s, int x, int a) {
     return 1000.0 * (t + 1) + 100.0 * (s + 1) + 10.0 * x + a;
 }
 
-Scenario ThreeStates() {
-    Scenario sc = test::MakeScenario(3, 4, 5, 1990, 2010, Coded);
+test::ChartScenario ThreeStates() {
+    test::ChartScenario sc = test::MakeScenario(3, 4, 5, 1990, 2010, Coded);
     sc.Header.StateNames = {"North", "South", "East"};
     return sc;
 }
 
 TEST(ReferenceMatch, SameShapeDrawsEverythingAndSaysNothing) {
-    const Scenario current = ThreeStates();
-    const Scenario reference = test::MakeScenario(
+    const test::ChartScenario current = ThreeStates();
+    const test::ChartScenario reference = test::MakeScenario(
         3, 4, 5, 1990, 2010, [](int t, int s, int x, int a) { return 2 * Coded(t, s, x, a); });
-    const ReferenceMatch match = MatchReference(current, StateSelection::All(), 2000, reference, "high");
+    const ReferenceMatch match =
+        MatchReference(current, StateSelection::All(), 2000, reference, reference.Result, "high");
     EXPECT_EQ(match.Status, "");
     EXPECT_EQ(match.Overlay.Label, "high");
     ASSERT_TRUE(match.Overlay.Pyramid);
@@ -35,12 +36,12 @@ TEST(ReferenceMatch, SameShapeDrawsEverythingAndSaysNothing) {
                              2 * (Coded(2, 0, x, a) + Coded(2, 1, x, a) + Coded(2, 2, x, a)));
     ASSERT_TRUE(match.Overlay.Totals);
     EXPECT_EQ(match.Overlay.Totals->Years, (std::vector<int>{1990, 1995, 2000, 2005, 2010}));
-    EXPECT_DOUBLE_EQ(match.Overlay.Totals->Totals[1], reference.PopulationTotals[1]);
+    EXPECT_DOUBLE_EQ(match.Overlay.Totals->Totals[1], reference.Result.PopulationTotals[1]);
 }
 
 TEST(ReferenceMatch, SelectedStatesByNameAndThoseTheReferenceLacks) {
-    const Scenario current = ThreeStates();
-    Scenario reference = test::MakeScenario(2, 4, 5, 1990, 2010, Coded);
+    const test::ChartScenario current = ThreeStates();
+    test::ChartScenario reference = test::MakeScenario(2, 4, 5, 1990, 2010, Coded);
     reference.Header.StateNames = {"South", "North"};  // another order, no East
     struct Case {
         std::vector<int> selected;
@@ -55,7 +56,7 @@ TEST(ReferenceMatch, SelectedStatesByNameAndThoseTheReferenceLacks) {
     };
     for (const Case& c : cases) {
         const ReferenceMatch match =
-            MatchReference(current, StateSelection::Of(c.selected), 1995, reference, "r");
+            MatchReference(current, StateSelection::Of(c.selected), 1995, reference, reference.Result, "r");
         EXPECT_EQ(match.Status, c.status);
         if (c.referenceStates.empty()) {
             EXPECT_FALSE(match.Overlay.Pyramid);
@@ -67,14 +68,14 @@ TEST(ReferenceMatch, SelectedStatesByNameAndThoseTheReferenceLacks) {
             expected += Coded(1, s, 1, 3);
         EXPECT_DOUBLE_EQ(match.Overlay.Pyramid->Population[1][3], expected);
     }
-    Scenario none = ThreeStates();
+    test::ChartScenario none = ThreeStates();
     none.Header.StateNames = {"A", "B", "C"};
-    EXPECT_EQ(MatchReference(current, StateSelection::Of({1, 3}), 1995, none, "r").Status,
+    EXPECT_EQ(MatchReference(current, StateSelection::Of({1, 3}), 1995, none, none.Result, "r").Status,
               "the reference has no states \"North\", \"East\": left out of the pyramid");
 }
 
 TEST(ReferenceMatch, OtherAgeGroupsOrYearsAreLeftOutWithOneText) {
-    const Scenario current = ThreeStates();  // 1990–2010, n = 5, four groups
+    const test::ChartScenario current = ThreeStates();  // 1990–2010, n = 5, four groups
     struct Case {
         int A, n, start, end;
         int year;
@@ -101,8 +102,9 @@ TEST(ReferenceMatch, OtherAgeGroupsOrYearsAreLeftOutWithOneText) {
          "the reference has other years: drawn in the totals graph where they overlap"},
     };
     for (const Case& c : cases) {
-        const Scenario reference = test::MakeScenario(3, c.A, c.n, c.start, c.end, Coded);
-        const ReferenceMatch match = MatchReference(current, StateSelection::All(), c.year, reference, "r");
+        const test::ChartScenario reference = test::MakeScenario(3, c.A, c.n, c.start, c.end, Coded);
+        const ReferenceMatch match =
+            MatchReference(current, StateSelection::All(), c.year, reference, reference.Result, "r");
         EXPECT_EQ(match.Status, c.status) << c.A << " " << c.n << " " << c.start << " " << c.year;
         EXPECT_EQ(match.Overlay.Pyramid.has_value(), c.pyramid) << c.start << " " << c.year;
         EXPECT_EQ(match.Overlay.Totals.has_value(), c.totals) << c.start;
@@ -114,10 +116,11 @@ TEST(ReferenceMatch, OtherAgeGroupsOrYearsAreLeftOutWithOneText) {
 }
 
 TEST(ReferenceMatch, AnUnprojectedReferenceDrawsNothing) {
-    Scenario reference = ThreeStates();
-    reference.ProjectedPopulation.clear();
-    reference.PopulationTotals.clear();
-    const ReferenceMatch match = MatchReference(ThreeStates(), StateSelection::All(), 2000, reference, "r");
+    test::ChartScenario reference = ThreeStates();
+    reference.Result.ProjectedPopulation.clear();
+    reference.Result.PopulationTotals.clear();
+    const ReferenceMatch match =
+        MatchReference(ThreeStates(), StateSelection::All(), 2000, reference, reference.Result, "r");
     EXPECT_FALSE(match.Overlay.Pyramid);
     EXPECT_FALSE(match.Overlay.Totals);
     EXPECT_NE(match.Status, "");
@@ -136,7 +139,7 @@ TEST(ReferenceComparison, ProjectsTheReferenceAndTellsEachMismatchOnce) {
     EXPECT_EQ(comparison.Reference()->Label(), "other.roz");
     // Projected: the population of its last time point is there.
     const Dimensions d = comparison.Reference()->Data().Dims();
-    EXPECT_EQ(comparison.Reference()->Data().ProjectedPopulation.size(), d.PopulationCells());
+    EXPECT_EQ(comparison.Reference()->Result().ProjectedPopulation.size(), d.PopulationCells());
     ASSERT_NE(comparison.ReferenceIndicators(), nullptr);
     EXPECT_NE(
         comparison.ReferenceIndicators()->Find(Indicator::Population, kWholePopulation, IndicatorSex::All),

@@ -135,15 +135,16 @@ TEST_F(ReferenceOverlayFixture, DarkLineWithLightHaloOnScreenColourAndMonochrome
     }
 }
 
-Scenario Pyramid() {
-    Scenario sc = test::MakeScenario(2, 4, 5, 1990, 2000, [](int, int, int, int) { return 100.0; });
+test::ChartScenario Pyramid() {
+    test::ChartScenario sc =
+        test::MakeScenario(2, 4, 5, 1990, 2000, [](int, int, int, int) { return 100.0; });
     sc.Header.PyramidExtent = 1000;
     return sc;
 }
 
 TEST_F(ReferenceOverlayFixture, PyramidDrawsTheOutlineOverTheBarsAndNamesTheReference) {
-    const Scenario sc = Pyramid();
-    const PyramidScale scale = ComputePyramidScale(sc);
+    const test::ChartScenario sc = Pyramid();
+    const PyramidScale scale = ComputePyramidScale(sc, sc.Result);
     ReferenceOverlay reference;
     reference.Label = "Medium - high fertility";
     reference.Pyramid =
@@ -151,10 +152,10 @@ TEST_F(ReferenceOverlayFixture, PyramidDrawsTheOutlineOverTheBarsAndNamesTheRefe
     for (bool onScreen : {true, false}) {
         RecordingSurface surface(1000, 500, onScreen);
         if (onScreen)
-            DrawPyramidChart(surface, sc, StateSelection::All(), 1995, scale, settings,
+            DrawPyramidChart(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
                              ReferenceOverlays(&reference));
         else
-            DrawPyramidPage(surface, sc, StateSelection::All(), 1995, scale, settings,
+            DrawPyramidPage(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
                             ReferenceOverlays(&reference));
         const ReferenceLineStyle style = ReferenceStyle(Context(surface));
         // Both halves: ten points, nine segments each, halo and line; one
@@ -176,14 +177,14 @@ TEST_F(ReferenceOverlayFixture, PyramidDrawsTheOutlineOverTheBarsAndNamesTheRefe
     // Without a pyramid outline only the legend names the reference.
     reference.Pyramid.reset();
     RecordingSurface surface(1000, 500);
-    DrawPyramidChart(surface, sc, StateSelection::All(), 1995, scale, settings,
+    DrawPyramidChart(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
                      ReferenceOverlays(&reference));
     EXPECT_EQ(LinesOfWidth(surface, 2).size(), 1u);
     EXPECT_NE(surface.FindText("\u2014 reference: Medium - high fertility"), nullptr);
 }
 
 TEST_F(ReferenceOverlayFixture, LegendEntryStandsOneRowBelowTheStates) {
-    const Scenario sc = Pyramid();  // two states, one column: boxes at y 50 and 65
+    const test::ChartScenario sc = Pyramid();  // two states, one column: boxes at y 50 and 65
     ReferenceOverlay reference;
     reference.Label = "B";
     RecordingSurface surface(1000, 500);
@@ -200,27 +201,28 @@ TEST_F(ReferenceOverlayFixture, LegendEntryStandsOneRowBelowTheStates) {
     EXPECT_GE(text->Rect.Bottom, 85);
 }
 
-Scenario WithTotals(const std::vector<double>& totals) {
+test::ChartScenario WithTotals(const std::vector<double>& totals) {
     const int T = static_cast<int>(totals.size());
     return test::MakeScenario(1, 1, 5, 1990, 1990 + 5 * (T - 1),
                               [&](int t, int, int, int) { return totals[std::size_t(t)] / 2; });
 }
 
 TEST_F(ReferenceOverlayFixture, TotalsLineOnACommonScaleAtItsOwnYears) {
-    const Scenario sc = WithTotals({100, 200, 300});
-    const double own = TotalsScaleMaximum(sc);
-    const double larger = TotalsScaleMaximum(WithTotals({600}));
+    const test::ChartScenario sc = WithTotals({100, 200, 300});
+    const double own = TotalsScaleMaximum(sc, sc.Result);
+    const test::ChartScenario six = WithTotals({600});
+    const double larger = TotalsScaleMaximum(six, six.Result);
     ReferenceOverlay reference;
-    EXPECT_EQ(CommonTotalsScaleMaximum(sc, nullptr), own);
-    EXPECT_EQ(CommonTotalsScaleMaximum(sc, &reference), own);
+    EXPECT_EQ(CommonTotalsScaleMaximum(sc, sc.Result, nullptr), own);
+    EXPECT_EQ(CommonTotalsScaleMaximum(sc, sc.Result, &reference), own);
     reference.Totals = TotalsReferenceLine{{1990, 1992, 2000}, {200, 250, 600}};
-    EXPECT_EQ(CommonTotalsScaleMaximum(sc, &reference), larger);
+    EXPECT_EQ(CommonTotalsScaleMaximum(sc, sc.Result, &reference), larger);
     reference.Totals->Totals = {10, 20, 30};
-    EXPECT_EQ(CommonTotalsScaleMaximum(sc, &reference), own);
+    EXPECT_EQ(CommonTotalsScaleMaximum(sc, sc.Result, &reference), own);
 
     reference.Totals->Totals = {200, 250, 600};
     RecordingSurface surface(1000, 500);
-    DrawTotalsChart(surface, sc, StateSelection::All(), settings, ReferenceOverlays(&reference));
+    DrawTotalsChart(surface, sc, sc.Result, StateSelection::All(), settings, ReferenceOverlays(&reference));
     // The areas: time points at x 101, 500 and 899 (H = 399); 1992 is 0.4 of the way.
     const std::vector<RecordedOp> lines = LinesOfWidth(surface, 2);
     ASSERT_EQ(lines.size(), 3u);  // two segments and the legend's sample
@@ -250,12 +252,12 @@ TEST_F(ReferenceOverlayFixture, TotalsLineOnACommonScaleAtItsOwnYears) {
 }
 
 TEST_F(ReferenceOverlayFixture, TotalsPageInMonochromeDrawsBlackOnWhite) {
-    const Scenario sc = WithTotals({100, 200, 300});
+    const test::ChartScenario sc = WithTotals({100, 200, 300});
     ReferenceOverlay reference;
     reference.Label = "low";
     reference.Totals = TotalsReferenceLine{{1990, 1995, 2000}, {90, 180, 250}};
     RecordingSurface surface(3508, 2480, false, true);
-    DrawTotalsPage(surface, sc, StateSelection::All(), settings, ReferenceOverlays(&reference));
+    DrawTotalsPage(surface, sc, sc.Result, StateSelection::All(), settings, ReferenceOverlays(&reference));
     const std::vector<RecordedOp> dark = LinesOfWidth(surface, 6);
     const std::vector<RecordedOp> halo = LinesOfWidth(surface, 16);
     EXPECT_EQ(dark.size(), 3u);

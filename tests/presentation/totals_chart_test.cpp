@@ -23,7 +23,7 @@ const char* kFrame =
     "PrinterWindow=0,0,100,100\n";
 
 // A scenario whose all-states totals over time are given; one state, one age group.
-Scenario WithTotals(const std::vector<double>& totals) {
+test::ChartScenario WithTotals(const std::vector<double>& totals) {
     const int T = static_cast<int>(totals.size());
     return test::MakeScenario(1, 1, 5, 1990, 1990 + 5 * (T - 1),
                               [&](int t, int, int, int) { return totals[t] / 2; });
@@ -42,8 +42,8 @@ TEST(TotalsValueLabels, PlainMillionsAndThousandMillions) {
         {0, 0, {"0", "0", "0", "0", "0", "0"}},
     };
     for (const Case& c : cases) {
-        const Scenario sc = WithTotals({c.largest / 2, c.largest, c.largest * 0.9});
-        const double V = TotalsScaleMaximum(sc);
+        const test::ChartScenario sc = WithTotals({c.largest / 2, c.largest, c.largest * 0.9});
+        const double V = TotalsScaleMaximum(sc, sc.Result);
         EXPECT_DOUBLE_EQ(V, c.scale);
         for (int i = 0; i <= 5; ++i)
             EXPECT_EQ(TotalsValueLabelText(V, i), c.labels[i]) << c.largest << " " << i;
@@ -63,12 +63,12 @@ struct TotalsFixture : ::testing::Test {
         settings.TotalsStartLeftFont = {"Arial", 2, 0};
     }
 
-    RecordingSurface Frame(const Scenario& sc, const StateSelection& selection, bool onScreen = true,
-                           bool mono = false) {
+    RecordingSurface Frame(const test::ChartScenario& sc, const StateSelection& selection,
+                           bool onScreen = true, bool mono = false) {
         RecordingSurface surface(1000, 500, onScreen, mono);
         const ChartMapping mapping =
             onScreen ? ChartMapping::Screen(1000, 500) : ChartMapping::Page(surface, keys, "DejaVu Sans");
-        DrawTotalsFrame(ChartContext{surface, mapping, settings, keys}, sc, selection, "LTotal");
+        DrawTotalsFrame(ChartContext{surface, mapping, settings, keys}, sc, sc.Result, selection, "LTotal");
         return surface;
     }
 };
@@ -118,7 +118,7 @@ TEST_F(TotalsFixture, PaperTicksAndLabels) {
 
 // Two states with totals 100, 200, 300 and 50, 50, 100: all states 150, 250,
 // 400, so V = 410 and 410 / 300 persons per pixel; x at 101, 500 and 899.
-Scenario TwoStateTotals() {
+test::ChartScenario TwoStateTotals() {
     const double first[] = {100, 200, 300}, second[] = {50, 50, 100};
     return test::MakeScenario(2, 1, 5, 1990, 2000,
                               [&](int t, int s, int, int) { return (s == 0 ? first[t] : second[t]) / 2; });
@@ -192,11 +192,11 @@ TEST_F(TotalsFixture, PolygonFillsOnPaper) {
 }
 
 TEST_F(TotalsFixture, ValueLabelsStandOnTheirLines) {
-    const Scenario sc = WithTotals({4200000, 100, 100});
+    const test::ChartScenario sc = WithTotals({4200000, 100, 100});
     RecordingSurface s(1000, 500);
     const ChartContext chart{s, ChartMapping::Screen(1000, 500), settings, keys};
     for (int i = 0; i <= 5; ++i)
-        DrawTotalsValueLabel(chart, sc, i);
+        DrawTotalsValueLabel(chart, sc, sc.Result, i);
     const auto labels = s.OfKind(Kind::Text);
     ASSERT_EQ(labels.size(), 6u);
     // Step g = 60: label i from [400 − 30 − 60 · i] for 60 pixels.
@@ -211,7 +211,8 @@ TEST_F(TotalsFixture, SingleTimePointDrawsNoGraph) {
     test::TempSettings file(kFrame);
     settings.SettingsPath = file.Path();
     RecordingSurface s(1000, 500);
-    DrawTotalsChart(s, WithTotals({100}), StateSelection::All(), settings);
+    const test::ChartScenario single = WithTotals({100});
+    DrawTotalsChart(s, single, single.Result, StateSelection::All(), settings);
     ASSERT_EQ(s.Ops().size(), 1u);
     EXPECT_EQ(s.Ops()[0].Op, Kind::Clear);
 }
@@ -219,9 +220,9 @@ TEST_F(TotalsFixture, SingleTimePointDrawsNoGraph) {
 TEST_F(TotalsFixture, WholeViewOnScreenAndOnPaper) {
     test::TempSettings file(std::string(kFrame) + "Header1Position=0,0,100,10\n");
     settings.SettingsPath = file.Path();
-    const Scenario sc = TwoStateTotals();
+    const test::ChartScenario sc = TwoStateTotals();
     RecordingSurface screen(1000, 500);
-    DrawTotalsChart(screen, sc, StateSelection::All(), settings);
+    DrawTotalsChart(screen, sc, sc.Result, StateSelection::All(), settings);
     EXPECT_EQ(screen.Ops()[0].Op, Kind::Clear);
     EXPECT_EQ(screen.Ops()[1].Text, "Large");
     EXPECT_EQ(screen.Ops()[1].Layout, (TextLayout{TextAlign::Centre, true, false}));
@@ -229,7 +230,7 @@ TEST_F(TotalsFixture, WholeViewOnScreenAndOnPaper) {
     EXPECT_NE(screen.FindText("State2"), nullptr);
 
     RecordingSurface page(1000, 500, false);
-    DrawTotalsPage(page, sc, StateSelection::All(), settings);
+    DrawTotalsPage(page, sc, sc.Result, StateSelection::All(), settings);
     EXPECT_TRUE(page.OfKind(Kind::Clear).empty());
     EXPECT_TRUE(page.FindText("Large")->Layout.WordWrap);  // headers wrap on paper too
     EXPECT_NE(page.FindText("State2"), nullptr);
@@ -271,23 +272,24 @@ TEST(ChartsOfBadData, NonFiniteOrMissingValuesNeverReachTheSurface) {
     settings.TotalsAxisTextPosition = {0, 20, 9, 80};
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    Scenario poisoned = test::MakeScenario(2, 3, 5, 1990, 2000, [&](int t, int s, int x, int a) {
+    test::ChartScenario poisoned = test::MakeScenario(2, 3, 5, 1990, 2000, [&](int t, int s, int x, int a) {
         return (t + s + x + a) % 3 == 0 ? nan : (t + a) % 2 ? inf : 100.0;
     });
     poisoned.Header.PyramidExtent = inf;
-    Scenario unprojected = test::MakeScenario(2, 3, 5, 1990, 2000, [](int, int, int, int) { return 1.0; });
-    unprojected.ProjectedPopulation.clear();
-    unprojected.PopulationTotals.clear();
-    for (const Scenario* sc : {&poisoned, &unprojected}) {
-        const PyramidScale scale = ComputePyramidScale(*sc);
+    test::ChartScenario unprojected =
+        test::MakeScenario(2, 3, 5, 1990, 2000, [](int, int, int, int) { return 1.0; });
+    unprojected.Result.ProjectedPopulation.clear();
+    unprojected.Result.PopulationTotals.clear();
+    for (const test::ChartScenario* sc : {&poisoned, &unprojected}) {
+        const PyramidScale scale = ComputePyramidScale(*sc, sc->Result);
         for (bool onScreen : {true, false}) {
             RecordingSurface pyramid(1000, 500, onScreen, !onScreen), totals(1000, 500, onScreen, !onScreen);
             if (onScreen) {
-                DrawPyramidChart(pyramid, *sc, StateSelection::Of({1}), 1995, scale, settings);
-                DrawTotalsChart(totals, *sc, StateSelection::All(), settings);
+                DrawPyramidChart(pyramid, *sc, sc->Result, StateSelection::Of({1}), 1995, scale, settings);
+                DrawTotalsChart(totals, *sc, sc->Result, StateSelection::All(), settings);
             } else {
-                DrawPyramidPage(pyramid, *sc, StateSelection::All(), 2000, scale, settings);
-                DrawTotalsPage(totals, *sc, StateSelection::Of({2}), settings);
+                DrawPyramidPage(pyramid, *sc, sc->Result, StateSelection::All(), 2000, scale, settings);
+                DrawTotalsPage(totals, *sc, sc->Result, StateSelection::Of({2}), settings);
             }
             ExpectFinite(pyramid, onScreen ? "pyramid on screen" : "pyramid on paper");
             ExpectFinite(totals, onScreen ? "totals on screen" : "totals on paper");
@@ -304,17 +306,18 @@ TEST(ChartsOfBadData, AbsurdSettingsDrawWithoutOverflow) {
                             huge + "\nLegendFont=Arial," + huge + ",1\n");
     ChartSettings settings = ReadChartSettings(file.Path(), {"DejaVu Sans"}, 1000, 500);
     settings.AxisTextPosition = settings.PopMalesPosition;
-    Scenario sc = test::MakeScenario(30, 3, 5, 1990, 2000, [](int, int, int, int) { return 1e300; });
+    test::ChartScenario sc =
+        test::MakeScenario(30, 3, 5, 1990, 2000, [](int, int, int, int) { return 1e300; });
     sc.Header.LegendColumns = 1;
-    const PyramidScale scale = ComputePyramidScale(sc);
+    const PyramidScale scale = ComputePyramidScale(sc, sc.Result);
     for (bool onScreen : {true, false}) {
         RecordingSurface pyramid(1000, 500, onScreen), totals(1000, 500, onScreen);
         if (onScreen) {
-            DrawPyramidChart(pyramid, sc, StateSelection::All(), 1990, scale, settings);
-            DrawTotalsChart(totals, sc, StateSelection::All(), settings);
+            DrawPyramidChart(pyramid, sc, sc.Result, StateSelection::All(), 1990, scale, settings);
+            DrawTotalsChart(totals, sc, sc.Result, StateSelection::All(), settings);
         } else {
-            DrawPyramidPage(pyramid, sc, StateSelection::All(), 1990, scale, settings);
-            DrawTotalsPage(totals, sc, StateSelection::All(), settings);
+            DrawPyramidPage(pyramid, sc, sc.Result, StateSelection::All(), 1990, scale, settings);
+            DrawTotalsPage(totals, sc, sc.Result, StateSelection::All(), settings);
         }
         ExpectFinite(pyramid, onScreen ? "pyramid on screen" : "pyramid on paper");
         ExpectFinite(totals, onScreen ? "totals on screen" : "totals on paper");

@@ -1,7 +1,6 @@
 #pragma once
-// The fixture of the headless dialog tests over the projected four-region
-// example: "." decimals with "," grouping, every prompt scripted, and a
-// button pressed by its object name as the mouse presses it.
+// The fixture of the headless dialog tests over the four-region example: "." decimals with "," grouping,
+// every prompt scripted, and a button pressed by its object name as the mouse presses it.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,6 @@
 
 #include "scenario.h"
 #include "scenario_file.h"
-#include "scenario_projection.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
 #include "widget_helpers.h"
@@ -22,7 +20,6 @@ class ExampleDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc_).Ok);
-        ProjectScenario(sc_);
     }
     static void Press(QWidget& dialog, const char* button) {
         QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);

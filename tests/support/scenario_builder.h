@@ -43,9 +43,7 @@ inline Scenario TwoStateScenario(int states = 2) {
     fill(s.MortalityRates, d.MortalityCells(), 0.0011);
     fill(s.MigrationValues, d.MigrationCells(), -12.5);
     fill(s.TransitionRates, d.TransitionCells(), 0.0003);
-    fill(s.ProjectedPopulation, d.StartingPopulationCells(), 1000.25);
-    s.ProjectedPopulation.resize(d.PopulationCells(), 0.0);
-    s.LifeExpectancy.assign(d.LifeExpectancyCells(), 0.0);
+    fill(s.StartingPopulation, d.StartingPopulationCells(), 1000.25);
     return s;
 }
 
@@ -109,12 +107,10 @@ inline Scenario PositionCodedScenario() {
     sc.MortalityRates.resize(d.MortalityCells());
     sc.MigrationValues.resize(d.MigrationCells());
     sc.TransitionRates.resize(d.TransitionCells());
-    sc.ProjectedPopulation.resize(d.PopulationCells());
-    sc.LifeExpectancy.resize(d.LifeExpectancyCells());
+    sc.StartingPopulation.resize(d.StartingPopulationCells());
     for (int s = 0; s < d.S; ++s)
         for (int p = 0; p < d.P; ++p)
             for (int x = 0; x < 2; ++x) {
-                sc.LifeExpectancy[LifeExpectancyPosition(d, s, p, x)] = CellValue(5, s, p, x, 0);
                 for (int a = 0; a < d.A; ++a) {
                     sc.FertilityRates[FertilityPosition(d, s, p, a)] = CellValue(0, s, p, 0, a);
                     sc.MortalityRates[MortalityPosition(d, s, p, x, a)] = CellValue(1, s, p, x, a);
@@ -124,11 +120,10 @@ inline Scenario PositionCodedScenario() {
                             CellValue(3, s, p, x, a, dst);
                 }
             }
-    for (int t = 0; t < d.T(); ++t)
-        for (int s = 0; s < d.S; ++s)
-            for (int x = 0; x < 2; ++x)
-                for (int a = 0; a < d.A; ++a)
-                    sc.ProjectedPopulation[PopulationPosition(d, t, s, x, a)] = CellValue(4, s, t, x, a);
+    for (int s = 0; s < d.S; ++s)
+        for (int x = 0; x < 2; ++x)
+            for (int a = 0; a < d.A; ++a)
+                sc.StartingPopulation[PopulationPosition(d, 0, s, x, a)] = CellValue(4, s, 0, x, a);
     return sc;
 }
 

@@ -76,7 +76,7 @@ inline Scenario RandomScenario(std::mt19937& random) {
     for (int s = 0; s < d.S; ++s) {
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < d.A; ++a)
-                sc.ProjectedPopulation[PopulationPosition(d, 0, s, x, a)] = between(100, 5000) * n;
+                sc.StartingPopulation[PopulationPosition(d, 0, s, x, a)] = between(100, 5000) * n;
         for (int p = 0; p < d.P; ++p) {
             const double level = between(0.03, 0.12);
             for (int a = 0; a < d.A; ++a) {

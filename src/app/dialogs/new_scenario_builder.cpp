@@ -49,8 +49,7 @@ void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario
     const std::vector<double> oldFertility = std::exchange(scenario.FertilityRates, {});
     const std::vector<double> oldMortality = std::exchange(scenario.MortalityRates, {});
     const std::vector<double> oldMigration = std::exchange(scenario.MigrationValues, {});
-    const std::vector<double> oldPopulation = std::exchange(scenario.ProjectedPopulation, {});
-    const std::vector<double> oldLifeExpectancy = std::exchange(scenario.LifeExpectancy, {});
+    const std::vector<double> oldPopulation = std::exchange(scenario.StartingPopulation, {});
     std::vector<double> oldTransitions;
 
     scenario.FertilityRates.assign(d.FertilityCells(), 0.0);
@@ -60,9 +59,7 @@ void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario
         oldTransitions = std::exchange(scenario.TransitionRates, {});
         scenario.TransitionRates.assign(d.TransitionCells(), 0.0);
     }
-    scenario.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
-    scenario.LifeExpectancy.assign(d.LifeExpectancyCells(), 0.0);
-    scenario.PopulationTotals.assign(d.TotalsCells(), 0.0);
+    scenario.StartingPopulation.assign(d.StartingPopulationCells(), 0.0);
 
     if (!copyMode || old.P <= 0)
         return;
@@ -96,16 +93,11 @@ void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario
     if (entries.ContinueLastPeriod)
         for (int p = old.P; p < d.P; ++p)
             copyRates(old.P - 1, p);
-    for (int s = 0; s < states; ++s) {
-        for (int p = 0; p < periods; ++p)
-            for (int x = 0; x < 2; ++x)
-                CopyCell(oldLifeExpectancy, LifeExpectancyPosition(old, s, p, x), scenario.LifeExpectancy,
-                         LifeExpectancyPosition(d, s, p, x));
+    for (int s = 0; s < states; ++s)
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < ages; ++a)
-                CopyCell(oldPopulation, PopulationPosition(old, 0, s, x, a), scenario.ProjectedPopulation,
+                CopyCell(oldPopulation, PopulationPosition(old, 0, s, x, a), scenario.StartingPopulation,
                          PopulationPosition(d, 0, s, x, a));
-    }
 }
 
 }  // namespace roz

@@ -37,7 +37,7 @@ struct NewScenarioEntries {
 // are matched by number, not by year or age. Of the population only the
 // starting population is copied. With ContinueLastPeriod the periods beyond
 // the old period count get the rates of the old last period. With one state the transition array is left
-// as it was, since nothing reads it. The results are left for the projection.
+// as it was, since nothing reads it.
 void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario& scenario);
 
 }  // namespace roz

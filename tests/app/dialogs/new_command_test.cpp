@@ -73,7 +73,7 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
     EXPECT_EQ(caption_, "ROZ Population Module [noname.roz]");
     EXPECT_TRUE(document_.Untitled());
     EXPECT_EQ(scenario_.Header.StateCount, 4);
-    EXPECT_EQ(scenario_.ProjectedPopulation.size(), 8u * 4 * 2 * 16);  // projected
+    EXPECT_EQ(document_.Result().ProjectedPopulation.size(), 8u * 4 * 2 * 16);  // projected
 
     // Exit right after New: the save question, and Cancel keeps the window.
     prompts_.Answer(PromptAnswer::Cancel);

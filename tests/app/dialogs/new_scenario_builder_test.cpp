@@ -45,11 +45,9 @@ TEST(NewScenarioBuilderTest, FreshScenarioHasEmptyArraysOfTheNewSize) {
     EXPECT_EQ(sc.MortalityRates.size(), 6u * 3 * 10);
     EXPECT_EQ(sc.MigrationValues.size(), 6u * 3 * 10);
     EXPECT_EQ(sc.TransitionRates.size(), 6u * 3 * 3 * 10);
-    EXPECT_EQ(sc.ProjectedPopulation.size(), 7u * 3 * 10);
-    EXPECT_EQ(sc.LifeExpectancy.size(), 6u * 3 * 2);
-    EXPECT_EQ(sc.PopulationTotals.size(), 7u * 10);
+    EXPECT_EQ(sc.StartingPopulation.size(), 3u * 10);
     for (const auto* v : {&sc.FertilityRates, &sc.MortalityRates, &sc.MigrationValues, &sc.TransitionRates,
-                          &sc.ProjectedPopulation, &sc.LifeExpectancy})
+                          &sc.StartingPopulation})
         EXPECT_TRUE(AllZero(*v));
     EXPECT_EQ(sc.StateColors, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(sc.Header.StoryText, "?");
@@ -66,12 +64,7 @@ TEST(NewScenarioBuilderTest, CopyWithSameDimensionsKeepsEveryParameter) {
     EXPECT_EQ(sc.MortalityRates, old.MortalityRates);
     EXPECT_EQ(sc.MigrationValues, old.MigrationValues);
     EXPECT_EQ(sc.TransitionRates, old.TransitionRates);
-    EXPECT_EQ(sc.LifeExpectancy, old.LifeExpectancy);
-    // Only the starting population is carried over.
-    const Dimensions d = sc.Dims();
-    for (std::size_t i = 0; i < sc.ProjectedPopulation.size(); ++i)
-        EXPECT_EQ(sc.ProjectedPopulation[i],
-                  i < d.StartingPopulationCells() ? old.ProjectedPopulation[i] : 0.0);
+    EXPECT_EQ(sc.StartingPopulation, old.StartingPopulation);
     EXPECT_EQ(sc.Header.StoryText, old.Header.StoryText);
     EXPECT_EQ(sc.Header.PyramidExtent, old.Header.PyramidExtent);
 }
@@ -94,7 +87,7 @@ TEST(NewScenarioBuilderTest, CopyWithOneMoreStateGivesZerosForIt) {
                               kept ? test::CellValue(1, s, p, x, a) : 0.0);
                     EXPECT_EQ(sc.MigrationValues[MigrationPosition(d, s, p, x, a)],
                               kept ? test::CellValue(2, s, p, x, a) : 0.0);
-                    EXPECT_EQ(sc.ProjectedPopulation[PopulationPosition(d, 0, s, x, a)],
+                    EXPECT_EQ(sc.StartingPopulation[PopulationPosition(d, 0, s, x, a)],
                               kept ? test::CellValue(4, s, 0, x, a) : 0.0);
                     for (int dst = 0; dst < 3; ++dst)
                         EXPECT_EQ(sc.TransitionRates[TransitionPosition(d, p, s, dst, x, a)],
@@ -149,7 +142,7 @@ TEST(NewScenarioBuilderTest, AddedPeriodsCanContinueTheLastPeriodsRates) {
             }
         }
     // The starting population is still only the starting population.
-    EXPECT_EQ(sc.ProjectedPopulation[PopulationPosition(d, 1, 0, 0, 0)], 0.0);
+    EXPECT_EQ(sc.StartingPopulation.size(), d.StartingPopulationCells());
 }
 
 TEST(NewScenarioBuilderTest, PeriodsAreMatchedByNumberNotByYear) {

@@ -256,7 +256,8 @@ TEST_F(NewScenarioFormTest, OneStateKeepsThePopulationBelowTheLimit) {
                          {Box::EndText, "4094"}},
                         result);
     EXPECT_TRUE(outcome.Accepted);
-    EXPECT_EQ(result.ProjectedPopulation.size(), 32760u);
+    EXPECT_EQ(result.Dims().PopulationCells(), 32760u);
+    EXPECT_EQ(result.StartingPopulation.size(), 8u);
 }
 
 TEST_F(NewScenarioFormTest, TransitionsAtTheLimitAreRefused) {

@@ -66,7 +66,7 @@ TEST(UncertaintyRun, StepsUntilFinishedGiveTheBandsOfTheWholeRun) {
     EXPECT_EQ(result->QuantileFile(),
               QuantileFileText(PathKeyTexts(whole->Layout(), scenario.Header), whole->Bands().All()));
     EXPECT_EQ(scenario.FertilityRates, before.FertilityRates);
-    EXPECT_EQ(scenario.ProjectedPopulation, before.ProjectedPopulation);
+    EXPECT_EQ(scenario.StartingPopulation, before.StartingPopulation);
 }
 
 TEST(UncertaintyRun, ACancelEndsTheRunWithNothing) {

@@ -116,6 +116,7 @@ TEST_F(VariantFromMainWindowTest, MakeVariantIsOneStepAndItsUndoGivesTheScenario
     ASSERT_TRUE(window_.Commands().OpenPath(ROZ_DATA_DIR "/examples/four-regions.roz"));
     ASSERT_TRUE(Variant()->isEnabled());
     const Scenario before = window_.Document().Data();
+    const ProjectionResult beforeResult = window_.Document().Result();
 
     // Cancelled: nothing changes.
     QTimer::singleShot(0, [] {
@@ -149,7 +150,7 @@ TEST_F(VariantFromMainWindowTest, MakeVariantIsOneStepAndItsUndoGivesTheScenario
         EXPECT_EQ(g, 0);
     EXPECT_NE(after.FertilityRates, before.FertilityRates);
     EXPECT_EQ(after.MortalityRates, before.MortalityRates);
-    EXPECT_NE(after.PopulationTotals, before.PopulationTotals);
+    EXPECT_NE(window_.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
     EXPECT_TRUE(window_.Document().Changed());
     // The scenario as it was is the charts' reference now.
     const ReferenceScenario* reference = window_.Comparison().Reference();
@@ -163,8 +164,8 @@ TEST_F(VariantFromMainWindowTest, MakeVariantIsOneStepAndItsUndoGivesTheScenario
     EXPECT_EQ(undone.Header.SmallHeader, before.Header.SmallHeader);
     EXPECT_EQ(undone.FertilityRates, before.FertilityRates);
     EXPECT_EQ(undone.MigrationValues, before.MigrationValues);
-    EXPECT_EQ(undone.PopulationTotals, before.PopulationTotals);
-    EXPECT_EQ(undone.LifeExpectancy, before.LifeExpectancy);
+    EXPECT_EQ(window_.Document().Result().PopulationTotals, beforeResult.PopulationTotals);
+    EXPECT_EQ(window_.Document().Result().LifeExpectancy, beforeResult.LifeExpectancy);
     EXPECT_FALSE(window_.Document().Changed());
     EXPECT_TRUE(prompts_.messages.empty());
 }

@@ -16,7 +16,6 @@ class VariantFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc_).Ok);
-        ProjectScenario(sc_);
         sc_.Header.SmallHeader = "Medium";
     }
     test::SeparatorGuard guard_{'.', ','};

@@ -1,106 +1,38 @@
+// WriteFileAtomically on ordinary files: what the replacement keeps of the
+// old file, what a failure leaves, which files are refused or rewritten in
+// place, and symbolic links.
+
 #include "atomic_file.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sched.h>
-#include <signal.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
-#include <latch>
-#include <random>
-#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "atomic_file_fixture.h"
 #include "unprivileged.h"
 
 namespace roz {
 namespace {
 
 namespace fs = std::filesystem;
+using test::AtomicFile;
+using test::Content;
+using test::Entries;
 using test::GiveToUnprivileged;
+using test::HooksFor;
+using test::Inode;
+using test::kMethods;
+using test::Method;
 using test::Privileges;
 using test::RunInChild;
 using test::RunningAsRoot;
-
-// The two ways of making the temporary: unnamed where the file system
-// allows it, a hidden file where it refuses.
-struct Method {
-    const char* name;
-    bool unnamed;
-};
-constexpr Method kMethods[] = {{"unnamed temporary", true}, {"hidden temporary", false}};
-
-FileWriteHooks HooksFor(const Method& method) {
-    FileWriteHooks hooks;
-    hooks.UnnamedTemporaries = method.unnamed;
-    return hooks;
-}
-
-std::string Content(const std::string& path) {
-    std::string content;
-    ReadWholeFile(path, content);
-    return content;
-}
-
-ino_t Inode(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-bool UnnamedTemporariesWork(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-}
-
-void WriteOrDie(const std::string& path, const std::string& content) {
-    ASSERT_TRUE(WriteFileAtomically(path, content).Ok) << path;
-}
-
-class AtomicFile : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("roz-atomic-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        // The ordinary user of RunInChild may write here.
-        GiveToUnprivileged(folder_.string());
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(folder_, ignored))
-            if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder_, ignored);
-    }
-    std::string File(const std::string& name) const { return (folder_ / name).string(); }
-
-    fs::path folder_;
-};
+using test::UnnamedTemporariesWork;
+using test::WriteOrDie;
 
 TEST_F(AtomicFile, KeepsThePermissionsOfTheReplacedFile) {
     for (const Method& method : kMethods) {
@@ -288,93 +220,6 @@ TEST_F(AtomicFile, FollowsSymbolicLinksAndKeepsThem) {
     EXPECT_TRUE(fs::is_symlink(links / "chained"));
 }
 
-TEST_F(AtomicFile, WritesToFifosAndDevicesWithoutReplacingThem) {
-    const std::string fifo = File("pipe");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-
-    // No reader: fails at once instead of waiting for one.
-    const FileResult lonely = WriteFileAtomically(fifo, "nobody listens");
-    EXPECT_FALSE(lonely.Ok);
-    EXPECT_EQ(lonely.Reason, SystemReason(ENXIO));
-
-    // A reader gets the whole content.
-    const std::string content(300000, 'p');
-    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    std::string received;
-    std::thread drain([&] {
-        char buffer[65536];
-        for (;;) {
-            pollfd p{reader, POLLIN, 0};
-            ::poll(&p, 1, 5000);
-            const ssize_t n = ::read(reader, buffer, sizeof buffer);
-            if (n > 0)
-                received.append(buffer, static_cast<std::size_t>(n));
-            else if (n == 0 || errno != EAGAIN)
-                break;
-        }
-    });
-    EXPECT_TRUE(WriteFileAtomically(fifo, content).Ok);
-    drain.join();
-    ::close(reader);
-    EXPECT_EQ(received.size(), content.size());
-    struct stat info {};
-    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO is not replaced";
-    EXPECT_EQ(Entries(folder_), std::vector<std::string>{"pipe"});
-
-    // A reader that leaves early fails the write; the program goes on
-    // (no SIGPIPE) and is left without a pending one.
-    const int early = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(early, 0);
-    std::thread leave([&] {
-        char buffer[4096];
-        pollfd p{early, POLLIN, 0};
-        ::poll(&p, 1, 5000);
-        ssize_t ignored = ::read(early, buffer, sizeof buffer);
-        static_cast<void>(ignored);
-        ::close(early);
-    });
-    const FileResult broken = WriteFileAtomically(fifo, std::string(4 << 20, 'b'));
-    leave.join();
-    EXPECT_FALSE(broken.Ok);
-    EXPECT_EQ(broken.Reason, SystemReason(EPIPE));
-    sigset_t pending;
-    sigpending(&pending);
-    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
-
-    // Character devices.
-    EXPECT_TRUE(WriteFileAtomically("/dev/null", content).Ok);
-    ASSERT_EQ(::stat("/dev/null", &info), 0);
-    EXPECT_TRUE(S_ISCHR(info.st_mode));
-    const FileResult full = WriteFileAtomically("/dev/full", content);
-    EXPECT_FALSE(full.Ok);
-    EXPECT_EQ(full.Reason, SystemReason(ENOSPC));
-}
-
-TEST_F(AtomicFile, WritesToOpenDescriptorsDirectly) {
-    // /dev/stdout and /dev/fd/N: a pipe gets the content...
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    EXPECT_TRUE(WriteFileAtomically("/dev/fd/" + std::to_string(ends[1]), "through a pipe").Ok);
-    ::close(ends[1]);
-    char buffer[64] = {};
-    EXPECT_EQ(::read(ends[0], buffer, sizeof buffer - 1), 14);
-    EXPECT_STREQ(buffer, "through a pipe");
-    ::close(ends[0]);
-
-    // ... and a file the descriptor was opened on is rewritten, not replaced.
-    const std::string path = File("opened.txt");
-    WriteOrDie(path, "a longer old content");
-    const int fd = ::open(path.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    const ino_t before = Inode(path);
-    EXPECT_TRUE(WriteFileAtomically("/proc/self/fd/" + std::to_string(fd), "new").Ok);
-    ::close(fd);
-    EXPECT_EQ(Content(path), "new");
-    EXPECT_EQ(Inode(path), before);
-}
-
 TEST_F(AtomicFile, RootKeepsTheOwnerGroupAndModeOfTheReplacedFile) {
     if (!RunningAsRoot())
         GTEST_SKIP() << "only root can give a file to another user";
@@ -394,125 +239,6 @@ TEST_F(AtomicFile, RootKeepsTheOwnerGroupAndModeOfTheReplacedFile) {
         EXPECT_EQ(info.st_uid, test::kOtherUser) << method.name;
         EXPECT_EQ(info.st_gid, test::kOtherGroup) << method.name;
         EXPECT_EQ(info.st_mode & 07777, 0640u) << method.name;
-    }
-}
-
-// A small file system of its own, in a private mount namespace of a child,
-// so that nothing of it is seen outside the test.
-TEST_F(AtomicFile, FullDiskKeepsTheOldFile) {
-    if (!RunningAsRoot())
-        GTEST_SKIP() << "mounting a small file system needs root";
-    const fs::path disk = folder_ / "disk";
-    fs::create_directory(disk);
-    const std::string report = RunInChild(
-        [&]() -> std::string {
-            if (::unshare(CLONE_NEWNS) != 0 ||
-                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k,mode=0755") != 0)
-                return "skip";
-            const std::string path = (disk / "results.csv").string();
-            const std::string old(20000, 'o'), large(400000, 'L');
-            if (!WriteFileAtomically(path, old).Ok)
-                return "the first write failed";
-            for (const Method& method : kMethods) {
-                const FileWriteHooks hooks = HooksFor(method);
-                const FileResult r = WriteFileAtomically(path, large, &hooks);
-                if (r.Ok || r.Reason != SystemReason(ENOSPC))
-                    return std::string(method.name) + ": not refused for a full disk: " + r.Reason;
-                if (Content(path) != old)
-                    return std::string(method.name) + ": the old file was changed";
-                if (Entries(disk) != std::vector<std::string>{"results.csv"})
-                    return std::string(method.name) + ": something was left on the disk";
-            }
-            // In place (a folder the user may not write to): the room is
-            // reserved first, so the old content survives there too.
-            GiveToUnprivileged(path);
-            return RunInChild([&]() -> std::string {
-                const FileResult r = WriteFileAtomically(path, large, nullptr, InPlaceRewrite::Allow);
-                if (r.Ok || r.Reason != SystemReason(ENOSPC))
-                    return "in place: not refused for a full disk: " + r.Reason;
-                return Content(path) == old ? "" : "in place: the old file was changed";
-            });
-        },
-        Privileges::Keep);
-    if (report == "skip")
-        GTEST_SKIP() << "no tmpfs could be mounted here";
-    EXPECT_EQ(report, "");
-}
-
-// A save that is killed at any moment leaves the old or the new file, whole,
-// and no partial temporary. With unnamed temporaries the only thing a kill
-// can leave is a complete copy of the new version, and only when it falls
-// into the moment between linking the finished file in under its hidden
-// name and the rename (a link call); a kill while writing or syncing leaves
-// nothing at all.
-TEST_F(AtomicFile, KilledSavesLeaveTheOldOrTheNewFile) {
-    const std::string path = File("large.roz");
-    constexpr std::size_t kSize = 4 << 20;
-    auto version = [&](int k) { return std::string(kSize, static_cast<char>('a' + k % 26)); };
-    WriteOrDie(path, version(0));
-    if (!UnnamedTemporariesWork(folder_))
-        GTEST_SKIP() << "this file system refuses unnamed temporaries";
-
-    // How long one save takes here, to spread the kills over it.
-    const auto start = std::chrono::steady_clock::now();
-    WriteOrDie(path, version(0));
-    const auto once =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<long> moment(0, std::max<long>(1, once.count() * 3 / 2));
-    std::set<char> written = {'a'};
-    auto whole = [&](const std::string& content) {
-        return content.size() == kSize && written.count(content[0]) == 1 &&
-               content.find_first_not_of(content[0]) == std::string::npos;
-    };
-    for (int round = 1; round <= 20; ++round) {
-        const std::string next = version(round);
-        written.insert(next[0]);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            ::_exit(WriteFileAtomically(path, next).Ok ? 0 : 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-
-        ASSERT_TRUE(whole(Content(path))) << "round " << round << ": the target is cut short or mixed";
-        for (const std::string& name : Entries(folder_)) {
-            if (name == "large.roz")
-                continue;
-            ASSERT_EQ(name.size(), std::string(".large.roz.XXXXXX").size()) << name;
-            ASSERT_EQ(name.rfind(".large.roz.", 0), 0u) << name;
-            ASSERT_TRUE(Content(File(name)) == next) << "round " << round << ": a partial temporary " << name;
-            fs::remove(File(name));
-        }
-    }
-}
-
-TEST_F(AtomicFile, ParallelWritersLeaveOneCompleteVersion) {
-    constexpr int kWriters = 50;
-    constexpr std::size_t kSize = 200000;
-    const std::string path = File("shared.roz");
-    for (const Method& method : kMethods) {
-        const FileWriteHooks hooks = HooksFor(method);
-        std::latch start(kWriters);
-        std::vector<int> ok(kWriters, 0);
-        std::vector<std::thread> writers;
-        for (int i = 0; i < kWriters; ++i)
-            writers.emplace_back([&, i] {
-                const std::string content(kSize, static_cast<char>(' ' + i));
-                start.arrive_and_wait();
-                ok[i] = WriteFileAtomically(path, content, &hooks).Ok;
-            });
-        for (std::thread& t : writers)
-            t.join();
-        EXPECT_EQ(std::count(ok.begin(), ok.end(), 1), kWriters) << method.name;
-        const std::string content = Content(path);
-        ASSERT_EQ(content.size(), kSize) << method.name;
-        EXPECT_EQ(content.find_first_not_of(content[0]), std::string::npos) << method.name;
-        EXPECT_EQ(Entries(folder_), std::vector<std::string>{"shared.roz"}) << method.name;
     }
 }
 

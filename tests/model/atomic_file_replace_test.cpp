@@ -14,41 +14,19 @@
 #include <thread>
 
 #include "atomic_file.h"
+#include "atomic_file_fixture.h"
 #include "unprivileged.h"
 
 namespace roz {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Content;
 using test::GiveToUnprivileged;
 using test::RunInChild;
 
-std::string Content(const std::string& path) {
-    std::string content;
-    ReadWholeFile(path, content);
-    return content;
-}
-
-class AtomicReplace : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("roz-replace-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        GiveToUnprivileged(folder_.string());
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(folder_, ignored))
-            if (entry.is_directory(ignored))
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder_, ignored);
-    }
-
-    fs::path folder_;
-};
+// The scratch folder of the other atomic write tests, under this suite's name.
+class AtomicReplace : public test::AtomicFile {};
 
 // The rename replaces the old file in one step: a reader opening the file
 // over and over while a few hundred saves run always finds a file, never

@@ -24,6 +24,7 @@
 #include "scenario_file.h"
 #include "scenario_file_lines.h"
 #include "separator_guard.h"
+#include "under_sanitizer.h"
 
 namespace roz {
 namespace {
@@ -36,14 +37,6 @@ namespace fs = std::filesystem;
 
 // ----- Hostile files: each is refused with the reader's failure, or read
 // where the format allows it; none may hang the reader or abort it -----
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ROZ_UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROZ_UNDER_SANITIZER 1
-#endif
-#endif
 
 // How a read in a child process ended.
 enum class ReadEnd { Accepted, Refused, OutOfMemory, AcceptedWrongly, Crashed, TimedOut };

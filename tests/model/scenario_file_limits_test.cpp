@@ -15,6 +15,7 @@
 #include "scenario_builder.h"
 #include "scenario_file.h"
 #include "separator_guard.h"
+#include "under_sanitizer.h"
 
 namespace roz {
 namespace {
@@ -125,14 +126,6 @@ TEST_F(ScenarioFileCeiling, TheLargestFileTheWriterMakesOpensAgain) {
     EXPECT_EQ(WriteScenarioFile(larger, s).Error, FileError::TooLarge);
     EXPECT_FALSE(fs::exists(larger));
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ROZ_UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROZ_UNDER_SANITIZER 1
-#endif
-#endif
 
 #ifndef ROZ_UNDER_SANITIZER
 // A value of /proc/self/status in kB ("VmRSS", "VmHWM").

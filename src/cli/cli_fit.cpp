@@ -19,6 +19,7 @@
 #include "number_text.h"
 #include "scenario_file.h"
 #include "schedule_messages.h"
+#include "schedule_scope.h"
 #include "schedule_values.h"
 #include "text_encoding.h"
 
@@ -74,17 +75,6 @@ std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& req
     return std::nullopt;
 }
 
-std::vector<double>& ArrayOf(Scenario& scenario, ScheduleKind kind) {
-    switch (kind) {
-        case ScheduleKind::Fertility:
-            return scenario.FertilityRates;
-        case ScheduleKind::Mortality:
-            return scenario.MortalityRates;
-        default:
-            return scenario.MigrationValues;
-    }
-}
-
 std::string ScheduleName(const Scenario& scenario, ScheduleKind kind, int s, int x, int p) {
     const Dimensions d = scenario.Dims();
     const int first = scenario.Header.StartYear + p * d.n;
@@ -108,7 +98,7 @@ int RunFit(const Arguments& args) {
     if (const auto problem = ResolveScope(scenario, request.Scope, scope))
         return UsageError(*problem);
 
-    std::vector<double>& values = ArrayOf(scenario, request.Kind);
+    std::vector<double>& values = ScheduleArrayOf(scenario, request.Kind);
     const int sexes = request.Kind == ScheduleKind::Fertility ? 1 : 2;
     int fitted = 0, unchanged = 0;
     for (int s = 0; s < d.S; ++s) {

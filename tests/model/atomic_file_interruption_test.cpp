@@ -29,19 +29,8 @@ namespace roz {
 namespace {
 
 namespace fs = std::filesystem;
-using test::AtomicFile;
-using test::Content;
-using test::Entries;
-using test::GiveToUnprivileged;
-using test::HooksFor;
-using test::Inode;
-using test::kMethods;
-using test::Method;
-using test::Privileges;
-using test::RunInChild;
-using test::RunningAsRoot;
-using test::UnnamedTemporariesWork;
-using test::WriteOrDie;
+// The scratch folder, the two ways of writing and the unprivileged child.
+using namespace test;
 
 // A small file system of its own, in a private mount namespace of a child,
 // so that nothing of it is seen outside the test.

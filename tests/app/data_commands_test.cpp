@@ -17,6 +17,7 @@
 #include "../model/unprivileged.h"
 #include "data_tables.h"
 #include "file_messages.h"
+#include "four_regions_window.h"
 #include "main_window.h"
 #include "run_program.h"
 #include "scripted_prompts.h"
@@ -25,8 +26,8 @@
 namespace roz {
 namespace {
 
-const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
-const std::string kFourRegions = ROZ_DATA_DIR "/examples/four-regions.roz";
+using test::kData;
+using test::kFourRegions;
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -48,17 +49,8 @@ std::string RowsOf(const Scenario& s, const std::vector<std::string>& prefixes) 
     return text;
 }
 
-class DataCommandsTest : public ::testing::Test {
+class DataCommandsTest : public test::FourRegionsWindowTest {
   protected:
-    void SetUp() override {
-        window.StartUp(kData);
-        ASSERT_TRUE(window.Commands().OpenPath(kFourRegions));
-    }
-    void TearDown() override {
-        window.Document().MarkSaved();
-        window.close();
-    }
-    QAction* Action(const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
     QString HintLine() { return window.findChild<QLabel*>(QStringLiteral("InfoLabel"))->text(); }
     // Mortality halved and the male migration doubled, as a table.
     std::string EditedTable() {
@@ -75,10 +67,7 @@ class DataCommandsTest : public ::testing::Test {
         EXPECT_TRUE(prompts.AllUsed());
     }
 
-    test::SeparatorGuard guard{'.', ','};
-    test::ScriptedPrompts prompts;
     test::ScratchFolder folder;
-    MainWindow window;
 };
 
 TEST(DataCommandsMenu, TheFileMenuHasBothCommandsOnlyWithAScenario) {

@@ -28,6 +28,7 @@
 
 #include "arrays_edit.h"
 #include "chart_picture.h"
+#include "four_regions_window.h"
 #include "indicators_file.h"
 #include "indicators_grid.h"
 #include "main_window.h"
@@ -41,8 +42,8 @@
 namespace roz {
 namespace {
 
-const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
-const std::string kFourRegions = ROZ_DATA_DIR "/examples/four-regions.roz";
+using test::kData;
+using test::kFourRegions;
 
 // The indicator table of a scenario projected on its own, as roz-cli does.
 IndicatorTable FreshIndicators(Scenario scenario) {
@@ -51,17 +52,8 @@ IndicatorTable FreshIndicators(Scenario scenario) {
     return ComputeIndicatorTable(scenario, result, components);
 }
 
-class IndicatorsViewTest : public ::testing::Test {
+class IndicatorsViewTest : public test::FourRegionsWindowTest {
   protected:
-    void SetUp() override {
-        window.StartUp(kData);
-        ASSERT_TRUE(window.Commands().OpenPath(kFourRegions));
-    }
-    void TearDown() override {
-        window.Document().MarkSaved();
-        window.close();
-    }
-    QAction* Action(const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
     QToolButton* Button(const char* name) { return window.findChild<QToolButton*>(QLatin1String(name)); }
     QWidget* ViewWidget(const char* name) { return window.findChild<QWidget*>(QLatin1String(name)); }
     IndicatorsGrid* Grid() { return window.findChild<IndicatorsGrid*>(QStringLiteral("IndicatorsGrid")); }
@@ -85,10 +77,6 @@ class IndicatorsViewTest : public ::testing::Test {
         for (const char* name : {"ViewPyramid", "ViewTotals", "ViewResults", "ViewIndicators"})
             EXPECT_EQ(Action(name)->isChecked(), std::string(name) == item) << name;
     }
-
-    test::SeparatorGuard guard{'.', ','};
-    test::ScriptedPrompts prompts;
-    MainWindow window;
 };
 
 TEST_F(IndicatorsViewTest, TheThirdButtonAndTheViewMenuGoThereAndBack) {

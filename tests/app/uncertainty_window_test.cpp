@@ -19,6 +19,7 @@
 
 #include "arrays_edit.h"
 #include "chart_picture.h"
+#include "four_regions_window.h"
 #include "main_window.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
@@ -28,20 +29,11 @@
 namespace roz {
 namespace {
 
-const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
-const std::string kFourRegions = ROZ_DATA_DIR "/examples/four-regions.roz";
+using test::kData;
+using test::kFourRegions;
 
-class UncertaintyWindowTest : public ::testing::Test {
+class UncertaintyWindowTest : public test::FourRegionsWindowTest {
   protected:
-    void SetUp() override {
-        window.StartUp(kData);
-        ASSERT_TRUE(window.Commands().OpenPath(kFourRegions));
-    }
-    void TearDown() override {
-        window.Document().MarkSaved();
-        window.close();
-    }
-    QAction* Action(const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
     const QImage& Picture(const char* name) {
         return window.findChild<ChartPicture*>(QLatin1String(name))->Image();
     }
@@ -60,10 +52,6 @@ class UncertaintyWindowTest : public ::testing::Test {
         QStatusBar* status = window.findChild<QStatusBar*>();
         return status && status->isVisibleTo(&window) && !status->currentMessage().isEmpty();
     }
-
-    test::SeparatorGuard guard{'.', ','};
-    test::ScriptedPrompts prompts;
-    MainWindow window;
 };
 
 TEST_F(UncertaintyWindowTest, TheBandsGoOnBothChartsAndIntoTheStatusLine) {

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "chart_picture.h"
+#include "four_regions_window.h"
 #include "main_window.h"
 #include "presentation_edit.h"
 #include "scripted_prompts.h"
@@ -29,22 +30,19 @@ namespace {
 
 using test::ShownTitle;
 
-const QString kData = QStringLiteral(ROZ_DATA_DIR "/");
-const std::string kFourRegions = ROZ_DATA_DIR "/examples/four-regions.roz";
+using test::kData;
+using test::kFourRegions;
 
-class UndoRedoTest : public ::testing::Test {
+class UndoRedoTest : public test::FourRegionsWindowTest {
   protected:
+    // The shortcuts need the window active.
     void SetUp() override {
-        window.StartUp(kData);
-        ASSERT_TRUE(window.Commands().OpenPath(kFourRegions));
+        FourRegionsWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    void TearDown() override {
-        window.Document().MarkSaved();
-        window.close();
-    }
-    QAction* Action(const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
     const QImage& GraphImage() {
         return window.findChild<ChartPicture*>(QStringLiteral("ROZPicture2"))->Image();
     }
@@ -71,10 +69,6 @@ class UndoRedoTest : public ::testing::Test {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : &window, key, modifiers);
     }
-
-    test::SeparatorGuard guard{'.', ','};
-    test::ScriptedPrompts prompts;
-    MainWindow window;
 };
 
 TEST_F(UndoRedoTest, TheEditMenuBeginsWithUndoAndRedo) {

@@ -240,32 +240,49 @@ bool ReadFinnishTable(const std::string& path, std::map<std::tuple<int, int, int
     return !table.empty();
 }
 
+// The fertility of tools/finland-to-tidy (whose comment says why): a
+// Hadwiger schedule over ages 15 … 49 scaled to a TFR of 1.78, each rate
+// rounded to seven decimals, computed in the same order so that the two give
+// the same numbers.
+std::vector<double> FinnishFertility(int A) {
+    auto hadwiger = [](double x) {
+        return std::pow(29.4 / x, 1.5) * std::exp(-3.9 * 3.9 * (29.4 / x + x / 29.4 - 2));
+    };
+    double sum = 0;
+    for (int a = 15; a < 50; ++a)
+        sum += hadwiger(a + 0.5);
+    std::vector<double> rates(A, 0.0);
+    for (int a = 15; a < 50 && a < A; ++a) {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, 1.78 * hadwiger(a + 0.5) / sum,
+                                           std::chars_format::fixed, 7);
+        std::from_chars(text, written.ptr, rates[a]);
+    }
+    return rates;
+}
+
 bool Finland(const std::string& folder, Scenario& s) {
     std::map<std::tuple<int, int, int>, double> mortality, population;
     if (!ReadFinnishTable(folder + "/popmort_fi.csv", mortality) ||
         !ReadFinnishTable(folder + "/meanpop_fi.csv", population))
         return false;
-    s = Blank("Finland by single years of age",
-              "Observed mortality 1990-2013, later held at 2013, no migration", 1990, 2015, 101, 1, 1);
+    const char* smallHeader = "Observed mortality 1990-2013, later held at 2013, TFR 1.78, no migration";
+    s = Blank("Finland by single years of age", smallHeader, 1990, 2015, 101, 1, 1);
     ScenarioHeader& h = s.Header;
     for (int a = 0; a <= 100; ++a)
         h.AgeLabels.push_back(a < 100 ? FormatInteger(a) : std::string("100+"));
     h.StateNames = {"Finland"};
     h.StoryText =
         "Mean population of 1990 and observed mortality hazards, Statistics Finland.\r"
-        "Fertility is a smooth schedule with a TFR of 1.8.";
+        "Fertility is not in those tables: a smooth schedule scaled to the TFR of 1.78 observed in 1990, "
+        "held constant.";
     s.StateColors = {Rgb(0, 53, 128)};
     const Dimensions d = s.Dims();
+    const std::vector<double> fertility = FinnishFertility(d.A);
     for (int p = 0; p < d.P; ++p) {
         const int year = std::min(1990 + p, 2013);
-        double sum = 0;
-        std::vector<double> f(d.A, 0.0);
-        for (int a = 15; a < 50; ++a) {
-            f[a] = std::exp(-std::pow((a - 29.5) / 5.5, 2));
-            sum += f[a];
-        }
         for (int a = 0; a < d.A; ++a)
-            s.FertilityRates[FertilityPosition(d, 0, p, a)] = std::round(f[a] * 1.8 / sum * 1e7) / 1e7;
+            s.FertilityRates[FertilityPosition(d, 0, p, a)] = fertility[a];
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < d.A; ++a)
                 s.MortalityRates[MortalityPosition(d, 0, p, x, a)] = mortality[{x, year, a}];

@@ -59,7 +59,7 @@ std::optional<ScheduleRefusal> FitSchedule(ScheduleKind kind, const Dimensions& 
             // Nothing to scale: only the schedule's own level is reached.
             if (std::fabs(IndicatorOf(kind, d.n, cells) - target) <= kReachTolerance)
                 return std::nullopt;
-            return notReached;
+            return ScheduleRefusal{AllZeroScheduleMessage(kind), schedule, -1, 0};
         default: {
             const auto message = ApplyOutcomeMessage(result, d.n, d.A);
             return ScheduleRefusal{message ? *message : notReached.Message, schedule, -1, 0};
@@ -220,6 +220,15 @@ std::string SmallHeaderWithNote(std::string_view smallHeader, std::string_view n
 
 ScheduleMessage MigrationFactorBelowZeroMessage() {
     return {"Migration", "The migration factor should not be smaller than 0!"};
+}
+
+ScheduleMessage AllZeroScheduleMessage(ScheduleKind kind) {
+    if (kind == ScheduleKind::Mortality)
+        return {"Mortality",
+                "The mortality schedule of this state, sex and period is 0 at every age, so no "
+                "shift can be applied!"};
+    return {"Fertility",
+            "The fertility schedule of this state and period is 0 at every age, so no shift can be applied!"};
 }
 
 ScheduleMessage TargetNotReachedMessage(ScheduleKind kind, double target) {

@@ -69,8 +69,10 @@ std::string SmallHeaderWithNote(std::string_view smallHeader, std::string_view n
 
 // The messages of a variant that are not the value grid's.
 ScheduleMessage MigrationFactorBelowZeroMessage();
-// A fit whose schedule is all 0 (nothing to scale) or whose indicator ends
-// farther than 0.005 from the target.
+// A fit whose schedule is 0 at every age: there is nothing to scale, so only
+// a target at its own level (within 0.005) is reached.
+ScheduleMessage AllZeroScheduleMessage(ScheduleKind kind);
+// A fit whose indicator ends farther than 0.005 from the target.
 ScheduleMessage TargetNotReachedMessage(ScheduleKind kind, double target);
 
 }  // namespace roz

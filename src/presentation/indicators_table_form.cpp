@@ -208,7 +208,7 @@ void IndicatorsTableForm::AddReferenceRows(const Row& value, const IndicatorTabl
     own.Kind = difference.Kind = IndicatorsRowKind::Detail;
     own.FirstOfIndicator = difference.FirstOfIndicator = false;
     own.DetailLabel = "reference";
-    difference.DetailLabel = "difference (reference \u2212 this)";
+    difference.DetailLabel = "difference (this \u2212 reference)";
     const bool period = IsPeriodIndicator(value.Which);
     const IndicatorRow* found =
         referenceState == kNoState ? nullptr : reference.Find(value.Which, referenceState, value.Sex);
@@ -220,7 +220,7 @@ void IndicatorsTableForm::AddReferenceRows(const Row& value, const IndicatorTabl
             continue;
         own.Values[i] = found->Values[*j];
         if (value.Values[i])
-            difference.Values[i] = *found->Values[*j] - *value.Values[i];
+            difference.Values[i] = *value.Values[i] - *found->Values[*j];
     }
     rows_.push_back(own);
     rows_.push_back(difference);

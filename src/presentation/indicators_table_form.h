@@ -10,9 +10,10 @@
 // an undefined value is an empty cell.
 //
 // Below each value row may stand detail rows: while a reference scenario is
-// compared, the reference's value and the difference reference − this
-// (roz-cli compare's b − a), matched on the state's name (the whole
-// population with the whole population), the sex and the column's years;
+// compared, the reference's value and the difference this − reference (the
+// open scenario's excess, as "roz-cli compare REFERENCE THIS" gives it as
+// b − a), matched on the state's name (the whole population with the whole
+// population), the sex and the column's years;
 // while uncertainty bands are shown, the median and the 80 % interval of
 // every value that has a band. A detail row names its sex in column 1, so
 // that a copied row stands on its own.

@@ -206,7 +206,9 @@ TEST_F(IndicatorsViewTest, TheReferenceRowsFollowTheComparison) {
     const std::size_t births = copy.find("\nBirths\t");
     ASSERT_NE(births, std::string::npos);
     EXPECT_EQ(copy.find("\n\treference\t", births), copy.find('\n', births + 1));
-    EXPECT_NE(copy.find("\n\tdifference (reference \u2212 this)\t", births), std::string::npos);
+    // The open scenario has fewer births than the higher reference.
+    EXPECT_EQ(copy.find("\n\tdifference (this \u2212 reference)\t-", births),
+              copy.find("\n", copy.find('\n', births + 1) + 1));
     Action("FileStopComparing")->trigger();
     EXPECT_EQ(Grid()->Form().RowCount(), plainRows);
 }

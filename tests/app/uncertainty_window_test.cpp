@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,8 +18,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../model/unprivileged.h"
 #include "arrays_edit.h"
+#include "atomic_file.h"
 #include "chart_picture.h"
+#include "file_messages.h"
 #include "four_regions_window.h"
 #include "main_window.h"
 #include "scripted_prompts.h"
@@ -69,6 +73,7 @@ TEST_F(UncertaintyWindowTest, TheBandsGoOnBothChartsAndIntoTheStatusLine) {
     EXPECT_TRUE(StatusShown());
     const QString status = window.findChild<QStatusBar*>()->currentMessage();
     EXPECT_TRUE(status.contains("300 runs (seed 3)")) << status.toStdString();
+    EXPECT_TRUE(status.contains("net migration ±50 %")) << status.toStdString();
     EXPECT_TRUE(Action("FileExportUncertainty")->isEnabled());
     EXPECT_NE(Picture("ROZPicture2"), totals);
     // The scenario is as it was, and not marked changed.
@@ -87,7 +92,10 @@ TEST_F(UncertaintyWindowTest, TheBandsGoOnBothChartsAndIntoTheStatusLine) {
     ASSERT_TRUE(overlays.Uncertainty);
     const auto spread = overlays.Uncertainty->Pyramid.At(0, 0, 1);
     ASSERT_TRUE(spread);
-    EXPECT_LT(spread->Low80, spread->High80);
+    EXPECT_LT(spread->Low95, spread->Low80);
+    EXPECT_LT(spread->Low80, spread->Median);
+    EXPECT_LT(spread->Median, spread->High80);
+    EXPECT_LT(spread->High80, spread->High95);
     // The settings stay for the session: the dialog opens with them.
     EXPECT_EQ(window.Uncertainty().Settings().Runs, 300);
     EXPECT_EQ(window.Uncertainty().Settings().Seed, 3u);
@@ -97,12 +105,13 @@ TEST_F(UncertaintyWindowTest, SelectedStatesGetTheBandOfTheirSum) {
     RunBands();
     auto* list = window.findChild<QListWidget*>(QStringLiteral("PresentList"));
     list->item(0)->setSelected(false);
-    list->item(2)->setSelected(true);
+    const int S = window.Document().Data().Dims().S;
+    list->item(S)->setSelected(true);  // the last state alone
     const ChartOverlays one = window.Uncertainty().Overlays(window.Selection());
     const auto& bands = window.Uncertainty().Result()->Bands();
     const int last = window.Document().Data().Dims().T() - 1;
     ASSERT_TRUE(one.Uncertainty && one.Uncertainty->Totals[last]);
-    EXPECT_EQ(one.Uncertainty->Totals[last]->Median, *bands.Population(1, kBothSexes, last).Quantiles[2]);
+    EXPECT_EQ(one.Uncertainty->Totals[last]->Median, *bands.Population(S - 1, kBothSexes, last).Quantiles[2]);
     list->item(0)->setSelected(true);
     const ChartOverlays all = window.Uncertainty().Overlays(window.Selection());
     EXPECT_EQ(all.Uncertainty->Totals[last]->Median,
@@ -184,6 +193,34 @@ TEST_F(UncertaintyWindowTest, ExportWritesTheQuantileFileOfTheCommandLine) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].Title, "Export Uncertainty");
     EXPECT_TRUE(prompts.AllUsed());
+}
+
+// A file that can only be rewritten in place (a writable file in a
+// write-protected folder) is rewritten only after the question; No keeps it.
+// (As an ordinary user in a child process: root may write into any folder.)
+TEST_F(UncertaintyWindowTest, ExportingInPlaceAsksFirst) {
+    RunBands("50");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("protected"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = (folder + "/bands.csv").toStdString();
+    ASSERT_TRUE(WriteFileAtomically(path, "old content").Ok);
+    ::chmod(path.c_str(), 0666);
+    test::GiveToUnprivileged(path);
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+    ::chmod(folder.toLocal8Bit().constData(), 0555);
+    const std::string report = test::RunInChild([&]() -> std::string {
+        prompts.ChooseFile(QString::fromStdString(path));
+        prompts.Answer(PromptAnswer::No);
+        Action("FileExportUncertainty")->trigger();
+        if (prompts.messages.size() != 1 || prompts.messages[0].Text != kInPlaceQuestion)
+            return "asked " + std::to_string(prompts.messages.size()) + " questions, not the in-place one";
+        std::string text;
+        ReadWholeFile(path, text);
+        return text == "old content" ? "" : "No did not keep the old file";
+    });
+    ::chmod(folder.toLocal8Bit().constData(), 0755);
+    EXPECT_EQ(report, "");
 }
 
 TEST_F(UncertaintyWindowTest, ExportChartShowsTheBands) {

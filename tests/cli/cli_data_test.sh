@@ -44,6 +44,10 @@ grep -qx '3 values imported: mortality 2, migration 1' "$work/out" || fail "stat
 grep -qx 'mortality,Coast,,female,1995,10,0.0011' "$work/part-out.csv" || fail "partial import: mortality"
 grep -qx 'migration,Coast,,male,1990,0,-120' "$work/part-out.csv" || fail "partial import: migration"
 [ "$(diff "$work/inputs.csv" "$work/part-out.csv" | grep -c '^>')" -eq 3 ] || fail "partial import changed more"
+# The same table with CR LF line ends, the last cut to its CR: still three rows.
+sed 's/$/\r/' "$work/part.csv" | head -c -1 >"$work/part-cr.csv"
+expect_status 0 "a table ending in a carriage return" "$cli" import "$base" "$work/part-cr.csv" "$work/part-cr.roz"
+cmp -s "$work/part.roz" "$work/part-cr.roz" || fail "a last carriage return changes the import"
 
 # The bad files: NAME | LINE | PART OF THE REASON | CONTENT (printf format).
 # Every one is refused with exit 1, "FILE:LINE: reason" and no output file.

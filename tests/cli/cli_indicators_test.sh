@@ -32,9 +32,11 @@ check_indicators four-regions 4 7
 expect_status 0 "indicators with comma" "$cli" --decimal-separator , indicators "$examples/four-regions.roz" \
   "$work/comma.csv"
 cmp -s "$work/four-regions.csv" "$work/comma.csv" || fail "indicators differ with a comma separator"
-if locale -a 2>/dev/null | grep -qix 'fi_FI.utf8'; then
+if has_utf8_locale fi_FI; then
   LC_ALL=fi_FI.UTF-8 "$cli" indicators "$examples/four-regions.roz" "$work/fi.csv" || fail "indicators in fi_FI"
   cmp -s "$work/four-regions.csv" "$work/fi.csv" || fail "indicators differ in fi_FI"
+else
+  skip "indicators in fi_FI.UTF-8: the locale is missing (scripts/setup generates it)"
 fi
 
 # The four regions begin with 4,659,998 persons.

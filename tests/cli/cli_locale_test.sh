@@ -9,7 +9,7 @@ source "$(dirname "$0")/cli_test_lib.sh"
 
 locale=fi_FI.UTF-8
 nnbsp=$'\u202f'
-if ! locale -a 2>/dev/null | grep -qix 'fi_FI\.utf-\?8'; then
+if ! has_utf8_locale fi_FI; then
   fail "the locale $locale is missing: scripts/setup generates it"
   finish ""
 fi

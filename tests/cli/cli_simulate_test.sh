@@ -45,9 +45,11 @@ grep -q "^0,population,Capital,male,,1990,917172$" "$work/pa.csv" || fail "path 
 expect_status 0 "comma separator" "$cli" --decimal-separator , simulate "$four" "$work/comma.csv" --runs 400 \
   --threads 2 --tfr-width 0,5
 cmp -s "$work/comma.csv" "$work/t1.csv" || fail "the decimal separator changes the file"
-if locale -a 2>/dev/null | grep -qix 'fi_FI\.utf-\?8'; then
+if has_utf8_locale fi_FI; then
   LC_ALL=fi_FI.UTF-8 "$cli" simulate "$four" "$work/fi.csv" --runs 400 >/dev/null 2>&1
   cmp -s "$work/fi.csv" "$work/t1.csv" || fail "the Finnish locale changes the file"
+else
+  skip "the file in fi_FI.UTF-8: the locale is missing (scripts/setup generates it)"
 fi
 
 # Without randomness every quantile is the scenario's value.
@@ -78,6 +80,14 @@ grep -q "path 1 appears a second time" "$work/err" || fail "duplicate message ($
 "$cli" simulate "$one" "$work/o.csv" --runs 5 --paths "$work/po.csv" >/dev/null
 expect_status 1 "parts of two scenarios" "$cli" quantiles "$work/pa.csv" "$work/po.csv" "$work/q.csv"
 grep -q "different scenarios" "$work/err" || fail "scenario message ($(cat "$work/err"))"
+# A later file's path 0 must repeat the first's row for row: no row twice,
+# none missing (line 2 is path 0's first row).
+sed '2p' "$work/pb.csv" >"$work/own-twice.csv"
+expect_status 1 "a row of path 0 twice" "$cli" quantiles "$work/pa.csv" "$work/own-twice.csv" "$work/q.csv"
+grep -q "path 0" "$work/err" || fail "repeated row message ($(cat "$work/err"))"
+sed '2d' "$work/pb.csv" >"$work/own-short.csv"
+expect_status 1 "path 0 without a row" "$cli" quantiles "$work/pa.csv" "$work/own-short.csv" "$work/q.csv"
+grep -q "path 0 lacks the row" "$work/err" || fail "missing row message ($(cat "$work/err"))"
 expect_status 1 "not a paths file" "$cli" quantiles "$work/t1.csv" "$work/q.csv"
 head -1 "$work/pa.csv" >"$work/only-header.csv"
 expect_status 1 "no rows" "$cli" quantiles "$work/only-header.csv" "$work/q.csv"
@@ -93,10 +103,10 @@ grep -q "path 151 has 403 of the 596 rows of path 0: the file is incomplete" "$w
 head -c -3 "$work/pb.csv" >"$work/cut2.csv"
 expect_status 1 "a value cut off" "$cli" quantiles "$work/cut2.csv" "$work/q.csv"
 grep -q "no line end" "$work/err" || fail "unterminated message ($(cat "$work/err"))"
-# Windows line ends read as well.
-sed 's/$/\r/' "$work/pa.csv" >"$work/crlf.csv"
-expect_status 0 "CR LF paths file" "$cli" quantiles "$work/crlf.csv" "$work/crlf-q.csv"
-cmp -s "$work/crlf-q.csv" "$work/a.csv" || fail "CR LF changes the quantiles"
+# Windows line ends and a byte-order mark (as editors save) read as well.
+{ printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$work/pa.csv"; } >"$work/crlf.csv"
+expect_status 0 "CR LF paths file with a byte-order mark" "$cli" quantiles "$work/crlf.csv" "$work/crlf-q.csv"
+cmp -s "$work/crlf-q.csv" "$work/a.csv" || fail "CR LF or a byte-order mark changes the quantiles"
 [ -e "$work/q.csv" ] && fail "a refused join wrote its file"
 
 finish "roz-cli simulate and quantiles: all checks passed"

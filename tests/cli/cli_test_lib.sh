@@ -10,6 +10,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # skipped to CTest (exit 77) unless something failed.
 skip() { echo "SKIPPED: $*"; skipped=$((skipped + 1)); }
 
+# has_utf8_locale LANGUAGE_COUNTRY: whether the UTF-8 locale is installed,
+# whichever way the system spells it (fi_FI.utf8, fi_FI.UTF-8).
+has_utf8_locale() {
+  locale -a 2>/dev/null | grep -qix "$1\.utf-\?8"
+}
+
 # expect_status STATUS DESCRIPTION COMMAND...: runs the command with its
 # output in $work/out and $work/err and checks its exit status.
 expect_status() {

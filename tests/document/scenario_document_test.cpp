@@ -214,7 +214,7 @@ TEST_F(ScenarioDocumentTest, SavingMovesTheCleanPoint) {
     EXPECT_TRUE(notices.back().Has(DocumentPart::FileState));
 }
 
-TEST_F(ScenarioDocumentTest, AMarkWithoutAStepStaysUntilSaved) {
+TEST_F(ScenarioDocumentTest, AMarkWithoutAStepStaysUntilSavedOrReplaced) {
     document.MarkChanged();
     EXPECT_TRUE(document.Changed());
     EXPECT_FALSE(document.CanUndo());
@@ -226,6 +226,10 @@ TEST_F(ScenarioDocumentTest, AMarkWithoutAStepStaysUntilSaved) {
     document.Undo();
     EXPECT_TRUE(document.Changed());
     document.MarkSaved();
+    EXPECT_FALSE(document.Changed());
+    // … or until another scenario takes its place.
+    document.MarkChanged();
+    document.Replace(TwoStateScenario(1), false);
     EXPECT_FALSE(document.Changed());
 }
 

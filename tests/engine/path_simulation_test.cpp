@@ -199,6 +199,24 @@ TEST(PathSimulation, StateCorrelationSharesOrSeparatesTheShocks) {
     }
 }
 
+// The shocks of one path for a fixed seed and correlation, pinned: every
+// state and period draws its own numbers, none shared by mistake with a
+// neighbour's. The TFR of a state moves by the factor of its walk.
+TEST(PathSimulation, TheShocksOfAPathArePinned) {
+    const Scenario scenario = Example("four-regions.roz");
+    auto simulation = Simulation(scenario, Settings(1, {0.5, 0, 0, 0.3}));
+    const std::vector<double> path = simulation->PathValues(3);
+    const PathLayout& layout = simulation->Layout();
+    const auto own = simulation->ScenarioValues();
+    const double expected[2][4] = {
+        {1.1144783693201874, 0.97579263282830675, 0.99875109768320813, 1.1226644954385629},
+        {0.90950650387822118, 0.82678976136217464, 0.90115327367868314, 1.0079544268953371}};
+    for (int p = 0; p < 2; ++p)
+        for (int s = 0; s < 4; ++s)
+            EXPECT_NEAR(path[layout.Tfr(s, p)] / own[layout.Tfr(s, p)], expected[p][s], 1e-13)
+                << "state " << s << ", period " << p;
+}
+
 TEST(PathSimulation, ProgressAndCancel) {
     const Scenario scenario = Example("four-regions.roz");
     auto simulation = Simulation(scenario, Settings(1000));

@@ -35,8 +35,10 @@ TEST(PathRandom, NumbersOfASeedArePinned) {
     EXPECT_EQ(PathRandom(0xFFFFFFFFFFFFFFFFull, 123456789).Normal(1000001), 1.6108770152728187);
 }
 
+// A path number's high word counts too: path 1 + 2³² has the low word of
+// path 1.
 TEST(PathRandom, SeedsPathsAndDrawsGiveOtherNumbers) {
-    const PathRandom a(1, 1), b(2, 1), c(1, 2), high(1, 1ull << 32);
+    const PathRandom a(1, 1), b(2, 1), c(1, 2), high(1, 1 + (1ull << 32));
     EXPECT_NE(a.Bits(0), b.Bits(0));
     EXPECT_NE(a.Bits(0), c.Bits(0));
     EXPECT_NE(a.Bits(0), high.Bits(0));
@@ -112,6 +114,14 @@ TEST(StandardNormalQuantile, KnownPointsAndSymmetry) {
     EXPECT_EQ(StandardNormalQuantile(1.5), 0.0);
     for (const double p : {1.0 / 1024, 0.125, 0.3125, 0.421875})
         EXPECT_EQ(StandardNormalQuantile(p), -StandardNormalQuantile(1 - p)) << p;
+}
+
+// One point of each of the three ranges bit for bit, the central one close
+// to its limit |p − ½| = 0.425, where the next range would give other bits.
+TEST(StandardNormalQuantile, OnePointOfEachRangeIsPinned) {
+    EXPECT_EQ(StandardNormalQuantile(0.0775), -1.4220904321223204);
+    EXPECT_EQ(StandardNormalQuantile(0.001), -3.0902323061678132);
+    EXPECT_EQ(StandardNormalQuantile(1e-12), -7.0344838253011321);
 }
 
 // Φ(x(p)) = p over the three ranges of the algorithm, Φ from the library's

@@ -197,14 +197,19 @@ TEST(ScenarioVariant, UnreachableTargetsRefuseTheWholeVariantNamingTheSchedule) 
     EXPECT_EQ(MakeVariant(sc, far).Refusal->Message.Text,
               "Life expectancy should not be < (agegroup size / 2) or > than 96.66!");
 
-    // A schedule of zeros cannot be scaled to a TFR above 0 …
+    // A schedule of zeros cannot be scaled to a TFR above 0, not even close
+    // to it …
     Scenario childless = sc;
     for (int a = 0; a < d.A; ++a)
         childless.FertilityRates[FertilityPosition(d, 0, 1, a)] = 0;
     const ScenarioVariant none = MakeVariant(childless, Shift(0.2));
     ASSERT_FALSE(none.Ok());
     EXPECT_EQ(none.Refusal->Schedule, (ScheduleIndex{0, -1, 0, 1}));
-    EXPECT_EQ(none.Refusal->Message.Text, "No factor can be found to set the total fertility to 0.2!");
+    EXPECT_EQ(
+        none.Refusal->Message.Text,
+        "The fertility schedule of this state and period is 0 at every age, so no shift can be applied!");
+    EXPECT_EQ(RefusalPlace(childless.Header, ScheduleKind::Fertility, *none.Refusal), "Capital, 1995 - 2000");
+    EXPECT_FALSE(MakeVariant(childless, Shift(0.01)).Ok());
     // … but it is left as it is where its target is 0.
     const ScenarioVariant phased = MakeVariant(childless, Shift(0.2, {0, 0}));
     ASSERT_TRUE(phased.Ok());

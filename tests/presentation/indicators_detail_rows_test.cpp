@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "comparison_file.h"
 #include "indicators_table_form.h"
 #include "scenario_builder.h"
 
@@ -74,7 +75,7 @@ TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
         int State;
         std::vector<std::string> Expected;  // lines, among the others
     };
-    const std::string diff = "difference (reference \u2212 this)";
+    const std::string diff = "difference (this \u2212 reference)";
     const Case cases[] = {
         {"the same states and years",
          {"State1", "State2"},
@@ -82,9 +83,9 @@ TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
          5,
          2,
          0,
-         {"Births\t\t100\t101\t", "\treference\t107\t108\t", "\t" + diff + "\t7\t7\t",
+         {"Births\t\t100\t101\t", "\treference\t107\t108\t", "\t" + diff + "\t-7\t-7\t",
           "Population\tBoth sexes\t100\t101\t102", "\tBoth sexes, reference\t107\t108\t109",
-          "\tMales, reference\t117\t118\t119", "\tFemales, " + diff + "\t7\t7\t7"}},
+          "\tMales, reference\t117\t118\t119", "\tFemales, " + diff + "\t-7\t-7\t-7"}},
         {"the whole population with the whole population",
          {"Other", "State2"},
          1990,
@@ -98,7 +99,7 @@ TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
          5,
          2,
          0,
-         {"\treference\t207\t208\t", "\tMales, " + diff + "\t107\t107\t107"}},
+         {"\treference\t207\t208\t", "\tMales, " + diff + "\t-107\t-107\t-107"}},
         {"a state the reference does not have",
          {"Other", "State2"},
          1990,
@@ -112,14 +113,15 @@ TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
          5,
          2,
          0,
-         {"\treference\t\t107\t", "\t" + diff + "\t\t6\t", "\tBoth sexes, reference\t\t107\t108"}},
+         {"\treference\t\t107\t", "\t" + diff + "\t\t-6\t", "\tBoth sexes, reference\t\t107\t108"}},
         {"a reference of ten-year periods: only the time points match",
          {"State1", "State2"},
          1990,
          10,
          1,
          0,
-         {"\treference\t\t\t", "\tBoth sexes, reference\t107\t\t108", "\tBoth sexes, " + diff + "\t7\t\t6"}},
+         {"\treference\t\t\t", "\tBoth sexes, reference\t107\t\t108",
+          "\tBoth sexes, " + diff + "\t-7\t\t-6"}},
     };
     Scenario scenario = test::EmptyScenario(5, 2, 2, 2);
     const IndicatorTable table = MakeTable(1990, 5, 2, 0);
@@ -140,6 +142,21 @@ TEST(IndicatorsDetailRows, TheReferenceMatchedOnStateNameSexAndYears) {
         EXPECT_EQ(form.RowKind(form.RowCount() - 1), IndicatorsRowKind::Detail);
         EXPECT_NE(form.CopyText().find("\tFemales, reference\t"), std::string::npos);
     }
+}
+
+// The difference is the open scenario's excess over the reference, as
+// "roz-cli compare REFERENCE THIS" writes it (b − a): a higher scenario
+// shows its extra births above zero.
+TEST(IndicatorsDetailRows, TheDifferenceIsThatOfTheComparisonFile) {
+    const Scenario scenario = test::EmptyScenario(5, 2, 2, 2);
+    const Scenario reference = scenario;
+    const IndicatorTable table = MakeTable(1990, 5, 2, 7);
+    const IndicatorTable referenceTable = MakeTable(1990, 5, 2, 0);
+    IndicatorsTableForm form;
+    form.Fill(scenario, table, 0, {&reference, &referenceTable, nullptr});
+    EXPECT_TRUE(Has(Lines(form), "\tdifference (this \u2212 reference)\t7\t7\t"));
+    const std::string file = ComparisonFileText({&reference, &referenceTable}, {&scenario, &table});
+    EXPECT_NE(file.find("\nbirths,State1,all,1990,100,107,7\n"), std::string::npos) << file;
 }
 
 TEST(IndicatorsDetailRows, MedianAndIntervalOfEveryValueWithABand) {

@@ -27,6 +27,7 @@ constexpr Command kCommands[] = {
     {"indicators", RunIndicators},
     {"compare", RunCompare},
     {"lee-carter", RunLeeCarter},
+    {"forecast", RunForecast},
 };
 
 int Main(int argc, char** argv) {

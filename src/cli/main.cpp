@@ -28,6 +28,7 @@ constexpr Command kCommands[] = {
     {"compare", RunCompare},
     {"lee-carter", RunLeeCarter},
     {"forecast", RunForecast},
+    {"backtest", RunBacktest},
 };
 
 int Main(int argc, char** argv) {

@@ -24,25 +24,6 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The scenario state a history state fills: its name among the scenario's,
-// or the one --state gives when the history names no state.
-std::optional<std::string> TargetOf(const Scenario& scenario, const MortalityHistory& history, std::size_t s,
-                                    int chosen, int& target) {
-    const int S = scenario.Dims().S;
-    if (chosen >= 0 || history.States[s].empty()) {
-        target = chosen >= 0 ? chosen : 0;
-        if (target >= S)
-            return "the scenario has no state " + std::to_string(target + 1);
-        return std::nullopt;
-    }
-    for (int t = 0; t < S; ++t)
-        if (StateName(scenario.Header, t) == history.States[s]) {
-            target = t;
-            return std::nullopt;
-        }
-    return "the scenario has no state named " + QuotedExcerpt(history.States[s]) + " (give --state N)";
-}
-
 }  // namespace
 
 int RunForecast(const Arguments& args) {
@@ -84,14 +65,8 @@ int RunForecast(const Arguments& args) {
     if (!FitHistory(history, options, files[1], fits))
         return kExitFileError;
     std::vector<ForecastSeries> series;
-    for (LeeCarterSeries& fit : fits) {
-        int target = 0;
-        if (auto problem = TargetOf(scenario, history, fit.State, state, target)) {
-            PrintError(files[1] + ": " + *problem + "\n");
-            return kExitFileError;
-        }
-        series.push_back({fit.State, fit.Sex, target, std::move(fit.Fit)});
-    }
+    if (!SeriesForScenario(scenario, history, std::move(fits), state, files[1], series))
+        return kExitFileError;
     MortalityForecast forecast = ForecastScenarioMortality(scenario, history, series, jumpOff, files[1]);
     if (!forecast.Ok()) {
         PrintError(forecast.Error + "\n" + files[2] + " was not written\n");

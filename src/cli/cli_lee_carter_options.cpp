@@ -4,6 +4,7 @@
 
 #include "cli_output.h"
 #include "data_import.h"
+#include "scenario.h"
 #include "text_encoding.h"
 
 namespace roz::cli {
@@ -16,6 +17,25 @@ std::optional<int> YearOf(const std::string& text) {
     if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 9999)
         return std::nullopt;
     return value;
+}
+
+// The scenario state a history state fills: its name among the scenario's,
+// or the one --state gives when the history names no state.
+std::optional<std::string> TargetOf(const Scenario& scenario, const MortalityHistory& history, std::size_t s,
+                                    int chosen, int& target) {
+    const int S = scenario.Dims().S;
+    if (chosen >= 0 || history.States[s].empty()) {
+        target = chosen >= 0 ? chosen : 0;
+        if (target >= S)
+            return "the scenario has no state " + std::to_string(target + 1);
+        return std::nullopt;
+    }
+    for (int t = 0; t < S; ++t)
+        if (StateName(scenario.Header, t) == history.States[s]) {
+            target = t;
+            return std::nullopt;
+        }
+    return "the scenario has no state named " + QuotedExcerpt(history.States[s]) + " (give --state N)";
 }
 
 }  // namespace
@@ -122,6 +142,21 @@ bool FitHistory(const MortalityHistory& history, const HistoryFitOptions& option
     if (series.empty()) {
         PrintError(fileName + ": the history holds no rates of the chosen sex\n");
         return false;
+    }
+    return true;
+}
+
+bool SeriesForScenario(const Scenario& scenario, const MortalityHistory& history,
+                       std::vector<LeeCarterSeries> fits, int state, const std::string& fileName,
+                       std::vector<ForecastSeries>& series) {
+    series.clear();
+    for (LeeCarterSeries& fit : fits) {
+        int target = 0;
+        if (auto problem = TargetOf(scenario, history, fit.State, state, target)) {
+            PrintError(fileName + ": " + *problem + "\n");
+            return false;
+        }
+        series.push_back({fit.State, fit.Sex, target, std::move(fit.Fit)});
     }
     return true;
 }

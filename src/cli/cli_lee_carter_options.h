@@ -11,6 +11,7 @@
 #include "cli_arguments.h"
 #include "lee_carter.h"
 #include "lee_carter_file.h"
+#include "mortality_forecast.h"
 #include "mortality_history.h"
 
 namespace roz::cli {
@@ -39,5 +40,13 @@ std::optional<std::string> ChosenHistoryStates(const MortalityHistory& history,
 // with the reason printed, when one is refused.
 bool FitHistory(const MortalityHistory& history, const HistoryFitOptions& options,
                 const std::string& fileName, std::vector<LeeCarterSeries>& series);
+
+// The series of the fits for the scenario: each history state fills the
+// scenario state of its name, or `state` (from 0) where the history names
+// none or one was chosen (−1: the first); false, with the reason printed,
+// when the scenario lacks it.
+bool SeriesForScenario(const Scenario& scenario, const MortalityHistory& history,
+                       std::vector<LeeCarterSeries> fits, int state, const std::string& fileName,
+                       std::vector<ForecastSeries>& series);
 
 }  // namespace roz::cli

@@ -55,6 +55,29 @@ expect_status 1 "backtest past the history" \
   "$cli" backtest "$history" "$work/y.csv" --fit 1951:1990 --check 1991:2020
 grep -q 'the history ends in 2013' "$work/err" || fail "past the history: $(cat "$work/err")"
 
+# simulate with mortality from the history: the same bytes on any number of
+# threads and when split into two runs; no e0 width beside it.
+sim=(simulate "$work/forecast.roz")
+hist=(--mortality-history "$history" --to 1989 --seed 4)
+for threads in 1 3; do
+  expect_status 0 "simulate with the history on $threads threads" \
+    "$cli" "${sim[@]}" "$work/q$threads.csv" --runs 40 --threads "$threads" --paths "$work/p$threads.csv" "${hist[@]}"
+done
+cmp -s "$work/q1.csv" "$work/q3.csv" && cmp -s "$work/p1.csv" "$work/p3.csv" || fail "simulate depends on the threads"
+cat "$work/out" "$work/err" | grep -q 'Mortality: Lee-Carter paths from popmort_fi.csv' || fail "the source of mortality's spread"
+expect_status 0 "the first half" "$cli" "${sim[@]}" "$work/qa.csv" --runs 20 --paths "$work/pa.csv" "${hist[@]}"
+expect_status 0 "the second half" \
+  "$cli" "${sim[@]}" "$work/qb.csv" --runs 20 --first-run 21 --paths "$work/pb.csv" "${hist[@]}"
+expect_status 0 "the halves joined" "$cli" quantiles "$work/pa.csv" "$work/pb.csv" "$work/qab.csv"
+cmp -s "$work/q1.csv" "$work/qab.csv" || fail "a split run differs from the whole"
+expect_status 2 "--e0-width beside the history" \
+  "$cli" "${sim[@]}" "$work/z.csv" --runs 5 --e0-width 2 "${hist[@]}"
+printf 'year,value\n1990,1.78\n1991,1.79\n1992,1.85\n1993,1.81\n1994,1.85\n1995,1.81\n' >"$work/tfr.csv"
+expect_status 0 "simulate with a TFR history" "$cli" "${sim[@]}" "$work/z.csv" --runs 5 --tfr-history "$work/tfr.csv"
+cat "$work/out" "$work/err" |
+  grep -q 'Fertility: sigma [0-9.]* per period from tfr.csv (the standard deviation [0-9.]* of 5 year-on-year' ||
+  fail "the TFR history's sigma: $(cat "$work/out" "$work/err")"
+
 # Refusals that name the line or the cell.
 printf 'year,age,sex,value\n2000,0,male,0.01\n2000,1,male,-0.5\n' >"$work/bad.csv"
 expect_status 1 "a negative rate" "$cli" lee-carter "$work/bad.csv" "$work/z.csv"

@@ -8,6 +8,7 @@
 #include "cli_commands.h"
 #include "cli_lee_carter_options.h"
 #include "cli_output.h"
+#include "history_fits.h"
 #include "mortality_forecast.h"
 #include "mortality_forecast_edit.h"
 #include "scenario_document.h"
@@ -16,15 +17,6 @@
 #include "text_encoding.h"
 
 namespace roz::cli {
-
-namespace {
-
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
 
 int RunForecast(const Arguments& args) {
     HistoryFitOptions options;
@@ -73,10 +65,7 @@ int RunForecast(const Arguments& args) {
         return kExitFileError;
     }
     const LeeCarterFit& first = series.front().Fit;
-    const std::string note = "mortality: Lee-Carter forecast from " + BaseName(files[1]) + " " +
-                             std::to_string(first.FirstYear) + "-" + std::to_string(first.LastYear) +
-                             " (jump-off " + (jumpOff == LeeCarterJumpOff::Observed ? "observed" : "fitted") +
-                             ")";
+    const std::string note = ForecastNote(files[1], first, jumpOff);
     ScenarioDocument document;
     document.Replace(std::move(scenario), false);
     document.Apply(std::make_unique<MortalityForecastEdit>(

@@ -30,12 +30,6 @@ void AddHistoryFitOptions(OptionReader& reader, HistoryFitOptions& options, cons
 // Reads the history file; prints the reasons and returns false when it is refused.
 bool LoadMortalityHistory(const std::string& path, MortalityHistoryRead& read);
 
-// The states of the history the options choose, or a message when --state
-// names none of them.
-std::optional<std::string> ChosenHistoryStates(const MortalityHistory& history,
-                                               const HistoryFitOptions& options,
-                                               std::vector<std::size_t>& states);
-
 // Fits every chosen state and sex of the history that has rates; false,
 // with the reason printed, when one is refused.
 bool FitHistory(const MortalityHistory& history, const HistoryFitOptions& options,

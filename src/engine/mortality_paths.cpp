@@ -16,6 +16,7 @@ std::shared_ptr<const MortalityPaths> MortalityPaths::Create(const Scenario& sce
     const Dimensions d = scenario.Dims();
     const int n = scenario.Header.AgeGroupSize;
     paths->dims_ = d;
+    paths->startYear_ = scenario.Header.StartYear;
     std::vector<int> group;
     if (std::string reason = HistoryGroupsInto(h, n, d.A, group); !reason.empty()) {
         problem = reason;

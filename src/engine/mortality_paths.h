@@ -48,6 +48,12 @@ class MortalityPaths {
     void PathRatesOf(const double* normals, const std::vector<double>& central, std::vector<double>& out,
                      std::vector<double>& delta) const;
 
+    // Whether the paths were made for a scenario of this shape and years
+    // (their cells are positions in its mortality array).
+    bool Fits(const Scenario& scenario) const {
+        return scenario.Dims() == dims_ && scenario.Header.StartYear == startYear_;
+    }
+
     // The fits, as the status line names them.
     const std::vector<ForecastSeries>& Series() const { return series_; }
 
@@ -60,6 +66,7 @@ class MortalityPaths {
     };
 
     Dimensions dims_;
+    int startYear_ = 0;
     std::vector<ForecastSeries> series_;
     std::vector<int> horizons_;             // per series: the last horizon a period needs
     std::vector<std::vector<Term>> terms_;  // per series

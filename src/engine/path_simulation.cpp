@@ -239,6 +239,10 @@ std::unique_ptr<PathSimulation> PathSimulation::Create(const Scenario& scenario,
         problem = "The first run must be a number from 1.";
         return nullptr;
     }
+    if (settings.HistoryMortality && !settings.HistoryMortality->Fits(scenario)) {
+        problem = "The mortality history was fitted to another scenario: choose it again.";
+        return nullptr;
+    }
     UncertaintyWidths widths = settings.Widths;
     if (settings.HistoryMortality)
         widths.LifeExpectancy = 0;

@@ -40,6 +40,9 @@ struct SimulationSettings {
     // Mortality from a Lee–Carter fit (mortality_paths.h) in place of the
     // e0 width's single multiplier, whose width is then not used.
     std::shared_ptr<const MortalityPaths> HistoryMortality;
+    // The file the history came from, for the status line (a window keeps
+    // it for the session and fits it anew for each scenario it runs).
+    std::string MortalityHistoryFile;
     // The fertility walk's σ per period, estimated elsewhere (from a history
     // of the TFR), in place of the one the TFR width gives.
     std::optional<double> FertilitySigma;

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "chart_picture.h"
 #include "history_fits.h"
@@ -22,6 +23,7 @@
 #include "scenario_document.h"
 #include "scenario_file.h"
 #include "scripted_prompts.h"
+#include "uncertainty_dialog.h"
 #include "widget_helpers.h"
 
 namespace roz {
@@ -134,6 +136,36 @@ TEST(MortalityForecastDialog, OpensFitsRefitsBacktestsAndApplies) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.TakeEdit());
     EXPECT_TRUE(prompts.AllUsed());
+}
+
+// The uncertainty dialog's mortality from the history: the file is asked for
+// when the choice is made, the e0 width is not used, a cancelled file
+// dialog leaves the width, and the run carries the history's name.
+TEST(UncertaintyFromHistory, TheChoiceAsksForTheFileAndTheRunUsesIt) {
+    if (!HistoryHere())
+        GTEST_SKIP() << "the Finnish history is not beside the project";
+    const Scenario scenario = FinlandExample();
+    ScriptedPrompts prompts;
+    SimulationSettings settings;
+    settings.Runs = 50;
+    UncertaintyDialog dialog(nullptr, scenario, settings);
+    prompts.ChooseFile(std::nullopt);
+    dialog.MortalityChoice()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.MortalityChoice()->currentIndex(), 0) << "a cancelled file dialog keeps the width";
+    EXPECT_TRUE(dialog.Box(UncertaintyBox::E0Width)->isEnabled());
+    prompts.ChooseFile(QString::fromStdString(kHistory));
+    dialog.MortalityChoice()->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.Box(UncertaintyBox::E0Width)->isEnabled());
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.RunButton()->click(); });
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Settings().MortalityHistoryFile, kHistory);
+    ASSERT_TRUE(dialog.Settings().HistoryMortality);
+    ASSERT_TRUE(dialog.Result());
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.AllUsed());
+    // Kept for the next opening, which shows it chosen.
+    UncertaintyDialog again(nullptr, scenario, dialog.Settings());
+    EXPECT_EQ(again.MortalityChoice()->currentIndex(), 1);
 }
 
 }  // namespace

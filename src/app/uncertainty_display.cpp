@@ -9,6 +9,10 @@
 namespace roz {
 
 namespace {
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 std::string Unsigned(std::uint64_t value) {
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
@@ -78,8 +82,11 @@ std::string UncertaintyDisplay::StatusText() const {
     auto decimal = [](double v) { return UncertaintyNumberText(v); };
     return "Uncertainty: median, 80 % and 95 % intervals of " +
            FormatNumber(double(result_->Runs()), "###,###,##0") + " runs (seed " + Unsigned(s.Seed) +
-           "); widths: TFR ±" + decimal(s.Widths.Tfr) + ", female e0 ±" + decimal(s.Widths.LifeExpectancy) +
-           " years, net migration ±" + decimal(s.Widths.Migration * 100) + " %; correlation between states " +
+           "); widths: TFR ±" + decimal(s.Widths.Tfr) +
+           (s.MortalityHistoryFile.empty()
+                ? ", female e0 ±" + decimal(s.Widths.LifeExpectancy) + " years"
+                : ", mortality from " + BaseName(s.MortalityHistoryFile) + " (Lee-Carter)") +
+           ", net migration ±" + decimal(s.Widths.Migration * 100) + " %; correlation between states " +
            decimal(s.Widths.StateCorrelation);
 }
 

@@ -18,6 +18,7 @@
 #include "cli_commands.h"
 #include "cli_output.h"
 #include "cli_schedule_options.h"
+#include "cli_simulate_history.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "path_simulation.h"
@@ -31,6 +32,7 @@ namespace {
 struct SimulateRequest {
     std::string In, Out, Paths;
     SimulationSettings Settings;
+    SimulateHistory History;
     int Threads = 0;
 };
 
@@ -97,8 +99,11 @@ std::optional<std::string> ParseArguments(const Arguments& args, SimulateRequest
         request.Paths = value;
         return std::nullopt;
     });
+    AddSimulateHistoryOptions(reader, request.History);
     if (auto problem = reader.ReadInputOutput(args, request.In, request.Out,
                                               "simulate needs a scenario file and an output file"))
+        return problem;
+    if (auto problem = SimulateHistoryProblem(args, request.History))
         return problem;
     request.Settings.KeepChunkValues = !request.Paths.empty();
     return std::nullopt;
@@ -156,6 +161,9 @@ int RunSimulate(const Arguments& args) {
     if (!LoadScenario(request.In, scenario))
         return kExitFileError;
 
+    std::vector<std::string> sources;
+    if (!ApplySimulateHistory(scenario, request.History, request.Settings, sources))
+        return kExitFileError;
     std::string problem;
     std::vector<std::string> notes;
     const auto started = std::chrono::steady_clock::now();
@@ -214,9 +222,12 @@ int RunSimulate(const Arguments& args) {
           FormatInteger(threads) + " threads in " + Decimal(seconds, "##0.00") + " s\n");
     Print("Last period: TFR " + Decimal(scales.TfrLast) + ", female e0 " + Decimal(scales.FemaleE0Last) +
           "\nPer period: sigma of fertility " + Decimal(scales.FertilitySigma, "##0.0#####") +
-          ", of mortality " + Decimal(scales.MortalitySigma, "##0.0#####") +
-          " (k = " + Decimal(scales.MortalityShift, "##0.0#####") + "), of migration " +
-          Decimal(scales.MigrationSigma, "##0.0#####") + "\n");
+          (s.HistoryMortality ? std::string(", of mortality from its history")
+                              : ", of mortality " + Decimal(scales.MortalitySigma, "##0.0#####") +
+                                    " (k = " + Decimal(scales.MortalityShift, "##0.0#####") + ")") +
+          ", of migration " + Decimal(scales.MigrationSigma, "##0.0#####") + "\n");
+    for (const std::string& line : sources)
+        Print(line + "\n");
     return kExitOk;
 }
 

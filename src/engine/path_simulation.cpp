@@ -30,6 +30,9 @@ struct PathModel {
     // population totals: the values and totals of time point 0, the starting
     // population, are the same on every path.
     std::vector<double> Own, OwnTotals;
+    // Mortality paths from a Lee–Carter fit, drawn after the walks' draws.
+    std::shared_ptr<const MortalityPaths> History;
+    std::uint64_t HistoryFirstDraw = 0;
 };
 
 namespace {
@@ -79,7 +82,7 @@ class PathWorker {
         wholeE0_.resize(2 * std::size_t(std::max(d.P, 0)));
         values_.resize(model.Layout.Size());
         // Unvaried mortality gives the same life tables on every path.
-        workspace_.KeepTables = model.Scales.MortalitySigma == 0;
+        workspace_.KeepTables = model.Scales.MortalitySigma == 0 && !model.History;
         // Time point 0 is the same on every path, so its values are set once.
         if (!model.Own.empty())
             CopyTimePoint(0);
@@ -94,7 +97,8 @@ class PathWorker {
         const bool random = path != 0;
         if (random)
             DrawWalks(path, sigmas);
-        const bool varied[kComponents] = {random && sigmas[0] > 0, random && sigmas[1] > 0,
+        const bool fromHistory = random && model_.History;
+        const bool varied[kComponents] = {random && sigmas[0] > 0, (random && sigmas[1] > 0) || fromHistory,
                                           random && sigmas[2] > 0};
         // Fertility has a row of A rates per state and period, mortality and
         // migration one per state, period and sex; the multipliers are by
@@ -103,7 +107,10 @@ class PathWorker {
         if (varied[kFertility])
             ScaleRows(model_.Fertility.data(), multipliers_[kFertility].data(), rows, 1, A,
                       fertility_.data());
-        if (varied[kMortality])
+        if (fromHistory)
+            model_.History->PathRates(PathRandom(model_.Seed, path), model_.HistoryFirstDraw,
+                                      model_.Mortality, mortality_, normals_, delta_);
+        else if (varied[kMortality])
             ScaleRows(model_.Mortality.data(), multipliers_[kMortality].data(), rows, 2, A,
                       mortality_.data());
         if (varied[kMigration])
@@ -214,6 +221,7 @@ class PathWorker {
     const PathModel& model_;
     std::vector<double> multipliers_[kComponents];  // S·P each, state by state
     std::vector<double> walk_;
+    std::vector<double> normals_, delta_;  // the history's mortality paths
     std::vector<double> fertility_, mortality_, migration_;
     std::vector<double> population_, lifeExpectancy_, totals_;
     std::vector<double> weighted_, women_;  // the sums of the whole TFR and e0
@@ -231,12 +239,20 @@ std::unique_ptr<PathSimulation> PathSimulation::Create(const Scenario& scenario,
         problem = "The first run must be a number from 1.";
         return nullptr;
     }
-    const UncertaintyCalibration calibration =
-        CalibrateUncertainty(scenario, ProjectScenario(scenario), settings.Widths);
+    if (settings.HistoryMortality && !settings.HistoryMortality->Fits(scenario)) {
+        problem = "The mortality history was fitted to another scenario: choose it again.";
+        return nullptr;
+    }
+    UncertaintyWidths widths = settings.Widths;
+    if (settings.HistoryMortality)
+        widths.LifeExpectancy = 0;
+    UncertaintyCalibration calibration = CalibrateUncertainty(scenario, ProjectScenario(scenario), widths);
     if (!calibration.Scales) {
         problem = calibration.Problem;
         return nullptr;
     }
+    if (settings.FertilitySigma)
+        calibration.Scales->FertilitySigma = *settings.FertilitySigma;
     const PathLayout layout(scenario.Dims());
     if (const auto tooMany = PathSamplesProblem(settings.Runs, layout.Size())) {
         problem = *tooMany;
@@ -250,9 +266,12 @@ std::unique_ptr<PathSimulation> PathSimulation::Create(const Scenario& scenario,
 PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettings& settings,
                                const UncertaintyScales& scales)
     : settings_(settings), scales_(scales), layout_(projected.Dims()), samples_({}) {
-    auto model = std::make_shared<PathModel>(
-        PathModel{projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_, {}, {}, {}, {}, {}});
+    auto model = std::make_shared<PathModel>(PathModel{
+        projected.Dims(), {}, {}, {}, {}, {}, scales, settings.Seed, layout_, {}, {}, {}, {}, {}, {}, 0});
     const Dimensions& d = model->Dims;
+    model->History = settings.HistoryMortality;
+    // After the draws of the three walks, ((c·P + p)·(S + 1) + slot) for c < 3.
+    model->HistoryFirstDraw = 3 * std::uint64_t(std::max(d.P, 0)) * (std::uint64_t(d.S) + 1);
     model->Start = FullSize(projected.StartingPopulation, d.StartingPopulationCells());
     model->Fertility = FullSize(projected.FertilityRates, d.FertilityCells());
     model->Mortality = FullSize(projected.MortalityRates, d.MortalityCells());

@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "mortality_paths.h"
 #include "path_samples.h"
 #include "scenario.h"
 #include "simulation_layout.h"
@@ -35,6 +37,15 @@ struct SimulationSettings {
     // Keep the values of the paths of the last chunk in full precision
     // (ChunkValues), for writing them to a file.
     bool KeepChunkValues = false;
+    // Mortality from a Lee–Carter fit (mortality_paths.h) in place of the
+    // e0 width's single multiplier, whose width is then not used.
+    std::shared_ptr<const MortalityPaths> HistoryMortality;
+    // The file the history came from, for the status line (a window keeps
+    // it for the session and fits it anew for each scenario it runs).
+    std::string MortalityHistoryFile;
+    // The fertility walk's σ per period, estimated elsewhere (from a history
+    // of the TFR), in place of the one the TFR width gives.
+    std::optional<double> FertilitySigma;
 };
 
 // The quantile bands of every value of a simulation, with the scenario's own

@@ -1,5 +1,6 @@
 #include "uncertainty_dialog.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "dialog_style.h"
+#include "history_fits.h"
 #include "number_text.h"
 #include "prompts.h"
 #include "scenario.h"
@@ -63,6 +65,24 @@ UncertaintyDialog::UncertaintyDialog(QWidget* parent, const Scenario& scenario,
         form->addRow(label, box);
         boxes_[std::size_t(design.Box)] = box;
     }
+    mortality_ = new QComboBox(this);
+    mortality_->setObjectName(QStringLiteral("MortalityList"));
+    mortality_->addItems(
+        {QStringLiteral("the female e0 width above"), QStringLiteral("from the history (Lee–Carter)...")});
+    auto* mortalityLabel = new QLabel(QStringLiteral("M&ortality:"), this);
+    mortalityLabel->setBuddy(mortality_);
+    form->addRow(mortalityLabel, mortality_);
+    historyText_ = new QLabel(this);
+    historyText_->setObjectName(QStringLiteral("MortalityHistoryText"));
+    historyText_->setWordWrap(true);
+    form->addRow(QString(), historyText_);
+    historyFile_ = settings.MortalityHistoryFile;
+    if (!historyFile_.empty()) {
+        mortality_->setCurrentIndex(1);
+        historyText_->setText(FromUtf8(historyFile_));
+        boxes_[std::size_t(UncertaintyBox::E0Width)]->setEnabled(false);
+    }
+    connect(mortality_, &QComboBox::currentIndexChanged, this, &UncertaintyDialog::MortalityChosen);
     layout->addLayout(form);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("RunProgress"));
@@ -89,9 +109,58 @@ UncertaintyDialog::UncertaintyDialog(QWidget* parent, const Scenario& scenario,
 
 UncertaintyDialog::~UncertaintyDialog() = default;
 
+void UncertaintyDialog::MortalityChosen(int index) {
+    if (index == 1) {
+        FileDialogRequest request;
+        request.Title = QStringLiteral("Open Mortality History");
+        request.Filter = QStringLiteral("Data tables (*.csv *.CSV *.txt);;All Files (*)");
+        request.ProposedPath = FromUtf8(historyFile_);
+        const auto chosen = CurrentPrompts().OpenFile(this, request);
+        if (!chosen) {
+            const QSignalBlocker quiet(mortality_);
+            mortality_->setCurrentIndex(historyFile_.empty() ? 0 : 1);
+            return;
+        }
+        historyFile_ = chosen->toStdString();
+    } else {
+        historyFile_.clear();
+    }
+    historyText_->setText(FromUtf8(historyFile_));
+    boxes_[std::size_t(UncertaintyBox::E0Width)]->setEnabled(historyFile_.empty());
+}
+
+bool UncertaintyDialog::FitHistory() {
+    settings_.MortalityHistoryFile = historyFile_;
+    settings_.HistoryMortality.reset();
+    if (historyFile_.empty())
+        return true;
+    std::string problem;
+    MortalityHistoryRead read;
+    std::vector<LeeCarterSeries> fits;
+    std::vector<ForecastSeries> series;
+    problem = LoadHistoryFile(historyFile_, read);
+    if (problem.empty())
+        problem = FitHistorySeries(read.History, {}, historyFile_, fits);
+    if (problem.empty())
+        problem = ForecastSeriesOf(scenario_, read.History, std::move(fits), -1, historyFile_, series);
+    if (problem.empty())
+        settings_.HistoryMortality = MortalityPaths::Create(scenario_, read.History, std::move(series),
+                                                            LeeCarterJumpOff::Observed, problem);
+    if (!settings_.HistoryMortality) {
+        CurrentPrompts().LongMessage(this, QLatin1String(kUncertaintyTitle),
+                                     QStringLiteral("The mortality history cannot be used:"),
+                                     FromUtf8(problem), PromptIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
 void UncertaintyDialog::ShowRunning(bool running) {
     for (QLineEdit* box : boxes_)
         box->setEnabled(!running);
+    mortality_->setEnabled(!running);
+    if (!running)
+        boxes_[std::size_t(UncertaintyBox::E0Width)]->setEnabled(historyFile_.empty());
     runButton_->setEnabled(!running);
     progress_->setVisible(running);
     progressText_->setVisible(running);
@@ -117,6 +186,11 @@ void UncertaintyDialog::OnRun() {
         return;
     }
     settings_ = *check.Settings;
+    {
+        WaitCursor wait;
+        if (!FitHistory())
+            return;
+    }
     std::string problem;
     std::vector<std::string> notes;
     {

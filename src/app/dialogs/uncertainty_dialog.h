@@ -15,6 +15,7 @@
 #include "uncertainty_form.h"
 #include "uncertainty_run.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -33,6 +34,9 @@ class UncertaintyDialog : public QDialog {
     QPushButton* RunButton() const { return runButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
     QProgressBar* Progress() const { return progress_; }
+    // "Mortality:": 0 the female e0 width, 1 from a history (Lee–Carter),
+    // which asks for the history's file when chosen.
+    QComboBox* MortalityChoice() const { return mortality_; }
     bool Running() const { return run_ != nullptr; }
 
     // The settings of the last "&Run" that passed the checks (the opening
@@ -47,6 +51,10 @@ class UncertaintyDialog : public QDialog {
     void OnRun();
     void Tick();
     void ShowRunning(bool running);
+    void MortalityChosen(int index);
+    // The history fitted to the scenario into settings_; false, with the
+    // message shown, when it is refused.
+    bool FitHistory();
 
     const Scenario& scenario_;
     SimulationSettings settings_;
@@ -54,6 +62,9 @@ class UncertaintyDialog : public QDialog {
     QPushButton* runButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QComboBox* mortality_ = nullptr;
+    QLabel* historyText_ = nullptr;
+    std::string historyFile_;
     QLabel* progressText_ = nullptr;
     std::unique_ptr<UncertaintyRun> run_;
     std::shared_ptr<const UncertaintyResult> result_;

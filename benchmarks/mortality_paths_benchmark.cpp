@@ -1,0 +1,101 @@
+// Speed of the paths whose mortality comes from a Lee–Carter fit: one path
+// against one projection of the same scenario (Finland in five-year groups
+// and in single years, each with its central forecast from the Finnish
+// history of 1951–2013), both with a workspace kept and new life tables.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "mortality_forecast.h"
+#include "path_simulation.h"
+#include "projection.h"
+
+namespace roz {
+namespace {
+
+struct Frame {
+    Scenario Scenario_;
+    std::shared_ptr<const MortalityPaths> Paths;
+};
+
+// n-year groups to 100+ (single years) or 85+ (five years), 2014 on.
+Frame MakeFrame(int n) {
+    std::string dir = ROZ_FINLAND_DIR;
+    if (const char* override = std::getenv("ROZ_FINLAND_DIR"))
+        dir = override;
+    std::ifstream file(dir + "/popmort_fi.csv");
+    std::stringstream text;
+    text << file.rdbuf();
+    const MortalityHistory history = ReadMortalityHistory(text.str(), "popmort_fi.csv").History;
+    const int A = n == 1 ? 101 : 18, P = n == 1 ? 36 : 7;
+    Frame out;
+    Scenario& s = out.Scenario_;
+    s.Header.StartYear = 2014;
+    s.Header.EndYear = int16_t(2014 + P * n);
+    s.Header.AgeGroupSize = int16_t(n);
+    s.Header.AgeGroupCount = int16_t(A);
+    s.Header.StateCount = 1;
+    s.Header.StateNames = {"Finland"};
+    s.StateColors.assign(1, 0);
+    for (int a = 0; a < A; ++a)
+        s.Header.AgeLabels.push_back(std::to_string(a * n));
+    SizeArraysToHeader(s);
+    for (std::size_t i = 0; i < s.StartingPopulation.size(); ++i)
+        s.StartingPopulation[i] = 30000;
+    for (int p = 0; p < P; ++p)
+        for (int a = 15 / n; a < 50 / n; ++a)
+            s.FertilityRates[FertilityPosition(s.Dims(), 0, p, a)] = 0.05;
+    std::vector<ForecastSeries> series;
+    for (int x = 0; x < 2; ++x)
+        series.push_back({0, x, 0, FitLeeCarter(history, 0, x, {}, "h").Fit});
+    s.MortalityRates =
+        ForecastScenarioMortality(s, history, series, LeeCarterJumpOff::Observed, "h").MortalityRates;
+    std::string problem;
+    out.Paths = MortalityPaths::Create(s, history, series, LeeCarterJumpOff::Observed, problem);
+    return out;
+}
+
+void BM_HistoryReferenceProjection(benchmark::State& state) {
+    const Frame frame = MakeFrame(int(state.range(0)));
+    const Scenario& s = frame.Scenario_;
+    std::vector<double> out, e0(s.Dims().LifeExpectancyCells());
+    ProjectionWorkspace workspace;
+    workspace.KeepTables = false;
+    for (auto _ : state) {
+        RunProjection(s.Dims(), s.StartingPopulation, s.FertilityRates, s.MortalityRates, s.MigrationValues,
+                      s.TransitionRates, out, e0, workspace);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HistoryReferenceProjection)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryOnePath(benchmark::State& state) {
+    const Frame frame = MakeFrame(int(state.range(0)));
+    SimulationSettings settings;
+    settings.Widths = {0, 0, 0, 1};
+    settings.HistoryMortality = frame.Paths;
+    constexpr long long kChunk = 200;
+    settings.Runs = kChunk;
+    std::string problem;
+    std::unique_ptr<PathSimulation> simulation;
+    for (auto _ : state) {
+        state.PauseTiming();
+        simulation = PathSimulation::Create(frame.Scenario_, settings, problem);
+        state.ResumeTiming();
+        simulation->RunNext(kChunk, 1);
+        benchmark::DoNotOptimize(simulation->Done());
+    }
+    state.counters["us_per_path"] = benchmark::Counter(
+        double(state.iterations() * kChunk), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_HistoryOnePath)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace roz

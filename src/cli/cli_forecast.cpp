@@ -1,0 +1,85 @@
+// roz-cli forecast: a scenario whose mortality is the Lee–Carter forecast
+// from a history of observed death rates, written as "Save Scenario As"
+// does, the small header noting it.
+
+#include <charconv>
+#include <memory>
+
+#include "cli_commands.h"
+#include "cli_lee_carter_options.h"
+#include "cli_output.h"
+#include "history_fits.h"
+#include "mortality_forecast.h"
+#include "mortality_forecast_edit.h"
+#include "scenario_document.h"
+#include "scenario_file.h"
+#include "scenario_variant.h"
+#include "text_encoding.h"
+
+namespace roz::cli {
+
+int RunForecast(const Arguments& args) {
+    HistoryFitOptions options;
+    OptionReader reader;
+    AddHistoryFitOptions(reader, options, "--history-state");
+    int state = -1;
+    LeeCarterJumpOff jumpOff = LeeCarterJumpOff::Observed;
+    reader.AddValue("--state", [&state](const std::string& v) -> std::optional<std::string> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
+        if (error != std::errc() || end != v.data() + v.size() || value < 1)
+            return "--state takes the number of a state from 1, not " + QuotedExcerpt(v);
+        state = value - 1;
+        return std::nullopt;
+    });
+    reader.AddValue("--jump-off", [&jumpOff](const std::string& v) -> std::optional<std::string> {
+        if (v == "observed")
+            jumpOff = LeeCarterJumpOff::Observed;
+        else if (v == "fitted")
+            jumpOff = LeeCarterJumpOff::Fitted;
+        else
+            return "--jump-off takes observed or fitted, not " + QuotedExcerpt(v);
+        return std::nullopt;
+    });
+    std::vector<std::string> files;
+    if (auto problem = reader.Read(args, files))
+        return UsageError(*problem);
+    if (files.size() != 3)
+        return UsageError("forecast needs a scenario file, a history file and an output file");
+    Scenario scenario;
+    if (!LoadScenario(files[0], scenario))
+        return kExitFileError;
+    MortalityHistoryRead read;
+    if (!LoadMortalityHistory(files[1], read))
+        return kExitFileError;
+    const MortalityHistory& history = read.History;
+    std::vector<LeeCarterSeries> fits;
+    if (!FitHistory(history, options, files[1], fits))
+        return kExitFileError;
+    std::vector<ForecastSeries> series;
+    if (!SeriesForScenario(scenario, history, std::move(fits), state, files[1], series))
+        return kExitFileError;
+    MortalityForecast forecast = ForecastScenarioMortality(scenario, history, series, jumpOff, files[1]);
+    if (!forecast.Ok()) {
+        PrintError(forecast.Error + "\n" + files[2] + " was not written\n");
+        return kExitFileError;
+    }
+    const LeeCarterFit& first = series.front().Fit;
+    const std::string note = ForecastNote(files[1], first, jumpOff);
+    ScenarioDocument document;
+    document.Replace(std::move(scenario), false);
+    document.Apply(std::make_unique<MortalityForecastEdit>(
+        std::move(forecast.MortalityRates), SmallHeaderWithNote(document.Data().Header.SmallHeader, note)));
+    Scenario out = document.Data();
+    out.Header.FileName = files[2];
+    const FileResult written = WriteScenarioFile(files[2], out, nullptr, InPlacePolicy());
+    if (!written.Ok) {
+        PrintFailure(FileTask::SaveScenario, written);
+        return kExitFileError;
+    }
+    PrintError("forecast mortality of " + std::to_string(series.size()) + " series from " +
+               std::to_string(first.LastYear) + " on\n");
+    return kExitOk;
+}
+
+}  // namespace roz::cli

@@ -1,0 +1,76 @@
+#pragma once
+// Random mortality paths from a Lee–Carter fit, for the simulated paths.
+//
+// Each path draws its own k(t) for the years after the fit's jump-off year T:
+// its drift once from the drift's estimation error, N(d, σ²/(N − 1)), then
+// the walk k(T+h) = k(T+h−1) + drift + σ·ε. Every age moves by its own b(x):
+// the rate of history age x in year y is the central forecast's times
+// exp(b(x)·δ(y)), δ(y) the path's k less the central k of that year. The
+// scenario's groups and periods gather those ages and years as the forecast
+// does (forecast_mortality.h), so a scenario rate m(g,p) becomes
+//
+//   m(g,p) · (1 + Σ_y Σ_{x∈g} w(x,y)·(exp(b(x)·δ(y)) − 1)),
+//
+// with w(x,y) the share of age x and year y in the period's central Σ m·L of
+// the group (L from each year's central life table). The scenario's own
+// mortality stays the centre: a scenario made by `forecast` with the same
+// fit gets the Lee–Carter forecast and its intervals; with σ = 0 every path
+// is the scenario itself, to the bit (the factor is 1 + 0). Years of the
+// history (up to T) are observed and do not vary.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mortality_forecast.h"
+#include "random_stream.h"
+#include "scenario.h"
+
+namespace roz {
+
+class MortalityPaths {
+  public:
+    // nullptr and the reason when the history's groups do not fit the scenario's.
+    static std::shared_ptr<const MortalityPaths> Create(const Scenario& scenario,
+                                                        const MortalityHistory& history,
+                                                        std::vector<ForecastSeries> series,
+                                                        LeeCarterJumpOff jumpOff, std::string& problem);
+
+    // The draws a path takes from its stream, from the first one given.
+    std::uint64_t Draws() const { return draws_; }
+    // The mortality array of one path: the scenario's `central` array (laid
+    // out as MortalityRates) with the series' cells moved as above.
+    // `normals` and `delta` are the caller's scratch, kept between paths.
+    void PathRates(const PathRandom& random, std::uint64_t firstDraw, const std::vector<double>& central,
+                   std::vector<double>& out, std::vector<double>& normals, std::vector<double>& delta) const;
+    // The same with the draws' normal numbers given (Draws() of them).
+    void PathRatesOf(const double* normals, const std::vector<double>& central, std::vector<double>& out,
+                     std::vector<double>& delta) const;
+
+    // Whether the paths were made for a scenario of this shape and years
+    // (their cells are positions in its mortality array).
+    bool Fits(const Scenario& scenario) const {
+        return scenario.Dims() == dims_ && scenario.Header.StartYear == startYear_;
+    }
+
+    // The fits, as the status line names them.
+    const std::vector<ForecastSeries>& Series() const { return series_; }
+
+  private:
+    struct Term {
+        std::size_t Cell;  // position in the mortality array
+        int Horizon;       // years after the jump-off, 1 …
+        double B;          // b(x) of the history age
+        double Weight;     // its share in the cell's central Σ m·L over the period
+    };
+
+    Dimensions dims_;
+    int startYear_ = 0;
+    std::vector<ForecastSeries> series_;
+    std::vector<int> horizons_;             // per series: the last horizon a period needs
+    std::vector<std::vector<Term>> terms_;  // per series
+    std::uint64_t draws_ = 0;
+};
+
+}  // namespace roz

@@ -15,14 +15,6 @@ namespace roz {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return out;
-}
-
 std::optional<int> WholeNumber(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -95,7 +87,7 @@ class HistoryReader {
   private:
     bool ReadHeader(std::size_t line, const std::vector<std::string>& fields) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            const std::string name = Lower(fields[i]);
+            const std::string name = LowerAscii(fields[i]);
             auto take = [&](int& column) {
                 if (column >= 0) {
                     Refuse(line, "the column " + Quoted(fields[i]) + " appears twice");
@@ -134,7 +126,7 @@ class HistoryReader {
 
     // 0 male, 1 female, −1 both together (left out), −2 unknown.
     int SexOf(std::string_view text) const {
-        const std::string lower = Lower(text);
+        const std::string lower = LowerAscii(text);
         if (finnish_) {
             if (lower == "0")
                 return 0;

@@ -11,18 +11,6 @@
 
 namespace roz {
 
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return out;
-}
-
-}  // namespace
-
 TfrHistorySpread ReadTfrHistory(std::string_view text, std::string_view fileName) {
     TfrHistorySpread out;
     auto refuse = [&](std::size_t line, const std::string& reason) {
@@ -36,7 +24,7 @@ TfrHistorySpread ReadTfrHistory(std::string_view text, std::string_view fileName
                       reader.Error().empty() ? "the file holds no header row" : reader.Error());
     int year = -1, value = -1, state = -1;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string name = Lower(fields[i]);
+        const std::string name = LowerAscii(fields[i]);
         if (name == "year")
             year = int(i);
         else if (name == "value" || name == "tfr")

@@ -20,6 +20,10 @@
 
 namespace roz {
 
+// A header's column name as the readers compare it: ASCII letters in lower
+// case ("AgeGrpStart" and "agegrpstart" name the same column).
+std::string LowerAscii(std::string_view text);
+
 // Appends one field, quoted when it must be.
 void AppendCsvField(std::string& out, std::string_view field);
 

@@ -15,21 +15,14 @@
 #include <vector>
 
 #include "data_numbers.h"
+#include "finnish_history.h"
 #include "lee_carter_file.h"
-#include "mortality_history.h"
 
 namespace roz {
 namespace {
 
-std::string FinnishHistoryText() {
-    std::string dir = ROZ_FINLAND_DIR;
-    if (const char* override = std::getenv("ROZ_FINLAND_DIR"))
-        dir = override;
-    std::ifstream file(dir + "/popmort_fi.csv");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using test::FinnishHistory;
+using test::FinnishHistoryText;
 
 // The leading eigenvector of Z·Zᵀ by power iteration, then v = Zᵀu / σ.
 struct PowerSvd {

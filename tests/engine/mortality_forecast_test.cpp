@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "dimensions.h"
+#include "finnish_history.h"
 #include "life_table.h"
 #include "scenario_builder.h"
 #include "schedule_fitting.h"
@@ -20,15 +21,8 @@
 namespace roz {
 namespace {
 
-MortalityHistory FinnishHistory() {
-    std::string dir = ROZ_FINLAND_DIR;
-    if (const char* override = std::getenv("ROZ_FINLAND_DIR"))
-        dir = override;
-    std::ifstream file(dir + "/popmort_fi.csv");
-    std::stringstream text;
-    text << file.rdbuf();
-    return ReadMortalityHistory(text.str(), "popmort_fi.csv").History;
-}
+using test::FinnishHistory;
+using test::FinnishHistoryText;
 
 std::vector<ForecastSeries> BothSexes(const MortalityHistory& history, const LeeCarterOptions& options) {
     std::vector<ForecastSeries> series;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "finnish_history.h"
 #include "mortality_forecast.h"
 #include "path_simulation.h"
 #include "scenario_builder.h"
@@ -21,15 +22,8 @@
 namespace roz {
 namespace {
 
-MortalityHistory FinnishHistory() {
-    std::string dir = ROZ_FINLAND_DIR;
-    if (const char* override = std::getenv("ROZ_FINLAND_DIR"))
-        dir = override;
-    std::ifstream file(dir + "/popmort_fi.csv");
-    std::stringstream text;
-    text << file.rdbuf();
-    return ReadMortalityHistory(text.str(), "popmort_fi.csv").History;
-}
+using test::FinnishHistory;
+using test::FinnishHistoryText;
 
 // Finland in five-year groups 0 … 85+, 2014 … 2049, with its central
 // forecast from 2013 as mortality and a flat starting population.

@@ -116,9 +116,8 @@ int RunVariant(const Arguments& args) {
     }
     const std::string note = request.Note ? *request.Note : VariantNote(request.Options);
     // The step of "Make Variant...".
-    document.Apply(MakeVariantEdit(
-        {std::move(variant.Arrays.FertilityRates), std::move(variant.Arrays.MortalityRates),
-         std::move(variant.Arrays.MigrationValues), SmallHeaderWithNote(scenario.Header.SmallHeader, note)}));
+    document.Apply(
+        MakeVariantEdit(std::move(variant.Arrays), SmallHeaderWithNote(scenario.Header.SmallHeader, note)));
 
     const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {

@@ -80,9 +80,7 @@ TEST(CliDocument, EachCommandWritesTheDocumentAfterTheWindowsEdit) {
             ScenarioVariant variant = MakeVariant(s, options);
             ASSERT_TRUE(variant.Ok());
             ASSERT_TRUE(document.Apply(MakeVariantEdit(
-                {std::move(variant.Arrays.FertilityRates), std::move(variant.Arrays.MortalityRates),
-                 std::move(variant.Arrays.MigrationValues),
-                 SmallHeaderWithNote(s.Header.SmallHeader, VariantNote(options))})));
+                std::move(variant.Arrays), SmallHeaderWithNote(s.Header.SmallHeader, VariantNote(options)))));
             EXPECT_EQ(Written(in, {"variant", "--migration-factor", "0.5"}, folder), ScenarioFileText(s));
         }
         {

@@ -60,7 +60,13 @@ std::optional<ScheduleRefusal> FitSchedule(ParameterKind kind, const Dimensions&
             if (std::fabs(IndicatorOf(kind, d.n, cells) - target) <= kReachTolerance)
                 return std::nullopt;
             return notReached;
-        default: {
+        case ApplyOutcome::Unchanged:
+        case ApplyOutcome::InvalidValues:
+        case ApplyOutcome::TargetNotANumber:
+        case ApplyOutcome::FertilityBelowZero:
+        case ApplyOutcome::LifeExpectancyOutOfRange:
+        case ApplyOutcome::DistributionZero:
+        case ApplyOutcome::TargetTooLarge: {
             const auto message = ApplyOutcomeMessage(result, d.n, d.A);
             return ScheduleRefusal{message ? *message : notReached.Message, schedule, -1, 0};
         }

@@ -21,10 +21,10 @@ std::vector<double> Schedule(int n, int A) {
 
 // "&Apply" on the grid's texts: checks, the fitting, the texts rewritten.
 void ApplyMortality(benchmark::State& state, int n, int A, const char* target) {
-    const std::vector<std::string> texts = ScheduleCellTexts(ScheduleKind::Mortality, Schedule(n, A));
+    const std::vector<std::string> texts = ScheduleCellTexts(ParameterKind::Mortality, Schedule(n, A));
     for (auto _ : state) {
         std::vector<std::string> grid = texts;
-        const ApplyResult result = ApplyTarget(ScheduleKind::Mortality, n, grid, target);
+        const ApplyResult result = ApplyTarget(ParameterKind::Mortality, n, grid, target);
         benchmark::DoNotOptimize(result.Factor);
     }
 }

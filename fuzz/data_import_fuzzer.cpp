@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "data_import.h"
+#include "data_import_edit.h"
 #include "data_tables.h"
 #include "schedule_values.h"
 
@@ -59,16 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const double v : import.StartingPopulation)
         Check(std::isfinite(v) && v >= 0);
     for (const double v : import.FertilityRates)
-        Check(roz::CheckScheduleValue(roz::ScheduleKind::Fertility, 5, v) == roz::ValueCheck::Valid);
+        Check(roz::CheckScheduleValue(roz::ParameterKind::Fertility, 5, v) == roz::ValueCheck::Valid);
     for (const double v : import.MortalityRates)
-        Check(roz::CheckScheduleValue(roz::ScheduleKind::Mortality, 5, v) == roz::ValueCheck::Valid);
+        Check(roz::CheckScheduleValue(roz::ParameterKind::Mortality, 5, v) == roz::ValueCheck::Valid);
     for (const double v : import.MigrationValues)
         Check(std::isfinite(v));
     for (const double v : import.TransitionRates)
-        Check(roz::CheckScheduleValue(roz::ScheduleKind::Transit, 5, v) == roz::ValueCheck::Valid);
+        Check(roz::CheckScheduleValue(roz::ParameterKind::Transit, 5, v) == roz::ValueCheck::Valid);
 
     roz::Scenario imported = base;
-    roz::ApplyDataImport(import, imported);
+    roz::DataImport taken = import;
+    roz::MakeDataImportEdit(std::move(taken))->Apply(imported);
     const roz::DataImport again = roz::ImportDataTable(base, roz::InputsTableText(imported), "g");
     Check(again.Ok());
     Check(again.MortalityRates == import.MortalityRates && again.TransitionRates == import.TransitionRates &&

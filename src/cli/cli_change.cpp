@@ -4,9 +4,12 @@
 // written and the grid's message names the first offending value.
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "arrays_edit.h"
 #include "cli_commands.h"
+#include "cli_document.h"
 #include "cli_output.h"
 #include "cli_schedule_options.h"
 #include "number_text.h"
@@ -20,14 +23,14 @@ namespace {
 
 struct ChangeRequest {
     std::string In, Out;
-    ScheduleKind Kind = ScheduleKind::Fertility;
+    ParameterKind Kind = ParameterKind::Fertility;
     double Percent = 0;
     ScopeOptions Scope;
 };
 
 std::optional<std::string> ParseArguments(const Arguments& args, ChangeRequest& request) {
-    static constexpr ScheduleKind kKinds[] = {ScheduleKind::Fertility, ScheduleKind::Mortality,
-                                              ScheduleKind::Migration, ScheduleKind::Transit};
+    static constexpr ParameterKind kKinds[] = {ParameterKind::Fertility, ParameterKind::Mortality,
+                                               ParameterKind::Migration, ParameterKind::Transit};
     bool kindGiven = false, percentGiven = false, sexGiven = false;
     OptionReader reader;
     AddKindOption(reader, kKinds, request.Kind, kindGiven);
@@ -47,7 +50,7 @@ std::optional<std::string> ParseArguments(const Arguments& args, ChangeRequest& 
         return "change needs --kind";
     if (!percentGiven)
         return "change needs --percent";
-    if (sexGiven && request.Kind == ScheduleKind::Fertility)
+    if (sexGiven && request.Kind == ParameterKind::Fertility)
         return "fertility has no sex: --sex is not taken";
     return std::nullopt;
 }
@@ -58,15 +61,16 @@ int RunChange(const Arguments& args) {
     ChangeRequest request;
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
-    Scenario scenario;
-    if (!LoadScenario(request.In, scenario))
+    ScenarioDocument document;
+    if (!OpenDocument(request.In, request.Out, document))
         return kExitFileError;
+    const Scenario& scenario = document.Data();
     ScheduleScope scope;
     if (const auto problem = ResolveScope(scenario, request.Scope, scope))
         return UsageError(*problem);
 
-    std::vector<double>& values = ScheduleArrayOf(scenario, request.Kind);
-    ScheduleChange change = ChangeByPercentage(scenario.Dims(), request.Kind, values, scope, request.Percent);
+    ScheduleChange change = ChangeByPercentage(
+        scenario.Dims(), request.Kind, ParameterArrayOf(scenario, request.Kind), scope, request.Percent);
     if (!change.Ok()) {
         const ScheduleRefusal& refusal = *change.Refusal;
         std::string text = refusal.Message.Title + ": " + refusal.Message.Text + "\n";
@@ -76,9 +80,9 @@ int RunChange(const Arguments& args) {
         PrintError(text + request.Out + " was not written\n");
         return kExitFileError;
     }
-    values = std::move(change.Values);
+    // The editor's step of the same change.
+    document.Apply(MakeParameterEdit(request.Kind, std::move(change.Values)));
 
-    scenario.Header.FileName = request.Out;
     const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);

@@ -3,8 +3,10 @@
 
 #include "atomic_file.h"
 #include "cli_commands.h"
+#include "cli_document.h"
 #include "cli_output.h"
 #include "data_import.h"
+#include "data_import_edit.h"
 #include "data_tables.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
@@ -44,28 +46,30 @@ int RunData(const Arguments& args) {
 int RunImport(const Arguments& args) {
     if (args.size() != 3)
         return UsageError("import needs a scenario file, a table file and an output file");
-    Scenario scenario;
-    if (!LoadScenario(args[0], scenario))
+    ScenarioDocument document;
+    if (!OpenDocument(args[0], args[2], document))
         return kExitFileError;
+    const Scenario& scenario = document.Data();
     std::string text;
     const FileResult read = ReadDataFile(args[1], text);
     if (!read.Ok) {
         PrintError(args[1] + ": cannot be read" + (read.Reason.empty() ? "" : ": " + read.Reason) + "\n");
         return kExitFileError;
     }
-    const DataImport import = ImportDataTable(scenario, text, args[1]);
+    DataImport import = ImportDataTable(scenario, text, args[1]);
     if (!import.Ok()) {
         PrintError(RefusalText(import));
         return kExitFileError;
     }
-    ApplyDataImport(import, scenario);
-    scenario.Header.FileName = args[2];
+    const std::string imported = ImportedValuesText(import);
+    // The step of "Import Data...".
+    document.Apply(MakeDataImportEdit(std::move(import)));
     const FileResult written = WriteScenarioFile(args[2], scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);
         return kExitFileError;
     }
-    Print(ImportedValuesText(import) + "\n");
+    Print(imported + "\n");
     return kExitOk;
 }
 

@@ -10,9 +10,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "arrays_edit.h"
 #include "cli_commands.h"
+#include "cli_document.h"
 #include "cli_output.h"
 #include "cli_schedule_options.h"
 #include "number_symbols.h"
@@ -29,7 +32,7 @@ namespace {
 
 struct FitRequest {
     std::string In, Out;
-    ScheduleKind Kind = ScheduleKind::Fertility;
+    ParameterKind Kind = ParameterKind::Fertility;
     std::string TargetText;  // with DecimalSeparator()
     ScopeOptions Scope;
 };
@@ -50,8 +53,8 @@ std::optional<std::string> TargetText(std::string text) {
 
 // Reads the arguments; a message on a usage error.
 std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& request) {
-    static constexpr ScheduleKind kKinds[] = {ScheduleKind::Fertility, ScheduleKind::Mortality,
-                                              ScheduleKind::Migration};
+    static constexpr ParameterKind kKinds[] = {ParameterKind::Fertility, ParameterKind::Mortality,
+                                               ParameterKind::Migration};
     bool kindGiven = false, sexGiven = false;
     OptionReader reader;
     AddKindOption(reader, kKinds, request.Kind, kindGiven);
@@ -70,16 +73,16 @@ std::optional<std::string> ParseArguments(const Arguments& args, FitRequest& req
         return "fit needs --kind";
     if (request.TargetText.empty())
         return "fit needs --target";
-    if (sexGiven && request.Kind == ScheduleKind::Fertility)
+    if (sexGiven && request.Kind == ParameterKind::Fertility)
         return "fertility has no sex: --sex is not taken";
     return std::nullopt;
 }
 
-std::string ScheduleName(const Scenario& scenario, ScheduleKind kind, int s, int x, int p) {
+std::string ScheduleName(const Scenario& scenario, ParameterKind kind, int s, int x, int p) {
     const Dimensions d = scenario.Dims();
     const int first = scenario.Header.StartYear + p * d.n;
     std::string name = "state " + FormatInteger(s + 1);
-    if (kind != ScheduleKind::Fertility)
+    if (kind != ParameterKind::Fertility)
         name += x == 0 ? ", males" : ", females";
     return name + ", " + FormatInteger(first) + " - " + FormatInteger(first + d.n);
 }
@@ -90,16 +93,19 @@ int RunFit(const Arguments& args) {
     FitRequest request;
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
-    Scenario scenario;
-    if (!LoadScenario(request.In, scenario))
+    ScenarioDocument document;
+    if (!OpenDocument(request.In, request.Out, document))
         return kExitFileError;
+    const Scenario& scenario = document.Data();
     const Dimensions d = scenario.Dims();
     ScheduleScope scope;
     if (const auto problem = ResolveScope(scenario, request.Scope, scope))
         return UsageError(*problem);
 
-    std::vector<double>& values = ScheduleArrayOf(scenario, request.Kind);
-    const int sexes = request.Kind == ScheduleKind::Fertility ? 1 : 2;
+    // The fitted schedules go into a copy of the array, which the document
+    // takes as the value grid's "&Ok" hands its values to the editor.
+    std::vector<double> values = ParameterArrayOf(scenario, request.Kind);
+    const int sexes = KindHasSex(request.Kind) ? 2 : 1;
     int fitted = 0, unchanged = 0;
     for (int s = 0; s < d.S; ++s) {
         if (scope.State && *scope.State != s)
@@ -110,7 +116,7 @@ int RunFit(const Arguments& args) {
             for (int p = 0; p < d.P; ++p) {
                 if (scope.Period && *scope.Period != p)
                     continue;
-                const std::size_t first = request.Kind == ScheduleKind::Fertility
+                const std::size_t first = request.Kind == ParameterKind::Fertility
                                               ? FertilityPosition(d, s, p, 0)
                                               : MortalityPosition(d, s, p, x, 0);
                 if (first + std::size_t(d.A) > values.size())
@@ -147,8 +153,8 @@ int RunFit(const Arguments& args) {
             }
         }
     }
+    document.Apply(MakeParameterEdit(request.Kind, std::move(values)));
 
-    scenario.Header.FileName = request.Out;
     const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written, request.Out);

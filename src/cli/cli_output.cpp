@@ -48,9 +48,14 @@ const char* ChartWord(FileTask task) {
             return "drawing";
         case FileTask::RenderPage:
             return "page";
-        default:
-            return "picture";
+        case FileTask::RenderPicture:
+        case FileTask::OpenScenario:
+        case FileTask::SaveScenario:
+        case FileTask::SaveResults:
+        case FileTask::SaveIndicators:
+            break;
     }
+    return "picture";
 }
 
 }  // namespace

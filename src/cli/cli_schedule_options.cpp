@@ -68,15 +68,15 @@ void AddScopeOptions(OptionReader& reader, ScopeOptions& options, bool& sexGiven
 
 namespace {
 
-const char* KindName(ScheduleKind kind) {
+const char* KindName(ParameterKind kind) {
     switch (kind) {
-        case ScheduleKind::Fertility:
+        case ParameterKind::Fertility:
             return "fertility";
-        case ScheduleKind::Mortality:
+        case ParameterKind::Mortality:
             return "mortality";
-        case ScheduleKind::Migration:
+        case ParameterKind::Migration:
             return "migration";
-        case ScheduleKind::Transit:
+        case ParameterKind::Transit:
             return "transitions";
     }
     return "";
@@ -84,9 +84,9 @@ const char* KindName(ScheduleKind kind) {
 
 }  // namespace
 
-void AddKindOption(OptionReader& reader, std::span<const ScheduleKind> kinds, ScheduleKind& kind,
+void AddKindOption(OptionReader& reader, std::span<const ParameterKind> kinds, ParameterKind& kind,
                    bool& given) {
-    const std::vector<ScheduleKind> known(kinds.begin(), kinds.end());
+    const std::vector<ParameterKind> known(kinds.begin(), kinds.end());
     reader.AddValue("--kind", [known, &kind, &given](const std::string& value) -> std::optional<std::string> {
         given = true;
         std::string names;

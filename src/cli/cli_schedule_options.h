@@ -40,7 +40,7 @@ void AddScopeOptions(OptionReader& reader, ScopeOptions& options, bool& sexGiven
 // Adds --kind to `reader`: one of `kinds` by its name (fertility, mortality,
 // migration, transitions) into `kind`, `given` set; a usage message naming
 // them when it is none of them.
-void AddKindOption(OptionReader& reader, std::span<const ScheduleKind> kinds, ScheduleKind& kind,
+void AddKindOption(OptionReader& reader, std::span<const ParameterKind> kinds, ParameterKind& kind,
                    bool& given);
 
 // The scope in the scenario's indices, or a usage message when the state or

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "cli_document.h"
 #include "cli_output.h"
 #include "cli_schedule_options.h"
 #include "number_symbols.h"
@@ -18,6 +19,7 @@
 #include "scenario_file.h"
 #include "scenario_variant.h"
 #include "text_encoding.h"
+#include "variant_edit.h"
 
 namespace roz::cli {
 
@@ -97,9 +99,10 @@ int RunVariant(const Arguments& args) {
     VariantRequest request;
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
-    Scenario scenario;
-    if (!LoadScenario(request.In, scenario))
+    ScenarioDocument document;
+    if (!OpenDocument(request.In, request.Out, document))
         return kExitFileError;
+    const Scenario& scenario = document.Data();
 
     ScenarioVariant variant = MakeVariant(scenario, request.Options);
     if (!variant.Ok()) {
@@ -111,13 +114,11 @@ int RunVariant(const Arguments& args) {
         PrintError(text + request.Out + " was not written\n");
         return kExitFileError;
     }
-    scenario.FertilityRates = std::move(variant.Arrays.FertilityRates);
-    scenario.MortalityRates = std::move(variant.Arrays.MortalityRates);
-    scenario.MigrationValues = std::move(variant.Arrays.MigrationValues);
     const std::string note = request.Note ? *request.Note : VariantNote(request.Options);
-    scenario.Header.SmallHeader = SmallHeaderWithNote(scenario.Header.SmallHeader, note);
+    // The step of "Make Variant...".
+    document.Apply(
+        MakeVariantEdit(std::move(variant.Arrays), SmallHeaderWithNote(scenario.Header.SmallHeader, note)));
 
-    scenario.Header.FileName = request.Out;
     const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written);

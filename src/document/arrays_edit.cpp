@@ -58,7 +58,7 @@ void ArraysEdit::Swap(Scenario& scenario) {
         throw std::invalid_argument("The edit does not fit the scenario's arrays");
     for (ParameterKind kind : kParameterKinds) {
         if (auto& values = parameters_[Index(kind)])
-            values->swap(ParameterArrayOf(scenario, kind));
+            values->swap(scenario.*ParameterArrayMember(kind));
     }
     if (population_)
         population_->swap(scenario.StartingPopulation);

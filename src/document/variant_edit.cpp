@@ -39,4 +39,9 @@ std::unique_ptr<VariantEdit> MakeVariantEdit(VariantContent content) {
     return std::make_unique<VariantEdit>(std::move(content));
 }
 
+std::unique_ptr<VariantEdit> MakeVariantEdit(VariantArrays&& arrays, std::string smallHeader) {
+    return MakeVariantEdit({std::move(arrays.FertilityRates), std::move(arrays.MortalityRates),
+                            std::move(arrays.MigrationValues), std::move(smallHeader)});
+}
+
 }  // namespace roz

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document_edit.h"
+#include "scenario_variant.h"
 
 namespace roz {
 
@@ -48,5 +49,8 @@ class VariantEdit final : public DocumentEdit {
 };
 
 std::unique_ptr<VariantEdit> MakeVariantEdit(VariantContent content);
+// The edit of an accepted variant (MakeVariant) with the small header it
+// gives the scenario.
+std::unique_ptr<VariantEdit> MakeVariantEdit(VariantArrays&& arrays, std::string smallHeader);
 
 }  // namespace roz

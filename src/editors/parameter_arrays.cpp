@@ -1,21 +1,7 @@
-// The size of a kind's array and the names of the editor's indicators.
+// The names of the editor's indicators.
 #include "parameter_edits.h"
 
 namespace roz {
-
-std::size_t ParameterCellCount(const Dimensions& d, ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::Fertility:
-            return d.FertilityCells();
-        case ParameterKind::Mortality:
-            return d.MortalityCells();
-        case ParameterKind::Migration:
-            return d.MigrationCells();
-        case ParameterKind::Transit:
-            break;
-    }
-    return d.TransitionCells();
-}
 
 const char* ParameterEdits::TotalIndicatorName() const {
     switch (kind_) {

@@ -46,10 +46,6 @@ ParameterEdits::ParameterEdits(const Scenario& scenario, ParameterKind kind)
     UpdateIndicators();
 }
 
-void ParameterEdits::WriteBack(Scenario& scenario) const {
-    ParameterArrayOf(scenario, kind_) = working_;
-}
-
 // ----- The notice -----
 
 int ParameterEdits::Subscribe(Listener listener) {

@@ -56,9 +56,6 @@ enum class CopyCommand { ChangeAllYears, CopyCurrentShape };
 // states" (for transitions every pair).
 enum class CopyTargetStates { Current, Selected, All };
 
-// The number of cells of the kind's array.
-std::size_t ParameterCellCount(const Dimensions& d, ParameterKind kind);
-
 class ParameterEdits {
   public:
     using Listener = std::function<void(EditorChanges)>;
@@ -92,8 +89,6 @@ class ParameterEdits {
     const std::vector<double>& EditorPopulation() const { return population_; }
     const std::vector<double>& EditorTotals() const { return totals_; }
     const std::vector<double>& EditorLifeExpectancy() const { return lifeExpectancy_; }
-    // Copies every cell of WorkingValues into the kind's array of `scenario`.
-    void WriteBack(Scenario& scenario) const;
 
     // ----- Selection -----
     // The state list: the state names, or for transitions every ordered pair

@@ -82,7 +82,7 @@ std::optional<ScheduleMessage> ParameterEdits::ChangeRefusalMessage() const {
     if (!changeRefusal_)
         return std::nullopt;
     ScheduleMessage message = changeRefusal_->Message;
-    const std::string place = RefusalPlace(scenario_.Header, ScheduleKindOf(kind_), *changeRefusal_);
+    const std::string place = RefusalPlace(scenario_.Header, kind_, *changeRefusal_);
     if (!place.empty())
         message.Text += "\r" + place;
     return message;
@@ -104,14 +104,13 @@ bool ParameterEdits::TakeChange(ScheduleChange change) {
 bool ParameterEdits::ChangeByPercentage(const ScheduleScope& target, double r,
                                         const std::optional<ScheduleSource>& source) {
     changeRefusal_.reset();
-    return TakeChange(roz::ChangeByPercentage(d_, ScheduleKindOf(kind_), working_, target, r, source));
+    return TakeChange(roz::ChangeByPercentage(d_, kind_, working_, target, r, source));
 }
 
 bool ParameterEdits::CopyShapeWithIncrease(const ScheduleScope& target, double r,
                                            const std::optional<ScheduleSource>& source) {
     changeRefusal_.reset();
-    return TakeChange(
-        roz::CopyShapeWithIncrease(d_, ScheduleKindOf(kind_), working_, target, period_, r, source));
+    return TakeChange(roz::CopyShapeWithIncrease(d_, kind_, working_, target, period_, r, source));
 }
 
 bool ParameterEdits::ApplyCopyOrChange(CopyCommand command, double r) {

@@ -164,11 +164,11 @@ bool PopulationGridForm::Paste(std::string_view text) {
                 const int gridRow = row_ + int(r), gridColumn = column_ + int(c);
                 feedback_.Beep();
                 // A huge cell is quoted by its beginning only.
-                std::string text = "\"";
-                text += QuotedExcerpt(cell);
-                text += "\" for " + CellText(gridRow, 0) + ", " + CellText(gridRow, 1) + ", " +
-                        Heading(gridColumn) + " is not a whole number of 0 or more;\rnothing was pasted.";
-                feedback_.Message(kTitle, text);
+                std::string message = "\"";
+                message += QuotedExcerpt(cell);
+                message += "\" for " + CellText(gridRow, 0) + ", " + CellText(gridRow, 1) + ", " +
+                           Heading(gridColumn) + " is not a whole number of 0 or more;\rnothing was pasted.";
+                feedback_.Message(kTitle, message);
                 return false;
             }
             pasted[r * usedColumns + c] = FormatNumber(*value, "###########0");

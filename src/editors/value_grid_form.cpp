@@ -9,28 +9,13 @@
 
 namespace roz {
 
-ScheduleKind ScheduleKindOf(ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::Fertility:
-            return ScheduleKind::Fertility;
-        case ParameterKind::Mortality:
-            return ScheduleKind::Mortality;
-        case ParameterKind::Migration:
-            return ScheduleKind::Migration;
-        case ParameterKind::Transit:
-            return ScheduleKind::Transit;
-    }
-    return ScheduleKind::Transit;
-}
-
 ValueGridForm::ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback)
     : kind_(curve.Kind),
-      schedule_(ScheduleKindOf(curve.Kind)),
       caption_(curve.Caption),
       title_(curve.Title),
       n_(curve.AgeGroupSize),
       labels_(curve.AgeLabels),
-      texts_(ScheduleCellTexts(ScheduleKindOf(curve.Kind), curve.Values)),
+      texts_(ScheduleCellTexts(curve.Kind, curve.Values)),
       targetText_(curve.TargetText),
       feedback_(feedback) {
     openedTexts_ = texts_;
@@ -108,7 +93,7 @@ void ValueGridForm::KeyTyped(int code) {
 
 bool ValueGridForm::ValidateGrid(bool withMessages) {
     const int remembered = current_;
-    const GridCheck check = ValidateScheduleTexts(schedule_, n_, texts_);
+    const GridCheck check = ValidateScheduleTexts(kind_, n_, texts_);
     if (!check.Valid()) {
         current_ = check.Row;
         if (withMessages) {
@@ -134,7 +119,7 @@ ValueGridForm::TargetFocus ValueGridForm::Apply() {
         return TargetFocus::Stay;
     }
     okEnabled_ = true;
-    const ApplyResult result = ApplyTarget(schedule_, n_, texts_, targetText_);
+    const ApplyResult result = ApplyTarget(kind_, n_, texts_, targetText_);
     TakeBuffer();
     switch (result.Outcome) {
         case ApplyOutcome::TargetNotANumber:
@@ -171,12 +156,12 @@ bool ValueGridForm::Paste(std::string_view text) {
     }
     const std::size_t room = texts_.size() - std::size_t(current_);
     const std::size_t used = std::min(room, rows.size());
-    const char* format = ScheduleValueFormat(schedule_);
+    const char* format = ScheduleValueFormat(kind_);
     std::vector<std::string> pasted;
     for (std::size_t i = 0; i < used; ++i) {
         const std::string& cell = rows[i].empty() ? std::string() : rows[i][0];
         const auto value = ParsePastedNumber(cell);
-        const ValueCheck check = value ? CheckScheduleValue(schedule_, n_, *value) : ValueCheck::NotANumber;
+        const ValueCheck check = value ? CheckScheduleValue(kind_, n_, *value) : ValueCheck::NotANumber;
         if (check != ValueCheck::Valid) {
             const ScheduleMessage m = ValueCheckMessage(check, n_);
             ShowMessage(m.Title, m.Text);

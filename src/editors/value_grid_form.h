@@ -17,8 +17,6 @@
 
 namespace roz {
 
-ScheduleKind ScheduleKindOf(ParameterKind kind);
-
 class ValueGridForm final : public GridForm {
   public:
     // What the window does with the target box after "&Apply".
@@ -103,7 +101,6 @@ class ValueGridForm final : public GridForm {
     void TakeBuffer();
 
     ParameterKind kind_;
-    ScheduleKind schedule_;
     std::string caption_;
     std::string title_;
     int n_;

@@ -302,10 +302,10 @@ class TableImport {
     std::string LimitReason(DataParameter parameter, double value, std::string_view text) const {
         if (parameter == DataParameter::Population)
             return value < 0 ? "the population " + Quoted(text) + " is below 0" : std::string();
-        const ScheduleKind kind = parameter == DataParameter::Fertility   ? ScheduleKind::Fertility
-                                  : parameter == DataParameter::Mortality ? ScheduleKind::Mortality
-                                  : parameter == DataParameter::Migration ? ScheduleKind::Migration
-                                                                          : ScheduleKind::Transit;
+        const ParameterKind kind = parameter == DataParameter::Fertility   ? ParameterKind::Fertility
+                                   : parameter == DataParameter::Mortality ? ParameterKind::Mortality
+                                   : parameter == DataParameter::Migration ? ParameterKind::Migration
+                                                                           : ParameterKind::Transit;
         switch (CheckScheduleValue(kind, n_, value)) {
             case ValueCheck::Valid:
             case ValueCheck::NotANumber:
@@ -416,16 +416,6 @@ FileResult ReadDataFile(const std::string& path, std::string& text) {
             break;
     }
     return FileResult::Failure(FileError::Unreadable, SystemReason(errno));
-}
-
-void ApplyDataImport(const DataImport& import, Scenario& scenario) {
-    if (!import.Ok())
-        return;
-    scenario.StartingPopulation = import.StartingPopulation;
-    scenario.FertilityRates = import.FertilityRates;
-    scenario.MortalityRates = import.MortalityRates;
-    scenario.MigrationValues = import.MigrationValues;
-    scenario.TransitionRates = import.TransitionRates;
 }
 
 std::string ImportedValuesText(const DataImport& import) {

@@ -14,8 +14,8 @@
 // the rest.
 //
 // Nothing here changes a scenario: ImportDataTable works on a copy of the
-// arrays and hands them back, so that the owner of the scenario can apply
-// them as one edit (ApplyDataImport) or drop them.
+// arrays and hands them back, so that the document can apply them as one
+// edit (MakeDataImportEdit) or drop them.
 
 #include <array>
 #include <cstddef>
@@ -65,11 +65,6 @@ DataImport ImportDataTable(const Scenario& base, std::string_view text, std::str
 // FileError::Unreadable with the system's reason, or FileError::InvalidFormat
 // when it is too large.
 FileResult ReadDataFile(const std::string& path, std::string& text);
-
-// Puts the arrays of an accepted import into the scenario: the parameter
-// arrays and the starting population. A result projected before is out of
-// date afterwards.
-void ApplyDataImport(const DataImport& import, Scenario& scenario);
 
 // "1,344 values imported: mortality 896, migration 448", the count grouped
 // with GroupingSeparator(), the parameters in table order, those with no

@@ -159,9 +159,13 @@ std::optional<double> PeriodValue(const Source& source, Indicator kind, int s, I
             return source.Tfr(s, p);
         case Indicator::LifeExpectancy:
             return source.LifeExpectancy(s, sex, p);
-        default:
-            return std::nullopt;
+        case Indicator::Population:
+        case Indicator::YoungDependency:
+        case Indicator::OldDependency:
+        case Indicator::MedianAge:
+            break;
     }
+    return std::nullopt;
 }
 
 std::optional<double> TimePointValue(const Source& source, Indicator kind, int s, IndicatorSex sex, int t) {
@@ -175,9 +179,19 @@ std::optional<double> TimePointValue(const Source& source, Indicator kind, int s
             return structure.OldDependency;
         case Indicator::MedianAge:
             return structure.MedianAge;
-        default:
-            return std::nullopt;
+        case Indicator::Births:
+        case Indicator::Deaths:
+        case Indicator::NetMigration:
+        case Indicator::NetTransfers:
+        case Indicator::CrudeBirthRate:
+        case Indicator::CrudeDeathRate:
+        case Indicator::GrowthRate:
+        case Indicator::TotalFertility:
+        case Indicator::LifeExpectancy:
+        case Indicator::Population:
+            break;
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -193,9 +207,19 @@ bool IndicatorHasSex(Indicator indicator, IndicatorSex sex) {
             return sex == IndicatorSex::All;
         case Indicator::LifeExpectancy:
             return sex != IndicatorSex::All;
-        default:
-            return true;
+        case Indicator::Deaths:
+        case Indicator::NetMigration:
+        case Indicator::NetTransfers:
+        case Indicator::CrudeBirthRate:
+        case Indicator::CrudeDeathRate:
+        case Indicator::GrowthRate:
+        case Indicator::Population:
+        case Indicator::YoungDependency:
+        case Indicator::OldDependency:
+        case Indicator::MedianAge:
+            break;
     }
+    return true;
 }
 
 std::string_view IndicatorKey(Indicator indicator) {

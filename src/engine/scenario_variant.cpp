@@ -17,8 +17,8 @@ namespace {
 // the fitting cannot reach misses it.
 constexpr double kReachTolerance = 0.005;
 
-double IndicatorOf(ScheduleKind kind, int n, std::span<const double> schedule) {
-    if (kind == ScheduleKind::Mortality)
+double IndicatorOf(ParameterKind kind, int n, std::span<const double> schedule) {
+    if (kind == ParameterKind::Mortality)
         return LifeExpectancyOfRates(n, schedule);
     double sum = 0;
     for (const double v : schedule)
@@ -28,7 +28,7 @@ double IndicatorOf(ScheduleKind kind, int n, std::span<const double> schedule) {
 
 // The grid's validation of a variant's schedule: every check of the kind but
 // that of mortality rates of 2/n or more, which the fitting caps.
-std::optional<ScheduleRefusal> CheckSchedule(ScheduleKind kind, int n, std::span<const double> values,
+std::optional<ScheduleRefusal> CheckSchedule(ParameterKind kind, int n, std::span<const double> values,
                                              const ScheduleIndex& schedule) {
     for (std::size_t a = 0; a < values.size(); ++a) {
         const ValueCheck check = CheckScheduleValue(kind, n, values[a]);
@@ -40,7 +40,7 @@ std::optional<ScheduleRefusal> CheckSchedule(ScheduleKind kind, int n, std::span
 
 // One schedule of `values` fitted to `target` as the value grid fits it:
 // opened on the schedule, "&Apply" with the target, "&Ok".
-std::optional<ScheduleRefusal> FitSchedule(ScheduleKind kind, const Dimensions& d,
+std::optional<ScheduleRefusal> FitSchedule(ParameterKind kind, const Dimensions& d,
                                            std::vector<double>& values, const ScheduleIndex& schedule,
                                            double target) {
     const std::size_t first = SchedulePosition(d, kind, schedule, 0);
@@ -60,7 +60,13 @@ std::optional<ScheduleRefusal> FitSchedule(ScheduleKind kind, const Dimensions& 
             if (std::fabs(IndicatorOf(kind, d.n, cells) - target) <= kReachTolerance)
                 return std::nullopt;
             return ScheduleRefusal{AllZeroScheduleMessage(kind), schedule, -1, 0};
-        default: {
+        case ApplyOutcome::Unchanged:
+        case ApplyOutcome::InvalidValues:
+        case ApplyOutcome::TargetNotANumber:
+        case ApplyOutcome::FertilityBelowZero:
+        case ApplyOutcome::LifeExpectancyOutOfRange:
+        case ApplyOutcome::DistributionZero:
+        case ApplyOutcome::TargetTooLarge: {
             const auto message = ApplyOutcomeMessage(result, d.n, d.A);
             return ScheduleRefusal{message ? *message : notReached.Message, schedule, -1, 0};
         }
@@ -82,7 +88,7 @@ bool AllFinite(const VariantOptions& o) {
     return finite(o.FertilityShift) && finite(o.MortalityShift) && finite(o.MigrationFactor);
 }
 
-ScenarioVariant Refused(ScenarioVariant& variant, ScheduleKind kind, ScheduleRefusal refusal) {
+ScenarioVariant Refused(ScenarioVariant& variant, ParameterKind kind, ScheduleRefusal refusal) {
     variant.Arrays = {};
     variant.Refusal = std::move(refusal);
     variant.RefusedKind = kind;
@@ -112,10 +118,10 @@ ScenarioVariant MakeVariant(const Scenario& scenario, const VariantOptions& opti
     ScenarioVariant variant;
     const Dimensions d = scenario.Dims();
     if (!AllFinite(options))
-        return Refused(variant, ScheduleKind::Fertility,
+        return Refused(variant, ParameterKind::Fertility,
                        {ValueCheckMessage(ValueCheck::NotANumber, d.n), {}, -1, 0});
     if (options.MigrationFactor && *options.MigrationFactor < 0)
-        return Refused(variant, ScheduleKind::Migration, {MigrationFactorBelowZeroMessage(), {}, -1, 0});
+        return Refused(variant, ParameterKind::Migration, {MigrationFactorBelowZeroMessage(), {}, -1, 0});
     VariantArrays& arrays = variant.Arrays;
     arrays.FertilityRates = scenario.FertilityRates;
     arrays.MortalityRates = scenario.MortalityRates;
@@ -132,37 +138,37 @@ ScenarioVariant MakeVariant(const Scenario& scenario, const VariantOptions& opti
                 }
 
     if (options.FertilityShift)
-        for (const ScheduleIndex& schedule : SchedulesInScope(d, ScheduleKind::Fertility, {})) {
+        for (const ScheduleIndex& schedule : SchedulesInScope(d, ParameterKind::Fertility, {})) {
             const double target = StateTFR(d, fertility, schedule.State, schedule.Period) +
                                   FertilityShiftOf(options, schedule.Period);
-            if (auto refusal = FitSchedule(ScheduleKind::Fertility, d, fertility, schedule, target))
-                return Refused(variant, ScheduleKind::Fertility, std::move(*refusal));
+            if (auto refusal = FitSchedule(ParameterKind::Fertility, d, fertility, schedule, target))
+                return Refused(variant, ParameterKind::Fertility, std::move(*refusal));
             ++variant.FertilityFits;
         }
 
     std::vector<double>& mortality = arrays.MortalityRates;
     if (options.MortalityShift)
-        for (const ScheduleIndex& schedule : SchedulesInScope(d, ScheduleKind::Mortality, {})) {
-            const std::size_t first = SchedulePosition(d, ScheduleKind::Mortality, schedule, 0);
+        for (const ScheduleIndex& schedule : SchedulesInScope(d, ParameterKind::Mortality, {})) {
+            const std::size_t first = SchedulePosition(d, ParameterKind::Mortality, schedule, 0);
             if (first + std::size_t(d.A) > mortality.size())
                 continue;
             const std::span<const double> rates(mortality.data() + first, std::size_t(d.A));
             const double target = LifeExpectancyOfRates(d.n, rates) + *options.MortalityShift;
-            if (auto refusal = FitSchedule(ScheduleKind::Mortality, d, mortality, schedule, target))
-                return Refused(variant, ScheduleKind::Mortality, std::move(*refusal));
+            if (auto refusal = FitSchedule(ParameterKind::Mortality, d, mortality, schedule, target))
+                return Refused(variant, ParameterKind::Mortality, std::move(*refusal));
             ++variant.MortalityFits;
         }
 
     std::vector<double>& migration = arrays.MigrationValues;
     if (options.MigrationFactor)
-        for (const ScheduleIndex& schedule : SchedulesInScope(d, ScheduleKind::Migration, {}))
+        for (const ScheduleIndex& schedule : SchedulesInScope(d, ParameterKind::Migration, {}))
             for (int a = 0; a < d.A; ++a) {
-                const std::size_t k = SchedulePosition(d, ScheduleKind::Migration, schedule, a);
+                const std::size_t k = SchedulePosition(d, ParameterKind::Migration, schedule, a);
                 if (k >= migration.size())
                     continue;
                 const double value = migration[k] * *options.MigrationFactor;
                 if (!std::isfinite(value))
-                    return Refused(variant, ScheduleKind::Migration,
+                    return Refused(variant, ParameterKind::Migration,
                                    {ValueCheckMessage(ValueCheck::NotANumber, d.n), schedule, a, value});
                 migration[k] = value;
             }
@@ -222,8 +228,8 @@ ScheduleMessage MigrationFactorBelowZeroMessage() {
     return {"Migration", "The migration factor should not be smaller than 0!"};
 }
 
-ScheduleMessage AllZeroScheduleMessage(ScheduleKind kind) {
-    if (kind == ScheduleKind::Mortality)
+ScheduleMessage AllZeroScheduleMessage(ParameterKind kind) {
+    if (kind == ParameterKind::Mortality)
         return {"Mortality",
                 "The mortality schedule of this state, sex and period is 0 at every age, so no "
                 "shift can be applied!"};
@@ -231,8 +237,8 @@ ScheduleMessage AllZeroScheduleMessage(ScheduleKind kind) {
             "The fertility schedule of this state and period is 0 at every age, so no shift can be applied!"};
 }
 
-ScheduleMessage TargetNotReachedMessage(ScheduleKind kind, double target) {
-    if (kind == ScheduleKind::Mortality)
+ScheduleMessage TargetNotReachedMessage(ParameterKind kind, double target) {
+    if (kind == ParameterKind::Mortality)
         return {"Mortality", "No factor can be found to set the life expectancy to " +
                                  FormatNumber(target, "###0.0#") + "!"};
     return {"Fertility",

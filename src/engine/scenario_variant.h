@@ -48,9 +48,9 @@ struct VariantArrays {
 struct ScenarioVariant {
     VariantArrays Arrays;  // the three arrays after every change (empty when refused)
     std::optional<ScheduleRefusal> Refusal;
-    ScheduleKind RefusedKind = ScheduleKind::Fertility;  // the array the refusal names
-    int FertilityFits = 0;                               // schedules fitted to a TFR
-    int MortalityFits = 0;                               // schedules fitted to a life expectancy
+    ParameterKind RefusedKind = ParameterKind::Fertility;  // the array the refusal names
+    int FertilityFits = 0;                                 // schedules fitted to a TFR
+    int MortalityFits = 0;                                 // schedules fitted to a life expectancy
     bool Ok() const { return !Refusal.has_value(); }
 };
 
@@ -71,8 +71,8 @@ std::string SmallHeaderWithNote(std::string_view smallHeader, std::string_view n
 ScheduleMessage MigrationFactorBelowZeroMessage();
 // A fit whose schedule is 0 at every age: there is nothing to scale, so only
 // a target at its own level (within 0.005) is reached.
-ScheduleMessage AllZeroScheduleMessage(ScheduleKind kind);
+ScheduleMessage AllZeroScheduleMessage(ParameterKind kind);
 // A fit whose indicator ends farther than 0.005 from the target.
-ScheduleMessage TargetNotReachedMessage(ScheduleKind kind, double target);
+ScheduleMessage TargetNotReachedMessage(ParameterKind kind, double target);
 
 }  // namespace roz

@@ -6,7 +6,7 @@
 
 namespace roz {
 
-ValueCheck CheckChangedValue(ScheduleKind kind, int n, double value) {
+ValueCheck CheckChangedValue(ParameterKind kind, int n, double value) {
     if (!std::isfinite(value))
         return ValueCheck::NotANumber;
     const ValueCheck check = CheckScheduleValue(kind, n, value);
@@ -31,8 +31,8 @@ std::optional<ScheduleRefusal> PercentageRefusal(const Dimensions& d, double r) 
 
 // The schedule whose values go into `schedule`: its own, or the source's of
 // the given period.
-ScheduleIndex SourceOf(ScheduleKind kind, ScheduleIndex schedule, const std::optional<ScheduleSource>& source,
-                       int period) {
+ScheduleIndex SourceOf(ParameterKind kind, ScheduleIndex schedule,
+                       const std::optional<ScheduleSource>& source, int period) {
     schedule.Period = period;
     if (source) {
         schedule.State = source->State;
@@ -44,7 +44,7 @@ ScheduleIndex SourceOf(ScheduleKind kind, ScheduleIndex schedule, const std::opt
 
 // Writes the schedule `to` as the values of `from` times factor; false, with
 // the refusal filled in, at the first value the kind cannot take.
-bool WriteScaled(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
+bool WriteScaled(const Dimensions& d, ParameterKind kind, std::span<const double> values,
                  const ScheduleIndex& to, const ScheduleIndex& from, double factor, ScheduleChange& change) {
     bool written = false;
     for (int a = 0; a < d.A; ++a) {
@@ -69,7 +69,7 @@ bool WriteScaled(const Dimensions& d, ScheduleKind kind, std::span<const double>
 
 }  // namespace
 
-ScheduleChange ChangeByPercentage(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
+ScheduleChange ChangeByPercentage(const Dimensions& d, ParameterKind kind, std::span<const double> values,
                                   const ScheduleScope& target, double r,
                                   const std::optional<ScheduleSource>& source) {
     ScheduleChange change;
@@ -84,7 +84,7 @@ ScheduleChange ChangeByPercentage(const Dimensions& d, ScheduleKind kind, std::s
     return change;
 }
 
-ScheduleChange CopyShapeWithIncrease(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
+ScheduleChange CopyShapeWithIncrease(const Dimensions& d, ParameterKind kind, std::span<const double> values,
                                      const ScheduleScope& target, int from, double r,
                                      const std::optional<ScheduleSource>& source) {
     ScheduleChange change;
@@ -106,7 +106,7 @@ ScheduleChange CopyShapeWithIncrease(const Dimensions& d, ScheduleKind kind, std
     return change;
 }
 
-std::string RefusalPlace(const ScenarioHeader& header, ScheduleKind kind, const ScheduleRefusal& refusal) {
+std::string RefusalPlace(const ScenarioHeader& header, ParameterKind kind, const ScheduleRefusal& refusal) {
     if (!refusal.Schedule)
         return {};
     std::string place = ScheduleName(header, kind, *refusal.Schedule);

@@ -54,7 +54,7 @@ struct ScheduleChange {
 // array of the kind laid out for d): each becomes its own values, or with a
 // source the source's values of the same period, times 1 + r/100. Cells the
 // array lacks are left out.
-ScheduleChange ChangeByPercentage(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
+ScheduleChange ChangeByPercentage(const Dimensions& d, ParameterKind kind, std::span<const double> values,
                                   const ScheduleScope& target, double r,
                                   const std::optional<ScheduleSource>& source = std::nullopt);
 
@@ -65,18 +65,18 @@ ScheduleChange ChangeByPercentage(const Dimensions& d, ScheduleKind kind, std::s
 // periods and the scope's period are left alone. Refused as "a" is: a
 // percentage below −100 (the powers would alternate in sign), or a result
 // outside the kind's limits.
-ScheduleChange CopyShapeWithIncrease(const Dimensions& d, ScheduleKind kind, std::span<const double> values,
+ScheduleChange CopyShapeWithIncrease(const Dimensions& d, ParameterKind kind, std::span<const double> values,
                                      const ScheduleScope& target, int from, double r,
                                      const std::optional<ScheduleSource>& source = std::nullopt);
 
 // The check a changed value passes: finite, and within the kind's limits
 // both as it is and to seven decimals.
-ValueCheck CheckChangedValue(ScheduleKind kind, int n, double value);
+ValueCheck CheckChangedValue(ParameterKind kind, int n, double value);
 
 // Where a refusal points, for the second line of its message: "Coast,
 // females, 1990 - 1995, age group 10-14: -0.0123" (the value in the grid's
 // value format, left out when it is no finite number); empty when it names
 // no schedule.
-std::string RefusalPlace(const ScenarioHeader& header, ScheduleKind kind, const ScheduleRefusal& refusal);
+std::string RefusalPlace(const ScenarioHeader& header, ParameterKind kind, const ScheduleRefusal& refusal);
 
 }  // namespace roz

@@ -14,9 +14,6 @@
 
 namespace roz {
 
-// The schedules that can be edited; transitions have no indicator.
-enum class ScheduleKind { Fertility, Mortality, Migration, Transit };
-
 // x to seven decimals (half away from zero), as the grids write numbers:
 // the equality test of the fitting is SevenDecimals(a − b) == 0.
 double SevenDecimals(double x);

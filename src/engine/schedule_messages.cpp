@@ -17,7 +17,7 @@ ScheduleMessage ValueCheckMessage(ValueCheck check, int n) {
             break;
         case ValueCheck::MortalityTooLarge:
             m.Text = "In this case value should not be equal or larger than " +
-                     FormatNumber(2.0 / n, ScheduleValueFormat(ScheduleKind::Mortality)) + "!";
+                     FormatNumber(2.0 / n, ScheduleValueFormat(ParameterKind::Mortality)) + "!";
             break;
         case ValueCheck::AboveOne:
             m.Text = "In this case value should not be larger than 1!";

@@ -8,21 +8,6 @@ namespace roz {
 
 namespace {
 
-template <typename S>
-auto& KindArray(S& scenario, ScheduleKind kind) {
-    switch (kind) {
-        case ScheduleKind::Fertility:
-            return scenario.FertilityRates;
-        case ScheduleKind::Mortality:
-            return scenario.MortalityRates;
-        case ScheduleKind::Migration:
-            return scenario.MigrationValues;
-        case ScheduleKind::Transit:
-            break;
-    }
-    return scenario.TransitionRates;
-}
-
 bool Picks(const std::optional<int>& chosen, int value) {
     return !chosen || *chosen == value;
 }
@@ -36,51 +21,25 @@ std::string NamedState(const ScenarioHeader& header, int s) {
 
 }  // namespace
 
-bool KindHasSex(ScheduleKind kind) {
-    return kind != ScheduleKind::Fertility;
-}
-
-std::size_t ScheduleArrayCells(const Dimensions& d, ScheduleKind kind) {
+std::size_t SchedulePosition(const Dimensions& d, ParameterKind kind, const ScheduleIndex& i, int a) {
     switch (kind) {
-        case ScheduleKind::Fertility:
-            return d.FertilityCells();
-        case ScheduleKind::Mortality:
-            return d.MortalityCells();
-        case ScheduleKind::Migration:
-            return d.MigrationCells();
-        case ScheduleKind::Transit:
-            break;
-    }
-    return d.TransitionCells();
-}
-
-std::vector<double>& ScheduleArrayOf(Scenario& scenario, ScheduleKind kind) {
-    return KindArray(scenario, kind);
-}
-
-const std::vector<double>& ScheduleArrayOf(const Scenario& scenario, ScheduleKind kind) {
-    return KindArray(scenario, kind);
-}
-
-std::size_t SchedulePosition(const Dimensions& d, ScheduleKind kind, const ScheduleIndex& i, int a) {
-    switch (kind) {
-        case ScheduleKind::Fertility:
+        case ParameterKind::Fertility:
             return FertilityPosition(d, i.State, i.Period, a);
-        case ScheduleKind::Mortality:
-        case ScheduleKind::Migration:
+        case ParameterKind::Mortality:
+        case ParameterKind::Migration:
             return MortalityPosition(d, i.State, i.Period, i.Sex, a);
-        case ScheduleKind::Transit:
+        case ParameterKind::Transit:
             break;
     }
     return TransitionPosition(d, i.Period, i.State, i.Destination, i.Sex, a);
 }
 
-std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ScheduleKind kind,
+std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ParameterKind kind,
                                             const ScheduleScope& scope) {
     std::vector<ScheduleIndex> schedules;
     const int sexes = KindHasSex(kind) ? 2 : 1;
     auto sexPicked = [&](int x) { return sexes == 1 || Picks(scope.Sex, x); };
-    if (kind == ScheduleKind::Transit) {
+    if (kind == ParameterKind::Transit) {
         if (d.S < 2)
             return schedules;
         for (int p = 0; p < d.P; ++p)
@@ -100,9 +59,9 @@ std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ScheduleKind ki
     return schedules;
 }
 
-std::string ScheduleName(const ScenarioHeader& header, ScheduleKind kind, const ScheduleIndex& i) {
+std::string ScheduleName(const ScenarioHeader& header, ParameterKind kind, const ScheduleIndex& i) {
     std::string name = NamedState(header, i.State);
-    if (kind == ScheduleKind::Transit)
+    if (kind == ParameterKind::Transit)
         name += " -> " + NamedState(header, i.Destination);
     if (KindHasSex(kind))
         name += i.Sex == 0 ? ", males" : ", females";

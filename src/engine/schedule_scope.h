@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "dimensions.h"
+#include "parameter_kind.h"
 #include "scenario.h"
-#include "schedule_fitting.h"
 
 namespace roz {
 
@@ -37,28 +37,19 @@ struct ScheduleIndex {
     bool operator==(const ScheduleIndex&) const = default;
 };
 
-bool KindHasSex(ScheduleKind kind);  // every kind but fertility
-
-// The cells the kind's array has at the scenario's dimensions.
-std::size_t ScheduleArrayCells(const Dimensions& d, ScheduleKind kind);
-
-// The kind's array of a scenario.
-std::vector<double>& ScheduleArrayOf(Scenario& scenario, ScheduleKind kind);
-const std::vector<double>& ScheduleArrayOf(const Scenario& scenario, ScheduleKind kind);
-
 // The position of age group a of a schedule in the kind's array.
-std::size_t SchedulePosition(const Dimensions& d, ScheduleKind kind, const ScheduleIndex& schedule,
+std::size_t SchedulePosition(const Dimensions& d, ParameterKind kind, const ScheduleIndex& schedule,
                              int a = 0);
 
 // The schedules of a scope in the order of the array (so "the first" of
 // them is the first in the scenario file). Indices outside the dimensions
 // select nothing.
-std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ScheduleKind kind,
+std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ParameterKind kind,
                                             const ScheduleScope& scope);
 
 // What a message calls a schedule: "Coast, females, 1990 - 1995", for
 // transitions "Capital -> Coast, males, 1990 - 1995" (a state without a name
 // is "state 2"); fertility names no sex.
-std::string ScheduleName(const ScenarioHeader& header, ScheduleKind kind, const ScheduleIndex& schedule);
+std::string ScheduleName(const ScenarioHeader& header, ParameterKind kind, const ScheduleIndex& schedule);
 
 }  // namespace roz

@@ -17,13 +17,13 @@ bool ReadCell(std::string_view text, double& value) {
 
 }  // namespace
 
-const char* ScheduleValueFormat(ScheduleKind kind) {
-    return kind == ScheduleKind::Migration ? "###########0" : kScheduleListFormat;
+const char* ScheduleValueFormat(ParameterKind kind) {
+    return kind == ParameterKind::Migration ? "###########0" : kScheduleListFormat;
 }
 
-ValueCheck CheckScheduleValue(ScheduleKind kind, int n, double v) {
+ValueCheck CheckScheduleValue(ParameterKind kind, int n, double v) {
     switch (kind) {
-        case ScheduleKind::Mortality: {
+        case ParameterKind::Mortality: {
             if (v < 0)
                 return ValueCheck::BelowZero;
             const double m = std::fabs(v);
@@ -34,19 +34,19 @@ ValueCheck CheckScheduleValue(ScheduleKind kind, int n, double v) {
                 return ValueCheck::MortalityTooLarge;
             return ValueCheck::Valid;
         }
-        case ScheduleKind::Transit:
+        case ParameterKind::Transit:
             if (v < 0)
                 return ValueCheck::BelowZero;
             return v > 1 ? ValueCheck::AboveOne : ValueCheck::Valid;
-        case ScheduleKind::Fertility:
+        case ParameterKind::Fertility:
             return v < 0 ? ValueCheck::BelowZero : ValueCheck::Valid;
-        case ScheduleKind::Migration:
+        case ParameterKind::Migration:
             return ValueCheck::Valid;
     }
     return ValueCheck::Valid;
 }
 
-GridCheck ValidateScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>& texts) {
+GridCheck ValidateScheduleTexts(ParameterKind kind, int n, std::vector<std::string>& texts) {
     const char* format = ScheduleValueFormat(kind);
     for (std::size_t row = 0; row < texts.size(); ++row) {
         double value = 0;
@@ -60,7 +60,7 @@ GridCheck ValidateScheduleTexts(ScheduleKind kind, int n, std::vector<std::strin
     return {};
 }
 
-std::vector<std::string> ScheduleCellTexts(ScheduleKind kind, std::span<const double> values) {
+std::vector<std::string> ScheduleCellTexts(ParameterKind kind, std::span<const double> values) {
     std::vector<std::string> texts;
     texts.reserve(values.size());
     for (const double v : values)
@@ -83,7 +83,7 @@ bool ParseTarget(std::string_view text, double& target) {
     return ReadCell(text, target);
 }
 
-ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& texts,
+ApplyResult ApplyTarget(ParameterKind kind, int n, std::vector<std::string>& texts,
                         std::string_view targetText) {
     ApplyResult result;
     result.Check = ValidateScheduleTexts(kind, n, texts);
@@ -99,14 +99,14 @@ ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& text
     return FitScheduleTexts(kind, n, texts, t);
 }
 
-ApplyResult FitScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>& texts, double t) {
+ApplyResult FitScheduleTexts(ParameterKind kind, int n, std::vector<std::string>& texts, double t) {
     ApplyResult result;
     const int A = int(texts.size());
-    if (kind == ScheduleKind::Fertility && t < 0) {
+    if (kind == ParameterKind::Fertility && t < 0) {
         result.Outcome = ApplyOutcome::FertilityBelowZero;
         return result;
     }
-    if (kind == ScheduleKind::Mortality && (t < n / 2.0 || t > MaxLifeExpectancy(n, A))) {
+    if (kind == ParameterKind::Mortality && (t < n / 2.0 || t > MaxLifeExpectancy(n, A))) {
         result.Outcome = ApplyOutcome::LifeExpectancyOutOfRange;
         return result;
     }
@@ -134,21 +134,21 @@ ApplyResult FitScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>&
     }
     double a = 0, b = 0;
     switch (kind) {
-        case ScheduleKind::Fertility:
+        case ParameterKind::Fertility:
             for (const double x : u)
                 a += x;
             a *= n;
             break;
-        case ScheduleKind::Migration:
+        case ParameterKind::Migration:
             for (std::size_t i = 0; i < v.size(); ++i) {
                 a += u[i];
                 b += w[i];
             }
             break;
-        case ScheduleKind::Mortality:
+        case ParameterKind::Mortality:
             a = FitMortalitySchedule(n, u, t);
             break;
-        case ScheduleKind::Transit:
+        case ParameterKind::Transit:
             break;
     }
     result.Factor = a;
@@ -156,7 +156,7 @@ ApplyResult FitScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>&
         result.Outcome = ApplyOutcome::DistributionZero;
         return result;
     }
-    if (kind == ScheduleKind::Transit) {
+    if (kind == ParameterKind::Transit) {
         result.Outcome = ApplyOutcome::Unchanged;
         return result;
     }
@@ -164,7 +164,7 @@ ApplyResult FitScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>&
     // fit is refused then, rather than writing the lost cells as 0.
     std::vector<double> fitted(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
-        fitted[i] = kind == ScheduleKind::Mortality ? u[i] : (u[i] + w[i]) * t / NonZero(a + b);
+        fitted[i] = kind == ParameterKind::Mortality ? u[i] : (u[i] + w[i]) * t / NonZero(a + b);
         if (!std::isfinite(fitted[i])) {
             result.Outcome = ApplyOutcome::TargetTooLarge;
             return result;

@@ -11,13 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "parameter_kind.h"
 #include "schedule_fitting.h"
 
 namespace roz {
 
 // The grid's value format: whole persons for net migration, seven decimals
 // for rates.
-const char* ScheduleValueFormat(ScheduleKind kind);
+const char* ScheduleValueFormat(ParameterKind kind);
 // The format of the values a grid hands back and of the list it is given.
 inline constexpr const char* kScheduleListFormat = "###########0.0######";
 
@@ -30,7 +31,7 @@ enum class ValueCheck {
     AboveOne,           // transitions: v > 1
 };
 
-ValueCheck CheckScheduleValue(ScheduleKind kind, int n, double value);
+ValueCheck CheckScheduleValue(ParameterKind kind, int n, double value);
 
 // The first failing row of a grid, or Valid with row −1.
 struct GridCheck {
@@ -41,11 +42,11 @@ struct GridCheck {
 
 // Walks the rows in order: every text that reads as a number is rewritten
 // in the value format, and the walk ends at the first failing row.
-GridCheck ValidateScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>& texts);
+GridCheck ValidateScheduleTexts(ParameterKind kind, int n, std::vector<std::string>& texts);
 
 // The cell texts of a schedule handed to the grid: each value as the list
 // gives it (seven decimals) written in the value format.
-std::vector<std::string> ScheduleCellTexts(ScheduleKind kind, std::span<const double> values);
+std::vector<std::string> ScheduleCellTexts(ParameterKind kind, std::span<const double> values);
 
 // The values a grid hands back ("&Ok"): each text read as a number and kept
 // to seven decimals. A text that does not read gives 0 (the grid validates
@@ -74,7 +75,7 @@ struct ApplyResult {
 // rewrites the texts with the schedule scaled (fertility, migration) or
 // fitted (mortality) to the target. Only Fitted changes a value; the
 // validation may rewrite texts in the value format in any case.
-ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& texts,
+ApplyResult ApplyTarget(ParameterKind kind, int n, std::vector<std::string>& texts,
                         std::string_view targetText);
 
 // The fitting of "&Apply" after the validation: the target's limits, the
@@ -82,7 +83,7 @@ ApplyResult ApplyTarget(ScheduleKind kind, int n, std::vector<std::string>& text
 // to `target`. The texts must read as numbers (the validation ensures it);
 // mortality rates of 2/n or more are capped by the fitting like every scaled
 // rate. Never returns InvalidValues or TargetNotANumber.
-ApplyResult FitScheduleTexts(ScheduleKind kind, int n, std::vector<std::string>& texts, double target);
+ApplyResult FitScheduleTexts(ParameterKind kind, int n, std::vector<std::string>& texts, double target);
 
 // The target read as the grid reads it: the system's decimal separator.
 bool ParseTarget(std::string_view text, double& target);

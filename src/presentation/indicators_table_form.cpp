@@ -22,9 +22,14 @@ const char* Pattern(Indicator indicator) {
         case Indicator::OldDependency:
         case Indicator::MedianAge:
             return "###,##0.0";
-        default:
-            return "###,##0.00";
+        case Indicator::CrudeBirthRate:
+        case Indicator::CrudeDeathRate:
+        case Indicator::GrowthRate:
+        case Indicator::TotalFertility:
+        case Indicator::LifeExpectancy:
+            break;
     }
+    return "###,##0.00";
 }
 
 std::string WithoutGrouping(const char* pattern) {
@@ -91,9 +96,16 @@ const ValueBand* BandOf(const SimulationBands& bands, Indicator kind, int state,
             return sex == IndicatorSex::All ? &bands.OldDependency(state, i) : nullptr;
         case Indicator::MedianAge:
             return sex == IndicatorSex::All ? &bands.MedianAge(state, i) : nullptr;
-        default:
-            return nullptr;
+        case Indicator::Births:
+        case Indicator::Deaths:
+        case Indicator::NetTransfers:
+        case Indicator::CrudeBirthRate:
+        case Indicator::CrudeDeathRate:
+        case Indicator::GrowthRate:
+        case Indicator::YoungDependency:
+            break;
     }
+    return nullptr;
 }
 
 // The quantiles of a band (2.5, 10, 50, 90 and 97.5 %) that the table shows.

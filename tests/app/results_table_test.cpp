@@ -65,9 +65,9 @@ TEST_F(ResultsTableTest, ShapeLabelsAndValuePositions) {
     EXPECT_EQ(t.CellText(8, 0), "South");
     EXPECT_EQ(t.CellText(16, 2), "2005");
     // Element (r − 1)·A + (c − 3).
-    for (int r : {1, 5, 16})
+    for (int row : {1, 5, 16})
         for (int c : {3, 10, 20})
-            EXPECT_EQ(t.CellText(r, c), std::to_string((r - 1) * 18 + (c - 3))) << r << "," << c;
+            EXPECT_EQ(t.CellText(row, c), std::to_string((row - 1) * 18 + (c - 3))) << row << "," << c;
 }
 
 TEST_F(ResultsTableTest, SingleTimePointHasTwoRowsPerState) {
@@ -76,8 +76,8 @@ TEST_F(ResultsTableTest, SingleTimePointHasTwoRowsPerState) {
     ResultsTable t;
     t.Fill(s, r);
     EXPECT_EQ(t.RowCount(), 5);
-    for (int r = 1; r < 5; ++r)
-        EXPECT_EQ(t.CellText(r, 2), "2000");
+    for (int row = 1; row < 5; ++row)
+        EXPECT_EQ(t.CellText(row, 2), "2000");
 }
 
 TEST_F(ResultsTableTest, ValuesRoundUpFromAHundredthAndAreGrouped) {

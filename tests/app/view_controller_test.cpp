@@ -18,7 +18,7 @@ class RecordingDisplay final : public ViewDisplay {
     void SetViewButton(int button, ViewKind tag) override {
         log.push_back("button" + std::to_string(button) + "=" + ViewKindTag(tag));
     }
-    void SetViewVisible(ViewKind view, bool visible) override { visibleView[int(view)] = visible; }
+    void SetViewVisible(ViewKind kind, bool visible) override { visibleView[int(kind)] = visible; }
     void SetPrintEnabled(bool enabled) override { print = enabled; }
     void SetAnimationRunning(bool running) override { timer = running; }
     void DrawPyramidChart() override { pyramidYears.push_back(view->DisplayedYear()); }

@@ -75,7 +75,7 @@ TEST_F(CopyScopeDialogTest, AllStatesBothSexesMinusTenPercentInOneStep) {
     test::TypeInto(Child<QLineEdit>(dialog, "ChangesText"), QStringLiteral("-10"));
     Press(dialog, "ChangesA");
     EXPECT_EQ(dialog.Edits().WorkingValues(),
-              ChangeByPercentage(sc_.Dims(), ScheduleKind::Mortality, sc_.MortalityRates, {}, -10).Values);
+              ChangeByPercentage(sc_.Dims(), ParameterKind::Mortality, sc_.MortalityRates, {}, -10).Values);
     EXPECT_TRUE(prompts_.messages.empty());
     EXPECT_EQ(prompts_.beeps, 0);
     EXPECT_EQ(dialog.focusWidget(), Child<QPushButton>(dialog, "EValues"));

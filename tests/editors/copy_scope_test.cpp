@@ -50,10 +50,9 @@ TEST_F(CopyScopeTest, AWithAllStatesAndBothSexesScalesEveryScheduleInOneStep) {
         const IndicatorText total = e.TotalIndicator();
         e.SelectCopyAll(true);
         ASSERT_TRUE(e.ApplyCopyOrChange(CopyCommand::ChangeAllYears, -10));
-        const ScheduleChange expected =
-            ChangeByPercentage(sc_.Dims(), ScheduleKindOf(kind), Original(kind), {}, -10);
+        const ScheduleChange expected = ChangeByPercentage(sc_.Dims(), kind, Original(kind), {}, -10);
         EXPECT_EQ(e.WorkingValues(), expected.Values);
-        EXPECT_EQ(expected.Schedules, int(SchedulesInScope(sc_.Dims(), ScheduleKindOf(kind), {}).size()));
+        EXPECT_EQ(expected.Schedules, int(SchedulesInScope(sc_.Dims(), kind, {}).size()));
         // The editor's projection ran again: the whole population's indicator follows.
         if (kind != ParameterKind::Transit) {
             EXPECT_NE(e.TotalIndicator().Shown, total.Shown);
@@ -105,8 +104,7 @@ TEST_F(CopyScopeTest, ManyTargetsEachChangeFromTheirOwnValues) {
         b.ScrollPeriod(2000);  // the third period
         TargetEverySchedule(b);
         ASSERT_TRUE(b.ApplyCopyOrChange(CopyCommand::CopyCurrentShape, 2.5));
-        EXPECT_EQ(b.WorkingValues(),
-                  CopyShapeWithIncrease(d, ScheduleKindOf(kind), Original(kind), {}, 2, 2.5).Values);
+        EXPECT_EQ(b.WorkingValues(), CopyShapeWithIncrease(d, kind, Original(kind), {}, 2, 2.5).Values);
         b.RestoreUndoSnapshot();
         EXPECT_EQ(b.WorkingValues(), Original(kind));
     }

@@ -53,7 +53,7 @@ TEST_F(CurveViewTest, ValueAxisRules) {
     };
     for (const Case& c : cases) {
         Scenario sc = test::EmptyScenario(5, 4, 2, 3);
-        std::vector<double>& array = ParameterArrayOf(sc, c.kind);
+        std::vector<double>& array = sc.*ParameterArrayMember(c.kind);
         std::fill(array.begin(), array.end(), c.fill);
         {
             ParameterEdits probe(sc, c.kind);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "arrays_edit.h"
 #include "curve_for_grid.h"
 #include "curve_geometry.h"
 #include "curve_view.h"
@@ -247,7 +248,7 @@ TEST_F(EditorCommandsTest, TheValueGridGetsTheCurveAndGivesItBack) {
 
     Scenario target = sc;
     e.ApplyGridValues(typed);
-    e.WriteBack(target);
+    MakeParameterEdit(e.Kind(), e.WorkingValues())->Apply(target);
     EXPECT_EQ(target.FertilityRates, e.WorkingValues());
     EXPECT_EQ(target.MortalityRates, sc.MortalityRates);
 }

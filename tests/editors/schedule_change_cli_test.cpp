@@ -5,6 +5,7 @@
 // refusal leaves the editor unchanged, writes nothing and says the same.
 #include <gtest/gtest.h>
 
+#include "arrays_edit.h"
 #include "number_symbols.h"
 #include "parameter_edits.h"
 #include "run_program.h"
@@ -19,15 +20,15 @@ bool One(const char* choice) {
     return choice && std::string(choice) != "all";
 }
 
-ParameterKind ParameterKindOf(ScheduleKind kind) {
+ParameterKind ParameterKindOf(ParameterKind kind) {
     switch (kind) {
-        case ScheduleKind::Fertility:
+        case ParameterKind::Fertility:
             return ParameterKind::Fertility;
-        case ScheduleKind::Mortality:
+        case ParameterKind::Mortality:
             return ParameterKind::Mortality;
-        case ScheduleKind::Migration:
+        case ParameterKind::Migration:
             return ParameterKind::Migration;
-        case ScheduleKind::Transit:
+        case ParameterKind::Transit:
             break;
     }
     return ParameterKind::Transit;
@@ -38,7 +39,7 @@ ParameterKind ParameterKindOf(ScheduleKind kind) {
 // where it can. A transition case's one state is an origin with all its
 // pairs, which the sentence cannot name.
 bool SentenceCanSayIt(const test::ChangeCase& c) {
-    return !One(c.Period) && (test::KindOf(c) != ScheduleKind::Transit || !One(c.State));
+    return !One(c.Period) && (test::KindOf(c) != ParameterKind::Transit || !One(c.State));
 }
 
 // The case as the copy sentence says it, with "a".
@@ -64,7 +65,7 @@ TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
     test::ScratchFolder folder;
     for (const test::ChangeCase& c : test::kChangeCases) {
         SCOPED_TRACE(test::CaseName(c));
-        const ScheduleKind kind = test::KindOf(c);
+        const ParameterKind kind = test::KindOf(c);
         ParameterEdits editor(scenario, ParameterKindOf(kind));
         const bool changed = editor.ChangeByPercentage(test::ScopeOf(c, scenario), test::PercentOf(c));
 
@@ -86,7 +87,7 @@ TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
         if (c.Refused) {
             EXPECT_FALSE(changed);
             EXPECT_FALSE(editor.UndoEnabled());
-            EXPECT_EQ(editor.WorkingValues(), ScheduleArrayOf(scenario, kind));
+            EXPECT_EQ(editor.WorkingValues(), ParameterArrayOf(scenario, kind));
             ASSERT_TRUE(editor.ChangeRefusalMessage());
             const ScheduleMessage message = *editor.ChangeRefusalMessage();
             EXPECT_EQ(message.Title, c.Refused);
@@ -102,7 +103,7 @@ TEST(ScheduleChangeCli, TheCommandWritesWhatTheEditorsAWrites) {
         ASSERT_TRUE(changed) << editor.ChangeRefusalMessage()->Text;
         ASSERT_EQ(run.Status, 0) << run.Err;
         Scenario saved = scenario;
-        editor.WriteBack(saved);
+        MakeParameterEdit(editor.Kind(), editor.WorkingValues())->Apply(saved);
         EXPECT_EQ(test::FileBytes(out), ScenarioFileText(saved));
         std::filesystem::remove(out);
     }

@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, Transitions,
                                            TransitionCase{"negative rate", -0.1, 0, 0, 0, {100, 90, 100}},
                                            // Large negative in-rates cannot make a group negative.
                                            TransitionCase{"negative below zero", -2, 0, 0, 0, {100, 0, 100}}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
+                         [](const auto& paramInfo) {
+                             std::string name = paramInfo.param.what;
                              for (char& ch : name)
                                  if (ch == ' ' || ch == '-')
                                      ch = '_';

@@ -252,8 +252,8 @@ TEST_P(ExampleExport, ParsesAsSemicolonFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleExport, ::testing::Values("one-state.roz", "four-regions.roz"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& paramInfo) {
+                             std::string name = paramInfo.param;
                              return name.substr(0, name.find('.')) == "one-state"
                                         ? std::string("OneState")
                                         : std::string("FourRegions");

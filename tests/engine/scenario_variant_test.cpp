@@ -146,7 +146,7 @@ TEST(ScenarioVariant, UnreachableTargetsRefuseTheWholeVariantNamingTheSchedule) 
     const struct {
         const char* Name;
         VariantOptions Options;
-        ScheduleKind Kind;
+        ParameterKind Kind;
         ScheduleIndex Schedule;
         const char* Title;
         const char* Place;
@@ -154,33 +154,33 @@ TEST(ScenarioVariant, UnreachableTargetsRefuseTheWholeVariantNamingTheSchedule) 
         // TFR 1.5 and 0.6: the second state falls below 0 first.
         {"fertility -1",
          Shift(-1),
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {1, -1, 0, 0},
          "Fertility",
          "Coast, 1990 - 1995"},
         // Only in the third period.
         {"phase-in",
          Shift(-1, {0, 0}),
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {1, -1, 0, 2},
          "Fertility",
          "Coast, 2000 - 2005"},
         {"mortality +40",
          {},
-         ScheduleKind::Mortality,
+         ParameterKind::Mortality,
          {0, -1, 0, 0},
          "Mortality",
          "Capital, males, 1990 - 1995"},
         {"mortality -90",
          {},
-         ScheduleKind::Mortality,
+         ParameterKind::Mortality,
          {0, -1, 0, 0},
          "Mortality",
          "Capital, males, 1990 - 1995"},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.Kind == ScheduleKind::Mortality)
+        if (c.Kind == ParameterKind::Mortality)
             c.Options.MortalityShift = std::string(c.Name) == "mortality +40" ? 40 : -90;
         const ScenarioVariant variant = MakeVariant(sc, c.Options);
         ASSERT_FALSE(variant.Ok());
@@ -208,7 +208,8 @@ TEST(ScenarioVariant, UnreachableTargetsRefuseTheWholeVariantNamingTheSchedule) 
     EXPECT_EQ(
         none.Refusal->Message.Text,
         "The fertility schedule of this state and period is 0 at every age, so no shift can be applied!");
-    EXPECT_EQ(RefusalPlace(childless.Header, ScheduleKind::Fertility, *none.Refusal), "Capital, 1995 - 2000");
+    EXPECT_EQ(RefusalPlace(childless.Header, ParameterKind::Fertility, *none.Refusal),
+              "Capital, 1995 - 2000");
     EXPECT_FALSE(MakeVariant(childless, Shift(0.01)).Ok());
     // … but it is left as it is where its target is 0.
     const ScenarioVariant phased = MakeVariant(childless, Shift(0.2, {0, 0}));
@@ -235,7 +236,7 @@ TEST(ScenarioVariant, NegativeRatesAreRefusedAndCertainDeathIsCapped) {
     const ScenarioVariant negative = MakeVariant(sc, o);
     ASSERT_FALSE(negative.Ok());
     EXPECT_EQ(negative.Refusal->Message.Text, "In this case value should not be smaller than 0!");
-    EXPECT_EQ(RefusalPlace(sc.Header, ScheduleKind::Mortality, *negative.Refusal),
+    EXPECT_EQ(RefusalPlace(sc.Header, ParameterKind::Mortality, *negative.Refusal),
               "State1, females, 1990 - 1995, age group 10-14: -0.001");
 }
 

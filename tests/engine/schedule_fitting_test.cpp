@@ -54,7 +54,7 @@ TEST(SevenDecimals, EqualsTheTextReadBack) {
 }
 
 struct CheckCase {
-    ScheduleKind kind;
+    ParameterKind kind;
     std::string typed;
     std::string shown;  // the text after validation ("" when refused before rewriting)
     ValueCheck check;
@@ -65,28 +65,28 @@ struct CheckCase {
 TEST(ScheduleValues, TypedValuesAreCheckedByKind) {
     test::SeparatorGuard guard('.', ',');
     const std::vector<CheckCase> cases = {
-        {ScheduleKind::Migration, "12.6", "13", ValueCheck::Valid, ""},
-        {ScheduleKind::Migration, "-12.6", "-13", ValueCheck::Valid, ""},
-        {ScheduleKind::Migration, "-250", "-250", ValueCheck::Valid, ""},
-        {ScheduleKind::Mortality, "0.4", "0.4", ValueCheck::MortalityTooLarge,
+        {ParameterKind::Migration, "12.6", "13", ValueCheck::Valid, ""},
+        {ParameterKind::Migration, "-12.6", "-13", ValueCheck::Valid, ""},
+        {ParameterKind::Migration, "-250", "-250", ValueCheck::Valid, ""},
+        {ParameterKind::Mortality, "0.4", "0.4", ValueCheck::MortalityTooLarge,
          "In this case value should not be equal or larger than 0.4!"},
-        {ScheduleKind::Mortality, "0.3999", "0.3999", ValueCheck::Valid, ""},
-        {ScheduleKind::Mortality, "-0.001", "-0.001", ValueCheck::BelowZero,
+        {ParameterKind::Mortality, "0.3999", "0.3999", ValueCheck::Valid, ""},
+        {ParameterKind::Mortality, "-0.001", "-0.001", ValueCheck::BelowZero,
          "In this case value should not be smaller than 0!"},
-        {ScheduleKind::Transit, "1", "1.0", ValueCheck::Valid, ""},
-        {ScheduleKind::Transit, "1.01", "1.01", ValueCheck::AboveOne,
+        {ParameterKind::Transit, "1", "1.0", ValueCheck::Valid, ""},
+        {ParameterKind::Transit, "1.01", "1.01", ValueCheck::AboveOne,
          "In this case value should not be larger than 1!"},
-        {ScheduleKind::Transit, "-0.5", "-0.5", ValueCheck::BelowZero,
+        {ParameterKind::Transit, "-0.5", "-0.5", ValueCheck::BelowZero,
          "In this case value should not be smaller than 0!"},
-        {ScheduleKind::Fertility, "-0.1", "-0.1", ValueCheck::BelowZero,
+        {ParameterKind::Fertility, "-0.1", "-0.1", ValueCheck::BelowZero,
          "In this case value should not be smaller than 0!"},
-        {ScheduleKind::Fertility, "0.123456789", "0.1234568", ValueCheck::Valid, ""},
-        {ScheduleKind::Fertility, "", "", ValueCheck::NotANumber, "This is not a valid numeric expression!"},
-        {ScheduleKind::Fertility, "-", "-", ValueCheck::NotANumber,
+        {ParameterKind::Fertility, "0.123456789", "0.1234568", ValueCheck::Valid, ""},
+        {ParameterKind::Fertility, "", "", ValueCheck::NotANumber, "This is not a valid numeric expression!"},
+        {ParameterKind::Fertility, "-", "-", ValueCheck::NotANumber,
          "This is not a valid numeric expression!"},
-        {ScheduleKind::Migration, "1,5", "1,5", ValueCheck::NotANumber,
+        {ParameterKind::Migration, "1,5", "1,5", ValueCheck::NotANumber,
          "This is not a valid numeric expression!"},
-        {ScheduleKind::Mortality, "0.1.", "0.1.", ValueCheck::NotANumber,
+        {ParameterKind::Mortality, "0.1.", "0.1.", ValueCheck::NotANumber,
          "This is not a valid numeric expression!"},
     };
     for (const CheckCase& c : cases) {
@@ -107,11 +107,11 @@ TEST(ScheduleValues, TypedValuesAreCheckedByKind) {
 TEST(ScheduleValues, HugeMortalityRatesFailTheirCheck) {
     test::SeparatorGuard guard('.', ',');
     for (const double huge : {1e300, 1e308, std::numeric_limits<double>::max()})
-        EXPECT_EQ(CheckScheduleValue(ScheduleKind::Mortality, 5, huge), ValueCheck::MortalityTooLarge)
+        EXPECT_EQ(CheckScheduleValue(ParameterKind::Mortality, 5, huge), ValueCheck::MortalityTooLarge)
             << huge;
     // Typed as digits: 1e308 is 1 and 308 zeros.
     Texts typed = {"0.1", "1" + std::string(308, '0')};
-    const GridCheck check = ValidateScheduleTexts(ScheduleKind::Mortality, 5, typed);
+    const GridCheck check = ValidateScheduleTexts(ParameterKind::Mortality, 5, typed);
     EXPECT_EQ(check.Check, ValueCheck::MortalityTooLarge);
     EXPECT_EQ(check.Row, 1);
     EXPECT_EQ(ValueCheckMessage(check.Check, 5).Text,
@@ -121,7 +121,7 @@ TEST(ScheduleValues, HugeMortalityRatesFailTheirCheck) {
 TEST(ScheduleValues, MortalityLimitIsWrittenWithTheSystemSeparator) {
     test::SeparatorGuard guard(',', '.');
     Texts texts = {"0,1", "0,4", "7"};
-    const GridCheck check = ValidateScheduleTexts(ScheduleKind::Mortality, 5, texts);
+    const GridCheck check = ValidateScheduleTexts(ParameterKind::Mortality, 5, texts);
     EXPECT_EQ(check.Row, 1);
     EXPECT_EQ(texts, (Texts{"0,1", "0,4", "7"}));  // the walk ends at the failing row
     EXPECT_EQ(ValueCheckMessage(check.Check, 5).Text,
@@ -133,15 +133,15 @@ TEST(ScheduleValues, MortalityLimitIsWrittenWithTheSystemSeparator) {
 TEST(ScheduleValues, CellTextsAndValuesHandedBack) {
     test::SeparatorGuard guard('.', ',');
     const std::vector<double> values = {12.6, 0.012, -3.49999996};
-    EXPECT_EQ(ScheduleCellTexts(ScheduleKind::Migration, values), (Texts{"13", "0", "-4"}));
-    EXPECT_EQ(ScheduleCellTexts(ScheduleKind::Fertility, values), (Texts{"12.6", "0.012", "-3.5"}));
+    EXPECT_EQ(ScheduleCellTexts(ParameterKind::Migration, values), (Texts{"13", "0", "-4"}));
+    EXPECT_EQ(ScheduleCellTexts(ParameterKind::Fertility, values), (Texts{"12.6", "0.012", "-3.5"}));
     EXPECT_EQ(ScheduleValuesOfTexts(Texts{"0.123456789", "13", "-0.5"}),
               (std::vector<double>{0.1234568, 13, -0.5}));
 }
 
 struct ApplyCase {
     const char* what;
-    ScheduleKind kind;
+    ParameterKind kind;
     Texts values;
     std::string target;
     ApplyOutcome outcome;
@@ -152,113 +152,113 @@ TEST(ApplyTarget, ScalesAndRefusesAsTheGridDoes) {
     test::SeparatorGuard guard('.', ',');
     const std::vector<ApplyCase> cases = {
         {"TFR 2.0 to 1.5",
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {"0.1", "0.2", "0.1", "0.0"},
          "1.5",
          ApplyOutcome::Fitted,
          {"0.075", "0.15", "0.075", "0.0"}},
         {"fertility to 0",
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {"0.1", "0.3"},
          "0",
          ApplyOutcome::Fitted,
          {"0.0", "0.0"}},
         {"fertility below 0",
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {"0.1", "0.3"},
          "-1",
          ApplyOutcome::FertilityBelowZero,
          {"0.1", "0.3"}},
         {"migration 100 to 200",
-         ScheduleKind::Migration,
+         ParameterKind::Migration,
          {"100", "-50", "50"},
          "200",
          ApplyOutcome::Fitted,
          {"200", "-100", "100"}},
         {"migration to 0",
-         ScheduleKind::Migration,
+         ParameterKind::Migration,
          {"100", "-50", "50"},
          "0",
          ApplyOutcome::Fitted,
          {"0", "0", "0"}},
         {"net 0",
-         ScheduleKind::Migration,
+         ParameterKind::Migration,
          {"50", "-50"},
          "100",
          ApplyOutcome::DistributionZero,
          {"50", "-50"}},
-        {"net 0 to 0", ScheduleKind::Migration, {"50", "-50"}, "0", ApplyOutcome::Fitted, {"0", "0"}},
-        {"negative net", ScheduleKind::Migration, {"-30", "10"}, "40", ApplyOutcome::Fitted, {"60", "-20"}},
-        {"zeros", ScheduleKind::Fertility, {"0", "0.0"}, "2", ApplyOutcome::AllZero, {"0.0", "0.0"}},
+        {"net 0 to 0", ParameterKind::Migration, {"50", "-50"}, "0", ApplyOutcome::Fitted, {"0", "0"}},
+        {"negative net", ParameterKind::Migration, {"-30", "10"}, "40", ApplyOutcome::Fitted, {"60", "-20"}},
+        {"zeros", ParameterKind::Fertility, {"0", "0.0"}, "2", ApplyOutcome::AllZero, {"0.0", "0.0"}},
         {"migration below a person",
-         ScheduleKind::Migration,
+         ParameterKind::Migration,
          {"0.3", "-0.2"},
          "10",
          ApplyOutcome::AllZero,
          {"0", "0"}},
         {"mortality zeros",
-         ScheduleKind::Mortality,
+         ParameterKind::Mortality,
          {"0", "0", "0", "0"},
          "60",
          ApplyOutcome::AllZero,
          {"0.0", "0.0", "0.0", "0.0"}},
         {"mortality target 0",
-         ScheduleKind::Mortality,
+         ParameterKind::Mortality,
          {"0.01", "0.02", "0.03", "0.04"},
          "0",
          ApplyOutcome::LifeExpectancyOutOfRange,
          {"0.01", "0.02", "0.03", "0.04"}},
         {"mortality above e_max",
-         ScheduleKind::Mortality,
+         ParameterKind::Mortality,
          {"0.01", "0.02", "0.03", "0.04"},
          "96.6766666",
          ApplyOutcome::LifeExpectancyOutOfRange,
          {"0.01", "0.02", "0.03", "0.04"}},
         {"mortality n/2",
-         ScheduleKind::Mortality,
+         ParameterKind::Mortality,
          {"0.01", "0.02", "0.03", "0.04"},
          "2.5",
          ApplyOutcome::Fitted,
          {"0.3999999", "0.02", "0.03", "0.04"}},
         {"transitions",
-         ScheduleKind::Transit,
+         ParameterKind::Transit,
          {"0.5", "0.25"},
          "3",
          ApplyOutcome::Unchanged,
          {"0.5", "0.25"}},
         {"transitions, empty target",
-         ScheduleKind::Transit,
+         ParameterKind::Transit,
          {"0.5"},
          "",
          ApplyOutcome::TargetNotANumber,
          {"0.5"}},
         {"target not a number",
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {"0.1"},
          "1.5x",
          ApplyOutcome::TargetNotANumber,
          {"0.1"}},
         {"target with the wrong separator",
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {"0.1"},
          "1,5",
          ApplyOutcome::TargetNotANumber,
          {"0.1"}},
         {"invalid grid first",
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {"0.1", "abc"},
          "x",
          ApplyOutcome::InvalidValues,
          {"0.1", "abc"}},
         // value · target overflows before the division: refused, unchanged.
         {"migration to 10^306",
-         ScheduleKind::Migration,
+         ParameterKind::Migration,
          {"1000", "-500", "500"},
          "1" + std::string(306, '0'),
          ApplyOutcome::TargetTooLarge,
          {"1000", "-500", "500"}},
         {"fertility to 10^308",
-         ScheduleKind::Fertility,
+         ParameterKind::Fertility,
          {"5.0", "0.1"},
          "1" + std::string(308, '0'),
          ApplyOutcome::TargetTooLarge,
@@ -281,7 +281,7 @@ ApplyResult Outcome(ApplyOutcome outcome) {
 TEST(ApplyTarget, MessagesOfRefusedTargets) {
     test::SeparatorGuard guard(',', '.');
     Texts rates = {"0,01", "0,02", "0,03", "0,04"};
-    const ApplyResult high = ApplyTarget(ScheduleKind::Mortality, 5, rates, "96,68");
+    const ApplyResult high = ApplyTarget(ParameterKind::Mortality, 5, rates, "96,68");
     const auto m = ApplyOutcomeMessage(high, 5, 4);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Title, "Mortality");
@@ -313,7 +313,7 @@ std::vector<double> Gompertz(int n, int A) {
 }
 
 Texts SevenDecimalTexts(const std::vector<double>& values) {
-    return ScheduleCellTexts(ScheduleKind::Mortality, values);
+    return ScheduleCellTexts(ParameterKind::Mortality, values);
 }
 
 TEST(FitMortality, TargetsAtTheLimitsOfTheRange) {
@@ -322,7 +322,7 @@ TEST(FitMortality, TargetsAtTheLimitsOfTheRange) {
     EXPECT_NEAR(eMax, 96.6666667, 1e-7);
     Texts texts = SevenDecimalTexts(Gompertz(5, 16));
     // Just below the limit: the rates fall to nearly 0.
-    const ApplyResult low = ApplyTarget(ScheduleKind::Mortality, 5, texts, "96.6656667");
+    const ApplyResult low = ApplyTarget(ParameterKind::Mortality, 5, texts, "96.6656667");
     ASSERT_EQ(low.Outcome, ApplyOutcome::Fitted);
     const std::vector<double> fitted = ScheduleValuesOfTexts(texts);
     for (const double r : fitted)
@@ -330,13 +330,13 @@ TEST(FitMortality, TargetsAtTheLimitsOfTheRange) {
     EXPECT_NEAR(LifeExpectancyOfRates(5, fitted), eMax - 0.001, 0.001);
     // The limit itself (to seven decimals): the factor 0, every rate 0.
     Texts atLimit = SevenDecimalTexts(Gompertz(5, 16));
-    EXPECT_EQ(ApplyTarget(ScheduleKind::Mortality, 5, atLimit, "96.66666666").Outcome, ApplyOutcome::Fitted);
+    EXPECT_EQ(ApplyTarget(ParameterKind::Mortality, 5, atLimit, "96.66666666").Outcome, ApplyOutcome::Fitted);
     for (const std::string& t : atLimit)
         EXPECT_EQ(t, "0.0");
     // Above it: refused, unchanged.
     Texts high = SevenDecimalTexts(Gompertz(5, 16));
     const Texts before = high;
-    EXPECT_EQ(ApplyTarget(ScheduleKind::Mortality, 5, high, "96.6766667").Outcome,
+    EXPECT_EQ(ApplyTarget(ParameterKind::Mortality, 5, high, "96.6766667").Outcome,
               ApplyOutcome::LifeExpectancyOutOfRange);
     EXPECT_EQ(high, before);
 }
@@ -466,7 +466,7 @@ TEST(FitMortality, RealSchedulesReachTheirTargetWithinAThousandthOfAYear) {
             const std::vector<double> rates = n == 1 ? single : FiveYearGroups(single);
             for (const char* target : {"40.5", "65.25", "72.0", "80.125", "88.4", "95.0"}) {
                 Texts texts = SevenDecimalTexts(rates);
-                ASSERT_EQ(ApplyTarget(ScheduleKind::Mortality, n, texts, target).Outcome,
+                ASSERT_EQ(ApplyTarget(ParameterKind::Mortality, n, texts, target).Outcome,
                           ApplyOutcome::Fitted);
                 const std::vector<double> fitted = ScheduleValuesOfTexts(texts);
                 EXPECT_NEAR(LifeExpectancyOfRates(n, fitted), std::stod(target), 0.001)

@@ -50,13 +50,13 @@ inline const ChangeCase kChangeCases[] = {
     {"transitions", "100000", "3", nullptr, nullptr, "Value"},
 };
 
-inline ScheduleKind KindOf(const ChangeCase& c) {
+inline ParameterKind KindOf(const ChangeCase& c) {
     const std::string kind = c.Kind;
     if (kind == "fertility")
-        return ScheduleKind::Fertility;
+        return ParameterKind::Fertility;
     if (kind == "mortality")
-        return ScheduleKind::Mortality;
-    return kind == "migration" ? ScheduleKind::Migration : ScheduleKind::Transit;
+        return ParameterKind::Mortality;
+    return kind == "migration" ? ParameterKind::Migration : ParameterKind::Transit;
 }
 
 inline double PercentOf(const ChangeCase& c) {

@@ -75,7 +75,8 @@ void GraphSettingsForm::SetText(GraphSettingsBox box, const std::string& text) {
         case GraphSettingsBox::ColumnsText:
             boxes_[int(box)] = OneLineText(text, false, kColumnsTextMaxLength);
             break;
-        default:
+        case GraphSettingsBox::AxisText:
+        case GraphSettingsBox::ExtentText:
             boxes_[int(box)] = OneLineText(text, false);
             break;
     }

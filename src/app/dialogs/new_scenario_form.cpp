@@ -112,7 +112,12 @@ void NewScenarioForm::SetText(NewScenarioBox box, const std::string& text) {
         case NewScenarioBox::Header2Text:
             boxes_[int(box)] = OneLineText(text, true);
             break;
-        default:
+        case NewScenarioBox::AxisText:
+        case NewScenarioBox::StartText:
+        case NewScenarioBox::EndText:
+        case NewScenarioBox::AgeSizeText:
+        case NewScenarioBox::AgeNumberText:
+        case NewScenarioBox::StatesNumberText:
             boxes_[int(box)] = OneLineText(text, false);
             break;
     }
@@ -134,7 +139,8 @@ void NewScenarioForm::SetText(NewScenarioBox box, const std::string& text) {
         case NewScenarioBox::StatesNumberText:
             StatesNumberChanged();
             break;
-        default:
+        case NewScenarioBox::Header1Text:
+        case NewScenarioBox::Header2Text:
             break;
     }
 }

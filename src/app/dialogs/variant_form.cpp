@@ -153,9 +153,7 @@ VariantOutcome VariantForm::PressOk() {
         outcome.Message = std::move(message);
         return outcome;
     }
-    edit_ =
-        MakeVariantEdit({std::move(variant.Arrays.FertilityRates), std::move(variant.Arrays.MortalityRates),
-                         std::move(variant.Arrays.MigrationValues), SmallHeader()});
+    edit_ = MakeVariantEdit(std::move(variant.Arrays), SmallHeader());
     outcome.Accepted = true;
     return outcome;
 }

@@ -1,0 +1,21 @@
+#include "cli_document.h"
+
+#include <utility>
+
+#include "cli_output.h"
+
+namespace roz::cli {
+
+bool OpenDocument(const std::string& in, const std::string& out, ScenarioDocument& document) {
+    Scenario scenario;
+    if (!LoadScenario(in, scenario))
+        return false;
+    // Named for its output from the start, as after "Save Scenario As":
+    // the document takes edits only once the scenario has a file name,
+    // whatever the input was called.
+    scenario.Header.FileName = out;
+    document.Replace(std::move(scenario), false);
+    return true;
+}
+
+}  // namespace roz::cli

@@ -100,7 +100,7 @@ void PopulationGridDialog::showEvent(QShowEvent* event) {
 }
 
 void PopulationGridDialog::reject() {
-    if (form_->Edited() && !AskDiscardChanges(this))
+    if (form_->HoldsChanges() && !AskDiscardChanges(this))
         return;
     QDialog::reject();
 }

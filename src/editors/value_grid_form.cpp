@@ -75,9 +75,13 @@ void ValueGridForm::EnterCell(int row) {
     TakeBuffer();
 }
 
-void ValueGridForm::KeyTyped(int code) {
+KeyOutcome ValueGridForm::KeyTyped(int code) {
+    // Escape takes back what is being typed into the cell; with nothing
+    // being typed it is the window's (which closes).
+    if (code == kKeyEscape && (replacing_ || texts_.empty()))
+        return KeyOutcome::LeftToWindow;
     if (texts_.empty())
-        return;
+        return KeyOutcome::Taken;
     std::string& cell = texts_[std::size_t(current_)];
     const bool character = (code >= '0' && code <= '9') || code == '-' || code == DecimalSeparator();
     if (character || code == kKeyBackspace)
@@ -104,6 +108,7 @@ void ValueGridForm::KeyTyped(int code) {
     } else {
         feedback_.Beep();
     }
+    return KeyOutcome::Taken;
 }
 
 bool ValueGridForm::ValidateGrid(bool withMessages) {

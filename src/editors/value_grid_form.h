@@ -58,8 +58,9 @@ class ValueGridForm final : public GridForm {
     void EnterCell(int row);
     void EnterCell() { EnterCell(current_); }
     // One key typed into the grid (a character or kKeyBackspace, kKeyEnter,
-    // kKeyEscape).
-    void KeyTyped(int code) override;
+    // kKeyEscape). Escape while a cell is being typed (state EDIT) brings
+    // back its text; otherwise it is left to the window, which closes.
+    KeyOutcome KeyTyped(int code) override;
 
     // ValidateGrid: every row in order, each text rewritten in the value
     // format; the first failing row becomes current (with a beep and its

@@ -44,6 +44,7 @@ class ValueGridDialog : public QDialog {
     std::unique_ptr<ValueGridForm> form_;
     GridView* grid_ = nullptr;
     QLabel* label_ = nullptr;
+    QLabel* targetLabel_ = nullptr;
     QLineEdit* target_ = nullptr;
     QPushButton* apply_ = nullptr;
     QPushButton* ok_ = nullptr;

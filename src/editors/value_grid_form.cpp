@@ -37,6 +37,20 @@ ValueGridForm::ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback)
     TakeBuffer();
 }
 
+std::string ValueGridForm::TargetLabel() const {
+    switch (kind_) {
+        case ParameterKind::Fertility:
+            return "TFR:";
+        case ParameterKind::Mortality:
+            return "Life expectancy:";
+        case ParameterKind::Migration:
+            return "Net migration:";
+        case ParameterKind::Transit:
+            break;
+    }
+    return {};
+}
+
 std::string ValueGridForm::CellText(int row, int column) const {
     return column == 0 && row >= 0 && row < RowCount() ? texts_[std::size_t(row)] : std::string();
 }

@@ -39,6 +39,9 @@ class ValueGridForm final : public GridForm {
     // Transition rates have no indicator to fit to: the target box and
     // "&Apply" are not offered.
     bool FittingOffered() const { return kind_ != ParameterKind::Transit; }
+    // The name of the target box: the indicator fitted to ("TFR:",
+    // "Life expectancy:", "Net migration:"); "" where none is offered.
+    std::string TargetLabel() const;
     ParameterKind Kind() const { return kind_; }
     int RowCount() const override { return int(texts_.size()); }
     std::string Label(int row) const;

@@ -241,7 +241,8 @@ void DrawPyramidChart(Surface& surface, const Scenario& scenario, const Projecti
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawAgeLabels(chart, scenario);
-    if (overlays.Reference != nullptr)
+    // Named only where its outline is drawn.
+    if (overlays.Reference != nullptr && overlays.Reference->Pyramid)
         DrawReferenceLegend(chart, scenario, *overlays.Reference);
 }
 
@@ -259,7 +260,7 @@ void DrawPyramidPage(Surface& surface, const Scenario& scenario, const Projectio
     DrawAgeLabels(chart, scenario);
     DrawLegend(chart, scenario);
     DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Pyramid));
-    if (overlays.Reference != nullptr)
+    if (overlays.Reference != nullptr && overlays.Reference->Pyramid)
         DrawReferenceLegend(chart, scenario, *overlays.Reference);
 }
 

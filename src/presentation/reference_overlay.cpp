@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "dashed_line.h"
 #include "legend_arrangement.h"
 #include "numeric_helpers.h"
 #include "reference_scenario.h"
@@ -17,8 +18,8 @@ namespace {
 
 constexpr TextLayout kLegendText{TextAlign::Left, true, false, false};
 
-// A polyline, the halo under the whole of it first, so that the dark line
-// stays unbroken where segments meet.
+// A polyline, the halo under the whole of it first, then the dark dashes
+// over it, their pattern running on over the corners.
 void DrawHaloLine(const ChartContext& chart, const std::vector<PointF>& points) {
     if (points.size() < 2)
         return;
@@ -26,9 +27,7 @@ void DrawHaloLine(const ChartContext& chart, const std::vector<PointF>& points) 
     for (std::size_t i = 1; i < points.size(); ++i)
         chart.Target.Line(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, style.Halo,
                           style.HaloWidth);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        chart.Target.Line(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, style.Dark,
-                          style.Width);
+    DrawDashedPolyline(chart.Target, points, style.Dark, style.Width, style.Dash, style.Gap);
 }
 
 double Finite(double v) {
@@ -51,9 +50,12 @@ ReferenceLineStyle ReferenceStyle(const ChartContext& chart) {
     ReferenceLineStyle style;
     if (chart.Mapping.OnScreen())
         return style;
-    // About 0.5 mm with a 1.3 mm halo at 300 printer pixels per inch.
+    // About 0.5 mm with a 1.3 mm halo at 300 printer pixels per inch, the
+    // dashes as long as on a screen of 96 dpi.
     style.Width = 6;
     style.HaloWidth = 16;
+    style.Dash = 21;
+    style.Gap = 12;
     if (!chart.Target.Monochrome()) {
         style.Dark = RgbColor(0x202020);
         style.Halo = RgbColor(0xF8F8F8);

@@ -2,8 +2,9 @@
 // The reference scenario drawn over the charts (ReferenceMatch says what of
 // it matches): in the pyramid an outline per sex, in the totals graph a line
 // of its whole population, and one legend entry
-// "— reference: <label>". The line is dark with a light halo, so that it
-// reads on any state colour; on a monochrome page black with a white halo.
+// "— reference: <label>". The line is dark and dashed on a light halo, so
+// that it reads on any state colour and never looks like the uncertainty's
+// solid median; on a monochrome page black dashes on a white halo.
 
 #include <string>
 
@@ -21,6 +22,8 @@ struct ReferenceLineStyle {
     RgbColor Halo = kWhite;
     int Width = 2;      // the dark line
     int HaloWidth = 6;  // the halo under it
+    double Dash = 7;    // the dark line's dashes and the gaps between them
+    double Gap = 4;
 };
 ReferenceLineStyle ReferenceStyle(const ChartContext& chart);
 

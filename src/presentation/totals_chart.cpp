@@ -168,7 +168,7 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
     DrawTotalsAreas(chart, scenario, result, selection, g, overlays);
     if (onScreen) {
         DrawLegend(chart, scenario);
-        if (overlays.Reference != nullptr)
+        if (overlays.Reference != nullptr && overlays.Reference->Totals)
             DrawReferenceLegend(chart, scenario, *overlays.Reference);
         DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
     }
@@ -216,7 +216,7 @@ void DrawTotalsPage(Surface& surface, const Scenario& scenario, const Projection
     for (int i = 0; i <= 5; ++i)
         DrawTotalsValueLabel(chart, scenario, result, i, overlays);
     DrawLegend(chart, scenario);
-    if (overlays.Reference != nullptr)
+    if (overlays.Reference != nullptr && overlays.Reference->Totals)
         DrawReferenceLegend(chart, scenario, *overlays.Reference);
     DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
 }

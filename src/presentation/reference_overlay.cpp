@@ -11,6 +11,7 @@
 #include "reference_scenario.h"
 #include "scenario.h"
 #include "totals_chart.h"
+#include "wrapped_text.h"
 
 namespace roz {
 
@@ -125,7 +126,7 @@ void DrawTotalsReference(const ChartContext& chart, const Scenario& current, con
 }
 
 void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
-                         const ReferenceOverlay& reference) {
+                         const ReferenceOverlay& reference, int keyEntries) {
     const LegendLayout l = ChartLegendLayout(chart);
     const ChartFont font = chart.Mapping.Font(chart.Settings.LegendFont, false);
     std::vector<double> widths;
@@ -147,11 +148,24 @@ void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
     }
     const double y = (box.Top + box.Bottom) / 2.0;
     DrawHaloLine(chart, {{double(box.Left), y}, {double(box.Right), y}});
-    const int lineHeight = int(std::ceil(chart.Target.LineHeight(font)));
+    const int lineHeight = std::max(1, int(std::ceil(chart.Target.LineHeight(font))));
     const int top = RoundHalfEven(y - lineHeight / 2.0);
-    const PixelRect name{nameLeft, top, std::max(nameLeft, chart.Target.Width() - 1), top + 2 * lineHeight};
-    chart.Target.Text(name, ReferenceLegendText(reference.Label, current.Header.SmallHeader), font,
-                      kLegendText);
+    // Within the chart: to the picture's right edge, or the print area's.
+    int right = chart.Target.Width() - 1;
+    if (!chart.Mapping.OnScreen())
+        right = std::min(right, chart.Mapping.Area().Right);
+    right = std::max(nameLeft, right);
+    // As many lines as there are above the overlays' key, at least two.
+    const double keyTop = double(l.Bottom) - 1.5 * std::max(0, keyEntries) * boxHeight;
+    const int lines = std::max(2, int(std::floor((keyTop - top) / lineHeight)));
+    const std::string text = ReferenceLegendText(reference.Label, current.Header.SmallHeader);
+    const PixelRect name{nameLeft, top, right, top + lines * lineHeight};
+    if (chart.Target.TextWidth(font, text) <= name.Width() - 1) {
+        chart.Target.Text(name, text, font, kLegendText);
+        return;
+    }
+    DrawWrappedText(chart.Target, name, WrapText(chart.Target, font, text, name.Width() - 1, lines, false),
+                    TextAlign::Left);
 }
 
 }  // namespace roz

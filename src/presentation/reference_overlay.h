@@ -47,10 +47,13 @@ void DrawTotalsReference(const ChartContext& chart, const Scenario& current, con
                          const PixelRect& graph, double scaleMaximum);
 
 // The entry "— reference: <label>" one legend row below the states' rows:
-// a sample of the line in the place of a colour box, then the text, on up
-// to two lines to the surface's right edge.
+// a sample of the line in the place of a colour box, then the text, wrapped
+// between words within the chart (to the picture's right edge, on paper the
+// print area's) in as many lines as stand above the overlays' key of
+// `keyEntries` rows at the legend's foot (at least two); only what still
+// does not fit is cut with "…".
 void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
-                         const ReferenceOverlay& reference);
+                         const ReferenceOverlay& reference, int keyEntries = 0);
 
 // "— reference: " + label. A variant's small header repeats the header of
 // the scenario it came from and adds what was done; when the label begins

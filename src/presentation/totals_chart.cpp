@@ -45,8 +45,8 @@ RgbColor StateColor(const Scenario& scenario, int s) {
 }
 
 void DrawHeaders(const ChartContext& chart, const Scenario& scenario) {
-    DrawChartText(chart, "Header1", scenario.Header.LargeHeader, kHeader);
-    DrawChartText(chart, "Header2", scenario.Header.SmallHeader, kHeader);
+    DrawChartHeader(chart, "Header1", scenario.Header.LargeHeader, kHeader, kLargeHeaderLines);
+    DrawChartHeader(chart, "Header2", scenario.Header.SmallHeader, kHeader, kSmallHeaderLines);
 }
 
 }  // namespace
@@ -169,7 +169,8 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
     if (onScreen) {
         DrawLegend(chart, scenario);
         if (overlays.Reference != nullptr && overlays.Reference->Totals)
-            DrawReferenceLegend(chart, scenario, *overlays.Reference);
+            DrawReferenceLegend(chart, scenario, *overlays.Reference,
+                                int(OverlayKeyEntries(overlays, OverlayKeyChart::Totals).size()));
         DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
     }
 }
@@ -217,7 +218,8 @@ void DrawTotalsPage(Surface& surface, const Scenario& scenario, const Projection
         DrawTotalsValueLabel(chart, scenario, result, i, overlays);
     DrawLegend(chart, scenario);
     if (overlays.Reference != nullptr && overlays.Reference->Totals)
-        DrawReferenceLegend(chart, scenario, *overlays.Reference);
+        DrawReferenceLegend(chart, scenario, *overlays.Reference,
+                            int(OverlayKeyEntries(overlays, OverlayKeyChart::Totals).size()));
     DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
 }
 

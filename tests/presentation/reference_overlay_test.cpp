@@ -42,6 +42,7 @@ struct ReferenceOverlayFixture : ::testing::Test {
         settings.TotalsAxisTextFont = {"Arial", 3, 0};
         settings.TotalsStartLeftFont = {"Arial", 2, 0};
         settings.Legend = {700, 50, 950, 150, 0, 0, 20, 10};
+        settings.LegendFont = {"Arial", 1.55, 0};  // the bundled settings' size
     }
 
     ChartContext Context(RecordingSurface& surface) const {

@@ -121,6 +121,15 @@ ValueGridDialog::~ValueGridDialog() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
+// The window asks for the keyboard (a desktop without a window manager
+// leaves it where the pointer is), so that typing at once goes into the
+// current cell.
+void ValueGridDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    activateWindow();
+    grid_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void ValueGridDialog::Refresh() {
     grid_->Refresh();
     ShowOkEnabled();

@@ -34,6 +34,9 @@ class ValueGridDialog : public QDialog {
     // Escape and the close box: with changes, "Discard the changes?" first.
     void reject() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void Refresh();
     void ShowOkEnabled();

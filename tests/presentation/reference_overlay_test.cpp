@@ -158,14 +158,18 @@ TEST_F(ReferenceOverlayFixture, PyramidDrawsTheOutlineOverTheBarsAndNamesTheRefe
     reference.Label = "Medium - high fertility";
     reference.Pyramid =
         PyramidReferenceOutline{{std::vector<double>(4, 300.0), std::vector<double>(4, 300.0)}};
-    for (bool onScreen : {true, false}) {
-        RecordingSurface surface(1000, 500, onScreen);
-        if (onScreen)
+    // On screen or on paper.
+    auto draw = [&](RecordingSurface& surface) {
+        if (surface.OnScreen())
             DrawPyramidChart(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
                              ReferenceOverlays(&reference));
         else
             DrawPyramidPage(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
                             ReferenceOverlays(&reference));
+    };
+    for (bool onScreen : {true, false}) {
+        RecordingSurface surface(1000, 500, onScreen);
+        draw(surface);
         const ReferenceLineStyle style = ReferenceStyle(Context(surface));
         // Both halves: ten points, nine segments each under the halo; one
         // more for the legend's sample.
@@ -188,12 +192,7 @@ TEST_F(ReferenceOverlayFixture, PyramidDrawsTheOutlineOverTheBarsAndNamesTheRefe
     reference.Pyramid.reset();
     for (bool onScreen : {true, false}) {
         RecordingSurface surface(1000, 500, onScreen);
-        if (onScreen)
-            DrawPyramidChart(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
-                             ReferenceOverlays(&reference));
-        else
-            DrawPyramidPage(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
-                            ReferenceOverlays(&reference));
+        draw(surface);
         EXPECT_TRUE(LinesOfWidth(surface, ReferenceStyle(Context(surface)).HaloWidth).empty()) << onScreen;
         EXPECT_EQ(surface.FindText("\u2014 reference: Medium - high fertility"), nullptr) << onScreen;
     }

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "selection_bounds.h"
 #include "wait_cursor.h"
 
 namespace roz {
@@ -81,7 +82,10 @@ void IndicatorsGrid::Fill(const Scenario& scenario, const IndicatorTable& table,
 }
 
 QString IndicatorsGrid::CopyText() const {
-    return QString::fromStdString(Form().CopyText());
+    const std::optional<QRect> b = SelectionBounds(selectionModel());
+    if (!b)
+        return QString::fromStdString(Form().CopyText());
+    return QString::fromStdString(Form().CopyText(CellBlock{b->top(), b->left(), b->bottom(), b->right()}));
 }
 
 void IndicatorsGrid::keyPressEvent(QKeyEvent* event) {

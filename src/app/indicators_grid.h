@@ -3,8 +3,9 @@
 // IndicatorsTableForm. The form's heading rows (the periods, then the time
 // points) are rows of the grid, drawn as headings; the indicator and sex
 // columns stay in view (detail rows in italics) while the value columns scroll. Labels are
-// left-aligned, numbers right-aligned; Ctrl+C copies the whole table as
-// tab-separated text for a spreadsheet.
+// left-aligned, numbers right-aligned; Ctrl+C copies the selected block
+// (the whole table when nothing is selected) as tab-separated text for a
+// spreadsheet.
 //
 // The grid only shows what the form holds: rows the form gains (more
 // sub-rows per indicator) appear without a change here.
@@ -42,7 +43,8 @@ class IndicatorsGrid : public FrozenColumnTableView {
     void Fill(const Scenario& scenario, const IndicatorTable& table, int state,
               const IndicatorsExtras& extras = {});
     const IndicatorsTableForm& Form() const { return model_->Form(); }
-    // The text Ctrl+C puts on the clipboard.
+    // The text Ctrl+C puts on the clipboard: the selected block, or the
+    // whole table.
     QString CopyText() const;
 
   protected:

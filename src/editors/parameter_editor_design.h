@@ -13,6 +13,9 @@ namespace roz::editor_design {
 inline constexpr int kWindow[2] = {9480, 6816};
 inline constexpr int kCurveArea[4] = {960, 300, 7995, 3000};
 inline constexpr int kLabelHeight = 252;
+// The left edge of the right half of the controls below the curves (from
+// "&Edit values"): they keep to the window's right edge when it grows.
+inline constexpr int kRightHalfLeft = 4600;
 // The axis labels are wider than the design's 804 twips, up to the curve
 // area, so that six-digit migration figures show whole.
 inline constexpr int kAxisLabelWidth = 945;

@@ -2,9 +2,9 @@
 // The parameter editor's window: the curve area with its scroll bars and
 // axis labels, the state list and sex options, the two indicators, the copy
 // and change sentence, the interpolation frame and the buttons, at their
-// design positions in twips. Every command is the ParameterEdits', and the
-// curve area's pixels are the CurveView's; the window passes its controls'
-// events on and follows both notices: the commands' for the indicators and
+// design positions in twips; a larger window gives the curve area the room. Every command is the
+// ParameterEdits', and the curve area's pixels are the CurveView's; the window passes its controls' events on
+// and follows both notices: the commands' for the indicators and
 // "&Undo", the view's for the curves and the labels beside them.
 
 #include <QDialog>
@@ -30,6 +30,7 @@ class QScrollBar;
 
 namespace roz {
 
+class AnchoredLayout;
 class CurvePicture;
 
 class ParameterEditorDialog : public QDialog {
@@ -61,12 +62,15 @@ class ParameterEditorDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h);
     void Place(QWidget* w, int l, int t, int width, int height) const;
     int Px(int twips) const;
     void BuildControls();
+    void AnchorControls();
+    void PlaceAreaLabels();
     void ConnectControls();
     // The notices: the indicators and "&Undo" after a command; the curves
     // and their labels after a change of the picture.
@@ -90,6 +94,7 @@ class ParameterEditorDialog : public QDialog {
     bool ready_ = false;               // the curve area is ready: the controls' events count
     bool accepted_ = false;
     double dpi_ = 96;
+    std::unique_ptr<AnchoredLayout> layout_;
 
     QScrollBar* valuesScroller_ = nullptr;
     CurvePicture* picture_ = nullptr;

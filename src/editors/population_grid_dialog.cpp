@@ -91,16 +91,20 @@ PopulationGridDialog::~PopulationGridDialog() {
 }
 
 // The grid has its size only once shown: from then on the first value
-// cell is in view beside the label columns.
+// cell is in view beside the label columns. The window asks for the
+// keyboard (a desktop without a window manager leaves it where the pointer
+// is), so that typing at once goes into that cell.
 void PopulationGridDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     grid_->UpdateFrozenGeometry();
     grid_->horizontalScrollBar()->setValue(0);
     grid_->scrollTo(grid_->currentIndex());
+    activateWindow();
+    grid_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void PopulationGridDialog::reject() {
-    if (form_->Edited() && !AskDiscardChanges(this))
+    if (form_->HoldsChanges() && !AskDiscardChanges(this))
         return;
     QDialog::reject();
 }

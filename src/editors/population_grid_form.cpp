@@ -95,9 +95,13 @@ void PopulationGridForm::EnterCell(int row, int column) {
     TakeStart();
 }
 
-void PopulationGridForm::KeyTyped(int code) {
+KeyOutcome PopulationGridForm::KeyTyped(int code) {
+    // Escape takes back what is being typed into the cell; with nothing
+    // being typed it is the window's (which closes).
+    if (code == kKeyEscape && (replacing_ || texts_.empty()))
+        return KeyOutcome::LeftToWindow;
     if (texts_.empty())
-        return;
+        return KeyOutcome::Taken;
     const std::size_t cell = Cell(row_, column_);
     if (code >= '0' && code <= '9') {
         if (replacing_)
@@ -106,7 +110,7 @@ void PopulationGridForm::KeyTyped(int code) {
             editText_.push_back(char(code));
         else {
             feedback_.Beep();
-            return;
+            return KeyOutcome::Taken;
         }
         replacing_ = false;
         typed_[cell] = 1;
@@ -117,7 +121,7 @@ void PopulationGridForm::KeyTyped(int code) {
         typed_[cell] = 1;
     } else if (code == kKeyEnter) {
         replacing_ = true;
-        return;
+        return KeyOutcome::Taken;
     } else if (code == kKeyEscape) {
         // Back to the text the cell had when it became current, and to
         // whether it was to be stored then.
@@ -126,11 +130,16 @@ void PopulationGridForm::KeyTyped(int code) {
         typed_[cell] = typedAtEntry_ ? 1 : 0;
     } else {
         feedback_.Beep();
-        return;
+        return KeyOutcome::Taken;
     }
     texts_[cell] = editText_;
     edited_ = true;
     undo_.reset();  // undo takes back a paste only until the next typing
+    return KeyOutcome::Taken;
+}
+
+bool PopulationGridForm::HoldsChanges() const {
+    return std::find(typed_.begin(), typed_.end(), char(1)) != typed_.end();
 }
 
 bool PopulationGridForm::Paste(std::string_view text) {

@@ -50,8 +50,12 @@ class PopulationGridForm final : public GridForm {
     // first value row or column.
     void EnterCell(int row, int column) override;
     // One key typed into the grid (a character or kKeyBackspace, kKeyEnter,
-    // kKeyEscape).
-    void KeyTyped(int code) override;
+    // kKeyEscape). Escape while a cell is being typed (entry mode EDIT)
+    // brings back its text; otherwise it is left to the window, which closes.
+    KeyOutcome KeyTyped(int code) override;
+    // Some cell is to be stored on "Ok" (typed or pasted, and not taken back
+    // by Escape or undo): closing without "Ok" asks first.
+    bool HoldsChanges() const;
 
     // A block of whole numbers ≥ 0 from the current cell; one step for undo.
     // A block copied from this grid or the result table (first line "State",

@@ -47,6 +47,12 @@ ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
 
     target_ = new QLineEdit(Text(form_->TargetText()), this);
     target_->setObjectName("ValBox");
+    // The box is named for the indicator it fits to; Alt and the underlined
+    // letter reach it.
+    targetLabel_ = new QLabel(QStringLiteral("&") + Text(form_->TargetLabel()), this);
+    targetLabel_->setObjectName("ValBoxLabel");
+    targetLabel_->setBuddy(target_);
+    targetLabel_->setVisible(form_->FittingOffered());
     target_->setFixedHeight(Twips(348));
     connect(target_, &QLineEdit::textChanged, this,
             [this](const QString& text) { form_->SetTargetText(text.toStdString()); });
@@ -89,11 +95,15 @@ ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
     targetRow->setSpacing(0);
     targetRow->addWidget(target_, 1);
     targetRow->addWidget(apply_);
+    auto* targetColumn = new QVBoxLayout;
+    targetColumn->setSpacing(Twips(15));
+    targetColumn->addWidget(targetLabel_);
+    targetColumn->addLayout(targetRow);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Twips(90), Twips(120), Twips(106), Twips(90));
     layout->setSpacing(Twips(60));
     layout->addWidget(label_);
-    layout->addLayout(targetRow);
+    layout->addLayout(targetColumn);
     layout->addWidget(grid_, 1);
     layout->addWidget(ok_);
     layout->addWidget(cancel_);
@@ -109,6 +119,15 @@ ValueGridDialog::ValueGridDialog(const CurveForGrid& curve, QWidget* parent)
 // answers with a cell entry.
 ValueGridDialog::~ValueGridDialog() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+// The window asks for the keyboard (a desktop without a window manager
+// leaves it where the pointer is), so that typing at once goes into the
+// current cell.
+void ValueGridDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    activateWindow();
+    grid_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ValueGridDialog::Refresh() {

@@ -34,6 +34,9 @@ class ValueGridDialog : public QDialog {
     // Escape and the close box: with changes, "Discard the changes?" first.
     void reject() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void Refresh();
     void ShowOkEnabled();
@@ -44,6 +47,7 @@ class ValueGridDialog : public QDialog {
     std::unique_ptr<ValueGridForm> form_;
     GridView* grid_ = nullptr;
     QLabel* label_ = nullptr;
+    QLabel* targetLabel_ = nullptr;
     QLineEdit* target_ = nullptr;
     QPushButton* apply_ = nullptr;
     QPushButton* ok_ = nullptr;

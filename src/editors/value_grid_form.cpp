@@ -22,6 +22,20 @@ ValueGridForm::ValueGridForm(const CurveForGrid& curve, GridFeedback& feedback)
     TakeBuffer();
 }
 
+std::string ValueGridForm::TargetLabel() const {
+    switch (kind_) {
+        case ParameterKind::Fertility:
+            return "TFR:";
+        case ParameterKind::Mortality:
+            return "Life expectancy:";
+        case ParameterKind::Migration:
+            return "Net migration:";
+        case ParameterKind::Transit:
+            break;
+    }
+    return {};
+}
+
 std::string ValueGridForm::CellText(int row, int column) const {
     return column == 0 && row >= 0 && row < RowCount() ? texts_[std::size_t(row)] : std::string();
 }
@@ -60,9 +74,13 @@ void ValueGridForm::EnterCell(int row) {
     TakeBuffer();
 }
 
-void ValueGridForm::KeyTyped(int code) {
+KeyOutcome ValueGridForm::KeyTyped(int code) {
+    // Escape takes back what is being typed into the cell; with nothing
+    // being typed it is the window's (which closes).
+    if (code == kKeyEscape && (replacing_ || texts_.empty()))
+        return KeyOutcome::LeftToWindow;
     if (texts_.empty())
-        return;
+        return KeyOutcome::Taken;
     std::string& cell = texts_[std::size_t(current_)];
     const bool character = (code >= '0' && code <= '9') || code == '-' || code == DecimalSeparator();
     if (character || code == kKeyBackspace)
@@ -89,6 +107,7 @@ void ValueGridForm::KeyTyped(int code) {
     } else {
         feedback_.Beep();
     }
+    return KeyOutcome::Taken;
 }
 
 bool ValueGridForm::ValidateGrid(bool withMessages) {

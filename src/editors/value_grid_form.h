@@ -37,6 +37,9 @@ class ValueGridForm final : public GridForm {
     // Transition rates have no indicator to fit to: the target box and
     // "&Apply" are not offered.
     bool FittingOffered() const { return kind_ != ParameterKind::Transit; }
+    // The name of the target box: the indicator fitted to ("TFR:",
+    // "Life expectancy:", "Net migration:"); "" where none is offered.
+    std::string TargetLabel() const;
     ParameterKind Kind() const { return kind_; }
     int RowCount() const override { return int(texts_.size()); }
     std::string Label(int row) const;
@@ -56,8 +59,9 @@ class ValueGridForm final : public GridForm {
     void EnterCell(int row);
     void EnterCell() { EnterCell(current_); }
     // One key typed into the grid (a character or kKeyBackspace, kKeyEnter,
-    // kKeyEscape).
-    void KeyTyped(int code) override;
+    // kKeyEscape). Escape while a cell is being typed (state EDIT) brings
+    // back its text; otherwise it is left to the window, which closes.
+    KeyOutcome KeyTyped(int code) override;
 
     // ValidateGrid: every row in order, each text rewritten in the value
     // format; the first failing row becomes current (with a beep and its

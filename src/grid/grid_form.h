@@ -35,6 +35,11 @@ inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kOtherKey = 256;
 
+// What became of a key fed to an editing form: taken, or left to the window
+// around the grid (Escape while no cell is being typed closes it, as
+// Escape closes a dialog).
+enum class KeyOutcome { Taken, LeftToWindow };
+
 class GridForm {
   public:
     virtual ~GridForm() = default;
@@ -74,7 +79,7 @@ class GridForm {
     virtual void EnterCell(int /*row*/, int /*column*/) {}
     // One key of the typing protocol: a character or kKeyBackspace,
     // kKeyEnter, kKeyEscape, kOtherKey.
-    virtual void KeyTyped(int /*code*/) {}
+    virtual KeyOutcome KeyTyped(int /*code*/) { return KeyOutcome::Taken; }
     // Ctrl+V with the clipboard's text; true when the grid changed.
     virtual bool Paste(std::string_view /*text*/) { return false; }
     // Ctrl+Z; true when something was taken back.

@@ -8,6 +8,7 @@
 #include "numeric_helpers.h"
 #include "scenario.h"
 #include "settings_file.h"
+#include "wrapped_text.h"
 
 namespace roz {
 
@@ -43,6 +44,23 @@ void DrawChartText(const ChartContext& chart, std::string_view element, std::str
     const FontSetting font = ReadFontSetting(chart.DrawKeys, key + "Font");
     chart.Target.Text(chart.Mapping.Map(position), FirstCharacters(text, kMaxChartTextCharacters),
                       chart.Mapping.Font(font, true), layout);
+}
+
+void DrawChartHeader(const ChartContext& chart, std::string_view element, std::string_view text,
+                     TextLayout layout, int maxLines) {
+    const std::string key(element);
+    const PixelRect rect = chart.Mapping.Map(ReadPositionSetting(chart.DrawKeys, key + "Position"));
+    const ChartFont font = chart.Mapping.Font(ReadFontSetting(chart.DrawKeys, key + "Font"), true);
+    // A pixel spare, so that the surface's own rounding never breaks a line
+    // that was measured to fit.
+    const double width = rect.Width() - 1;
+    if (width <= 0 || chart.Target.TextWidth(font, text) <= width) {
+        chart.Target.Text(rect, text, font, layout);
+        return;
+    }
+    const WrappedText wrapped =
+        WrapText(chart.Target, font, text, width, maxLines, !chart.Mapping.OnScreen());
+    DrawWrappedText(chart.Target, rect, wrapped, TextAlign::Centre);
 }
 
 LegendLayout ChartLegendLayout(const ChartContext& chart) {

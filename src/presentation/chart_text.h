@@ -41,6 +41,20 @@ struct ChartContext {
 void DrawChartText(const ChartContext& chart, std::string_view element, std::string_view text,
                    TextLayout layout);
 
+// Draws a chart's header ("Header1", "Header2") as DrawChartText does, but
+// whole: a text too long for the width of its position wraps into at most
+// maxLines lines from the top of the position (lines beyond its height
+// reach below it), centred, the font shrinking a little first where that
+// saves a line and what still does not fit cut with "…". A text that fits
+// one line is drawn as DrawChartText draws it, with `layout`.
+// The lines the headers may take: the large header one (the small header
+// stands right below it), the small header two (the space above the charts
+// holds a second line; a variant's note makes it long).
+inline constexpr int kLargeHeaderLines = 1;
+inline constexpr int kSmallHeaderLines = 2;
+void DrawChartHeader(const ChartContext& chart, std::string_view element, std::string_view text,
+                     TextLayout layout, int maxLines);
+
 // The legend of all states: a colour box and the state's name for each,
 // filling LegendColumns columns row by row (rows 1.5 box heights apart). On
 // screen from settings.Legend; on paper from LegendPosition and ColorPosition

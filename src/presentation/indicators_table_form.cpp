@@ -1,5 +1,6 @@
 #include "indicators_table_form.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "number_text.h"
@@ -298,18 +299,35 @@ std::string IndicatorsTableForm::PlainCellText(int row, int column) const {
     return Text(row, column, false);
 }
 
-std::string IndicatorsTableForm::CopyText() const {
-    if (rows_.empty())
+std::string IndicatorsTableForm::CopyText(std::optional<CellBlock> block) const {
+    if (rows_.empty() || columns_ <= 0)
         return {};
+    const CellBlock b = block.value_or(CellBlock{0, 0, RowCount() - 1, columns_ - 1});
+    const int top = std::clamp(b.Top, 0, RowCount() - 1), bottom = std::clamp(b.Bottom, top, RowCount() - 1);
+    const int left = std::max(int(kLabelColumns), b.Left), right = std::min(columns_ - 1, b.Right);
     std::string text = stateName_ + "\n";
-    for (int row = 0; row < RowCount(); ++row) {
-        for (int column = 0; column < columns_; ++column) {
+    auto line = [&](int row, bool named) {
+        for (int column = 0; column < kLabelColumns; ++column) {
             if (column > 0)
                 text += '\t';
-            text += PlainCellText(row, column);
+            const Row& r = rows_[std::size_t(row)];
+            if (column == 0 && named && r.Kind != IndicatorsRowKind::Heading && !r.FirstOfIndicator)
+                text += IndicatorLabel(r.Which);
+            else
+                text += PlainCellText(row, column);
         }
+        for (int column = left; column <= right; ++column)
+            text += '\t' + PlainCellText(row, column);
         text += '\n';
-    }
+    };
+    // The heading of the part the block begins in, when it is not in the block.
+    int heading = top;
+    while (heading > 0 && rows_[std::size_t(heading)].Kind != IndicatorsRowKind::Heading)
+        --heading;
+    if (heading < top && rows_[std::size_t(heading)].Kind == IndicatorsRowKind::Heading)
+        line(heading, false);
+    for (int row = top; row <= bottom; ++row)
+        line(row, block && row == top);
     return text;
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "grid_form.h"
 #include "indicator_table.h"
 #include "path_simulation.h"
 #include "state_selection.h"
@@ -61,9 +62,13 @@ class IndicatorsTableForm {
     std::string CellText(int row, int column) const;
     // The same without digit grouping, as copied.
     std::string PlainCellText(int row, int column) const;
-    // The whole table as tab-separated lines for a spreadsheet, the state's
-    // name on the first line.
-    std::string CopyText() const;
+    // Tab-separated lines for a spreadsheet, the state's name on the first
+    // line: the whole table, or a block of it (rows and columns as in
+    // CellText). A block's rows keep their label columns and follow the
+    // heading row of the part (periods or time points) its first row is in;
+    // its first row names its indicator even where the table shows the name
+    // only on the indicator's first row.
+    std::string CopyText(std::optional<CellBlock> block = std::nullopt) const;
 
     // The label of an indicator as the table shows it.
     static std::string IndicatorLabel(Indicator indicator);

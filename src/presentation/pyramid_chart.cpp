@@ -68,16 +68,16 @@ void DrawPyramidTexts(const ChartContext& chart, const PyramidInput& input, bool
     auto layout = [wrap](TextLayout l) { return wrap ? Wrapped(l) : l; };
     if (wrap) {
         // Screen order: headers first, then the captions and values.
-        DrawChartText(chart, "Header1", h.LargeHeader, layout(kCentred));
-        DrawChartText(chart, "Header2", h.SmallHeader, layout(kCentred));
+        DrawChartHeader(chart, "Header1", h.LargeHeader, layout(kCentred), kLargeHeaderLines);
+        DrawChartHeader(chart, "Header2", h.SmallHeader, layout(kCentred), kSmallHeaderLines);
         DrawChartText(chart, "Males", "Males", layout(kLeft));
         DrawChartText(chart, "Females", "Females", layout(kRight));
         DrawChartText(chart, "Year", year, layout(kRight));
     } else {
         // Printed order: the year first.
         DrawChartText(chart, "Year", year, kRight);
-        DrawChartText(chart, "Header1", h.LargeHeader, kCentred);
-        DrawChartText(chart, "Header2", h.SmallHeader, kCentred);
+        DrawChartHeader(chart, "Header1", h.LargeHeader, kCentred, kLargeHeaderLines);
+        DrawChartHeader(chart, "Header2", h.SmallHeader, kCentred, kSmallHeaderLines);
         DrawChartText(chart, "Males", "Males", kLeft);
         DrawChartText(chart, "Females", "Females", kRight);
     }
@@ -241,8 +241,10 @@ void DrawPyramidChart(Surface& surface, const Scenario& scenario, const Projecti
     DrawPyramidHalf(chart, input, "PopMales", 0);
     DrawPyramidHalf(chart, input, "PopFemales", 1);
     DrawAgeLabels(chart, scenario);
-    if (overlays.Reference != nullptr)
-        DrawReferenceLegend(chart, scenario, *overlays.Reference);
+    // Named only where its outline is drawn.
+    if (overlays.Reference != nullptr && overlays.Reference->Pyramid)
+        DrawReferenceLegend(chart, scenario, *overlays.Reference,
+                            int(OverlayKeyEntries(overlays, OverlayKeyChart::Pyramid).size()));
 }
 
 void DrawPyramidPage(Surface& surface, const Scenario& scenario, const ProjectionResult& result,
@@ -259,8 +261,9 @@ void DrawPyramidPage(Surface& surface, const Scenario& scenario, const Projectio
     DrawAgeLabels(chart, scenario);
     DrawLegend(chart, scenario);
     DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Pyramid));
-    if (overlays.Reference != nullptr)
-        DrawReferenceLegend(chart, scenario, *overlays.Reference);
+    if (overlays.Reference != nullptr && overlays.Reference->Pyramid)
+        DrawReferenceLegend(chart, scenario, *overlays.Reference,
+                            int(OverlayKeyEntries(overlays, OverlayKeyChart::Pyramid).size()));
 }
 
 }  // namespace roz

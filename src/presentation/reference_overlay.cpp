@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "dashed_line.h"
 #include "legend_arrangement.h"
 #include "numeric_helpers.h"
 #include "reference_scenario.h"
 #include "scenario.h"
 #include "totals_chart.h"
+#include "wrapped_text.h"
 
 namespace roz {
 
@@ -17,8 +19,8 @@ namespace {
 
 constexpr TextLayout kLegendText{TextAlign::Left, true, false, false};
 
-// A polyline, the halo under the whole of it first, so that the dark line
-// stays unbroken where segments meet.
+// A polyline, the halo under the whole of it first, then the dark dashes
+// over it, their pattern running on over the corners.
 void DrawHaloLine(const ChartContext& chart, const std::vector<PointF>& points) {
     if (points.size() < 2)
         return;
@@ -26,9 +28,7 @@ void DrawHaloLine(const ChartContext& chart, const std::vector<PointF>& points) 
     for (std::size_t i = 1; i < points.size(); ++i)
         chart.Target.Line(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, style.Halo,
                           style.HaloWidth);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        chart.Target.Line(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, style.Dark,
-                          style.Width);
+    DrawDashedPolyline(chart.Target, points, style.Dark, style.Width, style.Dash, style.Gap);
 }
 
 double Finite(double v) {
@@ -51,9 +51,12 @@ ReferenceLineStyle ReferenceStyle(const ChartContext& chart) {
     ReferenceLineStyle style;
     if (chart.Mapping.OnScreen())
         return style;
-    // About 0.5 mm with a 1.3 mm halo at 300 printer pixels per inch.
+    // About 0.5 mm with a 1.3 mm halo at 300 printer pixels per inch, the
+    // dashes as long as on a screen of 96 dpi.
     style.Width = 6;
     style.HaloWidth = 16;
+    style.Dash = 21;
+    style.Gap = 12;
     if (!chart.Target.Monochrome()) {
         style.Dark = RgbColor(0x202020);
         style.Halo = RgbColor(0xF8F8F8);
@@ -123,7 +126,7 @@ void DrawTotalsReference(const ChartContext& chart, const Scenario& current, con
 }
 
 void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
-                         const ReferenceOverlay& reference) {
+                         const ReferenceOverlay& reference, int keyEntries) {
     const LegendLayout l = ChartLegendLayout(chart);
     const ChartFont font = chart.Mapping.Font(chart.Settings.LegendFont, false);
     std::vector<double> widths;
@@ -145,11 +148,24 @@ void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
     }
     const double y = (box.Top + box.Bottom) / 2.0;
     DrawHaloLine(chart, {{double(box.Left), y}, {double(box.Right), y}});
-    const int lineHeight = int(std::ceil(chart.Target.LineHeight(font)));
+    const int lineHeight = std::max(1, int(std::ceil(chart.Target.LineHeight(font))));
     const int top = RoundHalfEven(y - lineHeight / 2.0);
-    const PixelRect name{nameLeft, top, std::max(nameLeft, chart.Target.Width() - 1), top + 2 * lineHeight};
-    chart.Target.Text(name, ReferenceLegendText(reference.Label, current.Header.SmallHeader), font,
-                      kLegendText);
+    // Within the chart: to the picture's right edge, or the print area's.
+    int right = chart.Target.Width() - 1;
+    if (!chart.Mapping.OnScreen())
+        right = std::min(right, chart.Mapping.Area().Right);
+    right = std::max(nameLeft, right);
+    // As many lines as there are above the overlays' key, at least two.
+    const double keyTop = double(l.Bottom) - 1.5 * std::max(0, keyEntries) * boxHeight;
+    const int lines = std::max(2, int(std::floor((keyTop - top) / lineHeight)));
+    const std::string text = ReferenceLegendText(reference.Label, current.Header.SmallHeader);
+    const PixelRect name{nameLeft, top, right, top + lines * lineHeight};
+    if (chart.Target.TextWidth(font, text) <= name.Width() - 1) {
+        chart.Target.Text(name, text, font, kLegendText);
+        return;
+    }
+    DrawWrappedText(chart.Target, name, WrapText(chart.Target, font, text, name.Width() - 1, lines, false),
+                    TextAlign::Left);
 }
 
 }  // namespace roz

@@ -2,8 +2,9 @@
 // The reference scenario drawn over the charts (ReferenceMatch says what of
 // it matches): in the pyramid an outline per sex, in the totals graph a line
 // of its whole population, and one legend entry
-// "— reference: <label>". The line is dark with a light halo, so that it
-// reads on any state colour; on a monochrome page black with a white halo.
+// "— reference: <label>". The line is dark and dashed on a light halo, so
+// that it reads on any state colour and never looks like the uncertainty's
+// solid median; on a monochrome page black dashes on a white halo.
 
 #include <string>
 
@@ -21,6 +22,8 @@ struct ReferenceLineStyle {
     RgbColor Halo = kWhite;
     int Width = 2;      // the dark line
     int HaloWidth = 6;  // the halo under it
+    double Dash = 7;    // the dark line's dashes and the gaps between them
+    double Gap = 4;
 };
 ReferenceLineStyle ReferenceStyle(const ChartContext& chart);
 
@@ -44,10 +47,13 @@ void DrawTotalsReference(const ChartContext& chart, const Scenario& current, con
                          const PixelRect& graph, double scaleMaximum);
 
 // The entry "— reference: <label>" one legend row below the states' rows:
-// a sample of the line in the place of a colour box, then the text, on up
-// to two lines to the surface's right edge.
+// a sample of the line in the place of a colour box, then the text, wrapped
+// between words within the chart (to the picture's right edge, on paper the
+// print area's) in as many lines as stand above the overlays' key of
+// `keyEntries` rows at the legend's foot (at least two); only what still
+// does not fit is cut with "…".
 void DrawReferenceLegend(const ChartContext& chart, const Scenario& current,
-                         const ReferenceOverlay& reference);
+                         const ReferenceOverlay& reference, int keyEntries = 0);
 
 // "— reference: " + label. A variant's small header repeats the header of
 // the scenario it came from and adds what was done; when the label begins

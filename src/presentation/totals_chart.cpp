@@ -45,8 +45,8 @@ RgbColor StateColor(const Scenario& scenario, int s) {
 }
 
 void DrawHeaders(const ChartContext& chart, const Scenario& scenario) {
-    DrawChartText(chart, "Header1", scenario.Header.LargeHeader, kHeader);
-    DrawChartText(chart, "Header2", scenario.Header.SmallHeader, kHeader);
+    DrawChartHeader(chart, "Header1", scenario.Header.LargeHeader, kHeader, kLargeHeaderLines);
+    DrawChartHeader(chart, "Header2", scenario.Header.SmallHeader, kHeader, kSmallHeaderLines);
 }
 
 }  // namespace
@@ -168,8 +168,9 @@ void DrawTotalsFrame(const ChartContext& chart, const Scenario& scenario, const 
     DrawTotalsAreas(chart, scenario, result, selection, g, overlays);
     if (onScreen) {
         DrawLegend(chart, scenario);
-        if (overlays.Reference != nullptr)
-            DrawReferenceLegend(chart, scenario, *overlays.Reference);
+        if (overlays.Reference != nullptr && overlays.Reference->Totals)
+            DrawReferenceLegend(chart, scenario, *overlays.Reference,
+                                int(OverlayKeyEntries(overlays, OverlayKeyChart::Totals).size()));
         DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
     }
 }
@@ -216,8 +217,9 @@ void DrawTotalsPage(Surface& surface, const Scenario& scenario, const Projection
     for (int i = 0; i <= 5; ++i)
         DrawTotalsValueLabel(chart, scenario, result, i, overlays);
     DrawLegend(chart, scenario);
-    if (overlays.Reference != nullptr)
-        DrawReferenceLegend(chart, scenario, *overlays.Reference);
+    if (overlays.Reference != nullptr && overlays.Reference->Totals)
+        DrawReferenceLegend(chart, scenario, *overlays.Reference,
+                            int(OverlayKeyEntries(overlays, OverlayKeyChart::Totals).size()));
     DrawOverlayKey(chart, OverlayKeyEntries(overlays, OverlayKeyChart::Totals));
 }
 

@@ -139,40 +139,49 @@ void GridView::focusInEvent(QFocusEvent* event) {
     ShowChange();
 }
 
-bool GridView::FeedKey(QKeyEvent& event) {
+GridView::KeyFed GridView::FeedKey(QKeyEvent& event) {
     const GridCommand command = GridCommandOf(event);
     if (command == GridCommand::Copy) {
         QApplication::clipboard()->setText(QString::fromStdString(form_.CopyText(SelectedBlock())));
-        return true;
+        return KeyFed::Taken;
     }
     if (!form_.Editable())
-        return false;
+        return KeyFed::ViewsOwn;
     switch (command) {
         case GridCommand::Paste:
             form_.Paste(QApplication::clipboard()->text().toStdString());
             ShowChange();
-            return true;
+            return KeyFed::Taken;
         case GridCommand::Undo:
             if (form_.Undo())
                 ShowChange();
-            return true;
+            return KeyFed::Taken;
         case GridCommand::Copy:
         case GridCommand::None:
             break;
     }
     const std::optional<int> code = GridKeyCode(event);
     if (!code)
-        return false;
-    form_.KeyTyped(*code);
+        return KeyFed::ViewsOwn;
+    if (form_.KeyTyped(*code) == KeyOutcome::LeftToWindow)
+        return KeyFed::Window;
     ShowChange();
-    return true;
+    return KeyFed::Taken;
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
-    if (FeedKey(*event))
-        event->accept();
-    else
-        FrozenColumnTableView::keyPressEvent(event);
+    switch (FeedKey(*event)) {
+        case KeyFed::Taken:
+            event->accept();
+            break;
+        case KeyFed::Window:
+            // On to the window: a dialog closes on Escape.
+            event->ignore();
+            break;
+        case KeyFed::ViewsOwn:
+            FrozenColumnTableView::keyPressEvent(event);
+            break;
+    }
 }
 
 }  // namespace roz

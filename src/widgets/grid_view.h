@@ -4,7 +4,9 @@
 // keys. Ctrl+C copies the selected block (everything when nothing is
 // selected) as the form's copy text; an editing form also gets Ctrl+V,
 // Ctrl+Z, the keys of its typing protocol and a cell entry whenever the
-// grid gets the focus or its current cell changes.
+// grid gets the focus or its current cell changes. A key the form leaves to
+// the window (Escape with no cell being typed) goes on to it, so that a
+// dialog closes.
 //
 // A read-only table needs no more than its form:
 //
@@ -48,9 +50,12 @@ class GridView : public FrozenColumnTableView {
   private:
     void FollowForm();
     void ShowChange();
-    // Ctrl+C, and for an editing form the other keys; false for the keys
-    // the view handles itself (moving the current cell and the like).
-    bool FeedKey(QKeyEvent& event);
+    // Where a key went: to the form, on to the window (the form left it,
+    // say Escape with nothing being typed), or to the view itself (moving
+    // the current cell and the like).
+    enum class KeyFed { Taken, Window, ViewsOwn };
+    // Ctrl+C, and for an editing form the other keys.
+    KeyFed FeedKey(QKeyEvent& event);
 
     GridForm& form_;
     GridFormModel* model_;

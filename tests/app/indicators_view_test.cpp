@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,27 @@ TEST_F(IndicatorsViewTest, CtrlCCopiesTheWholeTableAsTabSeparatedText) {
     ASSERT_EQ(tfr.size(), 1);
     EXPECT_TRUE(tfr[0].split(QLatin1Char('\t'))[2].contains(QRegularExpression("^[0-9]+\\.[0-9]{2}$")));
     EXPECT_TRUE(lines.back().isEmpty());
+}
+
+// With cells selected, Ctrl+C copies that block, as the result table does.
+TEST_F(IndicatorsViewTest, CtrlCCopiesTheSelectedBlock) {
+    Action("ViewIndicators")->trigger();
+    const IndicatorsTableForm& form = Grid()->Form();
+    int births = -1;
+    for (int r = 0; r < form.RowCount() && births < 0; ++r)
+        if (form.CellText(r, 0) == "Births")
+            births = r;
+    ASSERT_GT(births, 0);
+    QAbstractItemModel* model = Grid()->model();
+    Grid()->selectionModel()->select(QItemSelection(model->index(births, 3), model->index(births + 1, 4)),
+                                     QItemSelectionModel::ClearAndSelect);
+    QApplication::clipboard()->clear();
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(text, form.CopyText(CellBlock{births, 3, births + 1, 4}));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);  // the state, the heading, two rows
+    EXPECT_EQ(text.substr(0, text.find('\n')), form.StateName());
 }
 
 // A reference adds its value and the difference below every value row, on

@@ -2,12 +2,15 @@
 // their bands, for looking at them: the window's pyramid and total
 // population graph as PNG, and both charts as PDF pages in colour and in
 // the monochrome variant (run it in the directory holding the settings).
+// With a reference, the same once more with its line and outline over the
+// bands ("-compare-…").
 //
-//   roz_uncertainty_screenshots OUTPUT_PREFIX SCENARIO.roz [YEAR] [RUNS]
+//   roz_uncertainty_screenshots OUTPUT_PREFIX SCENARIO.roz [YEAR] [RUNS] [REFERENCE.roz]
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +21,8 @@
 #include "chart_files.h"
 #include "main_window.h"
 #include "pyramid_chart.h"
+#include "reference_comparison.h"
+#include "scenario_file.h"
 #include "screenshots.h"
 #include "totals_chart.h"
 
@@ -35,7 +40,7 @@ void Pdf(const QString& path, bool mono, const roz::ChartDrawing& drawing) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const std::optional<QString> shotPrefix = roz::test::ScreenshotPrefix(
-        argc, argv, "roz_uncertainty_screenshots OUTPUT_PREFIX SCENARIO.roz [YEAR] [RUNS]");
+        argc, argv, "roz_uncertainty_screenshots OUTPUT_PREFIX SCENARIO.roz [YEAR] [RUNS] [REFERENCE.roz]");
     if (!shotPrefix)
         return 2;
     const QString prefix = *shotPrefix;
@@ -77,6 +82,33 @@ int main(int argc, char* argv[]) {
     Pdf(prefix + "-pyramid-mono.pdf", true, pyramid);
     Pdf(prefix + "-lines.pdf", false, totals);
     Pdf(prefix + "-lines-mono.pdf", true, totals);
+
+    if (argc > 5) {
+        roz::Scenario referenceScenario;
+        if (!roz::ReadScenarioFile(argv[5], referenceScenario).Ok)
+            return 1;
+        const std::string label = QFileInfo(QString::fromLocal8Bit(argv[5])).fileName().toStdString();
+        roz::ReferenceComparison comparison;
+        comparison.SetReference(referenceScenario, label);
+        roz::ChartOverlays compared = overlays;
+        auto comparedPyramid = [&](roz::Surface& s) {
+            compared.Reference = comparison.Match(scenario, all, year);
+            roz::DrawPyramidPage(s, scenario, result, all, year, scale, settings, compared);
+        };
+        auto comparedTotals = [&](roz::Surface& s) {
+            compared.Reference = comparison.Match(scenario, all, year);
+            roz::DrawTotalsPage(s, scenario, result, all, settings, compared);
+        };
+        Pdf(prefix + "-compare-pyramid.pdf", false, comparedPyramid);
+        Pdf(prefix + "-compare-pyramid-mono.pdf", true, comparedPyramid);
+        Pdf(prefix + "-compare-lines.pdf", false, comparedTotals);
+        Pdf(prefix + "-compare-lines-mono.pdf", true, comparedTotals);
+        window.SetReference(std::move(referenceScenario), label);
+        SaveScreenshot(window, prefix + "-compare-lines.png");
+        window.findChild<QToolButton*>("ButtonE1")->click();
+        SaveScreenshot(window, prefix + "-compare-pyramid.png");
+        window.findChild<QToolButton*>("ButtonE1")->click();
+    }
 
     // Two states selected: the bands of their sum.
     if (auto* list = window.findChild<QListWidget*>("PresentList"); list && list->count() > 3) {

@@ -1,10 +1,12 @@
 // Escape and the close box of the parameter editor, the value grid and the
 // starting population grid: with changes they ask "Discard the changes?"
 // (Cancel goes back to the window, Discard closes it); without changes they
-// close as "Cancel" does.
+// close as "Cancel" does. In the grids, which have the keyboard focus from
+// the start, a first Escape takes back the cell being typed.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +130,56 @@ TEST_F(DiscardQuestionTest, WithoutChangesTheyCloseWithoutAQuestion) {
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_TRUE(prompts.messages.empty());
         }
+    }
+}
+
+// The two grids: the focus is on the grid's first cell as soon as the
+// window is up, so typing goes there; Escape first takes back the cell being
+// typed, then closes, asking only when something typed would be lost.
+TEST_F(DiscardQuestionTest, EscapeInAGridRevertsTheTypingThenCloses) {
+    const struct {
+        const WindowCase& window;
+        const char* grid;
+        QString firstCell;
+    } grids[] = {{kWindows[1], "ValGrid", QStringLiteral("0.012")},
+                 {kWindows[2], "PopGrid", QStringLiteral("96759")}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.window.name);
+        prompts.messages.clear();
+        std::unique_ptr<QDialog> dialog = g.window.make();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        auto* view = dialog->findChild<QTableView*>(QLatin1String(g.grid));
+        ASSERT_EQ(QApplication::focusWidget(), view);
+        auto current = [&] { return view->currentIndex().data().toString(); };
+        EXPECT_EQ(current(), g.firstCell);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        EXPECT_EQ(current(), "7");
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_EQ(current(), g.firstCell);
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_TRUE(prompts.messages.empty());
+
+        // A value confirmed with Enter: Escape asks before it is lost.
+        dialog = g.window.make();
+        dialog->show();
+        view = dialog->findChild<QTableView*>(QLatin1String(g.grid));
+        view->setFocus();
+        QTest::keyClicks(view, "7");
+        QTest::keyClick(view, Qt::Key_Return);
+        prompts.Answer(PromptAnswer::Cancel);
+        QTest::keyClick(view, Qt::Key_Escape);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].Text, "Discard the changes?");
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(current().startsWith(QLatin1Char('7')));  // "7.0" in the value grid
+        prompts.Answer(PromptAnswer::Discard);
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(prompts.AllUsed());
     }
 }
 

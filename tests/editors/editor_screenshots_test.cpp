@@ -86,5 +86,25 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     Save(mortalityGrid, QStringLiteral("value_grid_caption_mortality.png"));
 }
 
+// The editor and the value grid grown to a small and a large screen, as
+// maximised.
+TEST(EditorScreenshotTest, GrownToTheScreen) {
+    if (qEnvironmentVariableIsEmpty("ROZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "ROZ_SCREENSHOT_DIR not set";
+    Scenario sc;
+    ASSERT_TRUE(ReadScenarioFile(ROZ_DATA_DIR "/examples/four-regions.roz", sc).Ok);
+    for (const QSize screen : {QSize(1366, 740), QSize(1920, 1050)}) {
+        const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Fertility);
+        dialog.show();
+        dialog.resize(screen);
+        Save(dialog, QStringLiteral("editor_fertility_%1.png").arg(size));
+        ValueGridDialog grid(dialog.Edits().CurveForValueGrid(), &dialog);
+        grid.show();
+        grid.resize(screen.width() / 4, screen.height());
+        Save(grid, QStringLiteral("value_grid_%1.png").arg(size));
+    }
+}
+
 }  // namespace
 }  // namespace roz

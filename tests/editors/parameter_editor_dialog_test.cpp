@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -242,6 +243,66 @@ TEST_F(EditorWindowTest, NothingIsCutOff) {
         auto* states = Child<QComboBox>(&dialog, "StatesList");
         for (int i = 0; i < states->count(); ++i)
             fits(states, states->itemText(i), states->width() - 24);
+    }
+}
+
+// The window can grow (and be maximised) but not shrink below its design:
+// the curve area takes what it gains, the scroll bars and labels follow the
+// area, the controls below keep to the bottom (the right half to the bottom
+// right corner), and the curves are drawn at the area's new size.
+TEST_F(EditorWindowTest, AGrownWindowGivesTheCurveAreaTheRoom) {
+    Scenario sc = test::EmptyScenario(5, 16, 4, 7);
+    sc.Header.StateNames = {"Capital", "Coast", "Lakes", "North"};
+    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Fertility);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    dialog.show();
+    const QSize designed(632, 454);
+    EXPECT_EQ(dialog.size(), designed);
+    EXPECT_EQ(dialog.minimumSize(), designed);
+    auto geometry = [&](const char* name) { return Child<QWidget>(&dialog, name)->geometry(); };
+    const char* names[] = {"LinesPicture", "PeriodsScroller", "ValuesScroller", "Years",      "PeriodsList",
+                           "ZZFrame3D1",   "ZZFrame3D3",      "StatesList",     "ZZInterpol", "ChangesOk"};
+    std::vector<QRect> before;
+    for (const char* name : names)
+        before.push_back(geometry(name));
+
+    dialog.resize(designed + QSize(300, 200));
+    QApplication::processEvents();
+    const QRect area = geometry("LinesPicture");
+    EXPECT_EQ(area.size(), before[0].size() + QSize(300, 200));
+    EXPECT_EQ(dialog.View().AreaWidth(), area.width());
+    EXPECT_EQ(dialog.View().AreaHeight(), area.height());
+    EXPECT_EQ(dialog.Curves()->Image().size(), area.size() * dialog.devicePixelRatio());
+    EXPECT_EQ(geometry("PeriodsScroller"), before[1].translated(300, 0).adjusted(0, 0, 0, 200));
+    EXPECT_EQ(geometry("ValuesScroller").width(), before[2].width() + 300);
+    EXPECT_EQ(geometry("Years"), before[3].translated(300, 200));
+    EXPECT_EQ(geometry("PeriodsList"), before[4].translated(300, 200));
+    EXPECT_EQ(geometry("ZZFrame3D1"), before[5].translated(0, 200));
+    EXPECT_EQ(geometry("ZZFrame3D3"), before[6].translated(0, 200));
+    EXPECT_EQ(geometry("StatesList"), before[7].translated(300, 200));
+    EXPECT_EQ(geometry("ZZInterpol"), before[8].translated(300, 200));
+    EXPECT_EQ(geometry("ChangesOk"), before[9].translated(300, 200));
+    // The axis labels span the area's height, the age labels its width.
+    std::vector<QLabel*> axis, ages;
+    for (QLabel* l : dialog.findChildren<QLabel*>()) {
+        if (l->objectName() == "YLabel")
+            axis.push_back(l);
+        if (l->objectName() == "YearLabel")
+            ages.push_back(l);
+    }
+    std::sort(axis.begin(), axis.end(), [](QLabel* a, QLabel* b) { return a->y() > b->y(); });
+    std::sort(ages.begin(), ages.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    ASSERT_EQ(axis.size(), 6u);
+    ASSERT_FALSE(ages.empty());
+    EXPECT_EQ(axis.front()->geometry().bottom(), area.bottom());
+    EXPECT_EQ(axis.back()->y(), area.y());
+    EXPECT_EQ(ages.front()->x(), area.left());
+    EXPECT_EQ(ages.back()->geometry().right(), area.right());
+    EXPECT_EQ(ages.front()->y(), area.bottom() + 1);
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (w->isVisible() && w->parentWidget() == &dialog) {
+            EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
     }
 }
 

@@ -158,6 +158,21 @@ TEST_F(PopulationGridDialogTest, CancelAfterTypingChangesNothing) {
     EXPECT_EQ(Population(), before);
 }
 
+// The grid has the keyboard focus on its first value cell when it opens:
+// what is typed at once goes there.
+TEST_F(PopulationGridDialogTest, TypingRightAwayGoesIntoTheFirstCell) {
+    OpenAndDrive([](QDialog* dialog, QTableView* grid) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, grid);
+        QTest::keyClicks(focus ? focus : dialog, "42");
+        EXPECT_EQ(grid->model()->index(0, 3).data().toString(), "42");
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 3));
+        Click(dialog, "PopOk");
+    });
+    EXPECT_EQ(Population()[PopulationPosition(Dims(), 0, 0, 0, 0)], 42);
+}
+
 TEST_F(PopulationGridDialogTest, EscapeCountsAsAnEditAndKeepsTheValue) {
     SetStartingCell(PopulationPosition(Dims(), 0, 0, 0, 0), 100.3);
     OpenAndDrive([](QDialog* dialog, QTableView* grid) {

@@ -100,6 +100,35 @@ TEST_F(PopulationGridFormTest, EscapeRestoresAndCountsAsAnEdit) {
     EXPECT_TRUE(form.Store(scenario));
 }
 
+// Escape takes back the typing of the cell first; the next Escape, or one
+// with nothing being typed, is the window's. The window asks before closing
+// only while a cell is still to be stored.
+TEST_F(PopulationGridFormTest, EscapeRevertsTheTypingThenLeavesTheKeyToTheWindow) {
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::LeftToWindow);
+    EXPECT_FALSE(form.Edited());
+    EXPECT_FALSE(form.HoldsChanges());
+    Type(form, "42");
+    EXPECT_TRUE(form.HoldsChanges());
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::Taken);
+    EXPECT_EQ(form.CellText(1, 3), "5000");
+    EXPECT_FALSE(form.HoldsChanges());
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::LeftToWindow);
+    // Confirmed with Enter, or left for another cell: no longer being typed.
+    Type(form, "7");
+    form.KeyTyped(kKeyEnter);
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::LeftToWindow);
+    EXPECT_EQ(form.CellText(1, 3), "7");
+    form.EnterCell(2, 4);
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::LeftToWindow);
+    EXPECT_TRUE(form.HoldsChanges());
+    // A paste holds changes until it is undone.
+    PopulationGridForm pasted{scenario, feedback};
+    EXPECT_TRUE(pasted.Paste("1\t2\n"));
+    EXPECT_TRUE(pasted.HoldsChanges());
+    EXPECT_TRUE(pasted.Undo());
+    EXPECT_FALSE(pasted.HoldsChanges());
+}
+
 TEST_F(PopulationGridFormTest, EnterAloneIsNoEdit) {
     form.KeyTyped(kKeyEnter);
     EXPECT_FALSE(form.Edited());

@@ -98,6 +98,25 @@ TEST_F(ValueGridDialogTest, TitleFittingAndResizing) {
     ValueGridDialog transitions(curve);
     EXPECT_FALSE(Child<QPushButton>(&transitions, "ApplyVal")->isEnabled());
     EXPECT_FALSE(Child<QLineEdit>(&transitions, "ValBox")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(&transitions, "ValBoxLabel")->isHidden());
+}
+
+// The target box is named for the indicator "&Apply" fits to, and the
+// label's letter (Alt+T, Alt+L, Alt+N) reaches it.
+TEST_F(ValueGridDialogTest, TheTargetBoxIsNamedForItsIndicator) {
+    const struct {
+        ParameterKind kind;
+        const char* label;
+    } cases[] = {{ParameterKind::Fertility, "&TFR:"},
+                 {ParameterKind::Mortality, "&Life expectancy:"},
+                 {ParameterKind::Migration, "&Net migration:"}};
+    for (const auto& c : cases) {
+        ValueGridDialog dialog(Curve(c.kind, {0.01, 0.02}, "1"));
+        auto* label = Child<QLabel>(&dialog, "ValBoxLabel");
+        EXPECT_EQ(label->text().toStdString(), c.label);
+        EXPECT_EQ(label->buddy(), Child<QLineEdit>(&dialog, "ValBox"));
+        EXPECT_FALSE(label->isHidden());
+    }
 }
 
 TEST(ValueGridPlaceTest, BesideTheEditor) {

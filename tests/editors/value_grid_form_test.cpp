@@ -105,6 +105,31 @@ TEST_F(ValueGridFormTest, LimitsOfEachKindWithTheirMessages) {
     }
 }
 
+// Escape takes back the typing of the cell first; the next Escape, or one
+// with nothing being typed, is the window's (which closes, asking when the
+// grid holds changes).
+TEST_F(ValueGridFormTest, EscapeRevertsTheTypingThenLeavesTheKeyToTheWindow) {
+    ValueGridForm form(Curve(ParameterKind::Fertility, {0.012, 0.1}), feedback);
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::LeftToWindow);
+    EXPECT_FALSE(form.HoldsChanges());
+    Type(form, "5");
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::Taken);
+    EXPECT_EQ(form.CellText(0), "0.012");
+    EXPECT_FALSE(form.HoldsChanges());
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::LeftToWindow);
+    // A value confirmed with Enter is no longer being typed: Escape leaves
+    // it and goes to the window, which asks before it is lost.
+    Type(form, "0.2");
+    EXPECT_EQ(form.KeyTyped(kKeyEnter), KeyOutcome::Taken);
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::LeftToWindow);
+    EXPECT_EQ(form.CellText(0), "0.2");
+    EXPECT_TRUE(form.HoldsChanges());
+    // Backspace starts a typing too.
+    form.KeyTyped(kKeyBackspace);
+    EXPECT_EQ(form.KeyTyped(kKeyEscape), KeyOutcome::Taken);
+    EXPECT_EQ(form.CellText(0), "0.2");
+}
+
 TEST_F(ValueGridFormTest, ReplaceThenEditBackspaceAndEscape) {
     ValueGridForm form(Curve(ParameterKind::Fertility, {0.012, 0.1}), feedback);
     EXPECT_EQ(form.CellText(0), "0.012");

@@ -117,6 +117,40 @@ TEST(IndicatorsTableForm, NumbersGroupedOnScreenAndPlainInTheCopy) {
     EXPECT_EQ(copy.find("\u202F"), std::string::npos);
 }
 
+int RowOf(const IndicatorsTableForm& form, const std::string& label) {
+    for (int row = 0; row < form.RowCount(); ++row)
+        if (form.CellText(row, 0) == label)
+            return row;
+    return -1;
+}
+
+// A block copies its rows with their labels under the heading row of its
+// part (periods or time points), the selected value columns only; its first
+// row names its indicator even on a sex's sub-row.
+TEST(IndicatorsTableForm, ABlockCopiesItsCellsWithLabelsAndHeading) {
+    const Projected p = TwoStates();
+    IndicatorsTableForm form;
+    form.Fill(p.S, p.Table, 0);
+    const int deaths = RowOf(form, "Deaths");
+    ASSERT_GT(deaths, 0);
+    // Males and females of the deaths, the second period.
+    EXPECT_EQ(form.CopyText(CellBlock{deaths + 1, 3, deaths + 2, 3}),
+              "State1\nPeriod\t\t1995\u20132000\nDeaths\tMales\t" + form.PlainCellText(deaths + 1, 3) +
+                  "\n\tFemales\t" + form.PlainCellText(deaths + 2, 3) + "\n");
+    // In the time points' part, its own heading; a block reaching into the
+    // label columns copies them once.
+    const int population = RowOf(form, "Population");
+    ASSERT_GT(population, 0);
+    EXPECT_EQ(form.CopyText(CellBlock{population, 0, population, 3}),
+              "State1\nYear\t\t1990\t1995\nPopulation\tBoth sexes\t" + form.PlainCellText(population, 2) +
+                  "\t" + form.PlainCellText(population, 3) + "\n");
+    // A heading row in the block stands as itself; labels alone copy labels.
+    EXPECT_EQ(form.CopyText(CellBlock{population - 1, 0, population, 1}),
+              "State1\nYear\t\nPopulation\tBoth sexes\n");
+    // Without a block: the whole table, as before.
+    EXPECT_EQ(form.CopyText(CellBlock{0, 0, form.RowCount() - 1, form.ColumnCount() - 1}), form.CopyText());
+}
+
 // With 13 five-year groups the open group starts at 60: the dependency
 // ratios would split it and are empty cells; the median lies well below it.
 TEST(IndicatorsTableForm, UndefinedValuesAreEmptyCells) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart_fixture.h"
+#include "dashed_line.h"
 #include "pyramid_chart.h"
 #include "recording_surface.h"
 #include "separator_guard.h"
@@ -41,6 +42,7 @@ struct ReferenceOverlayFixture : ::testing::Test {
         settings.TotalsAxisTextFont = {"Arial", 3, 0};
         settings.TotalsStartLeftFont = {"Arial", 2, 0};
         settings.Legend = {700, 50, 950, 150, 0, 0, 20, 10};
+        settings.LegendFont = {"Arial", 1.55, 0};  // the bundled settings' size
     }
 
     ChartContext Context(RecordingSurface& surface) const {
@@ -99,30 +101,35 @@ TEST_F(ReferenceOverlayFixture, PyramidOutlineIsAStepLineFromTheMiddleHeldWithin
         DrawPyramidReference(Context(surface), outline, c.half, c.sex, 1000);
         const std::vector<RecordedOp> lines = surface.OfKind(Kind::Line);
         const std::size_t segments = c.points.size() - 1;
-        ASSERT_EQ(lines.size(), 2 * segments);
-        // The whole halo first, then the dark line over it, on the same points.
+        // The whole halo first, then the dark dashes over it, along the same
+        // points.
+        const auto dashes = DashSegments(c.points, 7, 4);
+        ASSERT_EQ(lines.size(), segments + dashes.size());
         for (std::size_t i = 0; i < segments; ++i) {
-            for (const RecordedOp& op : {lines[i], lines[segments + i]}) {
-                EXPECT_EQ((PointF{op.X1, op.Y1}), c.points[i]) << c.sex << " " << i;
-                EXPECT_EQ((PointF{op.X2, op.Y2}), c.points[i + 1]) << c.sex << " " << i;
-            }
+            EXPECT_EQ((PointF{lines[i].X1, lines[i].Y1}), c.points[i]) << c.sex << " " << i;
+            EXPECT_EQ((PointF{lines[i].X2, lines[i].Y2}), c.points[i + 1]) << c.sex << " " << i;
             EXPECT_EQ(lines[i].Color, kWhite);
             EXPECT_EQ(lines[i].LineWidth, 6);
-            EXPECT_EQ(lines[segments + i].Color, kBlack);
-            EXPECT_EQ(lines[segments + i].LineWidth, 2);
+        }
+        for (std::size_t k = 0; k < dashes.size(); ++k) {
+            const RecordedOp& op = lines[segments + k];
+            EXPECT_EQ((PointF{op.X1, op.Y1}), dashes[k].first) << c.sex << " " << k;
+            EXPECT_EQ((PointF{op.X2, op.Y2}), dashes[k].second) << c.sex << " " << k;
+            EXPECT_EQ(op.Color, kBlack);
+            EXPECT_EQ(op.LineWidth, 2);
         }
     }
 }
 
-TEST_F(ReferenceOverlayFixture, DarkLineWithLightHaloOnScreenColourAndMonochromePages) {
+TEST_F(ReferenceOverlayFixture, DarkDashesWithLightHaloOnScreenColourAndMonochromePages) {
     struct Case {
         bool onScreen, mono;
         ReferenceLineStyle style;
     };
     const Case cases[] = {
-        {true, false, {kBlack, kWhite, 2, 6}},
-        {false, false, {0x202020, 0xF8F8F8, 6, 16}},
-        {false, true, {kBlack, kWhite, 6, 16}},
+        {true, false, {kBlack, kWhite, 2, 6, 7, 4}},
+        {false, false, {0x202020, 0xF8F8F8, 6, 16, 21, 12}},
+        {false, true, {kBlack, kWhite, 6, 16, 21, 12}},
     };
     for (const Case& c : cases) {
         RecordingSurface surface(1000, 500, c.onScreen, c.mono);
@@ -131,6 +138,8 @@ TEST_F(ReferenceOverlayFixture, DarkLineWithLightHaloOnScreenColourAndMonochrome
         EXPECT_EQ(style.Halo, c.style.Halo);
         EXPECT_EQ(style.Width, c.style.Width);
         EXPECT_EQ(style.HaloWidth, c.style.HaloWidth);
+        EXPECT_EQ(style.Dash, c.style.Dash);
+        EXPECT_EQ(style.Gap, c.style.Gap);
         EXPECT_LT(style.Width, style.HaloWidth);
     }
 }
@@ -149,18 +158,22 @@ TEST_F(ReferenceOverlayFixture, PyramidDrawsTheOutlineOverTheBarsAndNamesTheRefe
     reference.Label = "Medium - high fertility";
     reference.Pyramid =
         PyramidReferenceOutline{{std::vector<double>(4, 300.0), std::vector<double>(4, 300.0)}};
-    for (bool onScreen : {true, false}) {
-        RecordingSurface surface(1000, 500, onScreen);
-        if (onScreen)
+    // On screen or on paper.
+    auto draw = [&](RecordingSurface& surface) {
+        if (surface.OnScreen())
             DrawPyramidChart(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
                              ReferenceOverlays(&reference));
         else
             DrawPyramidPage(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
                             ReferenceOverlays(&reference));
+    };
+    for (bool onScreen : {true, false}) {
+        RecordingSurface surface(1000, 500, onScreen);
+        draw(surface);
         const ReferenceLineStyle style = ReferenceStyle(Context(surface));
-        // Both halves: ten points, nine segments each, halo and line; one
-        // more pair for the legend's sample.
-        EXPECT_EQ(LinesOfWidth(surface, style.Width).size(), 2 * 9 + 1) << onScreen;
+        // Both halves: ten points, nine segments each under the halo; one
+        // more for the legend's sample.
+        EXPECT_EQ(LinesOfWidth(surface, style.HaloWidth).size(), 2 * 9 + 1) << onScreen;
         // Every bar of a half is drawn before its outline.
         const std::vector<RecordedOp>& ops = surface.Ops();
         std::size_t lastBox = 0, firstHalo = ops.size();
@@ -174,13 +187,15 @@ TEST_F(ReferenceOverlayFixture, PyramidDrawsTheOutlineOverTheBarsAndNamesTheRefe
         const RecordedOp* legend = surface.FindText("\u2014 reference: Medium - high fertility");
         ASSERT_NE(legend, nullptr) << onScreen;
     }
-    // Without a pyramid outline only the legend names the reference.
+    // Without a pyramid outline (nothing of it matches) the pyramid has no
+    // reference to name, on screen or on paper.
     reference.Pyramid.reset();
-    RecordingSurface surface(1000, 500);
-    DrawPyramidChart(surface, sc, sc.Result, StateSelection::All(), 1995, scale, settings,
-                     ReferenceOverlays(&reference));
-    EXPECT_EQ(LinesOfWidth(surface, 2).size(), 1u);
-    EXPECT_NE(surface.FindText("\u2014 reference: Medium - high fertility"), nullptr);
+    for (bool onScreen : {true, false}) {
+        RecordingSurface surface(1000, 500, onScreen);
+        draw(surface);
+        EXPECT_TRUE(LinesOfWidth(surface, ReferenceStyle(Context(surface)).HaloWidth).empty()) << onScreen;
+        EXPECT_EQ(surface.FindText("\u2014 reference: Medium - high fertility"), nullptr) << onScreen;
+    }
 }
 
 TEST_F(ReferenceOverlayFixture, LegendEntryStandsOneRowBelowTheStates) {
@@ -189,11 +204,17 @@ TEST_F(ReferenceOverlayFixture, LegendEntryStandsOneRowBelowTheStates) {
     reference.Label = "B";
     RecordingSurface surface(1000, 500);
     DrawReferenceLegend(Context(surface), sc, reference);
-    const std::vector<RecordedOp> lines = LinesOfWidth(surface, 2);
+    const std::vector<RecordedOp> lines = LinesOfWidth(surface, 6);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].X1, 700);
     EXPECT_EQ(lines[0].X2, 720);
     EXPECT_EQ(lines[0].Y1, 85);  // the middle of a box at 80 … 90
+    // The sample is dashed as the line is: 700 … 707 and 711 … 718.
+    const std::vector<RecordedOp> dashes = LinesOfWidth(surface, 2);
+    ASSERT_EQ(dashes.size(), 2u);
+    EXPECT_EQ(dashes[0].X1, 700);
+    EXPECT_EQ(dashes[1].X1, 711);
+    EXPECT_EQ(dashes[1].X2, 718);
     const RecordedOp* text = surface.FindText("\u2014 reference: B");
     ASSERT_NE(text, nullptr);
     EXPECT_GT(text->Rect.Left, 720);
@@ -224,8 +245,8 @@ TEST_F(ReferenceOverlayFixture, TotalsLineOnACommonScaleAtItsOwnYears) {
     RecordingSurface surface(1000, 500);
     DrawTotalsChart(surface, sc, sc.Result, StateSelection::All(), settings, ReferenceOverlays(&reference));
     // The areas: time points at x 101, 500 and 899 (H = 399); 1992 is 0.4 of the way.
-    const std::vector<RecordedOp> lines = LinesOfWidth(surface, 2);
-    ASSERT_EQ(lines.size(), 3u);  // two segments and the legend's sample
+    const std::vector<RecordedOp> lines = LinesOfWidth(surface, 6);  // the halo
+    ASSERT_EQ(lines.size(), 3u);                                     // two segments and the legend's sample
     const double Vp = larger / 300;
     EXPECT_EQ(lines[0].X1, 101);
     EXPECT_EQ(lines[0].Y1, std::round(400 - 200 / Vp));
@@ -260,7 +281,7 @@ TEST_F(ReferenceOverlayFixture, TotalsPageInMonochromeDrawsBlackOnWhite) {
     DrawTotalsPage(surface, sc, sc.Result, StateSelection::All(), settings, ReferenceOverlays(&reference));
     const std::vector<RecordedOp> dark = LinesOfWidth(surface, 6);
     const std::vector<RecordedOp> halo = LinesOfWidth(surface, 16);
-    EXPECT_EQ(dark.size(), 3u);
+    EXPECT_GT(dark.size(), 3u);  // dashes
     EXPECT_EQ(halo.size(), 3u);
     for (const RecordedOp& op : dark)
         EXPECT_EQ(op.Color, kBlack);

@@ -23,7 +23,10 @@ class IndicatorTable final : public GridForm {
     std::string CellText(int row, int column) const override { return rows_[row][column]; }
     int LabelColumnCount() const override { return 1; }
     int RowLevel(int row) const override { return row >= 2 ? 1 : 0; }
-    void KeyTyped(int) override { ++typed; }
+    KeyOutcome KeyTyped(int) override {
+        ++typed;
+        return KeyOutcome::Taken;
+    }
 
     int typed = 0;
 

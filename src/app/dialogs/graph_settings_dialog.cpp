@@ -103,6 +103,7 @@ GraphSettingsDialog::GraphSettingsDialog(QWidget* parent, const Scenario& scenar
     numbers->setColumnStretch(2, 1);
     top->addLayout(numbers);
 
+    top->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     infoOk_ = new QPushButton(QStringLiteral("&Ok"), this);
@@ -121,8 +122,9 @@ GraphSettingsDialog::GraphSettingsDialog(QWidget* parent, const Scenario& scenar
         boxes_[i]->setCursorPosition(0);  // long texts show their beginning
     }
     ShowForm();
-    MakeFixedDialog(this);
-    setFixedSize(sizeHint());
+    // A larger window widens the text boxes; the rest keeps its size.
+    MakeResizableDialog(this);
+    setMinimumSize(sizeHint());
 }
 
 void GraphSettingsDialog::ShowForm() {

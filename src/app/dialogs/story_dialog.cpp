@@ -20,14 +20,15 @@ StoryDialog::StoryDialog(QWidget* parent, const std::string& story) : QDialog(pa
     storyText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     storyText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     storyText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    storyText_->setFixedSize(460, 260);
+    // The designed 460 × 260 at least; a larger window gives the text the room.
+    storyText_->setMinimumSize(460, 260);
     storyText_->setPlainText(QString::fromStdString(StoryToEditorText(story)));
-    layout->addWidget(storyText_);
+    layout->addWidget(storyText_, 1);
     okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
     okButton_->setObjectName(QStringLiteral("InforOk"));
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
     connect(okButton_, &QPushButton::clicked, this, &StoryDialog::KeepAndClose);
-    MakeFixedDialog(this);
+    MakeResizableDialog(this);
 }
 
 void StoryDialog::KeepAndClose() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "dialog_style.h"
 #include "dialogs.h"
@@ -111,7 +112,11 @@ VariantDialog::VariantDialog(QWidget* parent, const Scenario& scenario) : QDialo
     cancel_->setObjectName(QStringLiteral("VariantCancel"));
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
-    grid->addLayout(buttons, 8, 0, 1, 2);
+    // A larger window widens the note and the header; the buttons keep to
+    // the bottom.
+    grid->setColumnStretch(1, 1);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0);
+    grid->addLayout(buttons, 9, 0, 1, 2);
     connect(ok_, &QPushButton::clicked, this, [this] { PressOk(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -119,11 +124,12 @@ VariantDialog::VariantDialog(QWidget* parent, const Scenario& scenario) : QDialo
     const int width = note_->fontMetrics().horizontalAdvance(
         QStringLiteral("constant fertility, high fertility (+0.25, +0.4, then +0.5), zero migration"));
     note_->setMinimumWidth(width);
-    header_->setFixedWidth(width);
+    header_->setMinimumWidth(width);
     // Two lines, so that the window keeps its size while the note grows.
     header_->setMinimumHeight(2 * header_->fontMetrics().lineSpacing() + header_->fontMetrics().descent());
     ShowForm();
-    MakeFixedDialog(this);
+    MakeResizableDialog(this);
+    setMinimumSize(sizeHint());
 }
 
 void VariantDialog::ShowForm() {

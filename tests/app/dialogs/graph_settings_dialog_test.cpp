@@ -53,8 +53,7 @@ TEST_F(GraphSettingsDialogTest, ControlsAndCaption) {
     GraphSettingsDialog dialog(nullptr, scenario_, 9000, [this] { ++marks_; });
     EXPECT_EQ(dialog.objectName(), "EditInfoForm");
     EXPECT_EQ(dialog.windowTitle(), "Edit Graph");
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);  // resizable (resizable_dialogs_test)
     const struct {
         const char* box;
         const char* label;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QListWidget>
 #include <QScrollBar>
+#include <initializer_list>
+#include <string>
 
 #include "about_dialog.h"
 #include "graph_settings_dialog.h"
@@ -49,6 +51,15 @@ TEST(ScreenshotTest, EveryDialog) {
     variant.findChild<QCheckBox*>(QStringLiteral("FertilityShift"))->click();
     variant.findChild<QCheckBox*>(QStringLiteral("MigrationFactor"))->click();
     Save(variant, "variant.png");
+    // Grown, as on a small and a large screen maximised.
+    for (const QSize screen : {QSize(1366, 740), QSize(1920, 1050)}) {
+        const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        for (QDialog* d : std::initializer_list<QDialog*>{&graph, &story, &variant}) {
+            d->show();
+            d->resize(screen.width() / 2, screen.height() / 2);
+            Save(*d, (d->objectName().toStdString() + "_" + size + ".png").c_str());
+        }
+    }
     MethodsDialog methods(nullptr, QStringLiteral(ROZ_DATA_DIR "/"));
     Save(methods, "methods.png");
     methods.TextScroller()->setValue(30);

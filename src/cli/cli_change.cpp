@@ -8,7 +8,9 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
 #include "cli_schedule_options.h"
+#include "cli_usage.h"
 #include "number_text.h"
 #include "scenario_file.h"
 #include "schedule_change.h"
@@ -59,7 +61,7 @@ int RunChange(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     Scenario scenario;
-    if (!LoadScenario(request.In, scenario))
+    if (!AcceptOutput(FileTask::SaveScenario, request.Out) || !LoadScenario(request.In, scenario))
         return kExitFileError;
     ScheduleScope scope;
     if (const auto problem = ResolveScope(scenario, request.Scope, scope))
@@ -79,12 +81,12 @@ int RunChange(const Arguments& args) {
     values = std::move(change.Values);
 
     scenario.Header.FileName = request.Out;
-    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
+    const FileResult written = WriteScenarioOutput(request.Out, scenario);
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, request.Out);
         return kExitFileError;
     }
-    Print("changed " + FormatInteger(change.Schedules) + " schedule(s)\n");
+    Status("changed " + FormatInteger(change.Schedules) + " schedule(s)\n");
     return kExitOk;
 }
 

@@ -14,7 +14,9 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
 #include "cli_schedule_options.h"
+#include "cli_usage.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "scenario_file.h"
@@ -91,7 +93,7 @@ int RunFit(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     Scenario scenario;
-    if (!LoadScenario(request.In, scenario))
+    if (!AcceptOutput(FileTask::SaveScenario, request.Out) || !LoadScenario(request.In, scenario))
         return kExitFileError;
     const Dimensions d = scenario.Dims();
     ScheduleScope scope;
@@ -149,7 +151,7 @@ int RunFit(const Arguments& args) {
     }
 
     scenario.Header.FileName = request.Out;
-    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
+    const FileResult written = WriteScenarioOutput(request.Out, scenario);
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written, request.Out);
         return kExitFileError;
@@ -157,7 +159,7 @@ int RunFit(const Arguments& args) {
     std::string summary = "fitted " + FormatInteger(fitted) + " schedule(s)";
     if (unchanged > 0)
         summary += "; " + FormatInteger(unchanged) + " left as they are (every value 0)";
-    Print(summary + "\n");
+    Status(summary + "\n");
     return kExitOk;
 }
 

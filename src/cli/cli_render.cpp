@@ -17,6 +17,8 @@
 #include "chart_settings.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
 #include "components_chart.h"
 #include "indicator_table.h"
 #include "indicators_table_form.h"
@@ -238,17 +240,18 @@ int RunRender(const Arguments& args) {
         else
             DrawTotalsPage(s, scenario, result, selection, settings, ReferenceOverlays(overlay));
     };
+    const FileTask task = ext == ".png"   ? FileTask::RenderPicture
+                          : ext == ".svg" ? FileTask::RenderDrawing
+                                          : FileTask::RenderPage;
     FileResult written;
-    FileTask task = FileTask::RenderPicture;
-    if (ext == ".png") {
+    if (auto refused = RefusedOutputTarget(o.Out))
+        written = *refused;
+    else if (task == FileTask::RenderPicture)
         written = WriteChartPng(o.Out, width, height, screen, InPlacePolicy());
-    } else if (ext == ".svg") {
-        task = FileTask::RenderDrawing;
+    else if (task == FileTask::RenderDrawing)
         written = WriteChartSvg(o.Out, width, height, screen, InPlacePolicy());
-    } else {
-        task = FileTask::RenderPage;
+    else
         written = WriteChartPdfPage(o.Out, o.Mono, page, InPlacePolicy());
-    }
     if (!written.Ok) {
         PrintFailure(task, written, o.Out);
         return kExitFileError;

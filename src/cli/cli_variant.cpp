@@ -12,7 +12,9 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
 #include "cli_schedule_options.h"
+#include "cli_usage.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "scenario_file.h"
@@ -98,7 +100,7 @@ int RunVariant(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     Scenario scenario;
-    if (!LoadScenario(request.In, scenario))
+    if (!AcceptOutput(FileTask::SaveScenario, request.Out) || !LoadScenario(request.In, scenario))
         return kExitFileError;
 
     ScenarioVariant variant = MakeVariant(scenario, request.Options);
@@ -118,14 +120,14 @@ int RunVariant(const Arguments& args) {
     scenario.Header.SmallHeader = SmallHeaderWithNote(scenario.Header.SmallHeader, note);
 
     scenario.Header.FileName = request.Out;
-    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
+    const FileResult written = WriteScenarioOutput(request.Out, scenario);
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, request.Out);
         return kExitFileError;
     }
-    Print("fitted " + FormatInteger(variant.FertilityFits) + " fertility and " +
-          FormatInteger(variant.MortalityFits) +
-          " mortality schedule(s); small header: " + scenario.Header.SmallHeader + "\n");
+    Status("fitted " + FormatInteger(variant.FertilityFits) + " fertility and " +
+           FormatInteger(variant.MortalityFits) +
+           " mortality schedule(s); small header: " + scenario.Header.SmallHeader + "\n");
     return kExitOk;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bounded_read.h"
+#include "input_file.h"
 #include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
@@ -72,13 +73,25 @@ class LineSource {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         position_ = end + 1;
+        ++number_;
         return true;
     }
+    // The number of the line Next gave last (from 1).
+    std::size_t Number() const { return number_; }
 
   private:
     std::string_view text_;
     std::size_t position_ = 0;
+    std::size_t number_ = 0;
 };
+
+// Where a file stops being a scenario file, for the reader's message.
+std::string LineText(std::size_t line) {
+    return "line " + FormatInteger(static_cast<long long>(line));
+}
+std::string FieldText(std::size_t line, std::size_t field) {
+    return LineText(line) + ", field " + FormatInteger(static_cast<long long>(field));
+}
 
 // The items of one ";"-separated line, one after the other, in a single pass
 // over the line: the same items as SplitList gives, without storing them.
@@ -145,87 +158,123 @@ std::vector<std::string> StateNamesOfLine(std::string_view line, int stateCount)
 
 // Reads `lines` data lines of `count` values each into cells k·count + i.
 bool ReadSection(LineSource& source, std::size_t lines, std::size_t count, std::size_t start,
-                 std::vector<double>& cells) {
+                 std::vector<double>& cells, const char* what, std::string& problem) {
     std::string_view line, item;
     for (std::size_t k = 0; k < lines; ++k) {
-        if (!source.Next(line))
+        if (!source.Next(line)) {
+            problem = "the file ends after " + LineText(source.Number()) + ", within the " + what;
             return false;
+        }
         ItemCursor cursor(line);
         // Items before `start` (numbered from 1) are the label.
         for (std::size_t skip = 1; skip < start; ++skip)
-            if (!cursor.Next(item))
+            if (!cursor.Next(item)) {
+                problem = FieldText(source.Number(), skip) + ": missing";
                 return false;
+            }
         // Items start … start + count − 1 must all be present and numbers;
         // the rest of the line is never looked at.
         double* out = cells.data() + k * count;
-        for (std::size_t i = 0; i < count; ++i)
-            if (!cursor.Next(item) || !ParseNumberItem(item, out[i]))
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!cursor.Next(item)) {
+                problem = FieldText(source.Number(), start + i) + ": missing (the " + what + " need " +
+                          FormatInteger(static_cast<long long>(count)) + " values a line)";
                 return false;
+            }
+            if (!ParseNumberItem(item, out[i])) {
+                problem = FieldText(source.Number(), start + i) + ": not a number";
+                return false;
+            }
+        }
     }
     return true;
 }
 
-bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress) {
+bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress, std::string& problem) {
     std::string decoded;
     const std::string_view text = AsUtf8(bytes, decoded);
     LineSource source(text);
     std::string_view line;
-
-    if (!source.Next(line) || !HasFileTypeMarker(line))
+    // A line the file lacks.
+    auto ended = [&]() {
+        problem = "the file ends after " + LineText(source.Number());
         return false;
+    };
+
+    if (!source.Next(line) || !HasFileTypeMarker(line)) {
+        problem = std::string("line 1 does not name the file type (\"") + kOldFileTypeMarker + "\")";
+        return false;
+    }
     // In the current format every data line starts with a label item.
     const std::size_t start = line.find(kFileTypeLine) != std::string_view::npos ? 2 : 1;
 
     ScenarioHeader& h = s.Header;
     if (!source.Next(line))
-        return false;
+        return ended();
     h.StoryText = DecodeStory(line);
 
     if (!source.Next(line))
-        return false;
+        return ended();
     {
         const std::vector<std::string_view> items = LeadingItems(line, 2);
-        if (items.size() < 2)
+        if (items.size() < 2) {
+            problem = FieldText(source.Number(), 2) + ": missing (the small header)";
             return false;
+        }
         h.LargeHeader = std::string(items[0]);
         h.SmallHeader = std::string(items[1]);
     }
 
     if (!source.Next(line))
-        return false;
+        return ended();
     {
         const std::vector<std::string_view> items = LeadingItems(line, 5);
-        if (WholeNumber(items, 1, h.StartYear) != ItemStatus::Found ||
-            WholeNumber(items, 2, h.EndYear) != ItemStatus::Found ||
-            WholeNumber(items, 3, h.AgeGroupCount) != ItemStatus::Found ||
-            WholeNumber(items, 4, h.AgeGroupSize) != ItemStatus::Found ||
-            WholeNumber(items, 5, h.StateCount) != ItemStatus::Found)
-            return false;
+        const bool found[] = {WholeNumber(items, 1, h.StartYear) == ItemStatus::Found,
+                              WholeNumber(items, 2, h.EndYear) == ItemStatus::Found,
+                              WholeNumber(items, 3, h.AgeGroupCount) == ItemStatus::Found,
+                              WholeNumber(items, 4, h.AgeGroupSize) == ItemStatus::Found,
+                              WholeNumber(items, 5, h.StateCount) == ItemStatus::Found};
+        for (std::size_t k = 0; k < 5; ++k)
+            if (!found[k]) {
+                problem = FieldText(source.Number(), k + 1) + ": not a whole number";
+                return false;
+            }
     }
     // Shapes the projection cannot work with: the life table needs four age
     // groups, and periods need a positive length and a forward direction.
-    if (h.AgeGroupSize <= 0 || h.AgeGroupCount < 4 || h.StateCount < 1 || h.EndYear < h.StartYear)
+    if (h.AgeGroupSize <= 0 || h.AgeGroupCount < 4 || h.StateCount < 1 || h.EndYear < h.StartYear) {
+        problem = LineText(source.Number()) +
+                  ": no projection has these dimensions (it needs at least four age groups of a positive "
+                  "size, a state, and an ending year not before the starting year)";
         return false;
+    }
     const Dimensions d = s.Dims();
     if (d.FertilityCells() >= kMaxArrayCells || d.MortalityCells() >= kMaxArrayCells ||
-        d.TransitionCells() >= kMaxArrayCells || d.PopulationCells() >= kMaxArrayCells)
+        d.TransitionCells() >= kMaxArrayCells || d.PopulationCells() >= kMaxArrayCells) {
+        problem = LineText(source.Number()) + ": the dimensions make an array of " +
+                  FormatInteger(static_cast<long long>(kMaxArrayCells)) + " cells or more";
         return false;
+    }
 
     if (!source.Next(line))
-        return false;
+        return ended();
     h.StateNames = StateNamesOfLine(line, d.S);  // the file's StateNamesText
 
     if (!source.Next(line))
-        return false;
+        return ended();
     {
         // S colours, the legend's column count and the pyramid's extent.
         const std::vector<std::string_view> items = LeadingItems(line, std::size_t(d.S) + 2);
         s.StateColors.assign(d.S, 0);
         for (int i = 0; i < d.S; ++i)
-            if (WholeNumber(items, i + 1, s.StateColors[i]) != ItemStatus::Found)
+            if (WholeNumber(items, i + 1, s.StateColors[i]) != ItemStatus::Found) {
+                problem = FieldText(source.Number(), std::size_t(i) + 1) + ": not a colour number";
                 return false;
-        if (WholeNumber(items, d.S + 1, h.LegendColumns) == ItemStatus::Invalid)
+            }
+        if (WholeNumber(items, d.S + 1, h.LegendColumns) == ItemStatus::Invalid) {
+            problem = FieldText(source.Number(), std::size_t(d.S) + 1) + ": not a whole number";
             return false;
+        }
         double extent = 0;
         h.PyramidExtent = 0;
         if (items.size() >= std::size_t(d.S) + 2 && ParseNumberItem(items[d.S + 1], extent) &&
@@ -234,40 +283,41 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
     }
 
     if (!source.Next(line))
-        return false;
+        return ended();
     h.AgeLabels = ListItemsOf(line, std::size_t(d.A));  // the file's AxisText
 
     const std::size_t A = d.A, SP = std::size_t(d.S) * d.P;
     if (progress)
         progress("Loading fertility rates ...");
     s.FertilityRates.assign(d.FertilityCells(), 0.0);
-    if (!ReadSection(source, SP, A, start, s.FertilityRates))
+    if (!ReadSection(source, SP, A, start, s.FertilityRates, "fertility rates", problem))
         return false;
 
     if (progress)
         progress("Loading mortality rates ...");
     s.MortalityRates.assign(d.MortalityCells(), 0.0);
-    if (!ReadSection(source, SP, 2 * A, start, s.MortalityRates))
+    if (!ReadSection(source, SP, 2 * A, start, s.MortalityRates, "mortality rates", problem))
         return false;
 
     if (progress)
         progress("Loading migration values ...");
     s.MigrationValues.assign(d.MigrationCells(), 0.0);
-    if (!ReadSection(source, SP, 2 * A, start, s.MigrationValues))
+    if (!ReadSection(source, SP, 2 * A, start, s.MigrationValues, "migration values", problem))
         return false;
 
     if (d.S > 1) {
         if (progress)
             progress("Loading transition rates ...");
         s.TransitionRates.assign(d.TransitionCells(), 0.0);
-        if (!ReadSection(source, std::size_t(d.S) * d.S * d.P, 2 * A, start, s.TransitionRates))
+        if (!ReadSection(source, std::size_t(d.S) * d.S * d.P, 2 * A, start, s.TransitionRates,
+                         "transition rates", problem))
             return false;
     }
 
     if (progress)
         progress("Loading population values ...");
     s.StartingPopulation.assign(d.StartingPopulationCells(), 0.0);
-    return ReadSection(source, d.S, 2 * A, start, s.StartingPopulation);
+    return ReadSection(source, d.S, 2 * A, start, s.StartingPopulation, "starting population", problem);
 }
 
 // Appends `count` cells from `first` on, each followed by ";". Cells beyond
@@ -285,8 +335,9 @@ void AppendValues(std::string& out, const std::vector<double>& cells, std::size_
 FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const ProgressCallback& progress) {
     Scenario fresh;
     bool ok = false, outOfMemory = false;
+    std::string problem;
     try {
-        ok = Parse(bytes, fresh, progress);
+        ok = Parse(bytes, fresh, progress, problem);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;  // the reader's failure like any other
     }
@@ -295,7 +346,7 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const P
     if (outOfMemory)
         return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
     if (!ok)
-        return FileResult::Failure(FileError::InvalidFormat);
+        return FileResult::Failure(FileError::InvalidFormat, problem);
     scenario = std::move(fresh);
     return FileResult::Success();
 }
@@ -304,18 +355,27 @@ FileResult ReadScenarioFile(const std::string& path, Scenario& scenario, const P
     // Line 1 is checked as soon as it is read, so that a file of another
     // kind is refused without reading it all.
     std::string bytes;
-    switch (ReadRegularFile(path, kMaxFileBytes, bytes, HasFileTypeMarker)) {
+    errno = 0;
+    const FileReadStatus status = ReadRegularFile(path, kMaxFileBytes, bytes, HasFileTypeMarker);
+    const int error = errno;
+    switch (status) {
         case FileReadStatus::Ok:
             break;
         case FileReadStatus::TooLarge:
+            return FileResult::Failure(FileError::InvalidFormat,
+                                       "larger than the largest scenario file (" +
+                                           FormatNumber(double(kMaxScenarioFileBytes), "###,###,###,##0") +
+                                           " bytes)");
         case FileReadStatus::Refused:
-            return FileResult::Failure(FileError::InvalidFormat);
+            return FileResult::Failure(
+                FileError::InvalidFormat,
+                std::string("line 1 does not name the file type (\"") + kOldFileTypeMarker + "\")");
         case FileReadStatus::OutOfMemory:
             return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
         case FileReadStatus::CannotOpen:
         case FileReadStatus::NotRegularFile:
         case FileReadStatus::ReadError:
-            return FileResult::Failure(FileError::Unreadable);
+            return FileResult::Failure(FileError::Unreadable, InputProblem(status, error));
     }
     Scenario fresh;
     FileResult result = ParseScenarioText(bytes, fresh, progress);

@@ -16,7 +16,7 @@ first_period() { "$cli" --decimal-separator . summary "$1" | grep -E "^[0-9]{4}-
 
 # Each kind on one state, every schedule: the indicators become the target.
 expect_status 0 "fit fertility" "$cli" --decimal-separator . fit "$one" "$work/f.roz" --kind fertility --target 2.1
-grep -q "^fitted 10 schedule(s)$" "$work/out" || fail "fertility: 10 schedules ($(cat "$work/out"))"
+grep -q "^fitted 10 schedule(s)$" "$work/err" || fail "fertility: 10 schedules ($(cat "$work/err"))"
 first_period "$work/f.roz" | grep -Eq "^2000-2005 +[0-9,]+ +2\.10 " || fail "fertility: TFR 2.10 ($(first_period "$work/f.roz"))"
 expect_status 0 "fit mortality" "$cli" --decimal-separator . fit "$one" "$work/m.roz" --kind mortality --target 81.5
 first_period "$work/m.roz" | grep -Eq " 81\.50 +81\.50 " || fail "mortality: e0 81.50 ($(first_period "$work/m.roz"))"
@@ -104,11 +104,11 @@ compare_files() {
 }
 expect_status 0 "one schedule" "$cli" --decimal-separator . fit "$four" "$work/s1.roz" \
   --kind mortality --target 70 --state 2 --sex f --period 1995
-grep -q "^fitted 1 schedule(s)$" "$work/out" || fail "one schedule: $(cat "$work/out")"
+grep -q "^fitted 1 schedule(s)$" "$work/err" || fail "one schedule: $(cat "$work/err")"
 compare_files "$four" "$work/s1.roz" "MR Coast 1995;" females
 expect_status 0 "one state's fertility" "$cli" --decimal-separator . fit "$four" "$work/s2.roz" \
   --kind fertility --target 1.2 --state 3
-grep -q "^fitted 7 schedule(s)$" "$work/out" || fail "one state: $(cat "$work/out")"
+grep -q "^fitted 7 schedule(s)$" "$work/err" || fail "one state: $(cat "$work/err")"
 compare_files "$four" "$work/s2.roz" "FR Lakes " all
 expect_status 0 "males of one period" "$cli" --decimal-separator . fit "$four" "$work/s3.roz" \
   --kind migration --target 900 --sex m --period 2020 --state 1

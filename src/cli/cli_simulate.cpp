@@ -177,7 +177,16 @@ int RunSimulate(const Arguments& args) {
                     break;
             }
             progress.Update(double(done));
+            if (simulation->RangeProblem())
+                break;
         }
+    }
+    // Bands held at the storage limit would be no result: refused, with the
+    // width that fits.
+    if (const auto problem = simulation->RangeProblem()) {
+        PrintError("simulate: " + *problem + "\n" + OutputName(request.Out) + " was not written" +
+                   (paths ? "; " + OutputName(request.Paths) + " is incomplete" : std::string()) + "\n");
+        return kExitFileError;
     }
     if (pathsFailed())
         return kExitFileError;

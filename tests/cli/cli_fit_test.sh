@@ -77,6 +77,21 @@ grep -q "^Value: In this case value should not be equal or larger than 0.4! (age
   fail "huge rate message ($(head -c 300 "$work/err"))"
 [ -e "$work/r6.roz" ] && fail "a refused fit (huge rate) wrote its output"
 
+# A scenario without fertility (every rate 0): no factor brings a schedule of
+# zeros to a TFR, so the fit is refused, naming the first schedule, and writes
+# nothing; the zeros' own level (0) is already reached and passes.
+expect_status 0 "no fertility" "$cli" change "$one" "$work/nofert.roz" --kind fertility --percent -100
+expect_status 1 "fit zeros to 2" "$cli" --decimal-separator . fit "$work/nofert.roz" "$work/z1.roz" --kind fertility \
+  --target 2
+grep -qx "Target: Every value of the schedule is 0, so no factor can bring it to the target!" "$work/err" ||
+  fail "zeros: message ($(cat "$work/err"))"
+grep -qx "state 1, 2000 - 2005; $work/z1.roz was not written" "$work/err" || fail "zeros: schedule ($(cat "$work/err"))"
+[ -e "$work/z1.roz" ] && fail "a fit of zeros wrote its output"
+expect_status 1 "fit zeros to 0.01" "$cli" --decimal-separator . fit "$work/nofert.roz" "$work/z2.roz" --kind fertility \
+  --target 0.01
+expect_status 0 "fit zeros to 0" "$cli" fit "$work/nofert.roz" "$work/z3.roz" --kind fertility --target 0
+grep -q "^fitted 0 schedule(s); 10 left as they are" "$work/err" || fail "zeros to 0: $(cat "$work/err")"
+
 # Selections: only the chosen schedules change. fields LINE FROM TO prints
 # the ";"-fields FROM … TO of a line (field 1 is the line's label).
 fields() { cut -d';' -f"$2"-"$3" <<<"$1"; }

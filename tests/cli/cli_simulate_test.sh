@@ -99,4 +99,17 @@ expect_status 0 "CR LF paths file" "$cli" quantiles "$work/crlf.csv" "$work/crlf
 cmp -s "$work/crlf-q.csv" "$work/a.csv" || fail "CR LF changes the quantiles"
 [ -e "$work/q.csv" ] && fail "a refused join wrote its file"
 
+# A migration width whose paths leave what the quantiles are computed from
+# (floats): refused with the largest width that fits, nothing written; that
+# width runs, and no value is the storage limit.
+huge=1$(printf '0%.0s' $(seq 60))
+expect_status 1 "migration width 10^60" "$cli" simulate "$one" "$work/huge.csv" --runs 50 --migration-width "$huge"
+grep -q "the migration width is too large; the largest that fits is about " "$work/err" ||
+  fail "huge width message ($(cat "$work/err"))"
+[ -e "$work/huge.csv" ] && fail "a refused width wrote its file"
+fits=$(sed -n 's/.*the largest that fits is about \([0-9.e+]*\)\.$/\1/p' "$work/err")
+wide=$(awk -v w="$fits" 'BEGIN { printf "%.0f", w }')
+expect_status 0 "the width that fits" "$cli" simulate "$one" "$work/wide.csv" --runs 50 --migration-width "$wide"
+grep -qiE "3\.40282[0-9]*e\+?38" "$work/wide.csv" && fail "the float limit is in the file"
+
 finish "roz-cli simulate and quantiles: all checks passed"

@@ -92,8 +92,10 @@ class LineReader {
 class PathJoin {
   public:
     // Reads one file; the reason when it cannot be joined.
-    std::optional<std::string> Read(const std::string& path, TerminalProgress& progress, double& bytesRead) {
-        LineReader reader(path, progress, bytesRead);
+    std::optional<std::string> Read(const std::string& file, TerminalProgress& progress, double& bytesRead) {
+        // The name in the messages.
+        const std::string path = file == "-" ? std::string("(standard input)") : file;
+        LineReader reader(file, progress, bytesRead);
         if (!reader.Open())
             return path + ": " + reader.Problem();
         std::string line;

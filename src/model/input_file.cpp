@@ -98,19 +98,19 @@ std::string InputProblem(FileReadStatus status, int error) {
 }
 
 FileReadStatus ReadInput(const std::string& path, std::size_t maxBytes, std::string& content, int& error) {
+    if (!IsStandardStream(path, STDIN_FILENO)) {
+        errno = 0;
+        const FileReadStatus status = ReadRegularFile(path, maxBytes, content);
+        error = status == FileReadStatus::Ok ? 0 : errno;
+        return status;
+    }
+    // Standard input has no size to go by: it is read to its end, and
+    // refused as soon as it passes the ceiling.
     content.clear();
     error = 0;
     InputFile input(path);
-    if (!input.IsOpen()) {
-        error = input.Error();
-        return input.Status();
-    }
     FileReadStatus status = FileReadStatus::Ok;
     try {
-        if (input.Size() > maxBytes)
-            status = FileReadStatus::TooLarge;
-        else
-            content.reserve(std::size_t(input.Size()) + 1);
         while (status == FileReadStatus::Ok) {
             const std::size_t have = content.size();
             if (have > maxBytes) {

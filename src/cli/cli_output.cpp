@@ -87,7 +87,8 @@ const char* ChartWord(FileTask task) {
 // its folder is write-protected, the folder is named too.
 std::string ReasonLine(const std::string& path, const std::string& reason) {
     std::string line = OutputName(path) + ": " + (reason.empty() ? "cannot be written" : reason);
-    if (path == kStandardOutputName || (reason != SystemReason(EACCES) && reason != SystemReason(EROFS)))
+    if (path == kStandardOutputName ||
+        (reason != SystemReason(EACCES) && reason != SystemReason(EPERM) && reason != SystemReason(EROFS)))
         return line;
     std::error_code error;
     const std::filesystem::path file(path);

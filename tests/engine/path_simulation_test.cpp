@@ -274,7 +274,8 @@ TEST(PathSimulation, PathsBeyondTheRangeOfTheQuantilesAreFound) {
     wide->RunNext(50, 2);
     EXPECT_FALSE(wide->RangeProblem()) << *wide->RangeProblem();
     constexpr double kFloatMax = std::numeric_limits<float>::max();
-    for (const ValueBand& band : wide->Bands().All())
+    const SimulationBands bands = wide->Bands();
+    for (const ValueBand& band : bands.All())
         for (const auto& q : band.Quantiles) {
             if (q) {
                 EXPECT_LT(std::fabs(*q), kFloatMax);

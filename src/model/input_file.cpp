@@ -31,8 +31,8 @@ bool IsSpecialFile(const std::string& path) {
     return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
-InputFile::InputFile(const std::string& path) {
-    if (IsStandardStream(path, STDIN_FILENO)) {
+InputFile::InputFile(const std::string& path, StandardInputName dash) {
+    if (dash == StandardInputName::Taken && IsStandardStream(path, STDIN_FILENO)) {
         fd_ = STDIN_FILENO;
         standardInput_ = true;
         status_ = FileReadStatus::Ok;

@@ -30,9 +30,13 @@ bool IsStandardStream(const std::string& path, int fd);
 // nothing at all: a FIFO, a device or a socket (links followed).
 bool IsSpecialFile(const std::string& path);
 
+// Whether "-" names standard input (the tables and paths files of roz-cli)
+// or a file of that name (a scenario, the settings).
+enum class StandardInputName { Taken, NotTaken };
+
 class InputFile {
   public:
-    explicit InputFile(const std::string& path);
+    explicit InputFile(const std::string& path, StandardInputName dash = StandardInputName::Taken);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;

@@ -125,8 +125,9 @@ std::string Indented(const char* text, const std::string& indent) {
     return out;
 }
 
+// The synopsis, its continuation lines indented under the arguments.
 std::string SynopsisText(const Synopsis& s, const std::string& prefix) {
-    return prefix + s.Name + " " + Indented(s.Line, std::string(prefix.size() + 2, ' ')) + "\n";
+    return prefix + s.Name + " " + Indented(s.Line, std::string(prefix.size() + 7, ' ')) + "\n";
 }
 
 std::string usageCommand;
@@ -136,10 +137,17 @@ std::string usageCommand;
 std::string UsageText() {
     std::string text = std::string("Usage: ") + kGlobalSynopsis +
                        "\n       roz-cli help [COMMAND]\n       roz-cli --version\n\nCommands:\n";
+    // What a command does in a column of its own, beside a short synopsis
+    // and below a long one.
     const std::string descriptionIndent(32, ' ');
     for (const Synopsis& s : kSynopses) {
-        text += SynopsisText(s, "  ");
-        text += descriptionIndent + Indented(s.What, descriptionIndent) + "\n";
+        std::string synopsis = SynopsisText(s, "  ");
+        synopsis.pop_back();
+        if (synopsis.find('\n') == std::string::npos && synopsis.size() + 2 <= descriptionIndent.size())
+            text += synopsis + std::string(descriptionIndent.size() - synopsis.size(), ' ');
+        else
+            text += synopsis + "\n" + descriptionIndent;
+        text += Indented(s.What, descriptionIndent) + "\n";
     }
     return text + "\n" + kGlobalOptions;
 }

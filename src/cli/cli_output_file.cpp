@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "cli_output.h"
 #include "input_file.h"
@@ -49,7 +50,16 @@ bool IsClosedOutput(const FileResult& result) {
 }
 
 bool AcceptOutput(FileTask task, const std::string& path) {
-    const auto refused = RefusedOutputTarget(path);
+    std::optional<FileResult> refused = RefusedOutputTarget(path);
+    // A folder that is not there fails the write at the end: said at once,
+    // before a long run.
+    std::error_code error;
+    const std::filesystem::path file(path);
+    if (!refused && !IsStandardOutput(path) && file.has_parent_path() &&
+        !std::filesystem::is_directory(file.parent_path(), error))
+        refused = FileResult::Failure(
+            FileError::WriteFailed,
+            SystemReason(std::filesystem::exists(file.parent_path(), error) ? ENOTDIR : ENOENT));
     if (refused)
         PrintFailure(task, *refused, path);
     return !refused;

@@ -30,8 +30,9 @@ bool IsRefusedOutput(const FileResult& result);
 // Whether a write failed because the reader of a pipe has gone (EPIPE).
 bool IsClosedOutput(const FileResult& result);
 
-// Refuses an output file that cannot be written (see RefusedOutputTarget)
-// before the command does its work: prints the failure and returns false.
+// Refuses an output file that cannot be written (see RefusedOutputTarget),
+// or whose folder is not there, before the command does its work: prints
+// the failure and returns false.
 bool AcceptOutput(FileTask task, const std::string& path);
 
 // Writes all of `text` to standard output; a closed pipe is EPIPE (SIGPIPE

@@ -115,6 +115,10 @@ expect_status 1 "simulate into a FIFO" timeout 10 "$cli" simulate "$one" "$work/
 expect_status 1 "data into a device" "$cli" data "$one" /dev/full
 [ -e "$work/q.csv" ] || [ -e "$work/x.roz" ] && fail "a refused command wrote a file"
 
+# A folder that is not there: said before the run, not after it.
+expect_status 1 "simulate into a missing folder" timeout 60 "$cli" simulate "$one" "$work/none/q.csv" --runs 1000000
+grep -qxF "$work/none/q.csv: No such file or directory" "$work/err" || fail "missing folder: $(cat "$work/err")"
+
 # A reader that goes away: status 1, one line that says so, no SIGPIPE, and
 # the quantile file (written atomically once the paths are done) not left.
 "$cli" simulate "$one" "$work/after-head.csv" --runs 1000 --paths /dev/stdout 2>"$work/err" | head -c 100 >/dev/null

@@ -8,6 +8,8 @@
 #include "cli_commands.h"
 #include "cli_lee_carter_options.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
 #include "data_numbers.h"
 #include "lee_carter_backtest.h"
 #include "text_encoding.h"
@@ -77,6 +79,8 @@ int RunBacktest(const Arguments& args) {
         return UsageError(*problem);
     if (!fitGiven || !checkGiven)
         return UsageError("backtest needs --fit FIRST:LAST and --check FIRST:LAST");
+    if (!AcceptOutput(FileTask::ExportData, out))
+        return kExitFileError;
     MortalityHistoryRead read;
     if (!LoadMortalityHistory(in, read))
         return kExitFileError;
@@ -90,14 +94,9 @@ int RunBacktest(const Arguments& args) {
             PrintError(in + ": " + problem + "\n");
             return kExitFileError;
         }
-    const FileResult written =
-        WriteFileAtomically(out, BacktestFileText(read.History, series), nullptr, InPlacePolicy());
+    const FileResult written = WriteOutputFile(out, BacktestFileText(read.History, series));
     if (!written.Ok) {
-        std::string message = "Backtest: Cannot write to file!\n";
-        message += out;
-        if (!written.Reason.empty())
-            message += "\n" + written.Reason;
-        PrintError(message + "\n");
+        PrintFailure(FileTask::ExportData, written, out);
         return kExitFileError;
     }
     for (const BacktestSeries& one : series) {
@@ -107,7 +106,7 @@ int RunBacktest(const Arguments& args) {
         line += ": 80 % interval covers " + Rounded(one.Coverage80 * 100, 10) + " %, 95 % interval " +
                 Rounded(one.Coverage95 * 100, 10) + " %, median e0 off by " + Rounded(one.MeanE0Error, 1000) +
                 " years on average, ln m by " + Rounded(one.MeanLogRateError, 10000) + "\n";
-        PrintError(line);
+        Status(line);
     }
     return kExitOk;
 }

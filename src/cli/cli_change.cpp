@@ -11,7 +11,9 @@
 #include "cli_commands.h"
 #include "cli_document.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
 #include "cli_schedule_options.h"
+#include "cli_usage.h"
 #include "number_text.h"
 #include "scenario_file.h"
 #include "schedule_change.h"
@@ -62,7 +64,8 @@ int RunChange(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     ScenarioDocument document;
-    if (!OpenDocument(request.In, request.Out, document))
+    if (!AcceptOutput(FileTask::SaveScenario, request.Out) ||
+        !OpenDocument(request.In, request.Out, document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
     ScheduleScope scope;
@@ -83,12 +86,12 @@ int RunChange(const Arguments& args) {
     // The editor's step of the same change.
     document.Apply(MakeParameterEdit(request.Kind, std::move(change.Values)));
 
-    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
+    const FileResult written = WriteScenarioOutput(request.Out, scenario);
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, request.Out);
         return kExitFileError;
     }
-    Print("changed " + FormatInteger(change.Schedules) + " schedule(s)\n");
+    Status("changed " + FormatInteger(change.Schedules) + " schedule(s)\n");
     return kExitOk;
 }
 

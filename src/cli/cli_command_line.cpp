@@ -1,6 +1,8 @@
 #include "cli_command_line.h"
 
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -29,16 +31,28 @@ bool IsUsableDecimalSeparator(std::string_view value) {
 std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
     std::setlocale(LC_ALL, "");
     InitNumberSymbolsFromLocale();
+    // A reader that goes away (a pipe into "head") makes writes fail with
+    // EPIPE, which the commands report, instead of killing the program.
+    std::signal(SIGPIPE, SIG_IGN);
 
     Arguments args;
+    bool help = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            Print(UsageText());
+            help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            Print(VersionText());
             return kExitOk;
         }
         if (arg == "--in-place") {
             SetInPlaceAllowed(true);
+            continue;
+        }
+        if (arg == "--quiet") {
+            SetQuiet(true);
             continue;
         }
         if (arg == "--decimal-separator") {
@@ -56,6 +70,22 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
         }
         args.push_back(arg);
     }
+    // "help COMMAND" and "COMMAND --help" show the command's text, "--help"
+    // alone the whole list.
+    if (!args.empty() && args.front() == "help") {
+        help = true;
+        args.erase(args.begin());
+    }
+    if (help) {
+        if (args.empty()) {
+            Print(UsageText());
+            return FinishedStatus(kExitOk);
+        }
+        if (!IsKnownCommand(args.front()))
+            return UsageError("unknown command \"" + QuotedExcerpt(args.front()) + "\"");
+        Print(CommandUsageText(args.front()));
+        return FinishedStatus(kExitOk);
+    }
     if (args.empty())
         return UsageError("no command given");
     line.Command = args.front();
@@ -64,10 +94,20 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
     return std::nullopt;
 }
 
+int FinishedStatus(int status) {
+    // What was printed must have reached standard output; a closed one ends
+    // the command quietly with status 1.
+    if ((std::fflush(stdout) != 0 && errno == EPIPE) || OutputClosed())
+        return status == kExitOk ? kExitFileError : status;
+    return status;
+}
+
 int RunCommand(const CommandLine& line, std::span<const Command> commands) {
+    SetUsageCommand(line.Command);
     for (const Command& c : commands)
         if (line.Command == c.Name)
-            return c.run(line.Args);
+            return FinishedStatus(c.run(line.Args));
+    SetUsageCommand({});
     return UsageError("unknown command \"" + QuotedExcerpt(line.Command) + "\"");
 }
 

@@ -28,11 +28,17 @@ struct Command {
 // blank).
 bool IsUsableDecimalSeparator(std::string_view value);
 
-// Sets the number symbols from the locale, then reads the global options
-// (--help, --decimal-separator C) wherever they stand. Returns the exit status
-// when the line is already dealt with (help shown, usage error), otherwise
-// nothing and the command in `line`.
+// Sets the number symbols from the locale and ignores SIGPIPE, then reads
+// the global options (--help, --version, --quiet, --in-place,
+// --decimal-separator C) wherever they stand; "help [COMMAND]" and "COMMAND
+// --help" show the help. Returns the exit status when the line is already
+// dealt with (help or version shown, usage error), otherwise nothing and the
+// command in `line`.
 std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line);
+
+// The exit status once a command is done: kExitFileError where standard
+// output was closed before everything printed reached it.
+int FinishedStatus(int status);
 
 // Runs the command of that name, or reports an unknown command (exit 2).
 int RunCommand(const CommandLine& line, std::span<const Command> commands);

@@ -3,6 +3,8 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
 #include "comparison_file.h"
 #include "indicator_table.h"
 #include "scenario_projection.h"
@@ -29,12 +31,13 @@ int RunCompare(const Arguments& args) {
     Scenario second;
     IndicatorTable firstTable;
     IndicatorTable secondTable;
-    if (!LoadIndicators(args[0], first, firstTable) || !LoadIndicators(args[1], second, secondTable))
+    if (!AcceptOutput(FileTask::SaveIndicators, args[2]) || !LoadIndicators(args[0], first, firstTable) ||
+        !LoadIndicators(args[1], second, secondTable))
         return kExitFileError;
     const FileResult written =
-        ExportComparison(args[2], {&first, &firstTable}, {&second, &secondTable}, nullptr, InPlacePolicy());
+        WriteOutputFile(args[2], ComparisonFileText({&first, &firstTable}, {&second, &secondTable}));
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveIndicators, written);
+        PrintFailure(FileTask::SaveIndicators, written, args[2]);
         return kExitFileError;
     }
     return kExitOk;

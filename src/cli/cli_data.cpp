@@ -5,6 +5,8 @@
 #include "cli_commands.h"
 #include "cli_document.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
 #include "data_import.h"
 #include "data_import_edit.h"
 #include "data_tables.h"
@@ -28,16 +30,13 @@ int RunData(const Arguments& args) {
     if (files.size() != 2)
         return UsageError("data needs a scenario file and a table file");
     Scenario scenario;
-    if (!LoadScenario(files[0], scenario))
+    if (!AcceptOutput(FileTask::ExportData, files[1]) || !LoadScenario(files[0], scenario))
         return kExitFileError;
     const std::string text =
         results ? ResultsTableText(scenario, ProjectScenario(scenario)) : InputsTableText(scenario);
-    const FileResult written = WriteFileAtomically(files[1], text, nullptr, InPlacePolicy());
+    const FileResult written = WriteOutputFile(files[1], text);
     if (!written.Ok) {
-        std::string message = "Export Data: Cannot write to file!\nDisk may be full!";
-        if (!written.Reason.empty())
-            message += "\n" + written.Reason;
-        PrintError(message + "\n");
+        PrintFailure(FileTask::ExportData, written, files[1]);
         return kExitFileError;
     }
     return kExitOk;
@@ -47,16 +46,19 @@ int RunImport(const Arguments& args) {
     if (args.size() != 3)
         return UsageError("import needs a scenario file, a table file and an output file");
     ScenarioDocument document;
-    if (!OpenDocument(args[0], args[2], document))
+    if (!AcceptOutput(FileTask::SaveScenario, args[2]) || !OpenDocument(args[0], args[2], document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
+    // "-": the table comes from standard input, and is named so in the
+    // reasons of a refusal.
+    const std::string tableName = args[1] == "-" ? std::string("(standard input)") : args[1];
     std::string text;
     const FileResult read = ReadDataFile(args[1], text);
     if (!read.Ok) {
-        PrintError(args[1] + ": cannot be read" + (read.Reason.empty() ? "" : ": " + read.Reason) + "\n");
+        PrintError(tableName + ": cannot be read" + (read.Reason.empty() ? "" : ": " + read.Reason) + "\n");
         return kExitFileError;
     }
-    DataImport import = ImportDataTable(scenario, text, args[1]);
+    DataImport import = ImportDataTable(scenario, text, tableName);
     if (!import.Ok()) {
         PrintError(RefusalText(import));
         return kExitFileError;
@@ -64,12 +66,12 @@ int RunImport(const Arguments& args) {
     const std::string imported = ImportedValuesText(import);
     // The step of "Import Data...".
     document.Apply(MakeDataImportEdit(std::move(import)));
-    const FileResult written = WriteScenarioFile(args[2], scenario, nullptr, InPlacePolicy());
+    const FileResult written = WriteScenarioOutput(args[2], scenario);
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, args[2]);
         return kExitFileError;
     }
-    Print(imported + "\n");
+    Status(imported + "\n");
     return kExitOk;
 }
 

@@ -17,7 +17,9 @@
 #include "cli_commands.h"
 #include "cli_document.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
 #include "cli_schedule_options.h"
+#include "cli_usage.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "scenario_file.h"
@@ -94,7 +96,8 @@ int RunFit(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     ScenarioDocument document;
-    if (!OpenDocument(request.In, request.Out, document))
+    if (!AcceptOutput(FileTask::SaveScenario, request.Out) ||
+        !OpenDocument(request.In, request.Out, document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
     const Dimensions d = scenario.Dims();
@@ -155,7 +158,7 @@ int RunFit(const Arguments& args) {
     }
     document.Apply(MakeParameterEdit(request.Kind, std::move(values)));
 
-    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
+    const FileResult written = WriteScenarioOutput(request.Out, scenario);
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written, request.Out);
         return kExitFileError;
@@ -163,7 +166,7 @@ int RunFit(const Arguments& args) {
     std::string summary = "fitted " + FormatInteger(fitted) + " schedule(s)";
     if (unchanged > 0)
         summary += "; " + FormatInteger(unchanged) + " left as they are (every value 0)";
-    Print(summary + "\n");
+    Status(summary + "\n");
     return kExitOk;
 }
 

@@ -8,6 +8,8 @@
 #include "cli_commands.h"
 #include "cli_lee_carter_options.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
 #include "history_fits.h"
 #include "mortality_forecast.h"
 #include "mortality_forecast_edit.h"
@@ -47,7 +49,7 @@ int RunForecast(const Arguments& args) {
     if (files.size() != 3)
         return UsageError("forecast needs a scenario file, a history file and an output file");
     Scenario scenario;
-    if (!LoadScenario(files[0], scenario))
+    if (!AcceptOutput(FileTask::SaveScenario, files[2]) || !LoadScenario(files[0], scenario))
         return kExitFileError;
     MortalityHistoryRead read;
     if (!LoadMortalityHistory(files[1], read))
@@ -72,13 +74,13 @@ int RunForecast(const Arguments& args) {
         std::move(forecast.MortalityRates), SmallHeaderWithNote(document.Data().Header.SmallHeader, note)));
     Scenario out = document.Data();
     out.Header.FileName = files[2];
-    const FileResult written = WriteScenarioFile(files[2], out, nullptr, InPlacePolicy());
+    const FileResult written = WriteScenarioOutput(files[2], out);
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, files[2]);
         return kExitFileError;
     }
-    PrintError("forecast mortality of " + std::to_string(series.size()) + " series from " +
-               std::to_string(first.LastYear) + " on\n");
+    Status("forecast mortality of " + std::to_string(series.size()) + " series from " +
+           std::to_string(first.LastYear) + " on\n");
     return kExitOk;
 }
 

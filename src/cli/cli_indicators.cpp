@@ -4,6 +4,8 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
 #include "indicator_table.h"
 #include "indicators_file.h"
 #include "scenario_projection.h"
@@ -14,14 +16,14 @@ int RunIndicators(const Arguments& args) {
     if (args.size() != 2)
         return UsageError("indicators needs a scenario file and an indicators file");
     Scenario scenario;
-    if (!LoadScenario(args[0], scenario))
+    if (!AcceptOutput(FileTask::SaveIndicators, args[1]) || !LoadScenario(args[0], scenario))
         return kExitFileError;
     ProjectionComponents components;
     const ProjectionResult result = ProjectScenario(scenario, &components);
-    const FileResult written = ExportIndicators(
-        args[1], scenario, ComputeIndicatorTable(scenario, result, components), nullptr, InPlacePolicy());
+    const FileResult written = WriteOutputFile(
+        args[1], IndicatorsFileText(scenario, ComputeIndicatorTable(scenario, result, components)));
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveIndicators, written);
+        PrintFailure(FileTask::SaveIndicators, written, args[1]);
         return kExitFileError;
     }
     return kExitOk;

@@ -7,6 +7,8 @@
 #include "cli_commands.h"
 #include "cli_lee_carter_options.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
 #include "data_numbers.h"
 #include "lee_carter_file.h"
 
@@ -47,24 +49,21 @@ int RunLeeCarter(const Arguments& args) {
     if (auto problem =
             reader.ReadInputOutput(args, in, out, "lee-carter needs a history file and an output file"))
         return UsageError(*problem);
+    if (!AcceptOutput(FileTask::ExportData, out))
+        return kExitFileError;
     MortalityHistoryRead read;
     if (!LoadMortalityHistory(in, read))
         return kExitFileError;
     std::vector<LeeCarterSeries> series;
     if (!FitHistory(read.History, options, in, series))
         return kExitFileError;
-    const FileResult written =
-        WriteFileAtomically(out, LeeCarterFileText(read.History, series), nullptr, InPlacePolicy());
+    const FileResult written = WriteOutputFile(out, LeeCarterFileText(read.History, series));
     if (!written.Ok) {
-        std::string message = "Lee-Carter: Cannot write to file!\n";
-        message += out;
-        if (!written.Reason.empty())
-            message += "\n" + written.Reason;
-        PrintError(message + "\n");
+        PrintFailure(FileTask::ExportData, written, out);
         return kExitFileError;
     }
     for (const LeeCarterSeries& one : series)
-        PrintError(FitReport(read.History, one));
+        Status(FitReport(read.History, one));
     return kExitOk;
 }
 

@@ -1,19 +1,47 @@
 #include "cli_output.h"
 
-#include <cstdio>
+#include <unistd.h>
 
-#include "cli_commands.h"
-#include "cli_usage.h"
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "cli_output_file.h"
 #include "file_messages.h"
 #include "scenario_file.h"
 
 namespace roz::cli {
 
+namespace {
+bool quiet = false;
+bool outputClosed = false;
+bool inPlaceAllowed = false;
+}  // namespace
+
 void Print(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (outputClosed)
+        return;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && errno == EPIPE)
+        outputClosed = true;
 }
 void PrintError(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
+}
+void Status(std::string_view text) {
+    if (!quiet)
+        PrintError(text);
+}
+void SetQuiet(bool value) {
+    quiet = value;
+}
+bool Quiet() {
+    return quiet;
+}
+bool OutputClosed() {
+    return outputClosed;
+}
+void NoteOutputClosed() {
+    outputClosed = true;
 }
 
 namespace {
@@ -29,6 +57,8 @@ FileCommand CommandOf(FileTask task) {
             return FileCommand::SaveResults;
         case FileTask::SaveIndicators:
             return FileCommand::ExportIndicators;
+        case FileTask::ExportData:
+            return FileCommand::SaveResults;  // the words of a results file
         case FileTask::RenderPicture:
         case FileTask::RenderDrawing:
         case FileTask::RenderPage:
@@ -53,16 +83,45 @@ const char* ChartWord(FileTask task) {
         case FileTask::SaveScenario:
         case FileTask::SaveResults:
         case FileTask::SaveIndicators:
+        case FileTask::ExportData:
             break;
     }
     return "picture";
 }
 
+// The reason after the file's name; where a new file cannot be made because
+// its folder is write-protected, the folder is named too.
+std::string ReasonLine(const std::string& path, const std::string& reason) {
+    std::string line = OutputName(path) + ": " + (reason.empty() ? "cannot be written" : reason);
+    if (path == kStandardOutputName ||
+        (reason != SystemReason(EACCES) && reason != SystemReason(EPERM) && reason != SystemReason(EROFS)))
+        return line;
+    std::error_code error;
+    const std::filesystem::path file(path);
+    if (std::filesystem::exists(file, error))
+        return line;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (::access(folder.c_str(), W_OK) != 0)
+        line += " (the folder " + folder.string() + " is write-protected)";
+    return line;
+}
+
 }  // namespace
 
 void PrintFailure(FileTask task, const FileResult& result, const std::string& path) {
-    const FileMessage message = FileFailureMessage(CommandOf(task), result);
-    std::string text = (IsRender(task) ? std::string("Render") : message.Title) + ": ";
+    if (IsClosedOutput(result)) {
+        // Not a disk that is full: the reader of the pipe has gone.
+        NoteOutputClosed();
+        PrintError("roz-cli: " + OutputName(path) + " was closed before everything was written\n");
+        return;
+    }
+    // The title and the window's sentence; the reason follows on a line of
+    // its own, after the file's name.
+    const FileMessage message = FileFailureMessage(CommandOf(task), FileResult::Failure(result.Error));
+    std::string text = (IsRender(task)                 ? std::string("Render")
+                        : task == FileTask::ExportData ? std::string("Export Data")
+                                                       : message.Title) +
+                       ": ";
     if (result.Error == FileError::EncodingFailed) {
         text += std::string("The ") + ChartWord(task) + " could not be written to " + path + ".";
     } else if (result.Error == FileError::InPlaceOnly) {
@@ -72,19 +131,22 @@ void PrintFailure(FileTask task, const FileResult& result, const std::string& pa
             "The folder is write-protected, so the file can only be overwritten in place; an interruption "
             "could damage it.\nGive --in-place to overwrite it in place";
         text += path.empty() ? std::string(".") : "; " + path + " was not written.";
+    } else if (IsRefusedOutput(result)) {
+        text += "Cannot write to file!\n" + OutputName(path) + ": " + result.Reason;
     } else {
         // The message box's carriage returns become line breaks.
         for (const char c : message.Text)
             text += c == '\r' ? '\n' : c;
-        if (result.Error == FileError::TooLarge && !path.empty())
-            text += "\n" + path + " was not written.";
+        text += '\n';
+        if (result.Error == FileError::TooLarge)
+            text += OutputName(path) + " was not written.";
+        else if (task == FileTask::OpenScenario)
+            text += path + ": " + (result.Reason.empty() ? "cannot be read" : result.Reason);
+        else
+            text += ReasonLine(path, result.Reason);
     }
     PrintError(text + "\n");
 }
-
-namespace {
-bool inPlaceAllowed = false;
-}  // namespace
 
 void SetInPlaceAllowed(bool allowed) {
     inPlaceAllowed = allowed;
@@ -97,14 +159,8 @@ InPlaceRewrite InPlacePolicy() {
 bool LoadScenario(const std::string& path, Scenario& scenario) {
     const FileResult read = ReadScenarioFile(path, scenario);
     if (!read.Ok)
-        PrintFailure(FileTask::OpenScenario, read);
+        PrintFailure(FileTask::OpenScenario, read, path);
     return read.Ok;
-}
-
-int UsageError(std::string_view message) {
-    PrintError(std::string("roz-cli: ") + std::string(message) + "\n\n");
-    PrintError(UsageText());
-    return kExitUsage;
 }
 
 }  // namespace roz::cli

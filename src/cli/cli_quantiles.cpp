@@ -7,9 +7,7 @@
 // must have the same path 0. A random path may appear in one file only.
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -20,24 +18,27 @@
 #include "atomic_file.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
+#include "input_file.h"
 #include "number_text.h"
 #include "path_samples.h"
 #include "simulation_csv.h"
+#include "terminal_progress.h"
 #include "text_encoding.h"
 
 namespace roz::cli {
 
 namespace {
 
-// Reads a file line by line without holding it whole.
+// Reads a file ("-": standard input) line by line without holding it whole;
+// a FIFO or a device is refused when it is opened.
 class LineReader {
   public:
-    explicit LineReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
-    ~LineReader() {
-        if (file_)
-            std::fclose(file_);
-    }
-    bool Open() const { return file_ != nullptr; }
+    explicit LineReader(const std::string& path, TerminalProgress& progress, double& bytesRead)
+        : input_(path), progress_(progress), bytesRead_(bytesRead) {}
+    bool Open() const { return input_.IsOpen(); }
+    std::string Problem() const { return InputProblem(input_.Status(), input_.Error()); }
     // The next line without its LF or CR LF; false at the end.
     bool Next(std::string& line) {
         line.clear();
@@ -62,20 +63,26 @@ class LineReader {
             return true;
         }
     }
-    bool Failed() const { return file_ && std::ferror(file_); }
+    bool Failed() const { return failed_; }
     // Whether the last line had no line end: a file cut off while written.
     bool Unterminated() const { return unterminated_; }
 
   private:
     bool Fill() {
         buffer_.resize(1 << 16);
-        const std::size_t got = file_ ? std::fread(buffer_.data(), 1, buffer_.size(), file_) : 0;
-        buffer_.resize(got);
+        const long long got = input_.Read(buffer_.data(), buffer_.size());
+        failed_ = got < 0;
+        buffer_.resize(got > 0 ? std::size_t(got) : 0);
         position_ = 0;
+        bytesRead_ += double(buffer_.size());
+        progress_.Update(bytesRead_);
         return got > 0;
     }
 
-    std::FILE* file_;
+    InputFile input_;
+    TerminalProgress& progress_;
+    double& bytesRead_;
+    bool failed_ = false;
     std::string buffer_;
     std::size_t position_ = 0;
     bool unterminated_ = false;
@@ -85,10 +92,12 @@ class LineReader {
 class PathJoin {
   public:
     // Reads one file; the reason when it cannot be joined.
-    std::optional<std::string> Read(const std::string& path) {
-        LineReader reader(path);
+    std::optional<std::string> Read(const std::string& file, TerminalProgress& progress, double& bytesRead) {
+        // The name in the messages.
+        const std::string path = file == "-" ? std::string("(standard input)") : file;
+        LineReader reader(file, progress, bytesRead);
         if (!reader.Open())
-            return path + ": " + SystemReason(errno);
+            return path + ": " + reader.Problem();
         std::string line;
         long long lineNumber = 1;
         if (!reader.Next(line))
@@ -113,7 +122,7 @@ class PathJoin {
                 return path + ", line " + FormatInteger(lineNumber) + ": " + *problem;
         }
         if (reader.Failed())
-            return path + ": " + SystemReason(errno ? errno : EIO);
+            return path + ": " + reader.Problem();
         if (reader.Unterminated())
             return path + ": its last line has no line end: the file is incomplete";
         if (const auto problem = EndPath())
@@ -242,23 +251,45 @@ int RunQuantiles(const Arguments& args) {
             return UsageError("unknown option " + QuotedExcerpt(arg));
     if (args.size() < 2)
         return UsageError("quantiles needs one or more paths files and an output file");
-    PathJoin join;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (const auto problem = join.Read(args[i])) {
-            PrintError("quantiles: " + *problem + "\n");
+    const std::vector<std::string> inputs(args.begin(), args.end() - 1);
+    if (std::count(inputs.begin(), inputs.end(), "-") > 1)
+        return UsageError("standard input (\"-\") can be read only once");
+    // Every input is looked at before the first is read: a FIFO or a device
+    // among them is refused at once, not after the files before it.
+    double totalBytes = 0;
+    for (const std::string& path : inputs) {
+        const InputFile input(path);
+        if (!input.IsOpen()) {
+            PrintError("quantiles: " + path + ": " + InputProblem(input.Status(), input.Error()) + "\n");
             return kExitFileError;
+        }
+        // Standard input has no size: then the share read is not known.
+        totalBytes = input.IsStandardInput() || totalBytes < 0 ? -1 : totalBytes + double(input.Size());
+    }
+    if (!AcceptOutput(FileTask::SaveResults, args.back()))
+        return kExitFileError;
+    PathJoin join;
+    {
+        TerminalProgress progress(kMegabytes, std::max(totalBytes, 0.0));
+        double bytesRead = 0;
+        for (const std::string& path : inputs) {
+            if (const auto problem = join.Read(path, progress, bytesRead)) {
+                progress.Clear();
+                PrintError("quantiles: " + *problem + "\n");
+                return kExitFileError;
+            }
         }
     }
     if (join.Empty()) {
         PrintError("quantiles: the files hold no random paths, only the scenario's own projection\n");
         return kExitFileError;
     }
-    const FileResult written = WriteFileAtomically(args.back(), join.Text(), nullptr, InPlacePolicy());
+    const FileResult written = WriteOutputFile(args.back(), join.Text());
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveResults, written);
+        PrintFailure(FileTask::SaveResults, written, args.back());
         return kExitFileError;
     }
-    Print("quantiles of " + join.Summary() + "\n");
+    Status("quantiles of " + join.Summary() + "\n");
     return kExitOk;
 }
 

@@ -17,6 +17,8 @@
 #include "chart_settings.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
+#include "cli_usage.h"
 #include "components_chart.h"
 #include "indicator_table.h"
 #include "indicators_table_form.h"
@@ -116,25 +118,25 @@ int RunRender(const Arguments& args) {
         else if (a == "--mono")
             o.Mono = true;
         else if (!a.empty() && a[0] == '-')
-            return UsageError("render: unknown option \"" + QuotedExcerpt(a) + "\"");
+            return UsageError("unknown option \"" + QuotedExcerpt(a) + "\"");
         else if (o.In.empty())
             o.In = a;
         else
             return UsageError("render takes one scenario file");
         if (!ok)
-            return UsageError("render: " + QuotedExcerpt(a) + " needs a value");
+            return UsageError("" + QuotedExcerpt(a) + " needs a value");
     }
     if (o.In.empty())
         return UsageError("render needs a scenario file");
     if (o.Chart != "pyramid" && o.Chart != "totals" && o.Chart != "components")
-        return UsageError("render: --chart must be pyramid, totals or components");
+        return UsageError("--chart must be pyramid, totals or components");
     if (o.Out.empty())
         return UsageError("render needs --out FILE");
     const std::string ext = Extension(o.Out);
     if (ext != ".png" && ext != ".svg" && ext != ".pdf")
-        return UsageError("render: the output file must end in .png, .svg or .pdf");
+        return UsageError("the output file must end in .png, .svg or .pdf");
     if (o.Mono && ext != ".pdf")
-        return UsageError("render: --mono applies to a .pdf page only");
+        return UsageError("--mono applies to a .pdf page only");
 
     int width = kDefaultWidth, height = kDefaultHeight;
     if (!o.Size.empty()) {
@@ -142,10 +144,9 @@ int RunRender(const Arguments& args) {
         if (x == std::string::npos || !ParseWhole(std::string_view(o.Size).substr(0, x), width) ||
             !ParseWhole(std::string_view(o.Size).substr(x + 1), height) || width < 1 || height < 1 ||
             width > kMaxPictureSide || height > kMaxPictureSide)
-            return UsageError(
-                "render: --size must be WIDTHxHEIGHT, each from 1 to 10000 pixels, e.g. 1366x768");
+            return UsageError("--size must be WIDTHxHEIGHT, each from 1 to 10000 pixels, e.g. 1366x768");
         if (ext == ".pdf")
-            return UsageError("render: --size applies to .png and .svg; a .pdf is one A4 page");
+            return UsageError("--size applies to .png and .svg; a .pdf is one A4 page");
     }
 
     Scenario scenario;
@@ -159,9 +160,9 @@ int RunRender(const Arguments& args) {
         const bool onGrid = ParseWhole(o.Year, year) && d.n > 0 && year >= h.StartYear &&
                             (year - h.StartYear) % d.n == 0 && (year - h.StartYear) / d.n <= d.P;
         if (!onGrid)
-            return UsageError(
-                "render: --year must be a year of the projection: " + FormatInteger(h.StartYear) + ", " +
-                FormatInteger(h.StartYear + d.n) + ", ... " + FormatInteger(h.StartYear + d.P * d.n));
+            return UsageError("--year must be a year of the projection: " + FormatInteger(h.StartYear) +
+                              ", " + FormatInteger(h.StartYear + d.n) + ", ... " +
+                              FormatInteger(h.StartYear + d.P * d.n));
     }
 
     StateSelection selection = StateSelection::All();
@@ -173,8 +174,8 @@ int RunRender(const Arguments& args) {
                 const std::size_t comma = rest.find(',');
                 int s = 0;
                 if (!ParseWhole(rest.substr(0, comma), s) || s < 1 || s > d.S)
-                    return UsageError("render: --states must list state numbers from 1 to " +
-                                      FormatInteger(d.S) + " separated by commas (or all, or none)");
+                    return UsageError("--states must list state numbers from 1 to " + FormatInteger(d.S) +
+                                      " separated by commas (or all, or none)");
                 states.push_back(s);
                 if (comma == std::string_view::npos)
                     break;
@@ -238,17 +239,18 @@ int RunRender(const Arguments& args) {
         else
             DrawTotalsPage(s, scenario, result, selection, settings, ReferenceOverlays(overlay));
     };
+    const FileTask task = ext == ".png"   ? FileTask::RenderPicture
+                          : ext == ".svg" ? FileTask::RenderDrawing
+                                          : FileTask::RenderPage;
     FileResult written;
-    FileTask task = FileTask::RenderPicture;
-    if (ext == ".png") {
+    if (auto refused = RefusedOutputTarget(o.Out))
+        written = *refused;
+    else if (task == FileTask::RenderPicture)
         written = WriteChartPng(o.Out, width, height, screen, InPlacePolicy());
-    } else if (ext == ".svg") {
-        task = FileTask::RenderDrawing;
+    else if (task == FileTask::RenderDrawing)
         written = WriteChartSvg(o.Out, width, height, screen, InPlacePolicy());
-    } else {
-        task = FileTask::RenderPage;
+    else
         written = WriteChartPdfPage(o.Out, o.Mono, page, InPlacePolicy());
-    }
     if (!written.Ok) {
         PrintFailure(task, written, o.Out);
         return kExitFileError;

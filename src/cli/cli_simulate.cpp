@@ -4,10 +4,8 @@
 
 #include <omp.h>
 
-#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,12 +15,16 @@
 #include "atomic_file.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
 #include "cli_schedule_options.h"
 #include "cli_simulate_history.h"
+#include "cli_usage.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "path_simulation.h"
 #include "simulation_csv.h"
+#include "streaming_output.h"
+#include "terminal_progress.h"
 #include "text_encoding.h"
 
 namespace roz::cli {
@@ -109,39 +111,6 @@ std::optional<std::string> ParseArguments(const Arguments& args, SimulateRequest
     return std::nullopt;
 }
 
-// A file written piece by piece (the paths file may be far larger than
-// memory); the first failure is kept and reported at the end.
-class PiecewiseFile {
-  public:
-    explicit PiecewiseFile(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
-        if (!file_)
-            error_ = errno;
-    }
-    ~PiecewiseFile() {
-        if (file_)
-            std::fclose(file_);
-    }
-    void Write(std::string& text) {
-        if (file_ && error_ == 0 && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
-            error_ = errno ? errno : EIO;
-        text.clear();
-    }
-    bool Failed() const { return error_ != 0; }
-    FileResult Close() {
-        if (file_) {
-            if (std::fclose(file_) != 0 && error_ == 0)
-                error_ = errno ? errno : EIO;
-            file_ = nullptr;
-        }
-        return error_ == 0 ? FileResult::Success()
-                           : FileResult::Failure(FileError::WriteFailed, SystemReason(error_));
-    }
-
-  private:
-    std::FILE* file_;
-    int error_ = 0;
-};
-
 std::string Unsigned(std::uint64_t value) {
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
@@ -157,6 +126,12 @@ int RunSimulate(const Arguments& args) {
     SimulateRequest request;
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
+    if (IsStandardOutput(request.Out) && IsStandardOutput(request.Paths))
+        return UsageError("the quantiles and the paths cannot both go to standard output");
+    // Outputs that cannot be written are refused before the paths run.
+    if (!AcceptOutput(FileTask::SaveResults, request.Out) ||
+        (!request.Paths.empty() && !AcceptOutput(FileTask::SaveResults, request.Paths)))
+        return kExitFileError;
     Scenario scenario;
     if (!LoadScenario(request.In, scenario))
         return kExitFileError;
@@ -177,39 +152,63 @@ int RunSimulate(const Arguments& args) {
         PrintError("Note: " + note + "\n");
     const std::vector<std::string> keys = PathKeyTexts(simulation->Layout(), scenario.Header);
 
-    std::unique_ptr<PiecewiseFile> paths;
+    std::unique_ptr<StreamingOutput> paths;
     std::string text;
     if (!request.Paths.empty()) {
-        paths = std::make_unique<PiecewiseFile>(request.Paths);
-        if (paths->Failed()) {
-            PrintFailure(FileTask::SaveResults, paths->Close());
-            return kExitFileError;
-        }
+        paths = std::make_unique<StreamingOutput>(request.Paths);
         text = std::string(kPathFileHeader) + "\n";
         AppendPathRows(text, 0, keys, simulation->ScenarioValues());
         paths->Write(text);
     }
+    // A paths file that cannot take more (a full disk, a closed pipe) ends
+    // the run at once: the quantiles are not written without their paths.
+    auto pathsFailed = [&]() {
+        if (!paths || !paths->Failed())
+            return false;
+        PrintFailure(FileTask::SaveResults, paths->Close(), request.Paths);
+        return true;
+    };
+    if (pathsFailed())
+        return kExitFileError;
     const long long chunk = paths ? 256 : 4096;
-    while (!simulation->Finished()) {
-        simulation->RunNext(chunk, request.Threads);
-        if (paths) {
-            for (long long j = 0; j < simulation->ChunkPaths(); ++j)
-                AppendPathRows(text, simulation->ChunkFirstPath() + j, keys, simulation->ChunkValues(j));
-            paths->Write(text);
+    {
+        TerminalProgress progress(kPathCount, double(request.Settings.Runs));
+        long long done = 0;
+        while (!simulation->Finished()) {
+            simulation->RunNext(chunk, request.Threads);
+            done += simulation->ChunkPaths();
+            if (paths) {
+                for (long long j = 0; j < simulation->ChunkPaths(); ++j)
+                    AppendPathRows(text, simulation->ChunkFirstPath() + j, keys, simulation->ChunkValues(j));
+                paths->Write(text);
+                if (paths->Failed())
+                    break;
+            }
+            progress.Update(double(done));
+            if (simulation->RangeProblem())
+                break;
         }
     }
+    // Bands held at the storage limit would be no result: refused, with the
+    // width that fits.
+    if (const auto rangeProblem = simulation->RangeProblem()) {
+        PrintError("simulate: " + *rangeProblem + "\n" + OutputName(request.Out) + " was not written" +
+                   (paths ? "; " + OutputName(request.Paths) + " is incomplete" : std::string()) + "\n");
+        return kExitFileError;
+    }
+    if (pathsFailed())
+        return kExitFileError;
     if (paths) {
         const FileResult written = paths->Close();
         if (!written.Ok) {
-            PrintFailure(FileTask::SaveResults, written);
+            PrintFailure(FileTask::SaveResults, written, request.Paths);
             return kExitFileError;
         }
     }
     const SimulationBands bands = simulation->Bands(request.Threads);
-    const FileResult written =
-        WriteFileAtomically(request.Out, QuantileFileText(keys, bands.All()), nullptr, InPlacePolicy());
+    const FileResult written = WriteOutputFile(request.Out, QuantileFileText(keys, bands.All()));
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveResults, written);
+        PrintFailure(FileTask::SaveResults, written, request.Out);
         return kExitFileError;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -217,17 +216,17 @@ int RunSimulate(const Arguments& args) {
     const SimulationSettings& s = request.Settings;
     const UncertaintyScales& scales = simulation->Scales();
     const int threads = request.Threads > 0 ? request.Threads : omp_get_max_threads();
-    Print(FormatInteger(s.Runs) + " paths (" + FormatInteger(s.FirstRun) + " to " +
-          FormatInteger(s.FirstRun + s.Runs - 1) + ", seed " + Unsigned(s.Seed) + ") on " +
-          FormatInteger(threads) + " threads in " + Decimal(seconds, "##0.00") + " s\n");
-    Print("Last period: TFR " + Decimal(scales.TfrLast) + ", female e0 " + Decimal(scales.FemaleE0Last) +
-          "\nPer period: sigma of fertility " + Decimal(scales.FertilitySigma, "##0.0#####") +
-          (s.HistoryMortality ? std::string(", of mortality from its history")
-                              : ", of mortality " + Decimal(scales.MortalitySigma, "##0.0#####") +
-                                    " (k = " + Decimal(scales.MortalityShift, "##0.0#####") + ")") +
-          ", of migration " + Decimal(scales.MigrationSigma, "##0.0#####") + "\n");
+    Status(FormatInteger(s.Runs) + " paths (" + FormatInteger(s.FirstRun) + " to " +
+           FormatInteger(s.FirstRun + s.Runs - 1) + ", seed " + Unsigned(s.Seed) + ") on " +
+           FormatInteger(threads) + " threads in " + Decimal(seconds, "##0.00") + " s\n");
+    Status("Last period: TFR " + Decimal(scales.TfrLast) + ", female e0 " + Decimal(scales.FemaleE0Last) +
+           "\nPer period: sigma of fertility " + Decimal(scales.FertilitySigma, "##0.0#####") +
+           (s.HistoryMortality ? std::string(", of mortality from its history")
+                               : ", of mortality " + Decimal(scales.MortalitySigma, "##0.0#####") +
+                                     " (k = " + Decimal(scales.MortalityShift, "##0.0#####") + ")") +
+           ", of migration " + Decimal(scales.MigrationSigma, "##0.0#####") + "\n");
     for (const std::string& line : sources)
-        Print(line + "\n");
+        Status(line + "\n");
     return kExitOk;
 }
 

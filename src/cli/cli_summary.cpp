@@ -7,6 +7,7 @@
 
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_usage.h"
 #include "indicators.h"
 #include "number_text.h"
 #include "scenario_file.h"

@@ -13,7 +13,9 @@
 #include "cli_commands.h"
 #include "cli_document.h"
 #include "cli_output.h"
+#include "cli_output_file.h"
 #include "cli_schedule_options.h"
+#include "cli_usage.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "scenario_file.h"
@@ -100,7 +102,8 @@ int RunVariant(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     ScenarioDocument document;
-    if (!OpenDocument(request.In, request.Out, document))
+    if (!AcceptOutput(FileTask::SaveScenario, request.Out) ||
+        !OpenDocument(request.In, request.Out, document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
 
@@ -119,14 +122,14 @@ int RunVariant(const Arguments& args) {
     document.Apply(
         MakeVariantEdit(std::move(variant.Arrays), SmallHeaderWithNote(scenario.Header.SmallHeader, note)));
 
-    const FileResult written = WriteScenarioFile(request.Out, scenario, nullptr, InPlacePolicy());
+    const FileResult written = WriteScenarioOutput(request.Out, scenario);
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written);
+        PrintFailure(FileTask::SaveScenario, written, request.Out);
         return kExitFileError;
     }
-    Print("fitted " + FormatInteger(variant.FertilityFits) + " fertility and " +
-          FormatInteger(variant.MortalityFits) +
-          " mortality schedule(s); small header: " + scenario.Header.SmallHeader + "\n");
+    Status("fitted " + FormatInteger(variant.FertilityFits) + " fertility and " +
+           FormatInteger(variant.MortalityFits) +
+           " mortality schedule(s); small header: " + scenario.Header.SmallHeader + "\n");
     return kExitOk;
 }
 

@@ -7,6 +7,7 @@
 #include "cli_command_line.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "cli_usage.h"
 
 namespace roz::cli {
 

@@ -153,6 +153,7 @@ ValueGridForm::TargetFocus ValueGridForm::Apply() {
         }
         case ApplyOutcome::FertilityBelowZero:
         case ApplyOutcome::LifeExpectancyOutOfRange:
+        case ApplyOutcome::ZeroSchedule:
         case ApplyOutcome::InvalidValues: {
             if (const auto m = ApplyOutcomeMessage(result, n_, RowCount()))
                 ShowMessage(m->Title, m->Text);

@@ -11,6 +11,7 @@
 #include "bounded_read.h"
 #include "csv_text.h"
 #include "data_numbers.h"
+#include "input_file.h"
 #include "number_text.h"
 #include "schedule_values.h"
 
@@ -400,22 +401,24 @@ DataImport ImportDataTable(const Scenario& base, std::string_view text, std::str
 }
 
 FileResult ReadDataFile(const std::string& path, std::string& text) {
-    errno = 0;
-    switch (ReadRegularFile(path, kMaxDataFileBytes, text)) {
+    int error = 0;
+    const FileReadStatus status = ReadInput(path, kMaxDataFileBytes, text, error);
+    switch (status) {
         case FileReadStatus::Ok:
             return FileResult::Success();
         case FileReadStatus::TooLarge:
-            return FileResult::Failure(FileError::InvalidFormat, "File too large");
-        case FileReadStatus::NotRegularFile:
-            return FileResult::Failure(FileError::Unreadable, "Not a regular file");
-        case FileReadStatus::OutOfMemory:
-            return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
+            return FileResult::Failure(FileError::InvalidFormat,
+                                       "larger than a table may be (" +
+                                           FormatNumber(double(kMaxDataFileBytes), "###,###,###,##0") +
+                                           " bytes)");
         case FileReadStatus::CannotOpen:
-        case FileReadStatus::ReadError:
+        case FileReadStatus::NotRegularFile:
         case FileReadStatus::Refused:
+        case FileReadStatus::ReadError:
+        case FileReadStatus::OutOfMemory:
             break;
     }
-    return FileResult::Failure(FileError::Unreadable, SystemReason(errno));
+    return FileResult::Failure(FileError::Unreadable, InputProblem(status, error));
 }
 
 std::string ImportedValuesText(const DataImport& import) {

@@ -61,9 +61,10 @@ struct DataImport {
 // the reasons name) into a copy of the arrays of base.
 DataImport ImportDataTable(const Scenario& base, std::string_view text, std::string_view fileName);
 
-// Reads a data file whole (a regular file of at most kMaxDataFileBytes):
-// FileError::Unreadable with the system's reason, or FileError::InvalidFormat
-// when it is too large.
+// Reads a data file whole (a regular file of at most kMaxDataFileBytes, or
+// standard input for "-"): FileError::Unreadable with the system's reason
+// (a FIFO or a device is refused at once), or FileError::InvalidFormat with
+// the limit when it is too large.
 FileResult ReadDataFile(const std::string& path, std::string& text);
 
 // "1,344 values imported: mortality 896, migration 448", the count grouped

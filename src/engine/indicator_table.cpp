@@ -123,16 +123,20 @@ class Source {
     Dimensions d_;
 };
 
-// 1000 · events / person-years of the period; 0 without person-years.
-double CrudeRate(double events, double before, double after, int n) {
+// 1000 · events / person-years of the period; not defined without
+// person-years (a state nobody lives in).
+std::optional<double> CrudeRate(double events, double before, double after, int n) {
     const double personYears = n * (before / 2 + after / 2);
-    return personYears > 0 ? CappedToFinite(1000 * events / personYears) : 0.0;
+    if (!(personYears > 0))
+        return std::nullopt;
+    return CappedToFinite(1000 * events / personYears);
 }
 
-// % a year; 0 unless both populations are positive.
-double GrowthRate(double before, double after, int n) {
+// % a year; defined only when both populations are positive (from nobody,
+// or down to nobody, no rate of growth is finite).
+std::optional<double> GrowthRate(double before, double after, int n) {
     if (!(before > 0) || !(after > 0) || n <= 0)
-        return 0;
+        return std::nullopt;
     return CappedToFinite(100 * std::log(after / before) / n);
 }
 

@@ -71,6 +71,22 @@ void PathSamples::Set(long long row, std::span<const double> values) {
     std::fill(out + given, out + scenario_.size(), std::numeric_limits<float>::quiet_NaN());
 }
 
+double PathSamples::RangeExcess(std::span<const double> values) const {
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    double excess = 0;
+    const std::size_t given = std::min(values.size(), scenario_.size());
+    for (std::size_t v = 0; v < given; ++v) {
+        const double value = values[v];
+        if (value != value)
+            continue;  // undefined on this path
+        const double ratio = std::isfinite(value) ? std::fabs(value - base_[v]) / kFloatMax
+                                                  : std::numeric_limits<double>::infinity();
+        if (ratio > 1)
+            excess = std::max(excess, ratio);
+    }
+    return excess;
+}
+
 std::vector<ValueBand> PathSamples::Bands(long long runs, int threads) const {
     const std::size_t count = scenario_.size();
     runs = std::clamp(runs, 0LL, runs_);

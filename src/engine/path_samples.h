@@ -45,8 +45,14 @@ class PathSamples {
     // PathSamplesProblem first.
     void Resize(long long runs);
     // The values of path row `row` (0-based); distinct rows may be set from
-    // different threads at once.
+    // different threads at once. A deviation beyond the range of a float is
+    // held at its limit: check RangeExcess first.
     void Set(long long row, std::span<const double> values);
+    // How far the largest deviation of `values` lies beyond what a float
+    // keeps, as a multiple of the float's largest value: 0 when every one
+    // fits (or is undefined), above 1 when one does not, infinity for a value
+    // that is no longer finite.
+    double RangeExcess(std::span<const double> values) const;
 
     // The bands of every value over the first `runs` rows, computed on
     // `threads` threads (0: all); the same whatever the number of threads.

@@ -3,6 +3,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "finite_values.h"
@@ -321,6 +322,10 @@ bool PathSimulation::RunNext(long long count, int threads, const std::atomic<boo
             worker = std::make_unique<PathWorker>(*model_);
         const std::span<const double> pathValues =
             worker->Run(std::uint64_t(settings_.FirstRun + firstRow + j));
+        if (const double excess = samples_.RangeExcess(pathValues); excess > 0) {
+#pragma omp critical(roz_path_range)
+            rangeExcess_ = std::max(rangeExcess_, excess);
+        }
         samples_.Set(firstRow + j, pathValues);
         if (settings_.KeepChunkValues)
             std::copy(pathValues.begin(), pathValues.end(),
@@ -339,6 +344,30 @@ std::span<const double> PathSimulation::ChunkValues(long long j) const {
     if (j < 0 || j >= chunkCount_ || chunkValues_.size() < std::size_t(j + 1) * values)
         return {};
     return std::span<const double>(chunkValues_).subspan(std::size_t(j) * values, values);
+}
+
+std::optional<std::string> PathSimulation::RangeProblem() const {
+    if (!(rangeExcess_ > 0))
+        return std::nullopt;
+    std::string text =
+        "The paths go beyond the range of values the quantiles can be computed from (deviations of up to "
+        "3.4e38 from the scenario's own values)";
+    const double width = settings_.Widths.Migration;
+    if (width > 0 && std::isfinite(rangeExcess_)) {
+        // Half the width that would just reach the limit, to two digits
+        // rounded down.
+        const double fits = width / rangeExcess_ / 2;
+        const double unit = std::pow(10.0, std::floor(std::log10(fits)) - 1);
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::floor(fits / unit) * unit,
+                                       std::chars_format::general, 2)
+                             .ptr;
+        text += ": the migration width is too large; the largest that fits is about " +
+                std::string(buffer, end) + ".";
+    } else {
+        text += ": the widths are far too large.";
+    }
+    return text;
 }
 
 SimulationBands PathSimulation::Bands(int threads) const {

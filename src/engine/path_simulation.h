@@ -112,6 +112,14 @@ class PathSimulation {
     long long ChunkPaths() const { return chunkCount_; }
     std::span<const double> ChunkValues(long long j) const;
 
+    // Why the paths run so far cannot give bands: a value whose deviation
+    // from the scenario's own lies beyond what the samples keep (a float),
+    // which would put the storage limit into the bands instead of a result.
+    // Names the largest migration width that fits where that width is what
+    // drives the paths so far (the population is linear in the migration
+    // values). Nothing when every value fits.
+    std::optional<std::string> RangeProblem() const;
+
     // The bands of the paths run so far.
     SimulationBands Bands(int threads = 0) const;
     // The band of the sum of the values at `positions` (positions of
@@ -137,6 +145,7 @@ class PathSimulation {
     std::vector<std::unique_ptr<PathWorker>> workers_;  // one per thread, kept between chunks
     std::vector<double> chunkValues_;
     long long chunkFirst_ = 0, chunkCount_ = 0;
+    double rangeExcess_ = 0;  // the largest PathSamples::RangeExcess of a path
 };
 
 // A whole run in chunks of `ChunkRuns` paths (0: a fiftieth of the run, at

@@ -56,6 +56,7 @@ std::optional<ScheduleRefusal> FitSchedule(ParameterKind kind, const Dimensions&
         case ApplyOutcome::Fitted:
             break;
         case ApplyOutcome::AllZero:
+        case ApplyOutcome::ZeroSchedule:
             // Nothing to scale: only the schedule's own level is reached.
             if (std::fabs(IndicatorOf(kind, d.n, cells) - target) <= kReachTolerance)
                 return std::nullopt;

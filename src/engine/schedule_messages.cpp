@@ -42,6 +42,10 @@ std::optional<ScheduleMessage> ApplyOutcomeMessage(const ApplyResult& result, in
                                    "distribution result is 0!"};
         case ApplyOutcome::TargetTooLarge:
             return ScheduleMessage{"Target", "The target is too large for these values."};
+        case ApplyOutcome::ZeroSchedule:
+            return ScheduleMessage{"Target",
+                                   "Every value of the schedule is 0, so no factor can bring it to the "
+                                   "target!"};
         case ApplyOutcome::Fitted:
         case ApplyOutcome::Unchanged:
         case ApplyOutcome::AllZero:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "indicators.h"
 #include "number_symbols.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
@@ -10,6 +11,10 @@
 namespace roz {
 
 namespace {
+
+// How far a target may lie from the level of a schedule of zeros and still
+// count as reached: below what the grid shows (two decimals).
+constexpr double kZeroLevelTolerance = 0.005;
 
 bool ReadCell(std::string_view text, double& value) {
     return ParseNumber(text, DecimalSeparator(), value);
@@ -122,7 +127,12 @@ ApplyResult FitScheduleTexts(ParameterKind kind, int n, std::vector<std::string>
         allZero = allZero && shown == 0;
     }
     if (allZero) {
-        result.Outcome = ApplyOutcome::AllZero;
+        // Scaling leaves zeros as they are: only the level the schedule
+        // already has (no births, no migration, no deaths) is reached, to
+        // within what the grid shows (two decimals).
+        const double level = kind == ParameterKind::Mortality ? LifeExpectancyOfRates(n, v) : 0.0;
+        const bool reached = kind == ParameterKind::Transit || std::fabs(level - t) <= kZeroLevelTolerance;
+        result.Outcome = reached ? ApplyOutcome::AllZero : ApplyOutcome::ZeroSchedule;
         return result;
     }
 

@@ -56,7 +56,8 @@ std::vector<double> ScheduleValuesOfTexts(std::span<const std::string> texts);
 enum class ApplyOutcome {
     Fitted,                    // the texts hold the fitted values
     Unchanged,                 // transitions: validated, nothing fitted
-    AllZero,                   // every value is 0: nothing to scale
+    AllZero,                   // every value is 0 and the target is its level: nothing to do
+    ZeroSchedule,              // every value is 0, so no factor reaches another target
     InvalidValues,             // a value failed its check (see GridCheck)
     TargetNotANumber,          // the target box does not read
     FertilityBelowZero,        // target < 0

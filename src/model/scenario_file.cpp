@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bounded_read.h"
+#include "input_file.h"
 #include "list_items.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
@@ -17,14 +18,6 @@
 namespace roz {
 
 namespace {
-
-constexpr const char* kValuePattern = "###########0.0######";
-
-// The label of a data line names the state (or the two states of a
-// transition) for people reading the file; the reader never interprets it. A
-// name is written there cut to this many characters, so that a long name does
-// not repeat itself on every data line. The names line keeps it whole.
-constexpr std::size_t kLabelNameCharacters = 64;
 
 // The largest file a valid scenario can make; anything larger is refused
 // from its size, before it is read.
@@ -72,13 +65,25 @@ class LineSource {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         position_ = end + 1;
+        ++number_;
         return true;
     }
+    // The number of the line Next gave last (from 1).
+    std::size_t Number() const { return number_; }
 
   private:
     std::string_view text_;
     std::size_t position_ = 0;
+    std::size_t number_ = 0;
 };
+
+// Where a file stops being a scenario file, for the reader's message.
+std::string LineText(std::size_t line) {
+    return "line " + FormatInteger(static_cast<long long>(line));
+}
+std::string FieldText(std::size_t line, std::size_t field) {
+    return LineText(line) + ", field " + FormatInteger(static_cast<long long>(field));
+}
 
 // The items of one ";"-separated line, one after the other, in a single pass
 // over the line: the same items as SplitList gives, without storing them.
@@ -145,87 +150,123 @@ std::vector<std::string> StateNamesOfLine(std::string_view line, int stateCount)
 
 // Reads `lines` data lines of `count` values each into cells k·count + i.
 bool ReadSection(LineSource& source, std::size_t lines, std::size_t count, std::size_t start,
-                 std::vector<double>& cells) {
+                 std::vector<double>& cells, const char* what, std::string& problem) {
     std::string_view line, item;
     for (std::size_t k = 0; k < lines; ++k) {
-        if (!source.Next(line))
+        if (!source.Next(line)) {
+            problem = "the file ends after " + LineText(source.Number()) + ", within the " + what;
             return false;
+        }
         ItemCursor cursor(line);
         // Items before `start` (numbered from 1) are the label.
         for (std::size_t skip = 1; skip < start; ++skip)
-            if (!cursor.Next(item))
+            if (!cursor.Next(item)) {
+                problem = FieldText(source.Number(), skip) + ": missing";
                 return false;
+            }
         // Items start … start + count − 1 must all be present and numbers;
         // the rest of the line is never looked at.
         double* out = cells.data() + k * count;
-        for (std::size_t i = 0; i < count; ++i)
-            if (!cursor.Next(item) || !ParseNumberItem(item, out[i]))
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!cursor.Next(item)) {
+                problem = FieldText(source.Number(), start + i) + ": missing (the " + what + " need " +
+                          FormatInteger(static_cast<long long>(count)) + " values a line)";
                 return false;
+            }
+            if (!ParseNumberItem(item, out[i])) {
+                problem = FieldText(source.Number(), start + i) + ": not a number";
+                return false;
+            }
+        }
     }
     return true;
 }
 
-bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress) {
+bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress, std::string& problem) {
     std::string decoded;
     const std::string_view text = AsUtf8(bytes, decoded);
     LineSource source(text);
     std::string_view line;
-
-    if (!source.Next(line) || !HasFileTypeMarker(line))
+    // A line the file lacks.
+    auto ended = [&]() {
+        problem = "the file ends after " + LineText(source.Number());
         return false;
+    };
+
+    if (!source.Next(line) || !HasFileTypeMarker(line)) {
+        problem = std::string("line 1 does not name the file type (\"") + kOldFileTypeMarker + "\")";
+        return false;
+    }
     // In the current format every data line starts with a label item.
     const std::size_t start = line.find(kFileTypeLine) != std::string_view::npos ? 2 : 1;
 
     ScenarioHeader& h = s.Header;
     if (!source.Next(line))
-        return false;
+        return ended();
     h.StoryText = DecodeStory(line);
 
     if (!source.Next(line))
-        return false;
+        return ended();
     {
         const std::vector<std::string_view> items = LeadingItems(line, 2);
-        if (items.size() < 2)
+        if (items.size() < 2) {
+            problem = FieldText(source.Number(), 2) + ": missing (the small header)";
             return false;
+        }
         h.LargeHeader = std::string(items[0]);
         h.SmallHeader = std::string(items[1]);
     }
 
     if (!source.Next(line))
-        return false;
+        return ended();
     {
         const std::vector<std::string_view> items = LeadingItems(line, 5);
-        if (WholeNumber(items, 1, h.StartYear) != ItemStatus::Found ||
-            WholeNumber(items, 2, h.EndYear) != ItemStatus::Found ||
-            WholeNumber(items, 3, h.AgeGroupCount) != ItemStatus::Found ||
-            WholeNumber(items, 4, h.AgeGroupSize) != ItemStatus::Found ||
-            WholeNumber(items, 5, h.StateCount) != ItemStatus::Found)
-            return false;
+        const bool found[] = {WholeNumber(items, 1, h.StartYear) == ItemStatus::Found,
+                              WholeNumber(items, 2, h.EndYear) == ItemStatus::Found,
+                              WholeNumber(items, 3, h.AgeGroupCount) == ItemStatus::Found,
+                              WholeNumber(items, 4, h.AgeGroupSize) == ItemStatus::Found,
+                              WholeNumber(items, 5, h.StateCount) == ItemStatus::Found};
+        for (std::size_t k = 0; k < 5; ++k)
+            if (!found[k]) {
+                problem = FieldText(source.Number(), k + 1) + ": not a whole number";
+                return false;
+            }
     }
     // Shapes the projection cannot work with: the life table needs four age
     // groups, and periods need a positive length and a forward direction.
-    if (h.AgeGroupSize <= 0 || h.AgeGroupCount < 4 || h.StateCount < 1 || h.EndYear < h.StartYear)
+    if (h.AgeGroupSize <= 0 || h.AgeGroupCount < 4 || h.StateCount < 1 || h.EndYear < h.StartYear) {
+        problem = LineText(source.Number()) +
+                  ": no projection has these dimensions (it needs at least four age groups of a positive "
+                  "size, a state, and an ending year not before the starting year)";
         return false;
+    }
     const Dimensions d = s.Dims();
     if (d.FertilityCells() >= kMaxArrayCells || d.MortalityCells() >= kMaxArrayCells ||
-        d.TransitionCells() >= kMaxArrayCells || d.PopulationCells() >= kMaxArrayCells)
+        d.TransitionCells() >= kMaxArrayCells || d.PopulationCells() >= kMaxArrayCells) {
+        problem = LineText(source.Number()) + ": the dimensions make an array of " +
+                  FormatInteger(static_cast<long long>(kMaxArrayCells)) + " cells or more";
         return false;
+    }
 
     if (!source.Next(line))
-        return false;
+        return ended();
     h.StateNames = StateNamesOfLine(line, d.S);  // the file's StateNamesText
 
     if (!source.Next(line))
-        return false;
+        return ended();
     {
         // S colours, the legend's column count and the pyramid's extent.
         const std::vector<std::string_view> items = LeadingItems(line, std::size_t(d.S) + 2);
         s.StateColors.assign(d.S, 0);
         for (int i = 0; i < d.S; ++i)
-            if (WholeNumber(items, i + 1, s.StateColors[i]) != ItemStatus::Found)
+            if (WholeNumber(items, i + 1, s.StateColors[i]) != ItemStatus::Found) {
+                problem = FieldText(source.Number(), std::size_t(i) + 1) + ": not a colour number";
                 return false;
-        if (WholeNumber(items, d.S + 1, h.LegendColumns) == ItemStatus::Invalid)
+            }
+        if (WholeNumber(items, d.S + 1, h.LegendColumns) == ItemStatus::Invalid) {
+            problem = FieldText(source.Number(), std::size_t(d.S) + 1) + ": not a whole number";
             return false;
+        }
         double extent = 0;
         h.PyramidExtent = 0;
         if (items.size() >= std::size_t(d.S) + 2 && ParseNumberItem(items[d.S + 1], extent) &&
@@ -234,50 +275,41 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
     }
 
     if (!source.Next(line))
-        return false;
+        return ended();
     h.AgeLabels = ListItemsOf(line, std::size_t(d.A));  // the file's AxisText
 
     const std::size_t A = d.A, SP = std::size_t(d.S) * d.P;
     if (progress)
         progress("Loading fertility rates ...");
     s.FertilityRates.assign(d.FertilityCells(), 0.0);
-    if (!ReadSection(source, SP, A, start, s.FertilityRates))
+    if (!ReadSection(source, SP, A, start, s.FertilityRates, "fertility rates", problem))
         return false;
 
     if (progress)
         progress("Loading mortality rates ...");
     s.MortalityRates.assign(d.MortalityCells(), 0.0);
-    if (!ReadSection(source, SP, 2 * A, start, s.MortalityRates))
+    if (!ReadSection(source, SP, 2 * A, start, s.MortalityRates, "mortality rates", problem))
         return false;
 
     if (progress)
         progress("Loading migration values ...");
     s.MigrationValues.assign(d.MigrationCells(), 0.0);
-    if (!ReadSection(source, SP, 2 * A, start, s.MigrationValues))
+    if (!ReadSection(source, SP, 2 * A, start, s.MigrationValues, "migration values", problem))
         return false;
 
     if (d.S > 1) {
         if (progress)
             progress("Loading transition rates ...");
         s.TransitionRates.assign(d.TransitionCells(), 0.0);
-        if (!ReadSection(source, std::size_t(d.S) * d.S * d.P, 2 * A, start, s.TransitionRates))
+        if (!ReadSection(source, std::size_t(d.S) * d.S * d.P, 2 * A, start, s.TransitionRates,
+                         "transition rates", problem))
             return false;
     }
 
     if (progress)
         progress("Loading population values ...");
     s.StartingPopulation.assign(d.StartingPopulationCells(), 0.0);
-    return ReadSection(source, d.S, 2 * A, start, s.StartingPopulation);
-}
-
-// Appends `count` cells from `first` on, each followed by ";". Cells beyond
-// the array (a scenario whose arrays are shorter than its header says) are
-// written as 0 rather than read out of range.
-void AppendValues(std::string& out, const std::vector<double>& cells, std::size_t first, std::size_t count) {
-    for (std::size_t i = first; i < first + count; ++i) {
-        out += FormatNumber(i < cells.size() ? cells[i] : 0.0, kValuePattern);
-        out += ';';
-    }
+    return ReadSection(source, d.S, 2 * A, start, s.StartingPopulation, "starting population", problem);
 }
 
 }  // namespace
@@ -285,8 +317,9 @@ void AppendValues(std::string& out, const std::vector<double>& cells, std::size_
 FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const ProgressCallback& progress) {
     Scenario fresh;
     bool ok = false, outOfMemory = false;
+    std::string problem;
     try {
-        ok = Parse(bytes, fresh, progress);
+        ok = Parse(bytes, fresh, progress, problem);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;  // the reader's failure like any other
     }
@@ -295,7 +328,7 @@ FileResult ParseScenarioText(std::string_view bytes, Scenario& scenario, const P
     if (outOfMemory)
         return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
     if (!ok)
-        return FileResult::Failure(FileError::InvalidFormat);
+        return FileResult::Failure(FileError::InvalidFormat, problem);
     scenario = std::move(fresh);
     return FileResult::Success();
 }
@@ -304,18 +337,27 @@ FileResult ReadScenarioFile(const std::string& path, Scenario& scenario, const P
     // Line 1 is checked as soon as it is read, so that a file of another
     // kind is refused without reading it all.
     std::string bytes;
-    switch (ReadRegularFile(path, kMaxFileBytes, bytes, HasFileTypeMarker)) {
+    errno = 0;
+    const FileReadStatus status = ReadRegularFile(path, kMaxFileBytes, bytes, HasFileTypeMarker);
+    const int error = errno;
+    switch (status) {
         case FileReadStatus::Ok:
             break;
         case FileReadStatus::TooLarge:
+            return FileResult::Failure(FileError::InvalidFormat,
+                                       "larger than the largest scenario file (" +
+                                           FormatNumber(double(kMaxScenarioFileBytes), "###,###,###,##0") +
+                                           " bytes)");
         case FileReadStatus::Refused:
-            return FileResult::Failure(FileError::InvalidFormat);
+            return FileResult::Failure(
+                FileError::InvalidFormat,
+                std::string("line 1 does not name the file type (\"") + kOldFileTypeMarker + "\")");
         case FileReadStatus::OutOfMemory:
             return FileResult::Failure(FileError::Unreadable, SystemReason(ENOMEM));
         case FileReadStatus::CannotOpen:
         case FileReadStatus::NotRegularFile:
         case FileReadStatus::ReadError:
-            return FileResult::Failure(FileError::Unreadable);
+            return FileResult::Failure(FileError::Unreadable, InputProblem(status, error));
     }
     Scenario fresh;
     FileResult result = ParseScenarioText(bytes, fresh, progress);
@@ -324,94 +366,6 @@ FileResult ReadScenarioFile(const std::string& path, Scenario& scenario, const P
     fresh.Header.FileName = path;
     scenario = std::move(fresh);
     return result;
-}
-
-std::string ScenarioFileText(const Scenario& s) {
-    const ScenarioHeader& h = s.Header;
-    const Dimensions d = s.Dims();
-    const char* eol = "\r\n";
-    std::vector<std::string> labelNames(d.S > 0 ? d.S : 0);
-    for (int i = 0; i < d.S; ++i)
-        labelNames[i] = std::string(FirstCharactersOf(StateName(h, i), kLabelNameCharacters));
-    auto year = [&](int p) { return FormatInteger(h.StartYear + p * d.n); };
-
-    std::string out;
-    out.reserve(64 * 1024);
-    out += kFileTypeLine;
-    out += eol;
-
-    std::string story = EncodeStory(h.StoryText);
-    if (story.empty() || story.back() != '#')
-        story += '#';
-    out += story + eol;
-
-    out += h.LargeHeader + ";" + h.SmallHeader + ";" + eol;
-    out += FormatInteger(h.StartYear) + ";" + FormatInteger(h.EndYear) + ";" +
-           FormatInteger(h.AgeGroupCount) + ";" + FormatInteger(h.AgeGroupSize) + ";" +
-           FormatInteger(h.StateCount) + ";" + eol;
-
-    // The names and labels lines: one item per state and per age group,
-    // each followed by ";".
-    for (int i = 0; i < d.S; ++i)
-        out += StateName(h, i) + ";";
-    out += eol;
-
-    for (int i = 0; i < d.S; ++i)
-        out += FormatInteger(i < int(s.StateColors.size()) ? s.StateColors[i] : 0) + ";";
-    out += FormatInteger(h.LegendColumns);
-    if (h.PyramidExtent > 0)
-        out += ";" + FormatNumber(h.PyramidExtent, kValuePattern) + ";";
-    out += eol;
-
-    for (int a = 0; a < d.A; ++a)
-        out += AgeLabel(h, a) + ";";
-    out += eol;
-
-    const std::size_t A = d.A;
-    auto section = [&](const char* tag, const std::vector<double>& cells, std::size_t count) {
-        for (int k = 0; k < d.S * d.P; ++k) {
-            out += std::string(tag) + " " + labelNames[k / d.P] + " " + year(k % d.P) + ";";
-            AppendValues(out, cells, std::size_t(k) * count, count);
-            out += eol;
-        }
-    };
-    section("FR", s.FertilityRates, A);
-    section("MR", s.MortalityRates, 2 * A);
-    section("MG", s.MigrationValues, 2 * A);
-    if (d.S > 1) {
-        std::size_t k = 0;
-        for (int p = 0; p < d.P; ++p)
-            for (int o = 0; o < d.S; ++o)
-                for (int dst = 0; dst < d.S; ++dst, ++k) {
-                    out += "TR " + labelNames[o] + "->" + labelNames[dst] + " " + year(p) + ";";
-                    AppendValues(out, s.TransitionRates, k * 2 * A, 2 * A);
-                    out += eol;
-                }
-    }
-    for (int i = 0; i < d.S; ++i) {
-        out += "PP " + labelNames[i] + " " + FormatInteger(h.StartYear) + ";";
-        AppendValues(out, s.StartingPopulation, std::size_t(i) * 2 * A, 2 * A);
-        out += eol;
-    }
-    return out;
-}
-
-std::string ScenarioTooLargeText(char lineBreak) {
-    return "The scenario would make a file larger than " +
-           FormatInteger(static_cast<long long>(kMaxScenarioFileBytes / 1000000)) +
-           " MB, the most a scenario file may have, so it could not be opened again." + lineBreak +
-           "Shorten the story or the texts of the scenario.";
-}
-
-FileResult WriteScenarioFile(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks,
-                             InPlaceRewrite inPlace) {
-    const std::string text = ScenarioFileText(scenario);
-    // A file the reader would refuse is never written: a scenario read from
-    // an older file can grow on saving (its Windows-1252 texts take up to
-    // three bytes a character in UTF-8).
-    if (text.size() > kMaxScenarioFileBytes)
-        return FileResult::Failure(FileError::TooLarge);
-    return WriteFileAtomically(path, text, hooks, inPlace);
 }
 
 }  // namespace roz

@@ -157,7 +157,10 @@ TEST_F(ScenarioCommandsTest, UnreadableFileShowsTheReadersMessageAndKeepsTheScen
     commands.Open();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].Title, "Open Projection");
-    EXPECT_EQ(prompts.messages[0].Text, "File not found or\rdataformat is not valid!");
+    EXPECT_EQ(
+        prompts.messages[0].Text,
+        "File not found or\rdataformat is not valid!\rline 1 does not name the file type (\"ROZ PROJECTION "
+        "FILE\")");
     EXPECT_EQ(prompts.messages[0].Icon, PromptIcon::Exclamation);
     EXPECT_EQ(scenario.Header.FileName, before);
     EXPECT_EQ(host.log, std::vector<std::string>{"repaint"});

@@ -15,7 +15,7 @@ four=$examples/four-regions.roz
 # the summary's TFR of the first period falls from the original's by 10 %.
 tfr() { "$cli" --decimal-separator . summary "$1" | grep -E "^[0-9]{4}-[0-9]{4} " | head -1 | awk '{print $3}'; }
 expect_status 0 "fertility -10 %" "$cli" --decimal-separator . change "$one" "$work/f.roz" --kind fertility --percent -10
-grep -q "^changed 10 schedule(s)$" "$work/out" || fail "fertility: 10 schedules ($(cat "$work/out"))"
+grep -q "^changed 10 schedule(s)$" "$work/err" || fail "fertility: 10 schedules ($(cat "$work/err"))"
 before=$(tfr "$one")
 after=$(tfr "$work/f.roz")
 awk -v b="$before" -v a="$after" 'BEGIN { exit !(a > 0.9 * b - 0.006 && a < 0.9 * b + 0.006) }' ||
@@ -24,11 +24,11 @@ awk -v b="$before" -v a="$after" 'BEGIN { exit !(a > 0.9 * b - 0.006 && a < 0.9 
 # Scopes: transitions leaving state 2 (three pairs) of the females in 1995;
 # mortality of every state's males in 2000; the decimal comma.
 expect_status 0 "transitions" "$cli" change "$four" "$work/t.roz" --kind transitions --percent 50 --state 2 --sex f --period 1995
-grep -q "^changed 3 schedule(s)$" "$work/out" || fail "transitions: 3 schedules ($(cat "$work/out"))"
+grep -q "^changed 3 schedule(s)$" "$work/err" || fail "transitions: 3 schedules ($(cat "$work/err"))"
 diff <(grep -v "^TR Coast->[A-Za-z]* 1995;" "$four") <(grep -v "^TR Coast->[A-Za-z]* 1995;" "$work/t.roz") >/dev/null ||
   fail "transitions: lines outside the scope changed"
 expect_status 0 "mortality, males of 2000" "$cli" --decimal-separator , change "$four" "$work/m.roz" --kind mortality --percent 2,5 --sex m --period 2000
-grep -q "^changed 4 schedule(s)$" "$work/out" || fail "mortality: 4 schedules ($(cat "$work/out"))"
+grep -q "^changed 4 schedule(s)$" "$work/err" || fail "mortality: 4 schedules ($(cat "$work/err"))"
 expect_status 0 "percentage 0" "$cli" change "$four" "$work/zero.roz" --kind migration --percent 0
 "$cli" resave "$four" "$work/resaved.roz"
 cmp -s "$work/zero.roz" "$work/resaved.roz" || fail "0 % is not the scenario as resaved"

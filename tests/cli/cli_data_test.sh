@@ -39,7 +39,7 @@ cmp -s "$work/inputs.csv" "$work/comma.csv" || fail "the table depends on the de
 printf '%s\nmortality,Coast,,female,1995,10,0.0011\nMigration,2,,M,1990,0,-120\nmortality,Lakes,,f,1990,75,0.15\n' \
   "$header" >"$work/part.csv"
 expect_status 0 "partial import" "$cli" import "$base" "$work/part.csv" "$work/part.roz"
-grep -qx '3 values imported: mortality 2, migration 1' "$work/out" || fail "status line: $(cat "$work/out")"
+grep -qx '3 values imported: mortality 2, migration 1' "$work/err" || fail "status line: $(cat "$work/err")"
 "$cli" data "$work/part.roz" "$work/part-out.csv"
 grep -qx 'mortality,Coast,,female,1995,10,0.0011' "$work/part-out.csv" || fail "partial import: mortality"
 grep -qx 'migration,Coast,,male,1990,0,-120' "$work/part-out.csv" || fail "partial import: migration"

@@ -24,7 +24,19 @@ printf 'not a scenario\r\n' >"$work/bad.roz"
 expect_status 1 "bad file" "$cli" info "$work/bad.roz"
 grep -q "^Open Projection: File not found or$" "$work/err" || fail "bad file message, first line"
 grep -q "^dataformat is not valid!$" "$work/err" || fail "bad file message, second line"
+grep -qxF "$work/bad.roz: line 1 does not name the file type (\"ROZ PROJECTION FILE\")" "$work/err" ||
+  fail "bad file message, the file and the reason: $(cat "$work/err")"
 expect_status 1 "missing file" "$cli" info "$work/none.roz"
+[ "$(cat "$work/err")" = "Open Projection: File not found or
+dataformat is not valid!
+$work/none.roz: No such file or directory" ] || fail "missing file message: $(cat "$work/err")"
+head -n 20 "$examples/one-state.roz" >"$work/cut.roz"
+expect_status 1 "a file cut off" "$cli" info "$work/cut.roz"
+grep -qxF "$work/cut.roz: the file ends after line 20, within the mortality rates" "$work/err" ||
+  fail "cut file message: $(cat "$work/err")"
+sed '9s/^\([^;]*;[^;]*;\)[^;]*;/\1x;/' "$examples/one-state.roz" >"$work/letter.roz"
+expect_status 1 "a value that is no number" "$cli" info "$work/letter.roz"
+grep -qxF "$work/letter.roz: line 9, field 3: not a number" "$work/err" || fail "bad value message: $(cat "$work/err")"
 expect_status 1 "unwritable target" "$cli" resave "$examples/one-state.roz" "$work/no/such/folder/x.roz"
 grep -q "Cannot write to file!" "$work/err" || fail "write failure message"
 

@@ -26,8 +26,8 @@ expect_status 0 "finland-to-tidy" "$tools/finland-to-tidy" "$finland" 1990 2015
 mv "$work/out" "$work/finland.csv"
 [ "$(head -n 1 "$work/finland.csv")" = "parameter,state,to_state,sex,year,age,value" ] || fail "table header"
 expect_status 0 "import" "$cli" import "$work/frame.roz" "$work/finland.csv" "$work/finland.roz"
-grep -qx '7,777 values imported: population 202, fertility 2,525, mortality 5,050' "$work/out" ||
-  fail "status line: $(cat "$work/out")"
+grep -qx '7,777 values imported: population 202, fertility 2,525, mortality 5,050' "$work/err" ||
+  fail "status line: $(cat "$work/err")"
 
 "$cli" data "$work/finland.roz" "$work/imported.csv"
 for parameter in population fertility mortality; do

@@ -16,7 +16,7 @@ first_period() { "$cli" --decimal-separator . summary "$1" | grep -E "^[0-9]{4}-
 
 # Each kind on one state, every schedule: the indicators become the target.
 expect_status 0 "fit fertility" "$cli" --decimal-separator . fit "$one" "$work/f.roz" --kind fertility --target 2.1
-grep -q "^fitted 10 schedule(s)$" "$work/out" || fail "fertility: 10 schedules ($(cat "$work/out"))"
+grep -q "^fitted 10 schedule(s)$" "$work/err" || fail "fertility: 10 schedules ($(cat "$work/err"))"
 first_period "$work/f.roz" | grep -Eq "^2000-2005 +[0-9,]+ +2\.10 " || fail "fertility: TFR 2.10 ($(first_period "$work/f.roz"))"
 expect_status 0 "fit mortality" "$cli" --decimal-separator . fit "$one" "$work/m.roz" --kind mortality --target 81.5
 first_period "$work/m.roz" | grep -Eq " 81\.50 +81\.50 " || fail "mortality: e0 81.50 ($(first_period "$work/m.roz"))"
@@ -77,6 +77,21 @@ grep -q "^Value: In this case value should not be equal or larger than 0.4! (age
   fail "huge rate message ($(head -c 300 "$work/err"))"
 [ -e "$work/r6.roz" ] && fail "a refused fit (huge rate) wrote its output"
 
+# A scenario without fertility (every rate 0): no factor brings a schedule of
+# zeros to a TFR, so the fit is refused, naming the first schedule, and writes
+# nothing; the zeros' own level (0) is already reached and passes.
+expect_status 0 "no fertility" "$cli" change "$one" "$work/nofert.roz" --kind fertility --percent -100
+expect_status 1 "fit zeros to 2" "$cli" --decimal-separator . fit "$work/nofert.roz" "$work/z1.roz" --kind fertility \
+  --target 2
+grep -qx "Target: Every value of the schedule is 0, so no factor can bring it to the target!" "$work/err" ||
+  fail "zeros: message ($(cat "$work/err"))"
+grep -qx "state 1, 2000 - 2005; $work/z1.roz was not written" "$work/err" || fail "zeros: schedule ($(cat "$work/err"))"
+[ -e "$work/z1.roz" ] && fail "a fit of zeros wrote its output"
+expect_status 1 "fit zeros to 0.01" "$cli" --decimal-separator . fit "$work/nofert.roz" "$work/z2.roz" --kind fertility \
+  --target 0.01
+expect_status 0 "fit zeros to 0" "$cli" fit "$work/nofert.roz" "$work/z3.roz" --kind fertility --target 0
+grep -q "^fitted 0 schedule(s); 10 left as they are" "$work/err" || fail "zeros to 0: $(cat "$work/err")"
+
 # Selections: only the chosen schedules change. fields LINE FROM TO prints
 # the ";"-fields FROM … TO of a line (field 1 is the line's label).
 fields() { cut -d';' -f"$2"-"$3" <<<"$1"; }
@@ -104,11 +119,11 @@ compare_files() {
 }
 expect_status 0 "one schedule" "$cli" --decimal-separator . fit "$four" "$work/s1.roz" \
   --kind mortality --target 70 --state 2 --sex f --period 1995
-grep -q "^fitted 1 schedule(s)$" "$work/out" || fail "one schedule: $(cat "$work/out")"
+grep -q "^fitted 1 schedule(s)$" "$work/err" || fail "one schedule: $(cat "$work/err")"
 compare_files "$four" "$work/s1.roz" "MR Coast 1995;" females
 expect_status 0 "one state's fertility" "$cli" --decimal-separator . fit "$four" "$work/s2.roz" \
   --kind fertility --target 1.2 --state 3
-grep -q "^fitted 7 schedule(s)$" "$work/out" || fail "one state: $(cat "$work/out")"
+grep -q "^fitted 7 schedule(s)$" "$work/err" || fail "one state: $(cat "$work/err")"
 compare_files "$four" "$work/s2.roz" "FR Lakes " all
 expect_status 0 "males of one period" "$cli" --decimal-separator . fit "$four" "$work/s3.roz" \
   --kind migration --target 900 --sex m --period 2020 --state 1

@@ -11,7 +11,7 @@ four=$examples/four-regions.roz
 one=$examples/one-state.roz
 
 expect_status 0 "simulate, 1 thread" "$cli" simulate "$four" "$work/t1.csv" --runs 400 --threads 1
-grep -q "^400 paths (1 to 400, seed 1) on 1 threads in " "$work/out" || fail "report ($(cat "$work/out"))"
+grep -q "^400 paths (1 to 400, seed 1) on 1 threads in " "$work/err" || fail "report ($(cat "$work/err"))"
 expect_status 0 "simulate, 8 threads" "$cli" simulate "$four" "$work/t8.csv" --runs 400 --threads 8
 cmp -s "$work/t1.csv" "$work/t8.csv" || fail "1 and 8 threads differ"
 
@@ -19,13 +19,13 @@ cmp -s "$work/t1.csv" "$work/t8.csv" || fail "1 and 8 threads differ"
 expect_status 0 "first part" "$cli" simulate "$four" "$work/a.csv" --runs 150 --paths "$work/pa.csv" --threads 3
 expect_status 0 "second part" "$cli" simulate "$four" "$work/b.csv" --runs 250 --first-run 151 --paths "$work/pb.csv"
 expect_status 0 "quantiles" "$cli" quantiles "$work/pa.csv" "$work/pb.csv" "$work/joined.csv"
-grep -qx "quantiles of 400 paths (1 to 400)" "$work/out" || fail "join report ($(cat "$work/out"))"
+grep -qx "quantiles of 400 paths (1 to 400)" "$work/err" || fail "join report ($(cat "$work/err"))"
 cmp -s "$work/joined.csv" "$work/t1.csv" || fail "the joined parts differ from the whole run"
 expect_status 0 "quantiles, files the other way round" "$cli" quantiles "$work/pb.csv" "$work/pa.csv" "$work/joined2.csv"
 cmp -s "$work/joined2.csv" "$work/t1.csv" || fail "the order of the files changes the quantiles"
 expect_status 0 "quantiles of one part" "$cli" quantiles "$work/pa.csv" "$work/a2.csv"
 expect_status 0 "quantiles of the second part" "$cli" quantiles "$work/pb.csv" "$work/b2.csv"
-grep -qx "quantiles of 250 paths (151 to 400)" "$work/out" || fail "part report ($(cat "$work/out"))"
+grep -qx "quantiles of 250 paths (151 to 400)" "$work/err" || fail "part report ($(cat "$work/err"))"
 cmp -s "$work/a2.csv" "$work/a.csv" || fail "the quantiles of a paths file differ from its run's"
 
 # Another seed, other numbers; the same seed, the same numbers.
@@ -108,5 +108,18 @@ grep -q "no line end" "$work/err" || fail "unterminated message ($(cat "$work/er
 expect_status 0 "CR LF paths file with a byte-order mark" "$cli" quantiles "$work/crlf.csv" "$work/crlf-q.csv"
 cmp -s "$work/crlf-q.csv" "$work/a.csv" || fail "CR LF or a byte-order mark changes the quantiles"
 [ -e "$work/q.csv" ] && fail "a refused join wrote its file"
+
+# A migration width whose paths leave what the quantiles are computed from
+# (floats): refused with the largest width that fits, nothing written; that
+# width runs, and no value is the storage limit.
+huge=1$(printf '0%.0s' $(seq 60))
+expect_status 1 "migration width 10^60" "$cli" simulate "$one" "$work/huge.csv" --runs 50 --migration-width "$huge"
+grep -q "the migration width is too large; the largest that fits is about " "$work/err" ||
+  fail "huge width message ($(cat "$work/err"))"
+[ -e "$work/huge.csv" ] && fail "a refused width wrote its file"
+fits=$(sed -n 's/.*the largest that fits is about \([0-9.e+]*\)\.$/\1/p' "$work/err")
+wide=$(awk -v w="$fits" 'BEGIN { printf "%.0f", w }')
+expect_status 0 "the width that fits" "$cli" simulate "$one" "$work/wide.csv" --runs 50 --migration-width "$wide"
+grep -qiE "3\.40282[0-9]*e\+?38" "$work/wide.csv" && fail "the float limit is in the file"
 
 finish "roz-cli simulate and quantiles: all checks passed"

@@ -40,3 +40,20 @@ finish() {
   echo "$failures failure(s)"
   exit 1
 }
+
+# closed_stdout COMMAND...: runs the command with standard output a pipe whose
+# reader has already gone (as a "head" that has read enough), its messages in
+# $work/err; returns its exit status.
+closed_stdout() {
+  local pipe
+  pipe=$(mktemp -u "$work/pipe.XXXXXX")
+  mkfifo "$pipe"
+  exec {reader}<>"$pipe"  # read and write: opens without waiting
+  exec {writer}>"$pipe"
+  exec {reader}<&-  # now nobody reads
+  "$@" >&"$writer" 2>"$work/err"
+  local status=$?
+  exec {writer}>&-
+  rm -f "$pipe"
+  return "$status"
+}

@@ -13,7 +13,7 @@ small=$(sed -n 3p "$four" | cut -d';' -f2)
 
 expect_status 0 "UN high" "$cli" --decimal-separator . variant "$four" "$work/high.roz" --fertility-shift 0.5 --phase-in 0.25,0.4
 grep -q "^fitted 28 fertility and 0 mortality schedule(s); small header: $small - high fertility (+0.25, +0.4, then +0.5)$" \
-  "$work/out" || fail "UN high: summary ($(cat "$work/out"))"
+  "$work/err" || fail "UN high: summary ($(cat "$work/err"))"
 sed -n 3p "$work/high.roz" | grep -q ";$small - high fertility (+0.25, +0.4, then +0.5);" || fail "UN high: small header"
 # With the decimal comma: the option's values with either mark, the list with
 # "." (its values are separated by ","), the note with ",".

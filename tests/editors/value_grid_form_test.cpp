@@ -251,7 +251,8 @@ TEST_F(ValueGridFormTest, ApplyRefusalsAndTheirMessages) {
         EXPECT_FALSE(form.OkEnabled());
     }
     {
-        // Transitions are validated and not fitted; zeros are left alone.
+        // Transitions are validated and not fitted; zeros are left alone,
+        // and a target they cannot reach is said so.
         ScriptedPrompts p;
         ValueGridForm transit(Curve(ParameterKind::Transit, {0.5, 0.2}, "1"), feedback);
         EXPECT_EQ(transit.Apply(), ValueGridForm::TargetFocus::Focus);
@@ -259,7 +260,12 @@ TEST_F(ValueGridFormTest, ApplyRefusalsAndTheirMessages) {
         ValueGridForm zeros(Curve(ParameterKind::Migration, {0, 0}, "100"), feedback);
         EXPECT_EQ(zeros.Apply(), ValueGridForm::TargetFocus::Stay);
         EXPECT_EQ(zeros.CellTexts(), (Texts{"0", "0"}));
-        EXPECT_TRUE(p.messages.empty());
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].Text,
+                  "Every value of the schedule is 0, so no factor can bring it to the target!");
+        ValueGridForm atLevel(Curve(ParameterKind::Migration, {0, 0}, "0"), feedback);
+        EXPECT_EQ(atLevel.Apply(), ValueGridForm::TargetFocus::Stay);
+        EXPECT_EQ(p.messages.size(), 1u);
     }
 }
 

@@ -376,15 +376,18 @@ TEST(IndicatorTable, RowsComeByIndicatorStateAndSex) {
     EXPECT_EQ(table.Year(3), 2005);
 }
 
-// An empty population has no rates to speak of: the crude rates and the
-// growth rate are 0, the ratios and the median are not defined.
-TEST(IndicatorTable, EmptyPopulationGivesZeroRatesAndNoRatios) {
-    Scenario s = test::EmptyScenario(5, 16, 1, 2);
+// An empty population has no rates to speak of: the crude rates, the
+// growth rate, the ratios and the median are all not defined (empty in the
+// file), in every state and the whole population.
+TEST(IndicatorTable, EmptyPopulationHasNoRatesAndNoRatios) {
+    Scenario s = test::EmptyScenario(5, 16, 2, 2);
     ProjectionComponents components;
     ProjectionResult result = ProjectScenario(s, &components);
     const IndicatorTable table = ComputeIndicatorTable(s, result, components);
     for (const Indicator kind : {Indicator::CrudeBirthRate, Indicator::CrudeDeathRate, Indicator::GrowthRate})
-        EXPECT_EQ(table.Find(kind, kWholePopulation, IndicatorSex::All)->Values[0], 0.0);
+        for (const int state : {0, 1, kWholePopulation})
+            for (const IndicatorSex sex : {IndicatorSex::Male, IndicatorSex::All})
+                EXPECT_FALSE(table.Find(kind, state, sex)->Values[0].has_value()) << IndicatorKey(kind);
     for (const Indicator kind : {Indicator::YoungDependency, Indicator::OldDependency, Indicator::MedianAge})
         EXPECT_FALSE(table.Find(kind, 0, IndicatorSex::Male)->Values[0].has_value());
 }

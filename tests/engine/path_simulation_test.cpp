@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "engine_fixture.h"
 #include "indicators.h"
@@ -259,6 +261,50 @@ TEST(PathSimulation, RefusesRunsBeyondTheirMemory) {
     // A small scenario takes the largest run.
     Scenario small = test::EmptyScenario(5, 4, 1, 1);
     EXPECT_TRUE(PathSimulation::Create(small, Settings(kMaxPathRuns), problem)) << problem;
+}
+
+// The quantiles are computed from float deviations: a value beyond their
+// range would come out as the float's limit, which is no result. The paths
+// that go there are found, and the largest migration width that fits (half
+// the one that would just reach it, as the population is linear in the
+// migration values) runs with every value in range.
+TEST(PathSimulation, PathsBeyondTheRangeOfTheQuantilesAreFound) {
+    const Scenario scenario = Example("one-state.roz");
+    SimulationSettings settings = Settings(50);
+    settings.Widths.Migration = 1e60;
+    std::string problem;
+    auto huge = PathSimulation::Create(scenario, settings, problem);
+    ASSERT_TRUE(huge) << problem;
+    EXPECT_FALSE(huge->RangeProblem());  // nothing run yet
+    huge->RunNext(50, 2);
+    const auto refused = huge->RangeProblem();
+    ASSERT_TRUE(refused);
+    const std::string marker = "the largest that fits is about ";
+    const std::size_t at = refused->find(marker);
+    ASSERT_NE(at, std::string::npos) << *refused;
+    const double fits = std::stod(refused->substr(at + marker.size()));
+    EXPECT_GT(fits, 1e20);
+    EXPECT_LT(fits, 1e60);
+
+    settings.Widths.Migration = fits;
+    auto wide = PathSimulation::Create(scenario, settings, problem);
+    ASSERT_TRUE(wide) << problem;
+    wide->RunNext(50, 2);
+    EXPECT_FALSE(wide->RangeProblem()) << *wide->RangeProblem();
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    const SimulationBands bands = wide->Bands();
+    for (const ValueBand& band : bands.All())
+        for (const auto& q : band.Quantiles) {
+            if (q) {
+                EXPECT_LT(std::fabs(*q), kFloatMax);
+            }
+        }
+    // A width that is no longer finite in the paths: refused without a width.
+    settings.Widths.Migration = 1e300;
+    auto endless = PathSimulation::Create(scenario, settings, problem);
+    ASSERT_TRUE(endless) << problem;
+    endless->RunNext(50, 2);
+    ASSERT_TRUE(endless->RangeProblem());
 }
 
 }  // namespace

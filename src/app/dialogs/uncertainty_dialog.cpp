@@ -233,6 +233,14 @@ void UncertaintyDialog::Tick() {
             run_.reset();
             ShowRunning(false);
             return;
+        case UncertaintyRun::State::Refused: {
+            const std::string problem = run_->Problem();
+            run_.reset();
+            ShowRunning(false);
+            CurrentPrompts().Message(this, QLatin1String(kUncertaintyTitle), FromUtf8(problem),
+                                     PromptIcon::Exclamation, PromptButtons::Ok);
+            return;
+        }
     }
 }
 

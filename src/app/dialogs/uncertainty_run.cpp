@@ -35,6 +35,10 @@ void UncertaintyRun::Step() {
         return;
     }
     done_ = simulation_->Done();
+    if (auto problem = simulation_->RangeProblem()) {
+        problem_ = std::move(*problem);
+        return;
+    }
     // The next chunk sized from this one's pace, growing at most fourfold.
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double target = std::chrono::duration<double>(kChunkTarget).count();
@@ -49,6 +53,8 @@ void UncertaintyRun::Cancel() {
 UncertaintyRun::State UncertaintyRun::Status() const {
     if (cancelled_)
         return State::Cancelled;
+    if (!problem_.empty())
+        return State::Refused;
     return simulation_ && simulation_->Finished() ? State::Finished : State::Running;
 }
 

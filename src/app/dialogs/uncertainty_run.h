@@ -22,7 +22,9 @@ namespace roz {
 
 class UncertaintyRun {
   public:
-    enum class State { Running, Finished, Cancelled };
+    // Refused: the paths went beyond what the bands can be computed from
+    // (Problem() says why and the width that fits); nothing to take.
+    enum class State { Running, Finished, Cancelled, Refused };
 
     // Nullptr and the reason in `problem` when the simulation is refused
     // (widths that cannot be calibrated, too many runs for the memory);
@@ -38,6 +40,7 @@ class UncertaintyRun {
     void Cancel();
 
     State Status() const;
+    const std::string& Problem() const { return problem_; }
     long long Done() const { return done_; }
     long long Total() const { return total_; }
     // 0 … 100.
@@ -59,6 +62,7 @@ class UncertaintyRun {
     long long done_ = 0, total_ = 0;
     std::atomic<bool> cancel_{false};
     bool cancelled_ = false;
+    std::string problem_;
 };
 
 }  // namespace roz

@@ -86,6 +86,27 @@ TEST(UncertaintyRun, ACancelEndsTheRunWithNothing) {
     EXPECT_EQ(run->TakeResult(), nullptr);
 }
 
+// A migration width that takes the paths beyond what the bands are computed
+// from ends the run with the reason and the width that fits, and no bands.
+TEST(UncertaintyRun, AWidthBeyondTheRangeOfTheBandsIsRefused) {
+    const Scenario scenario = FourRegions();
+    SimulationSettings settings = Runs(200);
+    settings.Widths.Migration = 1e60;
+    std::string problem;
+    std::vector<std::string> notes;
+    auto run = UncertaintyRun::Start(scenario, settings, problem, notes, 2);
+    ASSERT_TRUE(run) << problem;
+    for (int steps = 0; run->Status() == UncertaintyRun::State::Running && steps < 100; ++steps)
+        run->Step();
+    EXPECT_EQ(run->Status(), UncertaintyRun::State::Refused);
+    EXPECT_NE(run->Problem().find("the migration width is too large; the largest that fits is about "),
+              std::string::npos)
+        << run->Problem();
+    EXPECT_EQ(run->TakeResult(), nullptr);
+    run->Step();  // nothing more
+    EXPECT_EQ(run->Status(), UncertaintyRun::State::Refused);
+}
+
 TEST(UncertaintyRun, RefusalsSayWhy) {
     const Scenario scenario = FourRegions();
     std::string problem;

@@ -120,6 +120,8 @@ std::string IndicatorsTableForm::IndicatorLabel(Indicator indicator) {
             return "Net migration";
         case Indicator::NetTransfers:
             return "Net transfers";
+        case Indicator::StartRounding:
+            return "Rounding of the start";
         case Indicator::CrudeBirthRate:
             return "Crude birth rate (per 1000)";
         case Indicator::CrudeDeathRate:
@@ -179,7 +181,9 @@ void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& t
                                                : FormatInteger(table.Year(c)));
         rows_.push_back(heading);
         for (const Indicator kind : kIndicators) {
-            if (IsPeriodIndicator(kind) != periods)
+            // The rounding of the start is a fraction of a person in the
+            // first period; the file has it, the table leaves it out.
+            if (IsPeriodIndicator(kind) != periods || IsFirstPeriodIndicator(kind))
                 continue;
             bool first = true;
             for (const IndicatorSex sex : kDisplaySexes) {

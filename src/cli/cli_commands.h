@@ -26,6 +26,9 @@ int RunData(const Arguments& args);        // cli_data.cpp
 int RunImport(const Arguments& args);      // cli_data.cpp
 int RunIndicators(const Arguments& args);  // cli_indicators.cpp
 int RunCompare(const Arguments& args);     // cli_compare.cpp
+int RunLifeTable(const Arguments& args);   // cli_lifetable.cpp
+int RunEvents(const Arguments& args);      // cli_events.cpp
+int RunNew(const Arguments& args);         // cli_new.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
 // roz-cli's render: runs roz-render with the whole command line and returns

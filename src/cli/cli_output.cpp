@@ -29,6 +29,10 @@ FileCommand CommandOf(FileTask task) {
             return FileCommand::SaveResults;
         case FileTask::SaveIndicators:
             return FileCommand::ExportIndicators;
+        case FileTask::SaveLifeTables:
+            return FileCommand::ExportLifeTables;
+        case FileTask::SaveEvents:
+            return FileCommand::ExportEvents;
         case FileTask::RenderPicture:
         case FileTask::RenderDrawing:
         case FileTask::RenderPage:

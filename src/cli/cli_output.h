@@ -19,6 +19,8 @@ enum class FileTask {
     SaveScenario,    // resave
     SaveResults,     // export
     SaveIndicators,  // indicators
+    SaveLifeTables,  // lifetable
+    SaveEvents,      // events
     RenderPicture,   // render to .png
     RenderDrawing,   // render to .svg
     RenderPage,      // render to .pdf

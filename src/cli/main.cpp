@@ -13,11 +13,22 @@ namespace roz::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo},       {"resave", RunResave},     {"export", RunExport},
-    {"summary", RunSummary}, {"fit", RunFit},           {"change", RunChange},
-    {"variant", RunVariant}, {"simulate", RunSimulate}, {"quantiles", RunQuantiles},
-    {"data", RunData},       {"import", RunImport},     {"indicators", RunIndicators},
+    {"info", RunInfo},
+    {"resave", RunResave},
+    {"export", RunExport},
+    {"summary", RunSummary},
+    {"fit", RunFit},
+    {"change", RunChange},
+    {"variant", RunVariant},
+    {"simulate", RunSimulate},
+    {"quantiles", RunQuantiles},
+    {"data", RunData},
+    {"import", RunImport},
+    {"indicators", RunIndicators},
     {"compare", RunCompare},
+    {"lifetable", RunLifeTable},
+    {"events", RunEvents},
+    {"new", RunNew},
 };
 
 int Main(int argc, char** argv) {

@@ -162,13 +162,16 @@ TEST(DataTables, TheInputsTableHoldsEveryCellOnceButNoTransitionIntoItsOwnState)
     const std::size_t transitions = d.TransitionCells() / d.S * (d.S - 1);
     EXPECT_EQ(rows - 1, d.StartingPopulationCells() + d.FertilityCells() + d.MortalityCells() +
                             d.MigrationCells() + transitions);
-    EXPECT_TRUE(text.starts_with(std::string(kHeader) + "population,North,,male,1990,0,4001\n"
-                                                        "population,North,,male,1990,5,4002\n"));
-    EXPECT_NE(text.find("\nfertility,North,,female,1995,15,14\n"), std::string::npos);
-    EXPECT_NE(text.find("\nmortality,South,,female,1990,0,1101.1\n"), std::string::npos);
-    EXPECT_NE(text.find("\ntransition,North,South,male,1990,0,3001.01\n"), std::string::npos);
+    // The age group's width and label end every row; the open group has no width.
+    EXPECT_TRUE(
+        text.starts_with("parameter,state,to_state,sex,year,age,value,age_span,age_label\n"
+                         "population,North,,male,1990,0,4001,5,0-4\n"
+                         "population,North,,male,1990,5,4002,5,5-9\n"));
+    EXPECT_NE(text.find("\nfertility,North,,female,1995,15,14,,15+\n"), std::string::npos);
+    EXPECT_NE(text.find("\nmortality,South,,female,1990,0,1101.1,5,0-4\n"), std::string::npos);
+    EXPECT_NE(text.find("\ntransition,North,South,male,1990,0,3001.01,5,0-4\n"), std::string::npos);
     EXPECT_EQ(text.find("transition,North,North"), std::string::npos);
-    EXPECT_TRUE(text.ends_with("\ntransition,South,North,female,1995,15,3114.1\n"));
+    EXPECT_TRUE(text.ends_with("\ntransition,South,North,female,1995,15,3114.1,,15+\n"));
     EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
@@ -188,9 +191,9 @@ TEST(DataTables, TheResultsTableHasEveryTimePointStateSexAndAgeUnrounded) {
     result.ProjectedPopulation[PopulationPosition(d, 2, 1, 1, 3)] = 1234.5678901234;
     const std::string text = ResultsTableText(base, result);
     EXPECT_TRUE(
-        text.starts_with("year,state,sex,age,population\n"
-                         "1990,\"North, \"\"upper\"\"\",male,0,4001\n"));
-    EXPECT_TRUE(text.ends_with("\n2000,South,female,15,1234.5678901234\n"));
+        text.starts_with("year,state,sex,age,population,age_span,age_label\n"
+                         "1990,\"North, \"\"upper\"\"\",male,0,4001,5,0-4\n"));
+    EXPECT_TRUE(text.ends_with("\n2000,South,female,15,1234.5678901234,,15+\n"));
     std::size_t rows = 0;
     for (const char c : text)
         rows += c == '\n';

@@ -18,6 +18,8 @@ namespace {
 // The names of a ","-separated list, blanks around each name dropped.
 std::vector<std::string> NamesOf(const std::string& list) {
     std::vector<std::string> names;
+    if (list.find_first_not_of(" \t") == std::string::npos)
+        return names;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = list.find(',', start);
@@ -83,8 +85,15 @@ int RunNew(const Arguments& args) {
             form.TypeStateName(states[i]);
         }
     }
-    // The dialog keeps "&Ok" disabled until the years make whole periods of
-    // the age groups' size, running forward.
+    // The checks of "&Ok" first, which name the box at fault; the dialog
+    // keeps "&Ok" disabled besides until the years make whole periods of the
+    // age groups' size, running forward.
+    NewScenarioEntries entries;
+    NewScenarioOutcome checked;
+    if (!form.Entries(entries, checked)) {
+        PrintError(std::string(kNewScenarioTitle) + ": " + MessageLines(checked.Message) + "\n");
+        return kExitFileError;
+    }
     if (!form.OkEnabled()) {
         PrintError(std::string(kNewScenarioTitle) +
                    ": the years must run forward by whole age groups (from FIRST to LAST in steps of the "

@@ -16,6 +16,15 @@ constexpr const char* kSynopses[] = {
     "compare A.roz B.roz OUT.csv   project both, then write their indicators side by side:\n"
     "                                indicator,state,sex,year,a,b,difference (b - a), a row\n"
     "                                where both have the indicator, state, sex and year",
+    "lifetable IN.roz OUT.csv      the life tables of every state, sex and period (radix\n"
+    "                                100,000; the open group sums the ages to 100) as tidy CSV",
+    "events IN.roz OUT.csv         project, then write births by the mother's age, deaths,\n"
+    "                                net migration and transfers out of and into each state\n"
+    "                                by age group, state, sex and period as tidy CSV",
+    "new OUT.roz [--years FIRST:LAST] [--age-group-size N] [--age-groups N]\n"
+    "         [--states NAME,NAME,...] [--header TEXT] [--small-header TEXT]\n"
+    "                                the frame the New dialog makes, with its defaults and\n"
+    "                                checks; a refused entry exits 1 with its message",
     "fit IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
     "         [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
     "                                fit each schedule (state from 1, sex, period by its\n"

@@ -168,6 +168,7 @@ int RunSimulate(const Arguments& args) {
     for (const std::string& note : notes)
         PrintError("Note: " + note + "\n");
     const std::vector<std::string> keys = PathKeyTexts(simulation->Layout(), scenario.Header);
+    const std::vector<std::string> ages = PathAgeTexts(simulation->Layout(), scenario.Header);
 
     std::unique_ptr<PiecewiseFile> paths;
     std::string text;
@@ -178,7 +179,7 @@ int RunSimulate(const Arguments& args) {
             return kExitFileError;
         }
         text = std::string(kPathFileHeader) + "\n";
-        AppendPathRows(text, 0, keys, simulation->ScenarioValues());
+        AppendPathRows(text, 0, keys, simulation->ScenarioValues(), ages);
         paths->Write(text);
     }
     const long long chunk = paths ? 256 : 4096;
@@ -186,7 +187,8 @@ int RunSimulate(const Arguments& args) {
         simulation->RunNext(chunk, request.Threads);
         if (paths) {
             for (long long j = 0; j < simulation->ChunkPaths(); ++j)
-                AppendPathRows(text, simulation->ChunkFirstPath() + j, keys, simulation->ChunkValues(j));
+                AppendPathRows(text, simulation->ChunkFirstPath() + j, keys, simulation->ChunkValues(j),
+                               ages);
             paths->Write(text);
         }
     }
@@ -199,7 +201,7 @@ int RunSimulate(const Arguments& args) {
     }
     const SimulationBands bands = simulation->Bands(request.Threads);
     const FileResult written =
-        WriteFileAtomically(request.Out, QuantileFileText(keys, bands.All()), nullptr, InPlacePolicy());
+        WriteFileAtomically(request.Out, QuantileFileText(keys, bands.All(), ages), nullptr, InPlacePolicy());
     if (!written.Ok) {
         PrintFailure(FileTask::SaveResults, written);
         return kExitFileError;

@@ -60,10 +60,15 @@ constexpr const char* kSynopses[] = {
     "data IN.roz OUT.csv [--results]\n"
     "                                write the inputs (or, projected, the results) as a tidy\n"
     "                                table: one row per value, \",\"-separated, \".\" decimals",
-    "import BASE.roz DATA.csv OUT.roz\n"
+    "import BASE.roz DATA.csv OUT.roz [--location NAME|LocID] [--state NAME|N]\n"
+    "         [--variant NAME]\n"
     "                                replace the cells a tidy table names, then write as\n"
     "                                \"Save Scenario As\" does; a refused table exits 1 with\n"
-    "                                the bad rows as FILE:LINE: reason",
+    "                                the bad rows as FILE:LINE: reason. The UN's WPP tables\n"
+    "                                (population by age and sex, fertility by age, life\n"
+    "                                tables) fill the state (default 1) from the location\n"
+    "                                (required when the file holds several; repeat both for\n"
+    "                                several states) in the variant (default Medium)",
 #ifdef ROZ_CLI_RENDER
     "render IN.roz --chart pyramid|totals|components [--year Y] [--states 1,3|all|none]\n"
     "         [--size WxH] [--mono] [--workdir DIR] [--reference B.roz]\n"

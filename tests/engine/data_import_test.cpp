@@ -57,6 +57,47 @@ TEST(DataImport, ReplacesTheNamedCellsOnlyAndLeavesTheScenarioAlone) {
     EXPECT_EQ(import.Count(DataParameter::Mortality), 1u);
 }
 
+// The age as its lower bound (age, or the UN's AgeGrpStart) or as a label
+// (the program's age_label, the UN's AgeGrp): each names the same cell, and
+// a label whose span is not the scenario's names none.
+TEST(DataImport, TheAgeAsItsBoundOrItsLabel) {
+    const Scenario base = Base();  // groups of 5 years: 0-4 … 15+
+    const Dimensions d = base.Dims();
+    struct Case {
+        const char* Header;
+        const char* Age;
+        int Group;  // −1: refused
+    };
+    const Case cases[] = {
+        {"age", "10", 2},           {"AgeGrpStart", "10", 2}, {"age_label", "10-14", 2},
+        {"AgeGrp", "10-14", 2},     {"age_label", "15+", 3},  {"AgeGrp", "15+", 3},
+        {"age_label", " 5 - 9", 1}, {"AgeGrp", "10-12", -1},  {"age_label", "15-19", -1},
+        {"age_label", "x", -1},     {"AgeGrp", "20+", -1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("parameter,state,sex,year,value,") + c.Header +
+                                 "\nmortality,North,male,1990,0.0125,\"" + c.Age + "\"\n";
+        const DataImport import = ImportDataTable(base, text, "ages.csv");
+        ASSERT_EQ(import.Ok(), c.Group >= 0) << c.Header << " " << c.Age << ": " << RefusalText(import);
+        if (c.Group >= 0) {
+            EXPECT_EQ(import.MortalityRates[MortalityPosition(d, 0, 0, 0, c.Group)], 0.0125) << c.Age;
+        } else {
+            EXPECT_TRUE(import.Reasons[0].starts_with("ages.csv:2: the age")) << import.Reasons[0];
+        }
+    }
+    // The program's own table carries both; the bound is read.
+    const DataImport both = ImportDataTable(
+        base,
+        "parameter,state,sex,year,age,value,age_span,age_label\nmortality,North,male,1990,5,0.25,5,0-4\n",
+        "both.csv");
+    ASSERT_TRUE(both.Ok()) << RefusalText(both);
+    EXPECT_EQ(both.MortalityRates[MortalityPosition(d, 0, 0, 0, 1)], 0.25);
+    const DataImport none =
+        ImportDataTable(base, "parameter,state,sex,year,value\nmortality,North,male,1990,0.5\n", "none.csv");
+    ASSERT_FALSE(none.Ok());
+    EXPECT_EQ(none.Reasons[0], "none.csv:1: the required column \"age\" is missing");
+}
+
 TEST(DataImport, ColumnsInAnyOrderAnyCaseWithExtraColumnsAndKeywordSpellings) {
     const Scenario base = Base();
     const DataImport import = ImportDataTable(base,

@@ -2,21 +2,17 @@
 
 #include <charconv>
 
+#include "data_import_fields.h"
+
 namespace roz {
+
+using data_import_fields::Trimmed;
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // A whole number of years from 0 on.
 std::optional<int> Years(std::string_view text) {
-    text = Trim(text);
+    text = Trimmed(text);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
@@ -27,7 +23,7 @@ std::optional<int> Years(std::string_view text) {
 }  // namespace
 
 std::optional<AgeGroupText> ParseAgeGroupLabel(std::string_view text) {
-    text = Trim(text);
+    text = Trimmed(text);
     if (text.ends_with('+')) {
         const auto start = Years(text.substr(0, text.size() - 1));
         if (!start)

@@ -52,15 +52,7 @@ class TableImport {
           header_(base.Header),
           fileName_(fileName),
           result_(result) {
-        auto copy = [](const std::vector<double>& from, std::size_t cells, std::vector<double>& to) {
-            to.assign(cells, 0.0);
-            std::copy_n(from.begin(), std::min(cells, from.size()), to.begin());
-        };
-        copy(base.StartingPopulation, d_.StartingPopulationCells(), result_.StartingPopulation);
-        copy(base.FertilityRates, d_.FertilityCells(), result_.FertilityRates);
-        copy(base.MortalityRates, d_.MortalityCells(), result_.MortalityRates);
-        copy(base.MigrationValues, d_.MigrationCells(), result_.MigrationValues);
-        copy(base.TransitionRates, d_.TransitionCells(), result_.TransitionRates);
+        CopyBaseArrays(base, result_);
         for (const DataParameter parameter : kDataParameters)
             namedOn_[std::size_t(parameter)].assign(Cells(parameter).size(), 0);
         const std::vector<std::string> names = StateNamesOf(base);
@@ -371,15 +363,8 @@ DataImport ImportDataTable(const Scenario& base, std::string_view text, std::str
         TableImport import(base, fileName, result);
         import.Run(text);
     }
-    if (!result.Ok()) {
-        // A refused import hands back no arrays, so that none can be applied.
-        result.StartingPopulation.clear();
-        result.FertilityRates.clear();
-        result.MortalityRates.clear();
-        result.MigrationValues.clear();
-        result.TransitionRates.clear();
-        result.Counts.fill(0);
-    }
+    if (!result.Ok())
+        DropArrays(result);
     return result;
 }
 

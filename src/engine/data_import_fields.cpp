@@ -1,5 +1,6 @@
 #include "data_import_fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data_numbers.h"
@@ -67,6 +68,28 @@ int SexOf(std::string_view text) {
     if (lower == "female" || lower == "f" || lower == "2")
         return 1;
     return -2;
+}
+
+void CopyBaseArrays(const Scenario& base, DataImport& result) {
+    const Dimensions d = base.Dims();
+    const auto copy = [](const std::vector<double>& from, std::size_t cells, std::vector<double>& to) {
+        to.assign(cells, 0.0);
+        std::copy_n(from.begin(), std::min(cells, from.size()), to.begin());
+    };
+    copy(base.StartingPopulation, d.StartingPopulationCells(), result.StartingPopulation);
+    copy(base.FertilityRates, d.FertilityCells(), result.FertilityRates);
+    copy(base.MortalityRates, d.MortalityCells(), result.MortalityRates);
+    copy(base.MigrationValues, d.MigrationCells(), result.MigrationValues);
+    copy(base.TransitionRates, d.TransitionCells(), result.TransitionRates);
+}
+
+void DropArrays(DataImport& result) {
+    result.StartingPopulation.clear();
+    result.FertilityRates.clear();
+    result.MortalityRates.clear();
+    result.MigrationValues.clear();
+    result.TransitionRates.clear();
+    result.Counts.fill(0);
 }
 
 }  // namespace roz::data_import_fields

@@ -5,23 +5,17 @@
 #include <optional>
 
 #include "age_group_text.h"
+#include "data_import_fields.h"
 #include "number_text.h"
 #include "schedule_values.h"
 
 namespace roz {
 
+using namespace data_import_fields;
+
 namespace {
 
 constexpr int kOpenEnd = std::numeric_limits<int>::max();
-
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.push_back('"');
-    quoted.append(text);
-    quoted.push_back('"');
-    return quoted;
-}
 
 // One scenario cell's value from the published groups of one year, or the
 // reason (and line) it cannot be made.
@@ -103,16 +97,6 @@ int StateOf(const Scenario& base, const std::string& text) {
     return !text.empty() && number >= 1 && number <= base.Header.StateCount ? number - 1 : -1;
 }
 
-// A refused import hands back no arrays, so that none can be applied.
-void DropArrays(DataImport& result) {
-    result.StartingPopulation.clear();
-    result.FertilityRates.clear();
-    result.MortalityRates.clear();
-    result.MigrationValues.clear();
-    result.TransitionRates.clear();
-    result.Counts.fill(0);
-}
-
 const char* SexWord(int x) {
     return x == 0 ? "males" : "females";
 }
@@ -133,15 +117,7 @@ DataImport ImportWppTable(const Scenario& base, std::string_view text, std::stri
         else
             ++result.MoreReasons;
     };
-    const auto copy = [](const std::vector<double>& from, std::size_t cells, std::vector<double>& to) {
-        to.assign(cells, 0.0);
-        std::copy_n(from.begin(), std::min(cells, from.size()), to.begin());
-    };
-    copy(base.StartingPopulation, d.StartingPopulationCells(), result.StartingPopulation);
-    copy(base.FertilityRates, d.FertilityCells(), result.FertilityRates);
-    copy(base.MortalityRates, d.MortalityCells(), result.MortalityRates);
-    copy(base.MigrationValues, d.MigrationCells(), result.MigrationValues);
-    copy(base.TransitionRates, d.TransitionCells(), result.TransitionRates);
+    CopyBaseArrays(base, result);
 
     const WppKind kind = WppKindOfText(text);
     std::vector<WppLocationPick> picks = request.Picks;

@@ -5,28 +5,14 @@
 
 #include "age_group_text.h"
 #include "csv_text.h"
+#include "data_import_fields.h"
 #include "data_numbers.h"
 
 namespace roz {
 
+using namespace data_import_fields;
+
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lower;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.push_back('"');
-    quoted.append(text);
-    quoted.push_back('"');
-    return quoted;
-}
 
 enum Column {
     kLocId,

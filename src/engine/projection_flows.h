@@ -20,24 +20,6 @@
 
 namespace roz {
 
-// The deaths of one state and sex in a period: the newborns who die before
-// its end, the cohorts of groups 1 … E−1 at its beginning (the stayers' share
-// and the movers in) times 1 − φ, and the last extended group. stay and in
-// are those of the survival step, or nullptr for a single state, where
-// everybody stays and nobody moves in.
-ROZ_INLINE double Deaths(double births, const double* L, const double* before, const double* SR,
-                         const double* stay, const double* in, std::size_t a, std::size_t e) {
-    const double L2 = e >= 2 ? L[1] : 0.0;
-    double deaths = CappedToFinite(births / 2 * (1 - L2 / NonZero(L[0])) / 2);
-    for (std::size_t i = 1; i < e; ++i) {
-        double cohort = before[i - 1];
-        if (stay)
-            cohort = cohort * stay[std::min(i, a - 1)] + in[i];
-        deaths = AddCapped(deaths, cohort * (1 - SR[i - 1]));
-    }
-    return AddCapped(deaths, before[e - 1]);
-}
-
 // Where the flows of one state, sex and period go: A cells each, by the age
 // group reached at the end of the period (the extended groups in the open
 // group A).
@@ -54,48 +36,70 @@ inline FlowCells FlowCellsOf(const Dimensions& d, ProjectionComponents& c, int s
             c.TransfersIn.data() + at};
 }
 
+// The deaths and the migration shortfall of one state and sex in a period.
+struct CountedTotals {
+    double Deaths = 0;
+    double Shortfall = 0;
+};
+
 // The flows of groups k = 2 … E (index i = k − 1) of one state and sex: the
-// deaths as Deaths counts them, the migrants given, the cohort's share that
-// leaves (before survival) and the movers in. A survivor's value that the
-// projection held at 0 (emigrants the cohort did not have) counts as
-// migration that did not happen: the migration as applied is the given one
-// less that shortfall, which is returned. Also the newborns' deaths and
-// migration (group 1); their transfers come with MoveNewborns. stay and in
-// as for Deaths.
-ROZ_INLINE double CountFlows(double births, const double* L, const double* before, const double* SR,
-                             const double* g, const double* stay, const double* in, const double* after,
-                             std::size_t a, std::size_t e, const FlowCells& cells) {
+// deaths (the newborns who die before the end of the period, the cohorts of
+// groups 1 … E−1 at its beginning, the stayers' share and the movers in,
+// times 1 − φ, and the last extended group), the migrants given, the
+// cohort's share that leaves (before survival) and the movers in. A
+// survivor's value that the projection held at 0 (emigrants the cohort did
+// not have) counts as migration that did not happen: the migration as
+// applied is the given one less that shortfall. Also the newborns' deaths
+// and migration (group 1); their transfers come with MoveNewborns. stay and
+// in are those of the survival step, or nullptr for a single state, where
+// everybody stays and nobody moves in. The total of the deaths is summed in
+// the order of the groups.
+ROZ_INLINE CountedTotals CountFlows(double births, const double* L, const double* before, const double* SR,
+                                    const double* g, const double* stay, const double* in,
+                                    const double* after, std::size_t a, std::size_t e,
+                                    const FlowCells& cells) {
     const double L2 = e >= 2 ? L[1] : 0.0;
     const double newborns = births / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g[0];
-    cells.Deaths[0] = CappedToFinite(births / 2 * (1 - L2 / NonZero(L[0])) / 2);
-    double shortfall = newborns < 0 && after[0] == 0 ? -newborns : 0.0;
-    cells.Migration[0] = g[0] + shortfall;
+    CountedTotals totals;
+    totals.Deaths = CappedToFinite(births / 2 * (1 - L2 / NonZero(L[0])) / 2);
+    totals.Shortfall = newborns < 0 && after[0] == 0 ? -newborns : 0.0;
+    cells.Deaths[0] = totals.Deaths;
+    cells.Migration[0] = g[0] + totals.Shortfall;
     for (std::size_t i = 1; i < a; ++i) {
+        cells.Deaths[i] = 0;
         cells.Migration[i] = g[i];
         cells.Out[i] = 0;
         cells.In[i] = 0;
     }
-    for (std::size_t i = 1; i < a; ++i)
-        cells.Deaths[i] = 0;
-    for (std::size_t i = 1; i < e; ++i) {
-        const std::size_t group = std::min(i, a - 1);
+    // Groups 2 … A−1 reach a group of their own, the groups from A on the
+    // open one, without migrants beyond it.
+    const auto group = [&](std::size_t i, std::size_t reached, double given) {
         const double phi = SR[i - 1];
         double stayers = before[i - 1], movers = 0;
+        double cohort = stayers;
         if (stay) {
-            stayers = before[i - 1] * stay[group];
+            stayers = before[i - 1] * stay[reached];
             movers = in[i];
-            cells.Out[group] += before[i - 1] - stayers;
-            cells.In[group] += movers;
+            cohort = stayers + movers;
+            cells.Out[reached] += before[i - 1] - stayers;
+            cells.In[reached] += movers;
         }
-        cells.Deaths[group] += (stayers + movers) * (1 - phi);
-        const double survivors = stayers * phi + (i < a ? g[i] : 0.0) + movers * phi;
-        if (survivors < 0 && after[i] == 0) {
-            cells.Migration[group] -= survivors;
-            shortfall -= survivors;
+        const double dying = cohort * (1 - phi);
+        cells.Deaths[reached] += dying;
+        totals.Deaths = AddCapped(totals.Deaths, dying);
+        const double survivors = stayers * phi + given + movers * phi;
+        if (survivors < 0 && after[i] == 0) [[unlikely]] {
+            cells.Migration[reached] -= survivors;
+            totals.Shortfall -= survivors;
         }
-    }
+    };
+    for (std::size_t i = 1; i < a; ++i)
+        group(i, i, g[i]);
+    for (std::size_t i = a; i < e; ++i)
+        group(i, a - 1, 0.0);
     cells.Deaths[a - 1] += before[e - 1];
-    return shortfall;
+    totals.Deaths = AddCapped(totals.Deaths, before[e - 1]);
+    return totals;
 }
 
 // What the moves of one origin's cohort add to the whole population: 0 when
@@ -106,6 +110,10 @@ ROZ_INLINE double CountFlows(double births, const double* L, const double* befor
 // one destination lie 2·A cells apart.
 ROZ_INLINE double ExcessArrivals(const double* rates, int S, int origin, std::size_t a, double cohort,
                                  double stay) {
+    // A stay share strictly between 0 and 1 comes from rates summing to
+    // less than 1 and more than 0: nothing was capped.
+    if (stay > 0 && stay < 1)
+        return 0;
     double sum = 0;
     for (int dst = 0; dst < S; ++dst)
         if (dst != origin)
@@ -116,7 +124,7 @@ ROZ_INLINE double ExcessArrivals(const double* rates, int S, int origin, std::si
 }
 
 // Everything the counting build records of one state s and sex x in period
-// p, once its survivors are in `after`; stay and in as for Deaths, R the
+// p, once its survivors are in `after`; stay and in as for CountFlows, R the
 // transition rates (empty for a single state).
 ROZ_INLINE void CountPeriod(const Dimensions& d, int p, int s, int x, double births, const double* L,
                             const double* before, const double* SR, const double* g, const double* stay,
@@ -124,9 +132,10 @@ ROZ_INLINE void CountPeriod(const Dimensions& d, int p, int s, int x, double bir
                             ProjectionComponents& c) {
     const std::size_t a = std::size_t(d.A), e = std::size_t(d.E());
     const std::size_t at = LifeExpectancyPosition(d, s, p, x);
-    c.Deaths[at] = Deaths(births, L, before, SR, stay, in, a, e);
-    c.MigrationShortfall[at] =
+    const CountedTotals totals =
         CountFlows(births, L, before, SR, g, stay, in, after, a, e, FlowCellsOf(d, c, s, p, x));
+    c.Deaths[at] = totals.Deaths;
+    c.MigrationShortfall[at] = totals.Shortfall;
     if (!stay)
         return;
     double excess = 0;

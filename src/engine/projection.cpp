@@ -231,7 +231,7 @@ ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::spa
 }
 
 // One period: W(p) is the population at the beginning, W(p+1) at its end.
-// Counting (with components) adds the births and deaths of the period; the
+// Counting (with components) adds the components of the period; the
 // run without them is a build of its own, without a trace of the counting.
 template <bool Counting>
 ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::span<const double> F,
@@ -299,7 +299,7 @@ ROZ_INLINE void FoldExtendedAges(const double* w, double* out, std::size_t a, st
             FoldExtendedAges(run.Work(t, s, x), out + PopulationPosition(d, t, s, x, 0), a, run.e);
 }
 
-// The whole run; Counting adds the births and deaths into components. The
+// The whole run; Counting adds the components of change. The
 // run without them is its own instantiation, compiled as if the counting did
 // not exist.
 template <bool Counting>

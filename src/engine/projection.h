@@ -122,7 +122,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                    std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
                    ProjectionWorkspace& workspace);
 
-// The same, and the births and deaths of every period into components
+// The same, and the components of change of every period (see above)
 // (resized to full size). Without components (nullptr) this is the run above;
 // the population and life expectancies are the same either way.
 void RunProjection(const Dimensions& d, std::span<const double> populationIn,

@@ -1,5 +1,6 @@
 #include "wpp_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -104,6 +105,30 @@ WppKind WppKindOfText(std::string_view text) {
     CsvReader reader(text);
     std::vector<std::string> fields;
     return reader.Next(fields) ? WppKindOfHeader(fields) : WppKind::None;
+}
+
+std::vector<std::string> WppLocationNames(std::string_view text) {
+    CsvReader reader(text);
+    std::vector<std::string> fields, names;
+    if (!reader.Next(fields))
+        return names;
+    const Columns c = ColumnsOf(fields);
+    const std::size_t headerFields = fields.size();
+    std::string last;
+    while (reader.Next(fields)) {
+        if (fields.size() != headerFields)
+            continue;
+        std::string name = c.Has(kLocation) ? fields[std::size_t(c.At[kLocation])] : std::string();
+        if (name.empty() && c.Has(kLocId))
+            name = fields[std::size_t(c.At[kLocId])];
+        // The rows of a location come together: compare with the last one first.
+        if (name.empty() || name == last)
+            continue;
+        last = name;
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    return names;
 }
 
 const char* WppKindName(WppKind kind) {

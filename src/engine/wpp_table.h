@@ -35,6 +35,11 @@ WppKind WppKindOfText(std::string_view text);
 // "population by age and sex", "fertility by age", "life tables"
 const char* WppKindName(WppKind kind);
 
+// The locations a table holds, in the order they first appear: their
+// Location (their LocID where the name is empty), each once; for a window's
+// choice of location.
+std::vector<std::string> WppLocationNames(std::string_view text);
+
 // One published age group of one location, sex and year.
 struct WppGroup {
     int Start = 0;

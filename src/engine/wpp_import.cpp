@@ -1,6 +1,7 @@
 #include "wpp_import.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -201,6 +202,11 @@ DataImport ImportWppTable(const Scenario& base, std::string_view text, std::stri
                 for (int a = 0; a < d.A; ++a) {
                     const double value = sums[std::size_t(a)] / yearsPerCell;
                     const std::size_t line = lines[std::size_t(a)];
+                    if (!std::isfinite(value)) {
+                        refuse(line, "the values of " + Quoted(AgeLabel(base.Header, a)) +
+                                         " are too large for a number");
+                        continue;
+                    }
                     if (kind == WppKind::Population) {
                         result.StartingPopulation[PopulationPosition(d, 0, s, x, a)] = value;
                         ++result.Counts[std::size_t(DataParameter::Population)];

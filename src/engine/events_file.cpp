@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data_tables.h"
+#include "results_export.h"
 #include "scenario_projection.h"
 #include "tidy_rows.h"
 
@@ -61,6 +62,12 @@ FileResult ExportEvents(const std::string& path, const Scenario& scenario, const
     ProjectionComponents components;
     (void)ProjectScenario(scenario, &components);
     return WriteFileAtomically(path, EventsFileText(scenario, components), hooks, inPlace);
+}
+
+std::string ProposedEventsFileName(const std::string& scenarioFileName) {
+    std::string name = ProposedResultsFileName(scenarioFileName);
+    name.insert(name.size() - 4, "-events");  // before ".csv"
+    return name;
 }
 
 }  // namespace roz

@@ -37,4 +37,8 @@ FileResult ExportEvents(const std::string& path, const Scenario& scenario,
                         const FileWriteHooks* hooks = nullptr,
                         InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
+// The name proposed for the file beside a scenario file: its extension
+// replaced by "-events.csv" ("/data/run1.roz" gives "/data/run1-events.csv").
+std::string ProposedEventsFileName(const std::string& scenarioFileName);
+
 }  // namespace roz

@@ -7,6 +7,7 @@
 
 #include "data_tables.h"
 #include "life_table.h"
+#include "results_export.h"
 #include "tidy_rows.h"
 
 namespace roz {
@@ -106,6 +107,12 @@ std::string LifeTablesFileText(const Scenario& scenario) {
 FileResult ExportLifeTables(const std::string& path, const Scenario& scenario, const FileWriteHooks* hooks,
                             InPlaceRewrite inPlace) {
     return WriteFileAtomically(path, LifeTablesFileText(scenario), hooks, inPlace);
+}
+
+std::string ProposedLifeTablesFileName(const std::string& scenarioFileName) {
+    std::string name = ProposedResultsFileName(scenarioFileName);
+    name.insert(name.size() - 4, "-lifetables");  // before ".csv"
+    return name;
 }
 
 }  // namespace roz

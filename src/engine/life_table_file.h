@@ -40,4 +40,8 @@ FileResult ExportLifeTables(const std::string& path, const Scenario& scenario,
                             const FileWriteHooks* hooks = nullptr,
                             InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
+// The name proposed for the file beside a scenario file: its extension
+// replaced by "-lifetables.csv" ("/data/run1.roz" gives "/data/run1-lifetables.csv").
+std::string ProposedLifeTablesFileName(const std::string& scenarioFileName);
+
 }  // namespace roz

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "indicator_table.h"
+#include "life_table_file.h"
 #include "random_scenario.h"
 #include "scenario_projection.h"
 #include "tidy_table_reading.h"
@@ -86,6 +87,11 @@ TEST(EventsFile, OneStateHasNoTransfersAndTheOpenGroupNoBirths) {
             EXPECT_EQ(rows[i][5], "0") << rows[i][0];
         }
     }
+}
+
+TEST(EventsFile, ProposedNamesSitBesideTheScenario) {
+    EXPECT_EQ(ProposedEventsFileName("/home/a/my.data/run1.roz"), "/home/a/my.data/run1-events.csv");
+    EXPECT_EQ(ProposedLifeTablesFileName("/data/plain"), "/data/plain-lifetables.csv");
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ int RunCompare(const Arguments& args);     // cli_compare.cpp
 int RunLeeCarter(const Arguments& args);   // cli_lee_carter.cpp
 int RunForecast(const Arguments& args);    // cli_forecast.cpp
 int RunBacktest(const Arguments& args);    // cli_backtest.cpp
+int RunLifeTable(const Arguments& args);   // cli_lifetable.cpp
+int RunEvents(const Arguments& args);      // cli_events.cpp
+int RunNew(const Arguments& args);         // cli_new.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
 // roz-cli's render: runs roz-render with the whole command line and returns

@@ -1,7 +1,11 @@
 // roz-cli data and import: the tidy tables of a scenario's inputs and
 // results for other programs, and a table of inputs read into a scenario.
 
+#include <optional>
+#include <string>
+
 #include "atomic_file.h"
+#include "cli_arguments.h"
 #include "cli_commands.h"
 #include "cli_document.h"
 #include "cli_output.h"
@@ -13,6 +17,7 @@
 #include "scenario_file.h"
 #include "scenario_projection.h"
 #include "text_encoding.h"
+#include "wpp_import.h"
 
 namespace roz::cli {
 
@@ -43,32 +48,69 @@ int RunData(const Arguments& args) {
 }
 
 int RunImport(const Arguments& args) {
-    if (args.size() != 3)
+    // The UN's tables: which location fills which state, and the variant.
+    WppRequest wpp;
+    bool wppOptions = false;
+    OptionReader options;
+    options.AddValue("--location", [&](const std::string& value) -> std::optional<std::string> {
+        if (value.empty())
+            return "--location needs a name or LocID";
+        if (wpp.Picks.size() == 1 && wpp.Picks[0].Location.empty())
+            wpp.Picks[0].Location = value;  // after a --state of its own
+        else
+            wpp.Picks.push_back({value, std::to_string(wpp.Picks.size() + 1)});
+        wppOptions = true;
+        return std::nullopt;
+    });
+    options.AddValue("--state", [&](const std::string& value) -> std::optional<std::string> {
+        if (wpp.Picks.empty())
+            wpp.Picks.push_back({"", value});
+        else
+            wpp.Picks.back().State = value;
+        wppOptions = true;
+        return std::nullopt;
+    });
+    options.AddValue("--variant", [&](const std::string& value) -> std::optional<std::string> {
+        wpp.Variant = value;
+        wppOptions = true;
+        return std::nullopt;
+    });
+    Arguments files;
+    if (const auto message = options.Read(args, files))
+        return UsageError(*message);
+    if (files.size() != 3)
         return UsageError("import needs a scenario file, a table file and an output file");
     ScenarioDocument document;
-    if (!AcceptOutput(FileTask::SaveScenario, args[2]) || !OpenDocument(args[0], args[2], document))
+    if (!AcceptOutput(FileTask::SaveScenario, files[2]) || !OpenDocument(files[0], files[2], document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
     // "-": the table comes from standard input, and is named so in the
     // reasons of a refusal.
-    const std::string tableName = args[1] == "-" ? std::string("(standard input)") : args[1];
+    const std::string tableName = files[1] == "-" ? std::string("(standard input)") : files[1];
     std::string text;
-    const FileResult read = ReadDataFile(args[1], text);
+    const FileResult read = ReadDataFile(files[1], text);
     if (!read.Ok) {
         PrintError(tableName + ": cannot be read" + (read.Reason.empty() ? "" : ": " + read.Reason) + "\n");
         return kExitFileError;
     }
-    DataImport import = ImportDataTable(scenario, text, tableName);
+    const bool fromWpp = IsWppTable(text);
+    if (wppOptions && !fromWpp)
+        return UsageError(
+            "--location, --state and --variant are for the UN's tables; " + tableName +
+            " is none (its header has no Time and AgeGrpStart with PopMale and PopFemale, ASFR, "
+            "or Sex, mx, dx and Lx)");
+    DataImport import =
+        fromWpp ? ImportWppTable(scenario, text, tableName, wpp) : ImportDataTable(scenario, text, tableName);
     if (!import.Ok()) {
         PrintError(RefusalText(import));
         return kExitFileError;
     }
-    const std::string imported = ImportedValuesText(import);
+    const std::string imported = fromWpp ? WppImportedText(import) : ImportedValuesText(import);
     // The step of "Import Data...".
     document.Apply(MakeDataImportEdit(std::move(import)));
-    const FileResult written = WriteScenarioOutput(args[2], scenario);
+    const FileResult written = WriteScenarioOutput(files[2], scenario);
     if (!written.Ok) {
-        PrintFailure(FileTask::SaveScenario, written, args[2]);
+        PrintFailure(FileTask::SaveScenario, written, files[2]);
         return kExitFileError;
     }
     Status(imported + "\n");

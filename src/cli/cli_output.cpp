@@ -59,6 +59,10 @@ FileCommand CommandOf(FileTask task) {
             return FileCommand::ExportIndicators;
         case FileTask::ExportData:
             return FileCommand::SaveResults;  // the words of a results file
+        case FileTask::SaveLifeTables:
+            return FileCommand::ExportLifeTables;
+        case FileTask::SaveEvents:
+            return FileCommand::ExportEvents;
         case FileTask::RenderPicture:
         case FileTask::RenderDrawing:
         case FileTask::RenderPage:
@@ -84,6 +88,8 @@ const char* ChartWord(FileTask task) {
         case FileTask::SaveResults:
         case FileTask::SaveIndicators:
         case FileTask::ExportData:
+        case FileTask::SaveLifeTables:
+        case FileTask::SaveEvents:
             break;
     }
     return "picture";

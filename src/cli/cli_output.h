@@ -34,6 +34,8 @@ enum class FileTask {
     SaveResults,     // export
     SaveIndicators,  // indicators, compare
     ExportData,      // data
+    SaveLifeTables,  // lifetable
+    SaveEvents,      // events
     RenderPicture,   // render to .png
     RenderDrawing,   // render to .svg
     RenderPage,      // render to .pdf

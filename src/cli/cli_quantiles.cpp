@@ -104,7 +104,8 @@ class PathJoin {
             return path + ": the file is empty";
         if (line.rfind("\xEF\xBB\xBF", 0) == 0)
             line.erase(0, 3);
-        if (line != kPathFileHeader)
+        const bool withAges = line == kPathFileHeader;
+        if (!withAges && line != kPathFileHeaderWithoutAges)
             return path + ": not a paths file of roz-cli simulate (its first line is not \"" +
                    std::string(kPathFileHeader) + "\")";
         firstFile_ = keys_.empty();
@@ -116,7 +117,7 @@ class PathJoin {
             ++lineNumber;
             if (line.empty())
                 continue;
-            if (const auto problem = ParsePathFileRow(line, row))
+            if (const auto problem = ParsePathFileRow(line, row, withAges))
                 return path + ", line " + FormatInteger(lineNumber) + ": " + *problem;
             if (const auto problem = Take(row))
                 return path + ", line " + FormatInteger(lineNumber) + ": " + *problem;
@@ -151,7 +152,7 @@ class PathJoin {
             text += "; " + FormatInteger(high - low + 1 - count) + " numbers between them are missing";
         return text;
     }
-    std::string Text() const { return QuantileFileText(keys_, samples_->Bands(samples_->Runs(), 0)); }
+    std::string Text() const { return QuantileFileText(keys_, samples_->Bands(samples_->Runs(), 0), ages_); }
 
   private:
     std::optional<std::string> Take(const PathFileRow& row) {
@@ -189,6 +190,7 @@ class PathJoin {
             if (!index_.emplace(row.Key, keys_.size()).second)
                 return "path 0 has the row " + row.Key + " twice";
             keys_.push_back(row.Key);
+            ages_.push_back(row.Ages);
             own_.push_back(row.Value);
             return std::nullopt;
         }
@@ -231,6 +233,7 @@ class PathJoin {
     }
 
     std::vector<std::string> keys_;
+    std::vector<std::string> ages_;  // the age columns of each key
     std::unordered_map<std::string, std::size_t> index_;
     std::vector<double> own_;
     std::vector<char> ownSeen_;

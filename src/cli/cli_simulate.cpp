@@ -151,13 +151,14 @@ int RunSimulate(const Arguments& args) {
     for (const std::string& note : notes)
         PrintError("Note: " + note + "\n");
     const std::vector<std::string> keys = PathKeyTexts(simulation->Layout(), scenario.Header);
+    const std::vector<std::string> ages = PathAgeTexts(simulation->Layout(), scenario.Header);
 
     std::unique_ptr<StreamingOutput> paths;
     std::string text;
     if (!request.Paths.empty()) {
         paths = std::make_unique<StreamingOutput>(request.Paths);
         text = std::string(kPathFileHeader) + "\n";
-        AppendPathRows(text, 0, keys, simulation->ScenarioValues());
+        AppendPathRows(text, 0, keys, simulation->ScenarioValues(), ages);
         paths->Write(text);
     }
     // A paths file that cannot take more (a full disk, a closed pipe) ends
@@ -179,7 +180,8 @@ int RunSimulate(const Arguments& args) {
             done += simulation->ChunkPaths();
             if (paths) {
                 for (long long j = 0; j < simulation->ChunkPaths(); ++j)
-                    AppendPathRows(text, simulation->ChunkFirstPath() + j, keys, simulation->ChunkValues(j));
+                    AppendPathRows(text, simulation->ChunkFirstPath() + j, keys, simulation->ChunkValues(j),
+                                   ages);
                 paths->Write(text);
                 if (paths->Failed())
                     break;
@@ -206,7 +208,7 @@ int RunSimulate(const Arguments& args) {
         }
     }
     const SimulationBands bands = simulation->Bands(request.Threads);
-    const FileResult written = WriteOutputFile(request.Out, QuantileFileText(keys, bands.All()));
+    const FileResult written = WriteOutputFile(request.Out, QuantileFileText(keys, bands.All(), ages));
     if (!written.Ok) {
         PrintFailure(FileTask::SaveResults, written, request.Out);
         return kExitFileError;

@@ -27,6 +27,18 @@ constexpr Synopsis kSynopses[] = {
      "project both, then write their indicators side by side:\n"
      "indicator,state,sex,year,a,b,difference (b - a), a row\n"
      "where both have the indicator, state, sex and year"},
+    {"lifetable", "IN.roz OUT.csv",
+     "the life tables of every state, sex and period (radix\n"
+     "100,000; the open group sums the ages to 100) as tidy CSV"},
+    {"events", "IN.roz OUT.csv",
+     "project, then write births by the mother's age, deaths,\n"
+     "net migration and transfers out of and into each state\n"
+     "by age group, state, sex and period as tidy CSV"},
+    {"new",
+     "OUT.roz [--years FIRST:LAST] [--age-group-size N] [--age-groups N]\n"
+     "[--states NAME,NAME,...] [--header TEXT] [--small-header TEXT]",
+     "the frame the New dialog makes, with its defaults and\n"
+     "checks; a refused entry exits 1 with its message"},
     {"fit",
      "IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
      "[--state N|all] [--sex m|f|all] [--period YEAR|all]",
@@ -73,11 +85,17 @@ constexpr Synopsis kSynopses[] = {
     {"data", "IN.roz OUT.csv [--results]",
      "write the inputs (or, projected, the results) as a tidy\n"
      "table: one row per value, \",\"-separated, \".\" decimals"},
-    {"import", "BASE.roz DATA.csv OUT.roz",
+    {"import",
+     "BASE.roz DATA.csv OUT.roz [--location NAME|LocID] [--state NAME|N]\n"
+     "[--variant NAME]",
      "replace the cells a tidy table names (\"-\": read from\n"
      "standard input), then write as \"Save Scenario As\" does;\n"
      "a refused table exits 1 with the bad rows as\n"
-     "FILE:LINE: reason"},
+     "FILE:LINE: reason. The UN's WPP tables (population by\n"
+     "age and sex, fertility by age, life tables) fill the\n"
+     "state (default 1) from the location (required when the\n"
+     "file holds several; repeat both for several states) in\n"
+     "the variant (default Medium)"},
     {"lee-carter",
      "HISTORY.csv OUT.csv [--from Y1] [--to Y2] [--adjust none|e0]\n"
      "[--sex m|f|all] [--state NAME|N]",

@@ -30,6 +30,9 @@ constexpr Command kCommands[] = {
     {"lee-carter", RunLeeCarter},
     {"forecast", RunForecast},
     {"backtest", RunBacktest},
+    {"lifetable", RunLifeTable},
+    {"events", RunEvents},
+    {"new", RunNew},
 };
 
 int Main(int argc, char** argv) {

@@ -8,8 +8,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "age_group_text.h"
 #include "bounded_read.h"
 #include "csv_text.h"
+#include "data_import_fields.h"
 #include "data_numbers.h"
 #include "input_file.h"
 #include "number_text.h"
@@ -17,77 +19,30 @@
 
 namespace roz {
 
+using namespace data_import_fields;
+
 namespace {
 
-enum Column { kParameter, kState, kToState, kSex, kYear, kAge, kValue, kColumnCount };
-constexpr const char* kColumnNames[kColumnCount] = {"parameter", "state", "to_state", "sex",
-                                                    "year",      "age",   "value"};
+// The age may also come as the UN's AgeGrpStart, or as a label: the
+// program's age_label ("0-4", "75+") or the UN's AgeGrp.
+enum Column {
+    kParameter,
+    kState,
+    kToState,
+    kSex,
+    kYear,
+    kAge,
+    kValue,
+    kAgeGroupStart,
+    kAgeLabel,
+    kAgeGroup,
+    kColumnCount
+};
+constexpr const char* kColumnNames[kColumnCount] = {
+    "parameter", "state", "to_state", "sex", "year", "age", "value", "agegrpstart", "age_label", "agegrp"};
 // to_state and sex may be left out: a table of fertility alone needs
-// neither, one without transitions no to_state.
-constexpr bool kRequired[kColumnCount] = {true, true, false, false, true, true, true};
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lower;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.push_back('"');
-    quoted.append(text);
-    quoted.push_back('"');
-    return quoted;
-}
-
-// A whole number (also written "1990.0" or "1.99e3", as a float column
-// of pandas is) within the range of int.
-std::optional<long long> WholeNumber(std::string_view text) {
-    double value = 0;
-    if (!ParseDataNumber(text, false, value) || value != std::floor(value) || std::fabs(value) > 2e9)
-        return std::nullopt;
-    return static_cast<long long>(value);
-}
-
-// A value text that names NaN or infinity, refused with its own words.
-bool NamesNonFinite(std::string_view text) {
-    std::string lower = Lower(text);
-    if (!lower.empty() && (lower[0] == '-' || lower[0] == '+'))
-        lower.erase(0, 1);
-    return lower.starts_with("nan") || lower.starts_with("inf");
-}
-
-// Blanks around a field are not part of it, neither around a state's name.
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<DataParameter> ParameterOf(std::string_view text) {
-    const std::string lower = Lower(text);
-    for (const DataParameter parameter : kDataParameters)
-        if (lower == DataParameterKeyword(parameter))
-            return parameter;
-    return std::nullopt;
-}
-
-// 0 male, 1 female, −1 empty, −2 unknown.
-int SexOf(std::string_view text) {
-    if (text.empty())
-        return -1;
-    const std::string lower = Lower(text);
-    if (lower == "male" || lower == "m" || lower == "1")
-        return 0;
-    if (lower == "female" || lower == "f" || lower == "2")
-        return 1;
-    return -2;
-}
+// neither, one without transitions no to_state; the age in one of its forms.
+constexpr bool kRequired[kColumnCount] = {true, true, false, false, true, false, true, false, false, false};
 
 class TableImport {
   public:
@@ -95,17 +50,10 @@ class TableImport {
         : d_(base.Dims()),
           n_(base.Header.AgeGroupSize),
           start_(base.Header.StartYear),
+          header_(base.Header),
           fileName_(fileName),
           result_(result) {
-        auto copy = [](const std::vector<double>& from, std::size_t cells, std::vector<double>& to) {
-            to.assign(cells, 0.0);
-            std::copy_n(from.begin(), std::min(cells, from.size()), to.begin());
-        };
-        copy(base.StartingPopulation, d_.StartingPopulationCells(), result_.StartingPopulation);
-        copy(base.FertilityRates, d_.FertilityCells(), result_.FertilityRates);
-        copy(base.MortalityRates, d_.MortalityCells(), result_.MortalityRates);
-        copy(base.MigrationValues, d_.MigrationCells(), result_.MigrationValues);
-        copy(base.TransitionRates, d_.TransitionCells(), result_.TransitionRates);
+        CopyBaseArrays(base, result_);
         for (const DataParameter parameter : kDataParameters)
             namedOn_[std::size_t(parameter)].assign(Cells(parameter).size(), 0);
         const std::vector<std::string> names = StateNamesOf(base);
@@ -168,6 +116,11 @@ class TableImport {
                 Refuse(line, "the required column " + Quoted(kColumnNames[c]) + " is missing");
                 ok = false;
             }
+        if (column_[kAge] < 0 && column_[kAgeGroupStart] < 0 && column_[kAgeLabel] < 0 &&
+            column_[kAgeGroup] < 0) {
+            Refuse(line, "the required column \"age\" is missing");
+            ok = false;
+        }
         return ok;
     }
 
@@ -257,12 +210,10 @@ class TableImport {
             p = int(offset / n_);
         }
 
-        const std::string_view ageText = Field(fields, kAge);
-        const auto age = WholeNumber(ageText);
-        if (!age || n_ <= 0 || *age < 0 || *age % n_ != 0 || *age / n_ >= d_.A)
-            return Refuse(
-                line, "the age " + Quoted(ageText) + " is no age group's lower bound (" + AgeRange() + ")");
-        const int a = int(*age / n_);
+        const auto group = AgeGroupOf(fields);
+        if (!group.Group)
+            return Refuse(line, group.Reason);
+        const int a = *group.Group;
 
         const std::string_view valueText = Field(fields, kValue);
         double value = 0;
@@ -297,6 +248,37 @@ class TableImport {
         namedOn[cell] = uint32_t(std::min<std::size_t>(line, UINT32_MAX));
         Cells(*parameter)[cell] = value;
         ++result_.Counts[std::size_t(*parameter)];
+    }
+
+    // The age group a row names: by its lower bound (age, AgeGrpStart) or
+    // by a label (age_label, AgeGrp), whose span must be the scenario's.
+    struct AgeGroupRead {
+        std::optional<int> Group;
+        std::string Reason;
+    };
+    AgeGroupRead AgeGroupOf(const std::vector<std::string>& fields) const {
+        const Column bound = column_[kAge] >= 0 ? kAge : kAgeGroupStart;
+        if (column_[bound] >= 0) {
+            const std::string_view ageText = Field(fields, bound);
+            const auto age = WholeNumber(ageText);
+            if (!age || n_ <= 0 || *age < 0 || *age % n_ != 0 || *age / n_ >= d_.A)
+                return {std::nullopt,
+                        "the age " + Quoted(ageText) + " is no age group's lower bound (" + AgeRange() + ")"};
+            return {int(*age / n_), {}};
+        }
+        const std::string_view labelText = Field(fields, column_[kAgeLabel] >= 0 ? kAgeLabel : kAgeGroup);
+        for (int a = 0; a < d_.A; ++a)
+            if (Trimmed(labelText) == Trimmed(AgeLabel(header_, a)) && !Trimmed(labelText).empty())
+                return {a, {}};
+        const auto label = ParseAgeGroupLabel(labelText);
+        if (label && n_ > 0 && label->Start % n_ == 0 && label->Start / n_ < d_.A) {
+            const int a = int(label->Start / n_);
+            const bool open = a + 1 == d_.A;
+            if (open ? label->Span < 0 : label->Span == n_)
+                return {a, {}};
+        }
+        return {std::nullopt, "the age group " + Quoted(labelText) + " is none of the scenario's (" +
+                                  AgeRange() + ", the last one open)"};
     }
 
     // The value grid's limits of each kind, and no negative population.
@@ -364,6 +346,7 @@ class TableImport {
     Dimensions d_;
     long long n_;
     long long start_;
+    const ScenarioHeader& header_;
     std::string_view fileName_;
     DataImport& result_;
     std::unordered_map<std::string, int> stateByName_;
@@ -375,28 +358,14 @@ class TableImport {
 
 }  // namespace
 
-std::size_t DataImport::ValueCount() const {
-    std::size_t total = 0;
-    for (const std::size_t count : Counts)
-        total += count;
-    return total;
-}
-
 DataImport ImportDataTable(const Scenario& base, std::string_view text, std::string_view fileName) {
     DataImport result;
     {
         TableImport import(base, fileName, result);
         import.Run(text);
     }
-    if (!result.Ok()) {
-        // A refused import hands back no arrays, so that none can be applied.
-        result.StartingPopulation.clear();
-        result.FertilityRates.clear();
-        result.MortalityRates.clear();
-        result.MigrationValues.clear();
-        result.TransitionRates.clear();
-        result.Counts.fill(0);
-    }
+    if (!result.Ok())
+        DropArrays(result);
     return result;
 }
 
@@ -419,36 +388,6 @@ FileResult ReadDataFile(const std::string& path, std::string& text) {
             break;
     }
     return FileResult::Failure(FileError::Unreadable, InputProblem(status, error));
-}
-
-std::string ImportedValuesText(const DataImport& import) {
-    const std::size_t total = import.ValueCount();
-    std::string text =
-        FormatNumber(double(total), "###,###,###,##0") + (total == 1 ? " value" : " values") + " imported";
-    const char* separator = ": ";
-    for (const DataParameter parameter : kDataParameters) {
-        const std::size_t count = import.Count(parameter);
-        if (count == 0)
-            continue;
-        text += separator;
-        text += DataParameterKeyword(parameter);
-        text += ' ';
-        text += FormatNumber(double(count), "###,###,###,##0");
-        separator = ", ";
-    }
-    return text;
-}
-
-std::string RefusalText(const DataImport& import) {
-    std::string text;
-    for (const std::string& reason : import.Reasons) {
-        text += reason;
-        text += '\n';
-    }
-    if (import.MoreReasons > 0)
-        text += "... and " + std::to_string(import.MoreReasons) +
-                (import.MoreReasons == 1 ? " more bad row\n" : " more bad rows\n");
-    return text;
 }
 
 }  // namespace roz

@@ -5,45 +5,11 @@
 #include "csv_text.h"
 #include "data_numbers.h"
 #include "number_text.h"
+#include "tidy_rows.h"
 
 namespace roz {
 
 namespace {
-
-// One row of a table under construction: fields are appended with their
-// separators, the row ends with LF.
-class RowWriter {
-  public:
-    explicit RowWriter(std::string& out) : out_(out) {}
-    RowWriter& Text(std::string_view field) {
-        Separate();
-        AppendCsvField(out_, field);
-        return *this;
-    }
-    RowWriter& Integer(long long value) {
-        Separate();
-        out_ += FormatInteger(value);
-        return *this;
-    }
-    RowWriter& Number(double value) {
-        Separate();
-        AppendShortestNumber(out_, value);
-        return *this;
-    }
-    void End() {
-        out_.push_back('\n');
-        first_ = true;
-    }
-
-  private:
-    void Separate() {
-        if (!first_)
-            out_.push_back(',');
-        first_ = false;
-    }
-    std::string& out_;
-    bool first_ = true;
-};
 
 // The cell of a (possibly short) array, 0 beyond its end.
 double CellOf(const std::vector<double>& cells, std::size_t i) {
@@ -94,8 +60,10 @@ std::string InputsTableText(const Scenario& scenario) {
                  d.TransitionCells()) *
                     40 +
                 64);
-    out += "parameter,state,to_state,sex,year,age,value\n";
-    RowWriter row(out);
+    out += "parameter,state,to_state,sex,year,age,value,";
+    out += kAgeColumns;
+    out += '\n';
+    TidyRow row(out);
     for (int s = 0; s < S; ++s)
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < A; ++a)
@@ -106,6 +74,7 @@ std::string InputsTableText(const Scenario& scenario) {
                     .Integer(start)
                     .Integer(age(a))
                     .Number(CellOf(scenario.StartingPopulation, PopulationPosition(d, 0, s, x, a)))
+                    .AgeColumns(scenario.Header, a)
                     .End();
     for (int s = 0; s < S; ++s)
         for (int p = 0; p < P; ++p)
@@ -117,6 +86,7 @@ std::string InputsTableText(const Scenario& scenario) {
                     .Integer(year(p))
                     .Integer(age(a))
                     .Number(CellOf(scenario.FertilityRates, FertilityPosition(d, s, p, a)))
+                    .AgeColumns(scenario.Header, a)
                     .End();
     for (const DataParameter parameter : {DataParameter::Mortality, DataParameter::Migration}) {
         const std::vector<double>& cells =
@@ -132,6 +102,7 @@ std::string InputsTableText(const Scenario& scenario) {
                             .Integer(year(p))
                             .Integer(age(a))
                             .Number(CellOf(cells, MortalityPosition(d, s, p, x, a)))
+                            .AgeColumns(scenario.Header, a)
                             .End();
     }
     if (S > 1)
@@ -150,6 +121,7 @@ std::string InputsTableText(const Scenario& scenario) {
                                 .Integer(age(a))
                                 .Number(
                                     CellOf(scenario.TransitionRates, TransitionPosition(d, p, s, to, x, a)))
+                                .AgeColumns(scenario.Header, a)
                                 .End();
             }
     return out;
@@ -162,8 +134,10 @@ std::string ResultsTableText(const Scenario& scenario, const ProjectionResult& r
     const long long start = scenario.Header.StartYear;
     std::string out;
     out.reserve(std::size_t(T) * S * 2 * A * 32 + 64);
-    out += "year,state,sex,age,population\n";
-    RowWriter row(out);
+    out += "year,state,sex,age,population,";
+    out += kAgeColumns;
+    out += '\n';
+    TidyRow row(out);
     for (int t = 0; t < T; ++t)
         for (int s = 0; s < S; ++s)
             for (int x = 0; x < 2; ++x)
@@ -173,6 +147,7 @@ std::string ResultsTableText(const Scenario& scenario, const ProjectionResult& r
                         .Text(DataSexKeyword(x))
                         .Integer(static_cast<long long>(a) * d.n)
                         .Number(CellOf(result.ProjectedPopulation, PopulationPosition(d, t, s, x, a)))
+                        .AgeColumns(scenario.Header, a)
                         .End();
     return out;
 }

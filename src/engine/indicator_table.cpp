@@ -1,5 +1,6 @@
 #include "indicator_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -68,21 +69,36 @@ class Source {
             });
         });
     }
+    // The net migration as applied: the given one and what the floors at 0
+    // took off it.
     double NetMigration(int s, IndicatorSex sex, int p) const {
         return OverStates(s, [&](int state) {
-            return OfSex(
-                sex, [&](int x) { return StateNetMigration(d_, scenario_.MigrationValues, state, p, x); });
+            return OfSex(sex, [&](int x) {
+                return CappedToFinite(
+                    StateNetMigration(d_, scenario_.MigrationValues, state, p, x) +
+                    Cell(components_.MigrationShortfall, LifeExpectancyPosition(d_, state, p, x)));
+            });
         });
     }
-    // The balance of one state and sex; summed like the other components.
+    // Arrivals less departures by age group; for the whole population the
+    // persons the moves add to it.
     double NetTransfers(int s, IndicatorSex sex, int p) const {
+        if (s == kWholePopulation)
+            return OfSex(sex,
+                         [&](int x) { return Cell(components_.TransferExcess, std::size_t(p) * 2 + x); });
+        return OfSex(sex, [&](int x) {
+            double sum = 0;
+            for (int a = 0; a < d_.A; ++a) {
+                const std::size_t at = MortalityPosition(d_, s, p, x, a);
+                sum = AddCapped(sum, Cell(components_.TransfersIn, at) - Cell(components_.TransfersOut, at));
+            }
+            return sum;
+        });
+    }
+    double StartRounding(int s, IndicatorSex sex) const {
         return OverStates(s, [&](int state) {
-            return OfSex(sex, [&](int x) {
-                const IndicatorSex one = x == 0 ? IndicatorSex::Male : IndicatorSex::Female;
-                return CappedToFinite(Persons(state, one, p + 1) - Persons(state, one, p) -
-                                      Births(state, one, p) + Deaths(state, one, p) -
-                                      NetMigration(state, one, p));
-            });
+            return OfSex(sex,
+                         [&](int x) { return Cell(components_.StartRounding, std::size_t(state) * 2 + x); });
         });
     }
     // Persons by age group at time point t, summed over the states and sexes
@@ -151,6 +167,8 @@ std::optional<double> PeriodValue(const Source& source, Indicator kind, int s, I
             return source.NetMigration(s, sex, p);
         case Indicator::NetTransfers:
             return source.NetTransfers(s, sex, p);
+        case Indicator::StartRounding:
+            return source.StartRounding(s, sex);
         case Indicator::CrudeBirthRate:
             return CrudeRate(source.Births(s, sex, p), source.Persons(s, sex, p),
                              source.Persons(s, sex, p + 1), n);
@@ -192,6 +210,7 @@ std::optional<double> TimePointValue(const Source& source, Indicator kind, int s
         case Indicator::GrowthRate:
         case Indicator::TotalFertility:
         case Indicator::LifeExpectancy:
+        case Indicator::StartRounding:
         case Indicator::Population:
             break;
     }
@@ -204,6 +223,10 @@ bool IsPeriodIndicator(Indicator indicator) {
     return indicator < Indicator::Population;
 }
 
+bool IsFirstPeriodIndicator(Indicator indicator) {
+    return indicator == Indicator::StartRounding;
+}
+
 bool IndicatorHasSex(Indicator indicator, IndicatorSex sex) {
     switch (indicator) {
         case Indicator::Births:
@@ -214,6 +237,7 @@ bool IndicatorHasSex(Indicator indicator, IndicatorSex sex) {
         case Indicator::Deaths:
         case Indicator::NetMigration:
         case Indicator::NetTransfers:
+        case Indicator::StartRounding:
         case Indicator::CrudeBirthRate:
         case Indicator::CrudeDeathRate:
         case Indicator::GrowthRate:
@@ -236,6 +260,8 @@ std::string_view IndicatorKey(Indicator indicator) {
             return "net_migration";
         case Indicator::NetTransfers:
             return "net_transfers";
+        case Indicator::StartRounding:
+            return "start_rounding";
         case Indicator::CrudeBirthRate:
             return "crude_birth_rate";
         case Indicator::CrudeDeathRate:
@@ -295,7 +321,7 @@ IndicatorTable ComputeIndicatorTable(const Scenario& scenario, const ProjectionR
     states.push_back(kWholePopulation);
     for (const Indicator kind : kIndicators) {
         const bool period = IsPeriodIndicator(kind);
-        const int columns = period ? d.P : d.T();
+        const int columns = IsFirstPeriodIndicator(kind) ? std::min(d.P, 1) : period ? d.P : d.T();
         for (const int s : states) {
             for (const IndicatorSex sex : kIndicatorSexes) {
                 if (!IndicatorHasSex(kind, sex))

@@ -28,6 +28,7 @@ enum class Indicator {
     Deaths,
     NetMigration,
     NetTransfers,
+    StartRounding,
     CrudeBirthRate,
     CrudeDeathRate,
     GrowthRate,
@@ -39,11 +40,11 @@ enum class Indicator {
     MedianAge,
 };
 inline constexpr Indicator kIndicators[] = {
-    Indicator::Births,       Indicator::Deaths,          Indicator::NetMigration,
-    Indicator::NetTransfers, Indicator::CrudeBirthRate,  Indicator::CrudeDeathRate,
-    Indicator::GrowthRate,   Indicator::TotalFertility,  Indicator::LifeExpectancy,
-    Indicator::Population,   Indicator::YoungDependency, Indicator::OldDependency,
-    Indicator::MedianAge,
+    Indicator::Births,         Indicator::Deaths,        Indicator::NetMigration,
+    Indicator::NetTransfers,   Indicator::StartRounding, Indicator::CrudeBirthRate,
+    Indicator::CrudeDeathRate, Indicator::GrowthRate,    Indicator::TotalFertility,
+    Indicator::LifeExpectancy, Indicator::Population,    Indicator::YoungDependency,
+    Indicator::OldDependency,  Indicator::MedianAge,
 };
 
 // In the order of the table's rows; All is both sexes together.
@@ -58,8 +59,11 @@ bool IsPeriodIndicator(Indicator indicator);
 // sexes together, life expectancy only for males and females, the others
 // for all three.
 bool IndicatorHasSex(Indicator indicator, IndicatorSex sex);
+// Whether an indicator has a value for the first period only (the rounding
+// of the starting population).
+bool IsFirstPeriodIndicator(Indicator indicator);
 // The names in data files: "births", "deaths", "net_migration",
-// "net_transfers", "crude_birth_rate", "crude_death_rate", "growth_rate",
+// "net_transfers", "start_rounding", "crude_birth_rate", "crude_death_rate", "growth_rate",
 // "tfr", "e0", "population", "young_dependency", "old_dependency",
 // "median_age"; and "male", "female", "all".
 std::string_view IndicatorKey(Indicator indicator);
@@ -69,7 +73,8 @@ struct IndicatorRow {
     Indicator Kind = Indicator::Births;
     int State = kWholePopulation;  // 0 … S−1, or kWholePopulation
     IndicatorSex Sex = IndicatorSex::All;
-    // P values by period, or T values by time point.
+    // P values by period (one for a first-period indicator), or T values by
+    // time point.
     std::vector<std::optional<double>> Values;
 };
 
@@ -94,10 +99,16 @@ struct IndicatorTable {
 //
 // Per state s, sex x and period p (the whole population sums the states,
 // both sexes sum the sexes; each sex receives half of the births):
-//   net migration M = the net migrants given for the period;
-//   net transfers = N(p+1) − N(p) − births + deaths − M, the balance of the
-//     moves between states (it also holds the floors at 0 of the projection
-//     and the rounding of the starting population's open group);
+//   net migration M = the net migrants given for the period, less the
+//     emigrants a cohort did not have where the projection held it at 0;
+//   net transfers = the persons arriving from the other states less those
+//     leaving for them; over the whole population the moves cancel, and its
+//     value is the projection's TransferExcess (exactly 0 as long as the
+//     rates out of every state sum to 0 … 1; a single state has none);
+//   start rounding (first period only) = the persons the split of the
+//     starting open age group into whole persons adds,
+// so that N(p+1) − N(p) = births − deaths + M + net transfers (+ the start
+// rounding in the first period);
 //   crude birth and death rates = 1000 · births (deaths) / person-years,
 //     person-years n · (N(p) + N(p+1)) / 2; 0 without person-years;
 //   growth rate = 100 · ln(N(p+1) / N(p)) / n, % a year; 0 when either

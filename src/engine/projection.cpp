@@ -18,6 +18,8 @@
 #include "finite_values.h"
 #include "life_table.h"
 #include "numeric_helpers.h"
+#include "projection_flows.h"
+#include "projection_tables.h"
 #include "state_sums.h"
 #include "wide_vectors.h"
 
@@ -85,44 +87,6 @@ struct RunArrays {
         return Population + ((std::size_t(t & 1) * S + s) * 2 + x) * e;
     }
 };
-
-// A run that keeps no tables for the next one computes them a block of
-// periods at a time, just before it projects those periods, so that its
-// memory does not grow with the number of periods. The tables of a block
-// fill at most this many cells of each of the two table arrays (but a block
-// has at least four periods, the eight tables of a batch for each state);
-// the tables of short runs all fit into one block.
-constexpr std::size_t kTableBlockCells = 16384;
-
-// The number of periods the table arrays hold.
-int TableBlockPeriods(const Dimensions& d, bool keepTables) {
-    if (keepTables || d.P <= 4)
-        return d.P;
-    const std::size_t perPeriod = std::size_t(d.S) * 2 * std::size_t(d.E());
-    const std::size_t periods = kTableBlockCells / perPeriod;
-    if (periods >= std::size_t(d.P))
-        return d.P;
-    return std::max(4, int(periods) / 4 * 4);
-}
-
-// The tables of periods first … first + count − 1 of every state into the
-// block arrays of `capacity` periods, their life expectancies into place.
-// Each table is computed as it would be with all the others, so blocks give
-// the same tables as one run over every period.
-void ComputeTableBlock(const Dimensions& d, std::span<const double> M, int first, int count, int capacity,
-                       ProjectionWorkspace& ws) {
-    const std::size_t a = std::size_t(d.A), e = std::size_t(d.E());
-    const std::size_t cells = std::size_t(count) * 2;
-    for (int s = 0; s < d.S; ++s) {
-        const Dimensions state{d.n, d.A, 1, count};
-        const std::size_t table = std::size_t(s) * capacity * 2;
-        ComputeLifeTables(
-            state, M.subspan(MortalityPosition(d, s, first, 0, 0), cells * a),
-            std::span<double>(ws.PersonYears).subspan(table * e, cells * e),
-            std::span<double>(ws.SurvivalRatios).subspan(table * e, cells * e),
-            std::span<double>(ws.LifeExpectancy).subspan(LifeExpectancyPosition(d, s, first, 0), cells));
-    }
-}
 
 // The open group of the starting population (w0[a − 1]) spread over the ages
 // up to 100 (groups A … E) in proportion to the person-years L of period 0,
@@ -240,26 +204,6 @@ ROZ_INLINE void SurviveAndMove(const double* __restrict before, const double* __
     }
 }
 
-// The deaths of one state and sex in a period (see ProjectionComponents):
-// the newborns who die before its end, the cohorts of groups 1 … E−1 at its
-// beginning (the stayers' share and the movers in) times 1 − φ, and the last
-// extended group. stay and in are those of SurviveAndMove, or nullptr for a
-// single state, where everybody stays and nobody moves in. Computed only
-// when a caller asks for the components, so the projection itself does not
-// pay for it.
-ROZ_INLINE double Deaths(double births, const double* L, const double* before, const double* SR,
-                         const double* stay, const double* in, std::size_t a, std::size_t e) {
-    const double L2 = e >= 2 ? L[1] : 0.0;
-    double deaths = CappedToFinite(births / 2 * (1 - L2 / NonZero(L[0])) / 2);
-    for (std::size_t i = 1; i < e; ++i) {
-        double cohort = before[i - 1];
-        if (stay)
-            cohort = cohort * stay[std::min(i, a - 1)] + in[i];
-        deaths = AddCapped(deaths, cohort * (1 - SR[i - 1]));
-    }
-    return AddCapped(deaths, before[e - 1]);
-}
-
 // The transitions of the newborns at the end of period p, once every state
 // has its newborns: they leave by the stay share of group 1 and arrive by the
 // in-rates of group 1, without survival and without a lower bound (but
@@ -287,7 +231,7 @@ ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::spa
 }
 
 // One period: W(p) is the population at the beginning, W(p+1) at its end.
-// Counting (with components) adds the births and deaths of the period; the
+// Counting (with components) adds the components of the period; the
 // run without them is a build of its own, without a trace of the counting.
 template <bool Counting>
 ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::span<const double> F,
@@ -311,8 +255,8 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
             if (S == 1) {
                 Survive(before, SR, g, after, a, e);
                 if constexpr (Counting)
-                    components->Deaths[LifeExpectancyPosition(d, s, p, x)] =
-                        Deaths(births, L, before, SR, nullptr, nullptr, a, e);
+                    CountPeriod(d, p, s, x, births, L, before, SR, g, nullptr, nullptr, after, R,
+                                *components);
                 continue;
             }
             double* stay = ws.StayShare.data();
@@ -322,12 +266,18 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
             Inflow(R.data() + TransitionPosition(d, p, 0, s, x, 0), run, p, s, x, a, rows, in);
             SurviveAndMove(before, SR, g, stay, in, after, a, e);
             if constexpr (Counting)
-                components->Deaths[LifeExpectancyPosition(d, s, p, x)] =
-                    Deaths(births, L, before, SR, stay, in, a, e);
+                CountPeriod(d, p, s, x, births, L, before, SR, g, stay, in, after, R, *components);
         }
+        if constexpr (Counting)
+            if (d.n > 0)
+                std::copy_n(ws.BirthTerms.data() + std::size_t(s) * (a - 1), a - 1,
+                            components->BirthsByAge.data() + FertilityPosition(d, s, p, 0));
     }
-    if (S > 1)
+    if (S > 1) {
         MoveNewborns(d, run, R, p, ws);
+        if constexpr (Counting)
+            CountNewbornTransfers(d, ws, R, p, *components);
+    }
 }
 
 // The result of time point t: groups 1 … A−1 as they are, the extended groups
@@ -349,7 +299,7 @@ ROZ_INLINE void FoldExtendedAges(const double* w, double* out, std::size_t a, st
             FoldExtendedAges(run.Work(t, s, x), out + PopulationPosition(d, t, s, x, 0), a, run.e);
 }
 
-// The whole run; Counting adds the births and deaths into components. The
+// The whole run; Counting adds the components of change. The
 // run without them is its own instantiation, compiled as if the counting did
 // not exist.
 template <bool Counting>
@@ -358,11 +308,8 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
                     std::span<const double> migration, std::span<const double> transitions,
                     std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
                     ProjectionWorkspace& ws, ProjectionComponents* components) {
-    if constexpr (Counting) {
-        const bool shaped = d.A > 0 && d.S > 0 && d.P > 0;
-        components->Births.assign(shaped ? std::size_t(d.S) * d.P : 0, 0.0);
-        components->Deaths.assign(shaped ? d.LifeExpectancyCells() : 0, 0.0);
-    }
+    if constexpr (Counting)
+        ResetComponents(d, *components);
     if (d.A <= 0 || d.S <= 0 || d.P < 0) {
         populationOut.clear();
         return;
@@ -432,6 +379,10 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
             std::copy_n(ws.Start.data() + PopulationPosition(d, 0, s, x, 0), a, w0);
             if (P > 0)
                 SplitOpenGroup(w0, run.Years(s, 0, x), a, e);
+            if constexpr (Counting)
+                if (P > 0)
+                    components->StartRounding[std::size_t(s) * 2 + x] =
+                        StartRounding(w0, ws.Start[PopulationPosition(d, 0, s, x, int(a) - 1)], a, e);
         }
     }
     populationOut.resize(d.PopulationCells());

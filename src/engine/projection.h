@@ -56,9 +56,42 @@ struct ProjectionWorkspace {
 // the whole last extended group, which is not carried into the next time
 // point. Deaths are those of the method's formulas: the floors at 0 of the
 // survivors are not in them.
+//
+// The flows by age group (A cells, laid out as MortalityRates: position
+// ((s·P + p)·2 + x)·A + a) count by the age group a cohort reaches at the end
+// of the period, as migration and transitions are given; the newborns are in
+// the first group and the extended ages in the open group:
+//   DeathsByAge    the deaths above by age group;
+//   MigrationByAge the net migration as applied: the given migrants, less
+//                  the emigrants a cohort did not have where the projection
+//                  held its survivors at 0;
+//   TransfersOut   the persons leaving the state for the others (before
+//                  survival: movers die in their new state);
+//   TransfersIn    the persons arriving from the others.
+// BirthsByAge(s, p, a) are the births of state s in period p by the mother's
+// age group at the beginning of the period ((s·P + p)·A + a).
+// So per state and sex, N(p+1) − N(p) = births/2 − deaths + Σ migration +
+// Σ (in − out), and in the first period also + StartRounding.
+//
+// MigrationShortfall(s, p, x) is what the floors took off the given net
+// migration (0 as long as no group would fall below 0), so that the given
+// net migration plus it is the one applied. TransferExcess(p, x) is what the
+// moves between states add to the whole population: exactly 0 as long as the
+// rates out of every state sum to 0 … 1; where they sum to more (or less),
+// the cohort loses its capped share while the destinations receive their
+// rates in full. StartRounding(s, x) are the persons the split of the
+// starting open age group into whole persons adds (position s·2 + x).
 struct ProjectionComponents {
     std::vector<double> Births;  // S·P, position s·P + p
     std::vector<double> Deaths;  // S·P·2, position (s·P + p)·2 + x, as LifeExpectancy
+    std::vector<double> BirthsByAge;
+    std::vector<double> DeathsByAge;
+    std::vector<double> MigrationByAge;
+    std::vector<double> TransfersOut;
+    std::vector<double> TransfersIn;
+    std::vector<double> MigrationShortfall;  // S·P·2, as Deaths
+    std::vector<double> TransferExcess;      // P·2, position p·2 + x
+    std::vector<double> StartRounding;       // S·2
 };
 
 // Arrays are laid out as the scenario's: populationIn and populationOut as
@@ -89,7 +122,7 @@ void RunProjection(const Dimensions& d, std::span<const double> populationIn,
                    std::vector<double>& populationOut, std::span<double> lifeExpectancyOut,
                    ProjectionWorkspace& workspace);
 
-// The same, and the births and deaths of every period into components
+// The same, and the components of change of every period (see above)
 // (resized to full size). Without components (nullptr) this is the run above;
 // the population and life expectancies are the same either way.
 void RunProjection(const Dimensions& d, std::span<const double> populationIn,

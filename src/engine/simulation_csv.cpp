@@ -94,26 +94,44 @@ std::vector<std::string> PathKeyTexts(const PathLayout& layout, const ScenarioHe
     return keys;
 }
 
-void AppendQuantileRow(std::string& text, std::string_view key, const ValueBand& band) {
+std::vector<std::string> PathAgeTexts(const PathLayout& layout, const ScenarioHeader& header) {
+    std::vector<std::string> ages(layout.Size());
+    for (std::size_t v = 0; v < layout.Size(); ++v) {
+        const PathValueKey key = layout.Key(v);
+        std::string& text = ages[v];
+        if (key.Age != kAllAges && key.Age + 1 < header.AgeGroupCount)
+            AppendCsvNumber(text, header.AgeGroupSize);
+        text += ',';
+        if (key.Age != kAllAges)
+            AppendCsvText(text, AgeLabel(header, key.Age));
+    }
+    return ages;
+}
+
+void AppendQuantileRow(std::string& text, std::string_view key, const ValueBand& band,
+                       std::string_view ages) {
     text += key;
     for (const auto& quantile : band.Quantiles) {
         text += ',';
         if (quantile)
             AppendCsvNumber(text, *quantile);
     }
+    text += ',';
+    text += ages.empty() ? std::string_view(",") : ages;
     text += '\n';
 }
 
-std::string QuantileFileText(std::span<const std::string> keys, std::span<const ValueBand> bands) {
+std::string QuantileFileText(std::span<const std::string> keys, std::span<const ValueBand> bands,
+                             std::span<const std::string> ages) {
     std::string text(kQuantileFileHeader);
     text += '\n';
     for (std::size_t v = 0; v < keys.size() && v < bands.size(); ++v)
-        AppendQuantileRow(text, keys[v], bands[v]);
+        AppendQuantileRow(text, keys[v], bands[v], v < ages.size() ? std::string_view(ages[v]) : "");
     return text;
 }
 
 void AppendPathRows(std::string& text, long long path, std::span<const std::string> keys,
-                    std::span<const double> values) {
+                    std::span<const double> values, std::span<const std::string> ages) {
     char number[24];
     const auto end = std::to_chars(number, number + sizeof number, path).ptr;
     const std::string_view pathText(number, std::size_t(end - number));
@@ -123,16 +141,20 @@ void AppendPathRows(std::string& text, long long path, std::span<const std::stri
         text += keys[v];
         text += ',';
         AppendCsvNumber(text, values[v]);
+        text += ',';
+        text += v < ages.size() ? std::string_view(ages[v]) : std::string_view(",");
         text += '\n';
     }
 }
 
-std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& row) {
+std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& row, bool withAges) {
     static thread_local std::vector<std::string> fields;
     if (!SplitCsvLine(line, fields))
         return "a quoted field is not closed";
-    if (fields.size() != 7)
-        return "a row of " + FormatInteger((long long)fields.size()) + " fields, not 7";
+    const std::size_t count = withAges ? 9 : 7;
+    if (fields.size() != count)
+        return "a row of " + FormatInteger((long long)fields.size()) + " fields, not " +
+               FormatInteger((long long)count);
     const std::string& path = fields[0];
     const auto result = std::from_chars(path.data(), path.data() + path.size(), row.Path);
     if (path.empty() || result.ec != std::errc() || result.ptr != path.data() + path.size() || row.Path < 0)
@@ -147,6 +169,12 @@ std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& 
             row.Key += ',';
         AppendCsvText(row.Key, fields[f]);
     }
+    row.Ages.clear();
+    if (fields.size() == 9)
+        AppendCsvText(row.Ages, fields[7]);
+    row.Ages += ',';
+    if (fields.size() == 9)
+        AppendCsvText(row.Ages, fields[8]);
     return std::nullopt;
 }
 

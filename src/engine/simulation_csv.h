@@ -26,8 +26,12 @@
 
 namespace roz {
 
-inline constexpr std::string_view kQuantileFileHeader = "quantity,state,sex,age,year,q025,q10,q50,q90,q975";
-inline constexpr std::string_view kPathFileHeader = "path,quantity,state,sex,age,year,value";
+inline constexpr std::string_view kQuantileFileHeader =
+    "quantity,state,sex,age,year,q025,q10,q50,q90,q975,age_span,age_label";
+inline constexpr std::string_view kPathFileHeader =
+    "path,quantity,state,sex,age,year,value,age_span,age_label";
+// The paths file as it was before the age columns; still read.
+inline constexpr std::string_view kPathFileHeaderWithoutAges = "path,quantity,state,sex,age,year,value";
 
 // One field: the text as it is, or quoted with its quotes doubled.
 void AppendCsvText(std::string& line, std::string_view text);
@@ -43,13 +47,22 @@ std::optional<double> ParseCsvNumber(std::string_view field);
 // The key fields "quantity,state,sex,age,year" of every value of a path.
 std::vector<std::string> PathKeyTexts(const PathLayout& layout, const ScenarioHeader& header);
 
-// One row of the quantile file, with its line end.
-void AppendQuantileRow(std::string& text, std::string_view key, const ValueBand& band);
-// The whole quantile file.
-std::string QuantileFileText(std::span<const std::string> keys, std::span<const ValueBand> bands);
+// The age columns "age_span,age_label" of every value of a path: the width
+// and label of its age group, both empty for a value of no age group (and
+// the open group's width empty).
+std::vector<std::string> PathAgeTexts(const PathLayout& layout, const ScenarioHeader& header);
+
+// One row of the quantile file, with its line end; ages is its age columns
+// (empty: both empty).
+void AppendQuantileRow(std::string& text, std::string_view key, const ValueBand& band,
+                       std::string_view ages = {});
+// The whole quantile file; ages as PathAgeTexts gives them (where it has
+// none, the age columns are empty).
+std::string QuantileFileText(std::span<const std::string> keys, std::span<const ValueBand> bands,
+                             std::span<const std::string> ages = {});
 // The rows of one path, with their line ends.
 void AppendPathRows(std::string& text, long long path, std::span<const std::string> keys,
-                    std::span<const double> values);
+                    std::span<const double> values, std::span<const std::string> ages = {});
 
 // One row of a paths file: its path number, its key fields in the form that
 // PathKeyTexts gives, and its value (NaN when empty).
@@ -57,8 +70,10 @@ struct PathFileRow {
     long long Path = 0;
     std::string Key;
     double Value = 0;
+    std::string Ages;  // "age_span,age_label" ("," in a file without them)
 };
-// Reads one row; the reason when it is not a row of a paths file.
-std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& row);
+// Reads one row; the reason when it is not a row of a paths file (with the
+// age columns, or of a file written without them).
+std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& row, bool withAges = true);
 
 }  // namespace roz

@@ -30,7 +30,8 @@ std::vector<ValueBand> UncertaintyResult::PopulationOfStates(std::span<const int
 }
 
 std::string UncertaintyResult::QuantileFile() const {
-    return QuantileFileText(PathKeyTexts(simulation_->Layout(), header_), bands_.All());
+    return QuantileFileText(PathKeyTexts(simulation_->Layout(), header_), bands_.All(),
+                            PathAgeTexts(simulation_->Layout(), header_));
 }
 
 }  // namespace roz

@@ -11,6 +11,8 @@ constexpr const char* kSaveTitle = "Save ROZ Population Projection";
 constexpr const char* kSaveResultsTitle = "Save ROZ Projection Results";
 constexpr const char* kExportChartTitle = "Export Chart";
 constexpr const char* kExportIndicatorsTitle = "Export Indicators";
+constexpr const char* kExportLifeTablesTitle = "Export Life Tables";
+constexpr const char* kExportEventsTitle = "Export Events";
 constexpr const char* kDrawingFailure = "The chart could not be drawn.";
 constexpr const char* kReadFailure = "File not found or\rdataformat is not valid!";
 constexpr const char* kWriteFailure = "Cannot write to file!\rDisk may be full!";
@@ -30,6 +32,10 @@ const char* Title(FileCommand command) {
             return kExportChartTitle;
         case FileCommand::ExportIndicators:
             return kExportIndicatorsTitle;
+        case FileCommand::ExportLifeTables:
+            return kExportLifeTablesTitle;
+        case FileCommand::ExportEvents:
+            return kExportEventsTitle;
     }
     return kOpenTitle;
 }

@@ -16,6 +16,8 @@ enum class FileCommand {
     SaveResults,       // Save Results
     ExportChart,       // Export Chart
     ExportIndicators,  // Export Indicators
+    ExportLifeTables,  // Export Life Tables
+    ExportEvents,      // Export Events
 };
 
 struct FileMessage {

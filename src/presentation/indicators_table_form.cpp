@@ -17,6 +17,7 @@ const char* Pattern(Indicator indicator) {
         case Indicator::Deaths:
         case Indicator::NetMigration:
         case Indicator::NetTransfers:
+        case Indicator::StartRounding:
         case Indicator::Population:
             return "###,###,###,##0";
         case Indicator::YoungDependency:
@@ -100,6 +101,7 @@ const ValueBand* BandOf(const SimulationBands& bands, Indicator kind, int state,
         case Indicator::Births:
         case Indicator::Deaths:
         case Indicator::NetTransfers:
+        case Indicator::StartRounding:
         case Indicator::CrudeBirthRate:
         case Indicator::CrudeDeathRate:
         case Indicator::GrowthRate:
@@ -133,6 +135,8 @@ std::string IndicatorsTableForm::IndicatorLabel(Indicator indicator) {
             return "Net migration";
         case Indicator::NetTransfers:
             return "Net transfers";
+        case Indicator::StartRounding:
+            return "Rounding of the start";
         case Indicator::CrudeBirthRate:
             return "Crude birth rate (per 1000)";
         case Indicator::CrudeDeathRate:
@@ -192,7 +196,9 @@ void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& t
                                                : FormatInteger(table.Year(c)));
         rows_.push_back(heading);
         for (const Indicator kind : kIndicators) {
-            if (IsPeriodIndicator(kind) != periods)
+            // The rounding of the start is a fraction of a person in the
+            // first period; the file has it, the table leaves it out.
+            if (IsPeriodIndicator(kind) != periods || IsFirstPeriodIndicator(kind))
                 continue;
             bool first = true;
             for (const IndicatorSex sex : kDisplaySexes) {

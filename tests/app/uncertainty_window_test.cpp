@@ -185,8 +185,9 @@ TEST_F(UncertaintyWindowTest, ExportWritesTheQuantileFileOfTheCommandLine) {
     std::string problem;
     auto simulation = PathSimulation::Create(window.Document().Data(), settings, problem);
     ASSERT_TRUE(simulation && RunPaths(*simulation, {}));
-    EXPECT_EQ(written, QuantileFileText(PathKeyTexts(simulation->Layout(), window.Document().Data().Header),
-                                        simulation->Bands().All()));
+    const ScenarioHeader& header = window.Document().Data().Header;
+    EXPECT_EQ(written, QuantileFileText(PathKeyTexts(simulation->Layout(), header), simulation->Bands().All(),
+                                        PathAgeTexts(simulation->Layout(), header)));
     // A file that cannot be written is a message.
     prompts.ChooseFile(dir.filePath(QStringLiteral("missing/folder/bands.csv")));
     Action("FileExportUncertainty")->trigger();

@@ -8,15 +8,17 @@ examples=$2
 source "$(dirname "$0")/cli_test_lib.sh"
 base=$examples/four-regions.roz
 header='parameter,state,to_state,sex,year,age,value'
+# What the tables write: the columns above, then the age group's width and label.
+written="$header,age_span,age_label"
 
 # The tables of every example: a header and one row per value, LF only.
 for f in "$examples"/*.roz; do
   name=$(basename "$f")
   expect_status 0 "data $name" "$cli" data "$f" "$work/inputs.csv"
-  [ "$(head -n 1 "$work/inputs.csv")" = "$header" ] || fail "data $name: header"
+  [ "$(head -n 1 "$work/inputs.csv")" = "$written" ] || fail "data $name: header"
   grep -q $'\r' "$work/inputs.csv" && fail "data $name: a carriage return"
   expect_status 0 "data --results $name" "$cli" data "$f" "$work/results.csv" --results
-  [ "$(head -n 1 "$work/results.csv")" = "year,state,sex,age,population" ] || fail "results $name: header"
+  [ "$(head -n 1 "$work/results.csv")" = "year,state,sex,age,population,age_span,age_label" ] || fail "results $name: header"
   # Read back into the scenario itself: the same file as "Save Scenario As".
   expect_status 0 "import $name" "$cli" import "$f" "$work/inputs.csv" "$work/back.roz"
   "$cli" resave "$f" "$work/saved.roz"
@@ -41,8 +43,8 @@ printf '%s\nmortality,Coast,,female,1995,10,0.0011\nMigration,2,,M,1990,0,-120\n
 expect_status 0 "partial import" "$cli" import "$base" "$work/part.csv" "$work/part.roz"
 grep -qx '3 values imported: mortality 2, migration 1' "$work/err" || fail "status line: $(cat "$work/err")"
 "$cli" data "$work/part.roz" "$work/part-out.csv"
-grep -qx 'mortality,Coast,,female,1995,10,0.0011' "$work/part-out.csv" || fail "partial import: mortality"
-grep -qx 'migration,Coast,,male,1990,0,-120' "$work/part-out.csv" || fail "partial import: migration"
+grep -qx 'mortality,Coast,,female,1995,10,0.0011,5,10-14' "$work/part-out.csv" || fail "partial import: mortality"
+grep -qx 'migration,Coast,,male,1990,0,-120,5,0-4' "$work/part-out.csv" || fail "partial import: migration"
 [ "$(diff "$work/inputs.csv" "$work/part-out.csv" | grep -c '^>')" -eq 3 ] || fail "partial import changed more"
 # The same table with CR LF line ends, the last cut to its CR: still three rows.
 sed 's/$/\r/' "$work/part.csv" | head -c -1 >"$work/part-cr.csv"

@@ -19,7 +19,7 @@ example=$examples/finland-1990.roz
 
 # The frame: the example's shape, every value 0.
 "$cli" data "$example" "$work/example.csv"
-awk -F, -v OFS=, 'NR > 1 { $NF = 0 } { print }' "$work/example.csv" >"$work/zeros.csv"
+awk -F, -v OFS=, 'NR > 1 { $7 = 0 } { print }' "$work/example.csv" >"$work/zeros.csv"
 expect_status 0 "frame" "$cli" import "$example" "$work/zeros.csv" "$work/frame.roz"
 
 expect_status 0 "finland-to-tidy" "$tools/finland-to-tidy" "$finland" 1990 2015
@@ -38,9 +38,9 @@ done
 # as R does: both the import and the example's generator read them.
 grep -Eq '^[^,]*,[^,]*,[^,]*,[0-9.]+e-[0-9]+\r?$' "$finland/popmort_fi.csv" || fail "the tables hold no value with an exponent"
 for table in example imported; do
-  grep -qx 'mortality,Finland,,male,1990,4,3e-05' "$work/$table.csv" || fail "$table: a rate written with an exponent"
+  grep -q '^mortality,Finland,,male,1990,4,3e-05[,\r]' "$work/$table.csv" || fail "$table: a rate written with an exponent"
 done
-[ "$(grep -c '^migration,.*,0$' "$work/imported.csv")" -eq "$(grep -c '^migration,' "$work/imported.csv")" ] ||
+[ "$(awk -F, '$1 == "migration" && $7 == 0' "$work/imported.csv" | wc -l)" -eq "$(grep -c '^migration,' "$work/imported.csv")" ] ||
   fail "migration stays as the frame has it"
 
 # The frame has no fertility to shift, and the message says so; the imported

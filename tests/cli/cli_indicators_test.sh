@@ -6,19 +6,20 @@ cli=$1
 examples=$2
 source "$(dirname "$0")/cli_test_lib.sh"
 
-# name S P: 13 indicators; per state and the whole population 1 + 6·3 + 1 + 2
-# period rows of P values and 4·3 time point rows of P + 1.
+# name S P: 14 indicators; per state and the whole population 1 + 6·3 + 1 + 2
+# period rows of P values, the 3 rows of the start's rounding of one value
+# and 4·3 time point rows of P + 1.
 check_indicators() {
   local name=$1 states=$2 periods=$3
   expect_status 0 "indicators $name" "$cli" indicators "$examples/$name.roz" "$work/$name.csv"
   local lines expected
   lines=$(wc -l <"$work/$name.csv")
-  expected=$((1 + (states + 1) * (22 * periods + 12 * (periods + 1))))
+  expected=$((1 + (states + 1) * (22 * periods + 3 + 12 * (periods + 1))))
   [ "$lines" -eq "$expected" ] || fail "$name: $lines lines, expected $expected"
   head -1 "$work/$name.csv" | grep -qx 'indicator,state,sex,year,value' || fail "$name: header"
   grep -q $'\r' "$work/$name.csv" && fail "$name: CR in the file"
   # Every row: a known indicator, a sex, a year and a number with "." or nothing.
-  grep -vE '^(births|deaths|net_migration|net_transfers|crude_birth_rate|crude_death_rate|growth_rate|tfr|e0|population|young_dependency|old_dependency|median_age),[^,]+,(male|female|all),[0-9]{4},(-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?)?$' \
+  grep -vE '^(births|deaths|net_migration|net_transfers|start_rounding|crude_birth_rate|crude_death_rate|growth_rate|tfr|e0|population|young_dependency|old_dependency|median_age),[^,]+,(male|female|all),[0-9]{4},(-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?)?$' \
     "$work/$name.csv" | sed 1d >"$work/bad"
   [ -s "$work/bad" ] && fail "$name: row $(head -1 "$work/bad")"
   grep -qE '^(births|tfr),[^,]+,(male|female),' "$work/$name.csv" && fail "$name: births or tfr by sex"
@@ -41,6 +42,9 @@ fi
 
 # The four regions begin with 4,659,998 persons.
 grep -qx 'population,all,all,1990,4659998' "$work/four-regions.csv" || fail "four-regions: population of 1990"
+# The moves between states cancel over the whole population.
+grep -E '^net_transfers,all,' "$work/four-regions.csv" | grep -vqE ',0$' && fail "four-regions: whole transfers"
+[ "$(grep -c '^start_rounding,' "$work/four-regions.csv")" -eq 15 ] || fail "four-regions: start rounding rows"
 
 expect_status 2 "indicators without output" "$cli" indicators "$examples/one-state.roz"
 expect_status 1 "indicators of a missing file" "$cli" indicators "$work/none.roz" "$work/x.csv"

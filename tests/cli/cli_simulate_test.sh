@@ -34,14 +34,16 @@ cmp -s "$work/s2.csv" "$work/t1.csv" && fail "seed 2 gives the numbers of seed 1
 
 # The form: the header, LF line ends, "." in every locale, one row per value
 # (596 for four regions: 8 time points, 7 periods, 5 state columns, 16 groups).
-head -1 "$work/t1.csv" | grep -qx "quantity,state,sex,age,year,q025,q10,q50,q90,q975" || fail "quantile header"
+head -1 "$work/t1.csv" | grep -qx "quantity,state,sex,age,year,q025,q10,q50,q90,q975,age_span,age_label" || fail "quantile header"
 [ "$(wc -l <"$work/t1.csv")" -eq 597 ] || fail "rows: $(wc -l <"$work/t1.csv")"
 grep -q $'\r' "$work/t1.csv" && fail "a CR in the quantile file"
 grep -q "^population,all,female,75,2025," "$work/t1.csv" || fail "no pyramid row of the open group"
 grep -q "^median_age,Capital,all,,1990,26\.7" "$work/t1.csv" || fail "no median age row"
-head -1 "$work/pa.csv" | grep -qx "path,quantity,state,sex,age,year,value" || fail "paths header"
+head -1 "$work/pa.csv" | grep -qx "path,quantity,state,sex,age,year,value,age_span,age_label" || fail "paths header"
 [ "$(wc -l <"$work/pa.csv")" -eq $((151 * 596 + 1)) ] || fail "paths rows: $(wc -l <"$work/pa.csv")"
-grep -q "^0,population,Capital,male,,1990,917172$" "$work/pa.csv" || fail "path 0 is not the scenario"
+grep -q "^0,population,Capital,male,,1990,917172,,$" "$work/pa.csv" || fail "path 0 is not the scenario"
+grep -q "^0,population,all,female,75,1990,[0-9.]*,,75+$" "$work/pa.csv" || fail "the pyramid's open group"
+grep -q "^population,all,male,10,2025,[-0-9.e,]*,5,10-14$" "$work/t1.csv" || fail "the quantiles' age columns"
 expect_status 0 "comma separator" "$cli" --decimal-separator , simulate "$four" "$work/comma.csv" --runs 400 \
   --threads 2 --tfr-width 0,5
 cmp -s "$work/comma.csv" "$work/t1.csv" || fail "the decimal separator changes the file"
@@ -91,16 +93,16 @@ grep -q "path 0 lacks the row" "$work/err" || fail "missing row message ($(cat "
 expect_status 1 "not a paths file" "$cli" quantiles "$work/t1.csv" "$work/q.csv"
 head -1 "$work/pa.csv" >"$work/only-header.csv"
 expect_status 1 "no rows" "$cli" quantiles "$work/only-header.csv" "$work/q.csv"
-grep "^0," "$work/pa.csv" | sed '1i path,quantity,state,sex,age,year,value' >"$work/own.csv"
+grep "^0," "$work/pa.csv" | sed '1i path,quantity,state,sex,age,year,value,age_span,age_label' >"$work/own.csv"
 expect_status 1 "no random paths" "$cli" quantiles "$work/own.csv" "$work/q.csv"
-sed '5s/,[^,]*$/,x/' "$work/pb.csv" >"$work/broken.csv"
+sed -E '5s/^(([^,]*,){6})[^,]*/\1x/' "$work/pb.csv" >"$work/broken.csv"
 expect_status 1 "a value that is no number" "$cli" quantiles "$work/broken.csv" "$work/q.csv"
 grep -q "line 5" "$work/err" || fail "line number ($(cat "$work/err"))"
-# A file cut off while written: within a path, and within its last value.
+# A file cut off while written: within a path, and before its last line end.
 head -n 1000 "$work/pb.csv" >"$work/cut.csv"
 expect_status 1 "a path cut off" "$cli" quantiles "$work/cut.csv" "$work/q.csv"
 grep -q "path 151 has 403 of the 596 rows of path 0: the file is incomplete" "$work/err" || fail "cut message ($(cat "$work/err"))"
-head -c -3 "$work/pb.csv" >"$work/cut2.csv"
+head -c -1 "$work/pb.csv" >"$work/cut2.csv"
 expect_status 1 "a value cut off" "$cli" quantiles "$work/cut2.csv" "$work/q.csv"
 grep -q "no line end" "$work/err" || fail "unterminated message ($(cat "$work/err"))"
 # Windows line ends and a byte-order mark (as editors save) read as well.

@@ -94,7 +94,7 @@ done
 printf 'parameter,state,sex,year,age,value\nmortality,Nowhere,male,1990,0,0.01\n' |
   "$cli" import "$four" - "$work/refused.roz" >/dev/null 2>"$work/err"
 grep -q "^(standard input):2: " "$work/err" || fail "a refused table from -: $(cat "$work/err")"
-head -c -3 "$work/paths.csv" | "$cli" quantiles - "$work/q-cut.csv" >/dev/null 2>"$work/err"
+head -c -1 "$work/paths.csv" | "$cli" quantiles - "$work/q-cut.csv" >/dev/null 2>"$work/err"
 grep -qx "quantiles: (standard input): its last line has no line end: the file is incomplete" "$work/err" ||
   fail "cut paths from -: $(cat "$work/err")"
 expect_status 2 "quantiles reads - only once" "$cli" quantiles - - "$work/q.csv"

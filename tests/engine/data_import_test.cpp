@@ -51,6 +51,47 @@ TEST(DataImport, ReplacesTheNamedCellsOnlyAndLeavesTheScenarioAlone) {
     EXPECT_EQ(import.Count(DataParameter::Mortality), 1u);
 }
 
+// The age as its lower bound (age, or the UN's AgeGrpStart) or as a label
+// (the program's age_label, the UN's AgeGrp): each names the same cell, and
+// a label whose span is not the scenario's names none.
+TEST(DataImport, TheAgeAsItsBoundOrItsLabel) {
+    const Scenario base = Base();  // groups of 5 years: 0-4 … 15+
+    const Dimensions d = base.Dims();
+    struct Case {
+        const char* Header;
+        const char* Age;
+        int Group;  // −1: refused
+    };
+    const Case cases[] = {
+        {"age", "10", 2},           {"AgeGrpStart", "10", 2}, {"age_label", "10-14", 2},
+        {"AgeGrp", "10-14", 2},     {"age_label", "15+", 3},  {"AgeGrp", "15+", 3},
+        {"age_label", " 5 - 9", 1}, {"AgeGrp", "10-12", -1},  {"age_label", "15-19", -1},
+        {"age_label", "x", -1},     {"AgeGrp", "20+", -1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("parameter,state,sex,year,value,") + c.Header +
+                                 "\nmortality,North,male,1990,0.0125,\"" + c.Age + "\"\n";
+        const DataImport import = ImportDataTable(base, text, "ages.csv");
+        ASSERT_EQ(import.Ok(), c.Group >= 0) << c.Header << " " << c.Age << ": " << RefusalText(import);
+        if (c.Group >= 0) {
+            EXPECT_EQ(import.MortalityRates[MortalityPosition(d, 0, 0, 0, c.Group)], 0.0125) << c.Age;
+        } else {
+            EXPECT_TRUE(import.Reasons[0].starts_with("ages.csv:2: the age")) << import.Reasons[0];
+        }
+    }
+    // The program's own table carries both; the bound is read.
+    const DataImport both = ImportDataTable(
+        base,
+        "parameter,state,sex,year,age,value,age_span,age_label\nmortality,North,male,1990,5,0.25,5,0-4\n",
+        "both.csv");
+    ASSERT_TRUE(both.Ok()) << RefusalText(both);
+    EXPECT_EQ(both.MortalityRates[MortalityPosition(d, 0, 0, 0, 1)], 0.25);
+    const DataImport none =
+        ImportDataTable(base, "parameter,state,sex,year,value\nmortality,North,male,1990,0.5\n", "none.csv");
+    ASSERT_FALSE(none.Ok());
+    EXPECT_EQ(none.Reasons[0], "none.csv:1: the required column \"age\" is missing");
+}
+
 TEST(DataImport, ColumnsInAnyOrderAnyCaseWithExtraColumnsAndKeywordSpellings) {
     const Scenario base = Base();
     const DataImport import = ImportDataTable(base,
@@ -152,13 +193,16 @@ TEST(DataTables, TheInputsTableHoldsEveryCellOnceButNoTransitionIntoItsOwnState)
     const std::size_t transitions = d.TransitionCells() / d.S * (d.S - 1);
     EXPECT_EQ(rows - 1, d.StartingPopulationCells() + d.FertilityCells() + d.MortalityCells() +
                             d.MigrationCells() + transitions);
-    EXPECT_TRUE(text.starts_with(std::string(kHeader) + "population,North,,male,1990,0,4001\n"
-                                                        "population,North,,male,1990,5,4002\n"));
-    EXPECT_NE(text.find("\nfertility,North,,female,1995,15,14\n"), std::string::npos);
-    EXPECT_NE(text.find("\nmortality,South,,female,1990,0,1101.1\n"), std::string::npos);
-    EXPECT_NE(text.find("\ntransition,North,South,male,1990,0,3001.01\n"), std::string::npos);
+    // The age group's width and label end every row; the open group has no width.
+    EXPECT_TRUE(
+        text.starts_with("parameter,state,to_state,sex,year,age,value,age_span,age_label\n"
+                         "population,North,,male,1990,0,4001,5,0-4\n"
+                         "population,North,,male,1990,5,4002,5,5-9\n"));
+    EXPECT_NE(text.find("\nfertility,North,,female,1995,15,14,,15+\n"), std::string::npos);
+    EXPECT_NE(text.find("\nmortality,South,,female,1990,0,1101.1,5,0-4\n"), std::string::npos);
+    EXPECT_NE(text.find("\ntransition,North,South,male,1990,0,3001.01,5,0-4\n"), std::string::npos);
     EXPECT_EQ(text.find("transition,North,North"), std::string::npos);
-    EXPECT_TRUE(text.ends_with("\ntransition,South,North,female,1995,15,3114.1\n"));
+    EXPECT_TRUE(text.ends_with("\ntransition,South,North,female,1995,15,3114.1,,15+\n"));
     EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
@@ -178,9 +222,9 @@ TEST(DataTables, TheResultsTableHasEveryTimePointStateSexAndAgeUnrounded) {
     result.ProjectedPopulation[PopulationPosition(d, 2, 1, 1, 3)] = 1234.5678901234;
     const std::string text = ResultsTableText(base, result);
     EXPECT_TRUE(
-        text.starts_with("year,state,sex,age,population\n"
-                         "1990,\"North, \"\"upper\"\"\",male,0,4001\n"));
-    EXPECT_TRUE(text.ends_with("\n2000,South,female,15,1234.5678901234\n"));
+        text.starts_with("year,state,sex,age,population,age_span,age_label\n"
+                         "1990,\"North, \"\"upper\"\"\",male,0,4001,5,0-4\n"));
+    EXPECT_TRUE(text.ends_with("\n2000,South,female,15,1234.5678901234,,15+\n"));
     std::size_t rows = 0;
     for (const char c : text)
         rows += c == '\n';

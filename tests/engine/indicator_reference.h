@@ -25,6 +25,12 @@ struct ReferenceRun {
     std::vector<double> LifeExpectancy;
     std::vector<double> Births;  // s·P + p
     std::vector<double> Deaths;  // (s·P + p)·2 + x
+    // The net migration as applied (the given one, less the emigrants a
+    // cohort did not have), the arrivals less the departures between states
+    // ((s·P + p)·2 + x), what the capped out-shares add to the whole
+    // population (p·2 + x) and the rounding of the starting open group
+    // (s·2 + x).
+    std::vector<double> Migration, Transfers, Excess, StartRounding;
 };
 
 inline ReferenceRun ReferenceProjection(const Scenario& in) {
@@ -53,6 +59,16 @@ inline ReferenceRun ReferenceProjection(const Scenario& in) {
     };
     run.Births.assign(std::size_t(S) * P, 0.0);
     run.Deaths.assign(std::size_t(S) * P * 2, 0.0);
+    run.Migration.assign(std::size_t(S) * P * 2, 0.0);
+    run.Transfers.assign(std::size_t(S) * P * 2, 0.0);
+    run.Excess.assign(std::size_t(P) * 2, 0.0);
+    run.StartRounding.assign(std::size_t(S) * 2, 0.0);
+    // The persons the moves of a cohort of `cohort` with out-rates summing
+    // to `out` add to the whole population: the destinations receive the
+    // rates in full, the origin loses its share capped to 0 … 1.
+    auto excess = [](double out, double cohort) {
+        return out >= 0 && out <= 1 ? 0.0 : out * cohort - cohort * std::clamp(out, 0.0, 1.0);
+    };
 
     for (int s = 0; s < S; ++s)
         for (int x = 0; x < 2; ++x) {
@@ -68,6 +84,9 @@ inline ReferenceRun ReferenceProjection(const Scenario& in) {
                 for (int k = A; k <= E; ++k)
                     w(0, s, x, k) =
                         std::nearbyint(open * (L(s, 0, x, k) / NonZero(L(s, 0, x, A - 1))) / sigma);
+            for (int k = A; k <= E; ++k)
+                run.StartRounding[std::size_t(s) * 2 + x] += w(0, s, x, k);
+            run.StartRounding[std::size_t(s) * 2 + x] -= open;
         }
     for (int p = 0; p < P; ++p) {
         for (int s = 0; s < S; ++s) {
@@ -77,8 +96,11 @@ inline ReferenceRun ReferenceProjection(const Scenario& in) {
                      2 * w(p, s, 1, i);
             run.Births[std::size_t(s) * P + p] = B;
             for (int x = 0; x < 2; ++x) {
+                const std::size_t at = (std::size_t(s) * P + p) * 2 + x;
                 const double newbornDeaths = B / 2 * (1 - L(s, p, x, 2) / NonZero(L(s, p, x, 1))) / 2;
-                w(p + 1, s, x, 1) = notNegative(B / 2 - newbornDeaths + G(s, p, x, 1));
+                const double newborns = B / 2 - newbornDeaths + G(s, p, x, 1);
+                w(p + 1, s, x, 1) = notNegative(newborns);
+                double migration = G(s, p, x, 1) - std::min(0.0, newborns);
                 double deaths = newbornDeaths + w(p, s, x, E);
                 for (int k = 2; k <= E; ++k) {
                     double out = 0, movers = 0;
@@ -90,10 +112,17 @@ inline ReferenceRun ReferenceProjection(const Scenario& in) {
                     const double u = S > 1 ? std::min(1.0, notNegative(out)) : 0.0;
                     const double cohort = w(p, s, x, k - 1) * (1 - u) + (S > 1 ? movers : 0.0);
                     deaths += cohort * (1 - phi(s, p, x, k));
-                    w(p + 1, s, x, k) =
-                        notNegative(cohort * phi(s, p, x, k) + (k <= A ? G(s, p, x, k) : 0.0));
+                    const double given = k <= A ? G(s, p, x, k) : 0.0;
+                    const double survivors = cohort * phi(s, p, x, k) + given;
+                    w(p + 1, s, x, k) = notNegative(survivors);
+                    migration += given - std::min(0.0, survivors);
+                    if (S > 1) {
+                        run.Transfers[at] += movers - w(p, s, x, k - 1) * u;
+                        run.Excess[std::size_t(p) * 2 + x] += excess(out, w(p, s, x, k - 1));
+                    }
                 }
-                run.Deaths[(std::size_t(s) * P + p) * 2 + x] = deaths;
+                run.Deaths[at] = deaths;
+                run.Migration[at] = migration;
             }
         }
         if (S == 1)
@@ -110,8 +139,11 @@ inline ReferenceRun ReferenceProjection(const Scenario& in) {
                         out += R(p, s, o, x, 1);
                         movers += R(p, o, s, x, 1) * C[std::size_t(o) * 2 + x];
                     }
-                w(p + 1, s, x, 1) =
-                    C[std::size_t(s) * 2 + x] * (1 - std::min(1.0, notNegative(out))) + movers;
+                const double born = C[std::size_t(s) * 2 + x];
+                w(p + 1, s, x, 1) = born * (1 - std::min(1.0, notNegative(out))) + movers;
+                run.Transfers[(std::size_t(s) * P + p) * 2 + x] +=
+                    movers - born * std::min(1.0, notNegative(out));
+                run.Excess[std::size_t(p) * 2 + x] += excess(out, born);
             }
     }
     run.Population.assign(d.PopulationCells(), 0.0);

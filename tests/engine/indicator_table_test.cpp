@@ -21,6 +21,7 @@
 #include "data_numbers.h"
 #include "indicator_reference.h"
 #include "indicators_file.h"
+#include "random_scenario.h"
 #include "scenario_builder.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
@@ -72,25 +73,24 @@ std::vector<ExpectedLine> ExpectedLines(const Scenario& scenario, const Referenc
     };
     auto migration = [&](int s, int x, int p) {
         return overStates(s, [&](int st) {
-            return overSexes(x, [&](int sx) {
-                double m = 0;
-                for (int a = 0; a < A; ++a)
-                    m += scenario.MigrationValues[MigrationPosition(d, st, p, sx, a)];
-                return m;
-            });
+            return overSexes(x, [&](int sx) { return run.Migration[(std::size_t(st) * P + p) * 2 + sx]; });
         });
     };
+    // Between the states the flows; the whole population has what the
+    // capped out-shares add.
     auto transfers = [&](int s, int x, int p) {
-        return overStates(s, [&](int st) {
-            return overSexes(x, [&](int sx) {
-                return persons(st, sx, p + 1) - persons(st, sx, p) - births(st, sx, p) + deaths(st, sx, p) -
-                       migration(st, sx, p);
-            });
-        });
+        if (s == S)
+            return overSexes(x, [&](int sx) { return run.Excess[std::size_t(p) * 2 + sx]; });
+        return overSexes(x, [&](int sx) { return run.Transfers[(std::size_t(s) * P + p) * 2 + sx]; });
     };
     auto transferTerms = [&](int s, int x, int p) {
         return std::fabs(persons(s, x, p + 1)) + std::fabs(persons(s, x, p)) + std::fabs(births(s, x, p)) +
                std::fabs(deaths(s, x, p)) + std::fabs(migration(s, x, p));
+    };
+    auto rounding = [&](int s, int x) {
+        return overStates(s, [&](int st) {
+            return overSexes(x, [&](int sx) { return run.StartRounding[std::size_t(st) * 2 + sx]; });
+        });
     };
     auto crude = [&](double events, int s, int x, int p) {
         const double years = n * (persons(s, x, p) + persons(s, x, p + 1)) / 2;
@@ -133,31 +133,23 @@ std::vector<ExpectedLine> ExpectedLines(const Scenario& scenario, const Referenc
         return test::ReferenceAges(n, groups);
     };
 
-    const char* keys[] = {"births",
-                          "deaths",
-                          "net_migration",
-                          "net_transfers",
-                          "crude_birth_rate",
-                          "crude_death_rate",
-                          "growth_rate",
-                          "tfr",
-                          "e0",
-                          "population",
-                          "young_dependency",
-                          "old_dependency",
-                          "median_age"};
+    const char* keys[] = {
+        "births",           "deaths",           "net_migration",  "net_transfers", "start_rounding",
+        "crude_birth_rate", "crude_death_rate", "growth_rate",    "tfr",           "e0",
+        "population",       "young_dependency", "old_dependency", "median_age"};
     const char* sexes[] = {"male", "female", "all"};
     std::vector<ExpectedLine> lines;
-    for (int kind = 0; kind < 13; ++kind) {
-        const bool period = kind < 9;
+    for (int kind = 0; kind < 14; ++kind) {
+        const bool period = kind < 10;
         for (int s = 0; s <= S; ++s) {
             const std::string state = s < S ? StateName(scenario.Header, s) : "all";
             for (int x = 0; x < 3; ++x) {
-                if ((kind == 0 || kind == 7) && x != 2)
+                if ((kind == 0 || kind == 8) && x != 2)
                     continue;
-                if (kind == 8 && x == 2)
+                if (kind == 9 && x == 2)
                     continue;
-                for (int c = 0; c < (period ? P : P + 1); ++c) {
+                const int columns = kind == 4 ? std::min(P, 1) : period ? P : P + 1;
+                for (int c = 0; c < columns; ++c) {
                     ExpectedLine line;
                     line.Start = std::string(keys[kind]) + "," + state + "," + sexes[x] + "," +
                                  std::to_string(scenario.Header.StartYear + c * n) + ",";
@@ -178,33 +170,37 @@ std::vector<ExpectedLine> ExpectedLines(const Scenario& scenario, const Referenc
                             scale = transferTerms(s, x, c);
                             break;
                         case 4:
-                            v = crude(births(s, x, c), s, x, c);
+                            v = rounding(s, x);
+                            scale = 1;
                             break;
                         case 5:
+                            v = crude(births(s, x, c), s, x, c);
+                            break;
+                        case 6:
                             v = crude(deaths(s, x, c), s, x, c);
                             break;
-                        case 6: {
+                        case 7: {
                             const double before = persons(s, x, c), after = persons(s, x, c + 1);
                             v = before > 0 && after > 0 ? 100 * std::log(after / before) / n : 0.0;
                             scale = 100.0 / n;  // a relative error of the ratio, in % a year
                             break;
                         }
-                        case 7:
+                        case 8:
                             v = tfr(s, c);
                             break;
-                        case 8:
+                        case 9:
                             v = e0(s, x, c);
                             break;
-                        case 9:
+                        case 10:
                             v = persons(s, x, c);
                             break;
-                        case 10:
+                        case 11:
                             v = ages(s, x, c).Young;
                             break;
-                        case 11:
+                        case 12:
                             v = ages(s, x, c).Old;
                             break;
-                        case 12:
+                        case 13:
                             v = ages(s, x, c).Median;
                             break;
                     }
@@ -265,25 +261,7 @@ void ExpectFileMatchesReference(Scenario scenario, const std::string& label) {
     }
 }
 
-// A random scenario of S states with plausible rates, some emigration larger
-// than its cohort and certain deaths, in five- or one-year groups.
-Scenario RandomScenario(std::mt19937_64& random, int S, int n) {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const int A = n == 5 ? 4 + int(random() % 17) : 20 + int(random() % 82);
-    const int P = 1 + int(random() % (n == 5 ? 8 : 12));
-    Scenario s = test::EmptyScenario(n, A, S, P, 1990 + int(random() % 30));
-    for (double& v : s.StartingPopulation)
-        v = 1e4 * unit(random);
-    for (double& v : s.FertilityRates)
-        v = 0.12 * unit(random);
-    for (double& v : s.MortalityRates)
-        v = unit(random) < 0.02 ? 3.0 : 0.2 * unit(random) * unit(random);
-    for (double& v : s.MigrationValues)
-        v = unit(random) < 0.02 ? -2e4 : 300 * (unit(random) - 0.4);
-    for (double& v : s.TransitionRates)
-        v = S > 1 ? 1.1 / (S - 1) * unit(random) : 0.0;
-    return s;
-}
+using test::RandomScenario;
 
 TEST(IndicatorTable, FileMatchesTheDefinitionsOnRandomScenarios) {
     std::mt19937_64 random(20260101);
@@ -336,6 +314,58 @@ TEST(IndicatorTable, OneStateWithoutMigrationChangesByBirthsLessDeaths) {
     }
 }
 
+// Population change = births − deaths + net migration + net transfers (+ the
+// rounding of the start in the first period), per state, sex and period, to
+// 1e-9 of the population, on random scenarios of one to twelve states with
+// floors and capped out-shares; over the whole population the transfers are
+// exactly 0 wherever the rates out of every state sum to at most 1.
+TEST(IndicatorTable, ChangeIsTheSumOfItsComponents) {
+    std::mt19937_64 random(29);
+    for (int S = 1; S <= 12; ++S) {
+        for (const int n : {5, 1}) {
+            for (const bool capped : {false, true}) {
+                Scenario s = RandomScenario(random, S, n);
+                if (!capped)
+                    for (double& v : s.TransitionRates)
+                        v *= 0.9;  // out-shares of at most 0.99
+                ProjectionComponents components;
+                ProjectionResult result = ProjectScenario(s, &components);
+                const IndicatorTable table = ComputeIndicatorTable(s, result, components);
+                const Dimensions d = s.Dims();
+                const std::string label = "S=" + std::to_string(S) + " n=" + std::to_string(n);
+                for (int state = -1; state < S; ++state) {
+                    const int st = state < 0 ? kWholePopulation : state;
+                    for (const IndicatorSex sex : kIndicatorSexes) {
+                        auto value = [&](Indicator kind, int i) {
+                            const IndicatorRow* row = table.Find(kind, st, sex);
+                            return row && std::size_t(i) < row->Values.size() ? row->Values[i].value_or(0)
+                                                                              : 0.0;
+                        };
+                        for (int p = 0; p < d.P; ++p) {
+                            // Births have a row for both sexes only; each sex has half.
+                            const double births =
+                                table.Find(Indicator::Births, st, IndicatorSex::All)->Values[p].value();
+                            const double bornOfSex = sex == IndicatorSex::All ? births : births / 2;
+                            const double change =
+                                value(Indicator::Population, p + 1) - value(Indicator::Population, p);
+                            const double sum = bornOfSex - value(Indicator::Deaths, p) +
+                                               value(Indicator::NetMigration, p) +
+                                               value(Indicator::NetTransfers, p) +
+                                               (p == 0 ? value(Indicator::StartRounding, 0) : 0.0);
+                            const double scale = std::max(1.0, value(Indicator::Population, p));
+                            EXPECT_NEAR(change, sum, 1e-9 * scale)
+                                << label << " state " << state << " p=" << p;
+                            if ((state < 0 && !capped) || S == 1) {
+                                EXPECT_EQ(value(Indicator::NetTransfers, p), 0.0) << label;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(IndicatorTable, ComponentsLeaveTheProjectionAsItIs) {
     std::mt19937_64 random(11);
     for (const int S : {1, 3, 9}) {
@@ -372,7 +402,8 @@ TEST(IndicatorTable, RowsComeByIndicatorStateAndSex) {
         "median_age 1 male 4",    "median_age 1 female 4", "median_age 1 all 4",    "median_age -1 male 4",
         "median_age -1 female 4", "median_age -1 all 4"};
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(table.Rows.size(), std::size_t(3 * (1 + 3 * 6 + 1 + 2 + 3 * 4)));
+    EXPECT_EQ(table.Rows.size(), std::size_t(3 * (1 + 3 * 7 + 1 + 2 + 3 * 4)));
+    EXPECT_EQ(table.Find(Indicator::StartRounding, 1, IndicatorSex::Female)->Values.size(), 1u);
     EXPECT_EQ(table.Year(3), 2005);
 }
 

@@ -83,6 +83,13 @@ TEST(SimulationCsv, KeysNameQuantityStateSexAgeAndYear) {
     EXPECT_EQ(keys[layout.Tfr(kWholePopulation, 1)], "tfr,all,all,,2005");
     EXPECT_EQ(keys[layout.E0(1, 1, 0)], "e0,South,female,,2000");
     EXPECT_EQ(keys[layout.NetMigration(0, 1)], "net_migration,\"North, upper\",all,,2005");
+    // The age columns: the pyramid's groups have a width and label, the
+    // open group only its label, the other values neither.
+    const std::vector<std::string> ages = PathAgeTexts(layout, scenario.Header);
+    ASSERT_EQ(ages.size(), layout.Size());
+    EXPECT_EQ(ages[layout.Pyramid(1, 1, 1)], "5,5-9");
+    EXPECT_EQ(ages[layout.Pyramid(0, 3, 1)], ",15+");
+    EXPECT_EQ(ages[layout.Tfr(kWholePopulation, 1)], ",");
 }
 
 TEST(SimulationCsv, RowsOfBothFiles) {
@@ -90,24 +97,29 @@ TEST(SimulationCsv, RowsOfBothFiles) {
     ValueBand band;
     band.Quantiles[0] = 1.5;
     band.Quantiles[4] = -0.0;
-    EXPECT_EQ(QuantileFileText(keys, std::vector<ValueBand>{band, ValueBand{}}),
-              "quantity,state,sex,age,year,q025,q10,q50,q90,q975\n"
-              "tfr,all,all,,2000,1.5,,,,0\n"
-              "median_age,\"A, B\",all,,2000,,,,,\n");
+    const std::vector<std::string> ages = {",", "5,\"5-9\""};
+    EXPECT_EQ(QuantileFileText(keys, std::vector<ValueBand>{band, ValueBand{}}, ages),
+              "quantity,state,sex,age,year,q025,q10,q50,q90,q975,age_span,age_label\n"
+              "tfr,all,all,,2000,1.5,,,,0,,\n"
+              "median_age,\"A, B\",all,,2000,,,,,,5,\"5-9\"\n");
     std::string text;
-    AppendPathRows(text, 12, keys, std::vector<double>{2.25, std::nan("")});
-    EXPECT_EQ(text, "12,tfr,all,all,,2000,2.25\n12,median_age,\"A, B\",all,,2000,\n");
+    AppendPathRows(text, 12, keys, std::vector<double>{2.25, std::nan("")}, ages);
+    EXPECT_EQ(text, "12,tfr,all,all,,2000,2.25,,\n12,median_age,\"A, B\",all,,2000,,5,\"5-9\"\n");
 
     PathFileRow row;
-    ASSERT_FALSE(ParsePathFileRow("12,median_age,\"A, B\",all,,2000,", row));
+    ASSERT_FALSE(ParsePathFileRow("12,median_age,\"A, B\",all,,2000,,5,5-9", row));
     EXPECT_EQ(row.Path, 12);
     EXPECT_EQ(row.Key, keys[1]);
+    EXPECT_EQ(row.Ages, "5,5-9");
     EXPECT_TRUE(std::isnan(row.Value));
-    ASSERT_FALSE(ParsePathFileRow("0,tfr,all,all,,2000,1.75", row));
+    // A file written before the age columns.
+    ASSERT_FALSE(ParsePathFileRow("0,tfr,all,all,,2000,1.75", row, false));
+    EXPECT_TRUE(ParsePathFileRow("0,tfr,all,all,,2000,1.75", row));
     EXPECT_EQ(row.Value, 1.75);
+    EXPECT_EQ(row.Ages, ",");
     for (const char* bad : {"x,tfr,all,all,,2000,1", "-1,tfr,all,all,,2000,1", "1,tfr,all,all,2000,1",
                             "1,tfr,all,all,,2000,one", "1,\"tfr,all,all,,2000,1"})
-        EXPECT_TRUE(ParsePathFileRow(bad, row)) << bad;
+        EXPECT_TRUE(ParsePathFileRow(bad, row, false)) << bad;
 }
 
 }  // namespace

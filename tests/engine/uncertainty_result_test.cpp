@@ -96,7 +96,8 @@ TEST(UncertaintyResult, QuantileFileIsThatOfTheCommandLine) {
     const Scenario scenario = FourRegions();
     auto simulation = Finished(scenario, 1);
     const std::string expected =
-        QuantileFileText(PathKeyTexts(simulation->Layout(), scenario.Header), simulation->Bands().All());
+        QuantileFileText(PathKeyTexts(simulation->Layout(), scenario.Header), simulation->Bands().All(),
+                         PathAgeTexts(simulation->Layout(), scenario.Header));
     const UncertaintyResult result(std::move(simulation), scenario.Header);
     EXPECT_EQ(result.QuantileFile(), expected);
     EXPECT_EQ(result.QuantileFile().substr(0, kQuantileFileHeader.size()), kQuantileFileHeader);

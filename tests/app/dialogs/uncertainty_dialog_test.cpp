@@ -64,7 +64,8 @@ TEST(UncertaintyRun, StepsUntilFinishedGiveTheBandsOfTheWholeRun) {
     auto whole = PathSimulation::Create(scenario, Runs(700), problem);
     ASSERT_TRUE(whole && RunPaths(*whole, {}));
     EXPECT_EQ(result->QuantileFile(),
-              QuantileFileText(PathKeyTexts(whole->Layout(), scenario.Header), whole->Bands().All()));
+              QuantileFileText(PathKeyTexts(whole->Layout(), scenario.Header), whole->Bands().All(),
+                               PathAgeTexts(whole->Layout(), scenario.Header)));
     EXPECT_EQ(scenario.FertilityRates, before.FertilityRates);
     EXPECT_EQ(scenario.StartingPopulation, before.StartingPopulation);
 }

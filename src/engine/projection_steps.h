@@ -16,6 +16,7 @@
 #include "numeric_helpers.h"
 #include "projection.h"
 #include "projection_arrays.h"
+#include "row_sums.h"
 #include "state_sums.h"
 #include "wide_vectors.h"
 
@@ -48,8 +49,9 @@ ROZ_INLINE void BirthTerms(const double* __restrict f, const double* __restrict 
 }
 
 // The births of every state in period p. Each state's sum runs through the
-// women's groups in order; the sums of the states advance side by side. A sum
-// that overflowed is held within the range of doubles.
+// women's groups in order; the sums of the states advance side by side, in
+// registers (row_sums.h). A sum that overflowed is held within the range of
+// doubles.
 ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<const double> F, int p,
                        ProjectionWorkspace& ws) {
     const int n = d.n, S = d.S;
@@ -65,9 +67,7 @@ ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<cons
         BirthTerms(F.data() + FertilityPosition(d, s, p, 0), run.Ratios(s, p, 1), run.Work(p, s, 1), exposure,
                    n, terms + std::size_t(s) * termCount, a);
     }
-    for (std::size_t i = 0; i < termCount; ++i)
-        for (int s = 0; s < S; ++s)
-            births[s] += terms[std::size_t(s) * termCount + i];
+    SumRows(terms, termCount, termCount, std::size_t(S), births);
     CapToFinite(births, std::size_t(S));
 }
 

@@ -24,18 +24,12 @@ void AgainstLimit(benchmark::State& state, int n, int A, int S, int P, bool kept
     std::vector<double> e0(in.d.LifeExpectancyCells());
     ProjectionWorkspace workspace;
     if (kept)  // the tables of the first run are kept for the others
-        RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out, e0,
-                      workspace);
+        bench::Project(in, true, workspace, out, e0);
     using Clock = std::chrono::steady_clock;
     double projection = 0, limit = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        if (kept)
-            RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out,
-                          e0, workspace);
-        else
-            RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out,
-                          e0);
+        bench::Project(in, kept, workspace, out, e0);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
         const Clock::time_point middle = Clock::now();

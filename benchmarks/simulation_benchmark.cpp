@@ -86,33 +86,28 @@ void BM_SimulationOnePath(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationOnePath)->Unit(benchmark::kMillisecond);
 
-// 2,000 paths on 1, 2, 4 and 8 threads (wall time).
-void BM_SimulationThreads(benchmark::State& state) {
-    constexpr long long kRuns = 2000;
+// `runs` paths on state.range(0) threads (wall time).
+void PathsOnThreads(benchmark::State& state, long long runs) {
     const int threads = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto simulation = Simulation(kRuns);
+        auto simulation = Simulation(runs);
         state.ResumeTiming();
-        simulation->RunNext(kRuns, threads);
+        simulation->RunNext(runs, threads);
         benchmark::DoNotOptimize(simulation->Done());
     }
-    state.SetItemsProcessed(state.iterations() * kRuns);
+    state.SetItemsProcessed(state.iterations() * runs);
+}
+
+// 2,000 paths on 1, 2, 4 and 8 threads (wall time).
+void BM_SimulationThreads(benchmark::State& state) {
+    PathsOnThreads(state, 2000);
 }
 BENCHMARK(BM_SimulationThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // 10,000 paths on 1, 2 and 4 threads (wall time): the paths alone.
 void BM_SimulationTenThousandPathsOn(benchmark::State& state) {
-    constexpr long long kRuns = 10000;
-    const int threads = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto simulation = Simulation(kRuns);
-        state.ResumeTiming();
-        simulation->RunNext(kRuns, threads);
-        benchmark::DoNotOptimize(simulation->Done());
-    }
-    state.SetItemsProcessed(state.iterations() * kRuns);
+    PathsOnThreads(state, 10000);
 }
 BENCHMARK(BM_SimulationTenThousandPathsOn)
     ->Arg(1)

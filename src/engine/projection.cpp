@@ -75,6 +75,7 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
     ws.BirthTerms.resize(std::size_t(S) * (a - 1));
     ws.NewbornsIn.resize(std::size_t(S) * 2);
     ws.NewbornStay.resize(std::size_t(S) * 2);
+    ws.NewbornSurvival.resize(std::size_t(S) * 2);
     std::vector<StateRow> rows(std::size_t(S - 1));
 
     const int blockPeriods = projection_run::PrepareLifeTables(d, M, ws);

@@ -58,17 +58,18 @@ struct ProjectionWorkspace {
     // Every cell is written by the tables before the projection reads it.
     std::vector<double, UninitializedAllocator<double>> PersonYears;
     std::vector<double, UninitializedAllocator<double>> SurvivalRatios;
-    std::vector<double> Population;      // 2·S·2·E, the beginning and the end of a period
-    std::vector<double> Start;           // S·2·A, the cleaned starting population
-    std::vector<double> StayShare;       // A, 1 − the capped out-share of one state and sex
-    std::vector<double> Inflow;          // E, movers into one state and sex by group
-    std::vector<double> Births;          // S, births of the period by state
-    std::vector<double> BirthTerms;      // S·(A−1), the terms of those births by group
-    std::vector<double> Newborns;        // S·2, copy for the newborns' transitions
-    std::vector<double> NewbornStay;     // S·2, 1 − the capped out-share of group 1
-    std::vector<double> NewbornsIn;      // S·2, newborns moving in
-    std::vector<double> LifeExpectancy;  // S·P·2, e0 of the tables held
-    std::vector<double> Padded[4];       // zero-padded copies of input arrays that are short
+    std::vector<double> Population;       // 2·S·2·E, the beginning and the end of a period
+    std::vector<double> Start;            // S·2·A, the cleaned starting population
+    std::vector<double> StayShare;        // A, 1 − the capped out-share of one state and sex
+    std::vector<double> Inflow;           // E, movers into one state and sex by group
+    std::vector<double> Births;           // S, births of the period by state
+    std::vector<double> BirthTerms;       // S·(A−1), the terms of those births by group
+    std::vector<double> Newborns;         // S·2, copy for the newborns' transitions
+    std::vector<double> NewbornStay;      // S·2, 1 − the capped out-share of group 1
+    std::vector<double> NewbornSurvival;  // S·2, the newborns' survival to the end of the period
+    std::vector<double> NewbornsIn;       // S·2, newborns moving in
+    std::vector<double> LifeExpectancy;   // S·P·2, e0 of the tables held
+    std::vector<double> Padded[4];        // zero-padded copies of input arrays that are short
 };
 
 // The components of change of every period, computed alongside the

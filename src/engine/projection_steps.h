@@ -71,12 +71,24 @@ ROZ_INLINE void Births(const Dimensions& d, const RunArrays& run, std::span<cons
     CapToFinite(births, std::size_t(S));
 }
 
+// The newborns' survival from birth to the end of period p, 1 − (1 − L_2/L_1)/2,
+// of every state and sex (position s·2 + x), taken before the period's
+// steps: the divisions of all tables are independent of each other and
+// overlap, where one inside each state's step waits for its result.
+ROZ_INLINE void NewbornSurvival(const RunArrays& run, int p, double* survival) {
+    for (int s = 0; s < run.S; ++s)
+        for (int x = 0; x < 2; ++x) {
+            const double* L = run.Years(s, p, x);
+            const double L2 = run.e >= 2 ? L[1] : 0.0;
+            survival[s * 2 + x] = 1 - (1 - L2 / NonZero(L[0])) / 2;
+        }
+}
+
 // The newborns of one sex at the end of the period: half of the births,
-// surviving from birth to the end of the period by 1 − (1 − L_2/L_1)/2,
-// plus the migrants of the first group.
-ROZ_INLINE double Newborns(double births, const double* L, double g0, std::size_t e) {
-    const double L2 = e >= 2 ? L[1] : 0.0;
-    return Persons(births / 2 * (1 - (1 - L2 / NonZero(L[0])) / 2) + g0);
+// surviving from birth to the end of the period (NewbornSurvival), plus the
+// migrants of the first group.
+ROZ_INLINE double Newborns(double births, double survival, double g0) {
+    return Persons(births / 2 * survival + g0);
 }
 
 // Groups k = 2 … E (1-based; index k − 1) of one state and sex: the cohort of
@@ -194,6 +206,7 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
     const int S = d.S;
     const std::size_t a = std::size_t(d.A), e = run.e;
     Births(d, run, F, p, ws);
+    NewbornSurvival(run, p, ws.NewbornSurvival.data());
     for (int s = 0; s < S; ++s) {
         const double births = ws.Births[std::size_t(s)];
         if constexpr (Counting)
@@ -204,7 +217,7 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
             const double* g = G.data() + MigrationPosition(d, s, p, x, 0);
             const double* before = run.Work(p, s, x);
             double* after = run.Work(p + 1, s, x);
-            after[0] = Newborns(births, L, g[0], e);
+            after[0] = Newborns(births, ws.NewbornSurvival[std::size_t(s) * 2 + x], g[0]);
             if (S == 1) {
                 Survive(before, SR, g, after, a, e);
                 if constexpr (Counting)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dimensions.h"
+#include "projection.h"
 
 namespace roz::bench {
 
@@ -52,6 +53,17 @@ inline ProjectionInputs MakeInputs(int n, int A, int S, int P) {
         }
     }
     return in;
+}
+
+// One projection of the inputs: with the kept workspace (which reuses its
+// life tables while the mortality stays), or as a one-off run.
+inline void Project(const ProjectionInputs& in, bool kept, ProjectionWorkspace& workspace,
+                    std::vector<double>& out, std::vector<double>& e0) {
+    if (kept)
+        RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out, e0,
+                      workspace);
+    else
+        RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out, e0);
 }
 
 }  // namespace roz::bench

@@ -18,12 +18,7 @@ void Project(benchmark::State& state, int n, int A, int S, int P, bool keepWorks
     std::vector<double> e0(in.d.LifeExpectancyCells());
     ProjectionWorkspace workspace;
     for (auto _ : state) {
-        if (keepWorkspace)
-            RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out,
-                          e0, workspace);
-        else
-            RunProjection(in.d, in.population, in.fertility, in.mortality, in.migration, in.transitions, out,
-                          e0);
+        bench::Project(in, keepWorkspace, workspace, out, e0);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }

@@ -47,7 +47,14 @@ std::unique_ptr<PathSimulation> Simulation(long long runs) {
 // The reference: RunProjection with a kept workspace, as each thread keeps
 // one for its paths.
 void BM_SimulationReferenceProjection(benchmark::State& state) {
-    const bench::ProjectionInputs in = bench::MakeInputs(5, 16, 12, 7);
+    bench::ProjectionInputs in = bench::MakeInputs(5, 16, 12, 7);
+    // Mortality a little lower every period, as on a path, whose mortality
+    // moves every period: no period's tables repeat the period before.
+    for (int s = 0; s < in.d.S; ++s)
+        for (int p = 0; p < in.d.P; ++p)
+            for (int x = 0; x < 2; ++x)
+                for (int a = 0; a < in.d.A; ++a)
+                    in.mortality[MortalityPosition(in.d, s, p, x, a)] *= 1 - 0.01 * p;
     std::vector<double> out, e0(in.d.LifeExpectancyCells());
     ProjectionWorkspace workspace;
     workspace.KeepTables = false;  // the paths vary mortality: new tables every run
@@ -79,20 +86,47 @@ void BM_SimulationOnePath(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationOnePath)->Unit(benchmark::kMillisecond);
 
-// 2,000 paths on 1, 2, 4 and 8 threads (wall time).
-void BM_SimulationThreads(benchmark::State& state) {
-    constexpr long long kRuns = 2000;
+// `runs` paths on state.range(0) threads (wall time).
+void PathsOnThreads(benchmark::State& state, long long runs) {
     const int threads = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto simulation = Simulation(kRuns);
+        auto simulation = Simulation(runs);
         state.ResumeTiming();
-        simulation->RunNext(kRuns, threads);
+        simulation->RunNext(runs, threads);
         benchmark::DoNotOptimize(simulation->Done());
     }
-    state.SetItemsProcessed(state.iterations() * kRuns);
+    state.SetItemsProcessed(state.iterations() * runs);
+}
+
+// 2,000 paths on 1, 2, 4 and 8 threads (wall time).
+void BM_SimulationThreads(benchmark::State& state) {
+    PathsOnThreads(state, 2000);
 }
 BENCHMARK(BM_SimulationThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 10,000 paths on 1, 2 and 4 threads (wall time): the paths alone.
+void BM_SimulationTenThousandPathsOn(benchmark::State& state) {
+    PathsOnThreads(state, 10000);
+}
+BENCHMARK(BM_SimulationTenThousandPathsOn)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// 100,000 paths on every thread with the quantiles of every value, as
+// roz-cli simulate --runs 100000 makes them.
+void BM_SimulationHundredThousandPaths(benchmark::State& state) {
+    for (auto _ : state) {
+        auto simulation = Simulation(100000);
+        RunPaths(*simulation, {});
+        benchmark::DoNotOptimize(simulation->Bands().All().data());
+    }
+    state.counters["threads"] = omp_get_max_threads();
+}
+BENCHMARK(BM_SimulationHundredThousandPaths)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A whole run as roz-cli makes it: 10,000 paths on every thread, then the
 // quantiles of every value.

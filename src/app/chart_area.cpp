@@ -70,16 +70,18 @@ void ChartArea::DrawPyramid(const ScenarioDocument& document, const PyramidScale
     pyramidPicture_->EndDrawing();
 }
 
+// The graph is drawn when it is first needed: while the pyramid is shown (as
+// at the start) the hidden graph waits, and every change of what it shows
+// replaces the waiting drawing, which holds copies of the selection, the
+// settings and the overlays; the document outlives the window's pictures.
 void ChartArea::DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
                            const ChartSettings& settings, const ChartOverlays& overlays) {
-    WaitCursor wait;
-    QImage& image = totalsPicture_->BeginDrawing();
-    {
+    totalsPicture_->DrawWhenNeeded([&document, selection, settings, overlays](QImage& image) {
+        WaitCursor wait;
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);
         DrawTotalsChart(surface, document.Data(), document.Result(), selection, settings, overlays);
-    }
-    totalsPicture_->EndDrawing();
+    });
 }
 
 void ChartArea::FillResults(const ScenarioDocument& document) {

@@ -16,6 +16,7 @@
 
 #include "command_guard.h"
 #include "data_folder.h"
+#include "first_paint_quit.h"
 #include "main_window.h"
 #include "prompts.h"
 #include "settings_file.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     roz::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ROZ Population Module"));
     const QStringList args = QApplication::arguments();
+    roz::QuitAfterFirstPaintWhenAsked(app);
 
     const roz::DataFolderChoice data = roz::ChooseDataFolder(
         QDir::currentPath(), QCoreApplication::applicationDirPath(), QStringLiteral(ROZ_SOURCE_DATA_DIR));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -223,6 +224,38 @@ ROZ_INLINE void LifeTables(int n, int A, int E, const double* const* rates, doub
         e0[t] = sum[t] + last[t];
 }
 
+// Whether table t (laid out as LifeExpectancy, over `periods` periods) has
+// the A rates of the same state and sex in the period before, bit for bit.
+ROZ_INLINE bool RepeatsPeriodBefore(const double* mortality, std::size_t A, std::size_t periods,
+                                    std::size_t t) {
+    return (t / 2) % periods != 0 &&
+           std::memcmp(mortality + t * A, mortality + (t - 2) * A, A * sizeof(double)) == 0;
+}
+
+// The tables batch[0 … count−1] of ComputeLifeTables side by side, L being
+// the batch's scratch, into their places.
+ROZ_INLINE void TablesOfBatch(const Dimensions& d, const double* mortality, const std::size_t* batch,
+                              int count, double* L, double* personYears, double* survivalRatios,
+                              double* lifeExpectancy) {
+    const std::size_t A = std::size_t(d.A), E = std::size_t(d.E());
+    const double* rates[kBatch];
+    double e0[kBatch];
+    for (int t = 0; t < count; ++t)
+        rates[t] = mortality + batch[t] * A;
+    LifeTables<kBatch>(d.n, d.A, d.E(), rates, L, e0, count);
+    for (int t = 0; t < count; ++t) {
+        lifeExpectancy[batch[t]] = e0[t];
+        double* years = personYears + batch[t] * E;
+        for (std::size_t k = 0; k < E; ++k)
+            years[k] = L[k * kBatch + t];
+        // 6. Survival ratios from one group to the next.
+        double* ratios = survivalRatios + batch[t] * E;
+        for (std::size_t k = 0; k + 1 < E; ++k)
+            ratios[k] = years[k + 1] / NonZero(years[k]);
+        ratios[E - 1] = 0;
+    }
+}
+
 }  // namespace
 
 void ExtendMortality(int A, std::span<double> q) {
@@ -259,22 +292,37 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
         heap.resize(E * kBatch);
         L = heap.data();
     }
-    for (std::size_t first = 0; first < tables; first += kBatch) {
-        const int count = int(std::min<std::size_t>(kBatch, tables - first));
-        const double* rates[kBatch];
-        for (int t = 0; t < count; ++t)
-            rates[t] = mortality.data() + (first + t) * A;
-        LifeTables<kBatch>(d.n, d.A, d.E(), rates, L, lifeExpectancy.data() + first, count);
-        for (int t = 0; t < count; ++t) {
-            double* years = personYears.data() + (first + t) * E;
-            for (std::size_t k = 0; k < E; ++k)
-                years[k] = L[k * kBatch + t];
-            // 6. Survival ratios from one group to the next.
-            double* ratios = survivalRatios.data() + (first + t) * E;
-            for (std::size_t k = 0; k + 1 < E; ++k)
-                ratios[k] = years[k + 1] / NonZero(years[k]);
-            ratios[E - 1] = 0;
+    // A table whose schedule is that of the same state and sex in the period
+    // before, bit for bit, is that table again (equal bits give equal tables,
+    // each table being computed as it would be alone): it is copied after the
+    // others are computed. Scenarios often hold their rates of one year for
+    // the rest of the run, or keep mortality constant.
+    const std::size_t periods = std::size_t(d.P);
+    std::size_t batch[kBatch];
+    int count = 0;
+    bool anyRepeat = false;
+    for (std::size_t t = 0; t < tables; ++t) {
+        if (RepeatsPeriodBefore(mortality.data(), A, periods, t)) {
+            anyRepeat = true;
+            continue;
         }
+        batch[count++] = t;
+        if (count == kBatch) {
+            TablesOfBatch(d, mortality.data(), batch, count, L, personYears.data(), survivalRatios.data(),
+                          lifeExpectancy.data());
+            count = 0;
+        }
+    }
+    if (count > 0)
+        TablesOfBatch(d, mortality.data(), batch, count, L, personYears.data(), survivalRatios.data(),
+                      lifeExpectancy.data());
+    // The repeats in order, so that a run of equal schedules copies its first.
+    for (std::size_t t = 2; anyRepeat && t < tables; ++t) {
+        if (!RepeatsPeriodBefore(mortality.data(), A, periods, t))
+            continue;
+        std::copy_n(personYears.data() + (t - 2) * E, E, personYears.data() + t * E);
+        std::copy_n(survivalRatios.data() + (t - 2) * E, E, survivalRatios.data() + t * E);
+        lifeExpectancy[t] = lifeExpectancy[t - 2];
     }
 }
 

@@ -34,7 +34,8 @@ void ExtendMortality(int A, std::span<double> q);
 // LifeExpectancy. SurvivalRatios_k = L_{k+1} / L_k (divisor 0 taken as 1), and
 // 0 for the last group. The caller provides full-size arrays; a table whose
 // cells do not fit into all of them is skipped rather than read or written
-// out of bounds.
+// out of bounds. A table whose rates are those of the period before, bit for
+// bit, is copied from that period's table.
 void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
                        std::span<double> survivalRatios, std::span<double> lifeExpectancy);
 

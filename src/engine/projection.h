@@ -8,12 +8,37 @@
 // 100 years in E groups; the result folds them back into the scenario's open
 // last age group.
 
+#include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "dimensions.h"
 
 namespace roz {
+
+// An allocator whose new cells are left uninitialised, for work arrays of
+// which every cell is written before it is read: growing them then costs no
+// clearing (the life tables of a one-off run are a few hundred kilobytes).
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 // The work arrays of one projection. A caller that projects again and again
 // (the parameter editors rerun it on every mouse release) may keep one and
@@ -30,19 +55,21 @@ struct ProjectionWorkspace {
 
     // The tables of every period as ComputeLifeTables lays them out (S·P·2·E),
     // or, in a run that keeps no tables, those of a block of periods.
-    std::vector<double> PersonYears;
-    std::vector<double> SurvivalRatios;
-    std::vector<double> Population;      // 2·S·2·E, the beginning and the end of a period
-    std::vector<double> Start;           // S·2·A, the cleaned starting population
-    std::vector<double> StayShare;       // A, 1 − the capped out-share of one state and sex
-    std::vector<double> Inflow;          // E, movers into one state and sex by group
-    std::vector<double> Births;          // S, births of the period by state
-    std::vector<double> BirthTerms;      // S·(A−1), the terms of those births by group
-    std::vector<double> Newborns;        // S·2, copy for the newborns' transitions
-    std::vector<double> NewbornStay;     // S·2, 1 − the capped out-share of group 1
-    std::vector<double> NewbornsIn;      // S·2, newborns moving in
-    std::vector<double> LifeExpectancy;  // S·P·2, e0 of the tables held
-    std::vector<double> Padded[4];       // zero-padded copies of input arrays that are short
+    // Every cell is written by the tables before the projection reads it.
+    std::vector<double, UninitializedAllocator<double>> PersonYears;
+    std::vector<double, UninitializedAllocator<double>> SurvivalRatios;
+    std::vector<double> Population;       // 2·S·2·E, the beginning and the end of a period
+    std::vector<double> Start;            // S·2·A, the cleaned starting population
+    std::vector<double> StayShare;        // A, 1 − the capped out-share of one state and sex
+    std::vector<double> Inflow;           // E, movers into one state and sex by group
+    std::vector<double> Births;           // S, births of the period by state
+    std::vector<double> BirthTerms;       // S·(A−1), the terms of those births by group
+    std::vector<double> Newborns;         // S·2, copy for the newborns' transitions
+    std::vector<double> NewbornStay;      // S·2, 1 − the capped out-share of group 1
+    std::vector<double> NewbornSurvival;  // S·2, the newborns' survival to the end of the period
+    std::vector<double> NewbornsIn;       // S·2, newborns moving in
+    std::vector<double> LifeExpectancy;   // S·P·2, e0 of the tables held
+    std::vector<double> Padded[4];        // zero-padded copies of input arrays that are short
 };
 
 // The components of change of every period, computed alongside the

@@ -1,24 +1,26 @@
 #pragma once
-// The life tables of a projection by blocks of periods. A run that keeps no
-// tables for the next one computes them a block of periods at a time, just
-// before it projects those periods, so that its memory does not grow with
-// the number of periods.
+// The life tables of a projection run: reused from the workspace when its
+// mortality is the same, otherwise computed in full or, for a run that keeps
+// no tables, a block of periods at a time. Internal to the projection.
 
 #include <span>
 
 #include "dimensions.h"
 #include "projection.h"
 
-namespace roz {
+namespace roz::projection_run {
 
-// The number of periods the table arrays of a run hold: all of them when the
-// run keeps its tables or they are few, otherwise a block of at least four.
-int TableBlockPeriods(const Dimensions& d, bool keepTables);
+// Makes the workspace hold the life tables of mortality M (full size) for
+// the first periods of the run and returns the number of periods its table
+// arrays hold: P, or a block of them when the run keeps no tables, in which
+// case ComputeTableBlock brings in the later blocks as the run reaches them.
+int PrepareLifeTables(const Dimensions& d, std::span<const double> M, ProjectionWorkspace& ws);
 
 // The tables of periods first … first + count − 1 of every state into the
-// block arrays of `capacity` periods of the workspace, their life
-// expectancies into place; the same tables as one run over every period.
+// block arrays of `capacity` periods, their life expectancies into place.
+// Each table is computed as it would be with all the others, so blocks give
+// the same tables as one run over every period.
 void ComputeTableBlock(const Dimensions& d, std::span<const double> M, int first, int count, int capacity,
                        ProjectionWorkspace& ws);
 
-}  // namespace roz
+}  // namespace roz::projection_run

@@ -6,14 +6,17 @@
 // S − 1 rows of transition rates) and the movers coming in from every other
 // state (a sum of S − 1 rows of rates times the origins' populations). These
 // are the S² part of the work, and the rows are short (A or E cells), so the
-// sums take N rows per pass through the cells: each cell is loaded and stored
-// once per N rows, while the additions into it keep the order of the rows,
-// exactly as one row at a time would add them. The first pass starts the sums
-// instead of adding to zeros; that differs from 0 + row only where every term
-// is −0, a sign every user of the sums drops.
+// sums are taken a tile of up to 16 cells at a time: the tile's sums stay in
+// registers while every row is added to them in the order of the rows,
+// exactly as one row at a time would add them, and each sum is stored once.
+// The first row starts the sums instead of adding to zeros; that differs
+// from 0 + row only where every term is −0, a sign every user of the sums
+// drops. Where the cells are not a whole number of tiles, the last tile
+// overlaps the one before and computes its shared cells again, to the same
+// bits.
 //
-// Everything here is ROZ_INLINE so that it becomes part of both builds of the
-// projection (see wide_vectors.h).
+// Everything here is ROZ_INLINE so that it becomes part of both builds of
+// the projection (see wide_vectors.h).
 
 #include <cstddef>
 #include <vector>
@@ -31,103 +34,144 @@ struct StateRow {
 
 namespace state_sums {
 
-template <int N, bool First>
-ROZ_INLINE void AddRowsBlock(double* __restrict sum, std::size_t count, const StateRow* rows) {
-    const double* r[N];
-    for (int j = 0; j < N; ++j)
-        r[j] = rows[j].Rates;
-    for (std::size_t i = 0; i < count; ++i) {
-        double v = First ? r[0][i] : sum[i];
-        for (int j = First ? 1 : 0; j < N; ++j)
-            v += r[j][i];
-        sum[i] = v;
+// Four doubles as one vector (GCC's vector extension: one AVX2 register in
+// the x86-64-v3 build, two SSE2 registers in the baseline one); its
+// operations are those of the four cells one by one, to the same bits.
+using Four = double __attribute__((vector_size(32)));
+using UnalignedFour = double __attribute__((vector_size(32), aligned(8), may_alias));
+
+ROZ_INLINE const UnalignedFour* Fours(const double* p) {
+    return reinterpret_cast<const UnalignedFour*>(p);
+}
+
+// sum[i0 … i0+W−1] = Σ_rows rates[i0 + c], the tile's W sums in W/4
+// vectors (W a multiple of 4), or one sum (W = 1).
+template <int W>
+ROZ_INLINE void RowsTile(double* __restrict sum, std::size_t i0, const StateRow* rows, std::size_t count) {
+    if constexpr (W == 1) {
+        double v = rows[0].Rates[i0];
+        for (std::size_t j = 1; j < count; ++j)
+            v += rows[j].Rates[i0];
+        sum[i0] = v;
+    } else {
+        constexpr int N = W / 4;
+        Four v[N];
+        const UnalignedFour* r0 = Fours(rows[0].Rates + i0);
+        for (int c = 0; c < N; ++c)
+            v[c] = r0[c];
+        for (std::size_t j = 1; j < count; ++j) {
+            const UnalignedFour* r = Fours(rows[j].Rates + i0);
+            for (int c = 0; c < N; ++c)
+                v[c] += r[c];
+        }
+        auto* out = reinterpret_cast<UnalignedFour*>(sum + i0);
+        for (int c = 0; c < N; ++c)
+            out[c] = v[c];
     }
 }
 
-template <int N, bool First>
-ROZ_INLINE void AddMoversBlock(double* __restrict in, std::size_t a, std::size_t e, const StateRow* rows) {
-    const double* r[N];
-    const double* w[N];
-    for (int j = 0; j < N; ++j) {
-        r[j] = rows[j].Rates;
-        w[j] = rows[j].Persons;
-    }
-    // in[k−1] for k = 2 … A, with the rates of group k.
-    for (std::size_t i = 1; i < a; ++i) {
-        double v = First ? r[0][i] * w[0][i - 1] : in[i];
-        for (int j = First ? 1 : 0; j < N; ++j)
-            v += r[j][i] * w[j][i - 1];
-        in[i] = v;
-    }
-    // Beyond group A the rates of group A apply.
-    double last[N];
-    for (int j = 0; j < N; ++j)
-        last[j] = r[j][a - 1];
-    for (std::size_t i = a; i < e; ++i) {
-        double v = First ? last[0] * w[0][i - 1] : in[i];
-        for (int j = First ? 1 : 0; j < N; ++j)
-            v += last[j] * w[j][i - 1];
-        in[i] = v;
+// in[i0 + c] = Σ_rows rates[i0 + c]·persons[i0 + c − 1] (i0 ≥ 1), or with
+// the rows' rates of group A (index a − 1) for every cell when Last.
+template <int W, bool Last>
+ROZ_INLINE void MoversTile(double* __restrict in, std::size_t i0, std::size_t a, const StateRow* rows,
+                           std::size_t count) {
+    const auto rates = [&](std::size_t j) { return rows[j].Rates + (Last ? a - 1 : i0); };
+    if constexpr (W == 1) {
+        double v = rates(0)[0] * rows[0].Persons[i0 - 1];
+        for (std::size_t j = 1; j < count; ++j)
+            v += rates(j)[0] * rows[j].Persons[i0 - 1];
+        in[i0] = v;
+    } else {
+        constexpr int N = W / 4;
+        // The terms of row j into t.
+        const auto terms = [&](std::size_t j, Four* t) {
+            const UnalignedFour* w = Fours(rows[j].Persons + i0 - 1);
+            const double* r = rates(j);
+            for (int c = 0; c < N; ++c) {
+                if constexpr (Last)
+                    t[c] = Four{r[0], r[0], r[0], r[0]} * w[c];
+                else
+                    t[c] = Four(Fours(r)[c]) * w[c];
+            }
+        };
+        Four v[N];
+        terms(0, v);
+        for (std::size_t j = 1; j < count; ++j) {
+            Four t[N];
+            terms(j, t);
+            for (int c = 0; c < N; ++c)
+                v[c] += t[c];
+        }
+        auto* out = reinterpret_cast<UnalignedFour*>(in + i0);
+        for (int c = 0; c < N; ++c)
+            out[c] = v[c];
     }
 }
 
-// The two kinds of pass, as callables that ForRowBlocks instantiates for N
-// rows at a time.
-struct RowsPass {
+// Calls tile.template Run<W>(i) for tiles covering the cells first … end − 1:
+// tiles of 16 (the last one overlapping), or for fewer cells one or two
+// overlapping tiles of 8 or 4, or single cells.
+template <class Tile>
+ROZ_INLINE void ForTiles(std::size_t first, std::size_t end, const Tile& tile) {
+    if (end <= first)
+        return;
+    const std::size_t cells = end - first;
+    if (cells >= 16) {
+        std::size_t i = first;
+        for (; i + 16 <= end; i += 16)
+            tile.template Run<16>(i);
+        if (i < end)
+            tile.template Run<16>(end - 16);
+    } else if (cells >= 8) {
+        tile.template Run<8>(first);
+        if (cells > 8)
+            tile.template Run<8>(end - 8);
+    } else if (cells >= 4) {
+        tile.template Run<4>(first);
+        if (cells > 4)
+            tile.template Run<4>(end - 4);
+    } else {
+        for (std::size_t i = first; i < end; ++i)
+            tile.template Run<1>(i);
+    }
+}
+
+struct RowsTiles {
     double* Sum;
+    const StateRow* Rows;
     std::size_t Count;
-    template <int N, bool First>
-    ROZ_INLINE void Run(const StateRow* block) const {
-        AddRowsBlock<N, First>(Sum, Count, block);
+    template <int W>
+    ROZ_INLINE void Run(std::size_t i) const {
+        RowsTile<W>(Sum, i, Rows, Count);
     }
 };
 
-struct MoversPass {
+template <bool Last>
+struct MoversTiles {
     double* In;
-    std::size_t a, e;
-    template <int N, bool First>
-    ROZ_INLINE void Run(const StateRow* block) const {
-        AddMoversBlock<N, First>(In, a, e, block);
+    std::size_t a;
+    const StateRow* Rows;
+    std::size_t Count;
+    template <int W>
+    ROZ_INLINE void Run(std::size_t i) const {
+        MoversTile<W, Last>(In, i, a, Rows, Count);
     }
 };
-
-template <int N, class Pass>
-ROZ_INLINE void RunBlock(const Pass& pass, const std::vector<StateRow>& rows, std::size_t& r) {
-    if (r == 0)
-        pass.template Run<N, true>(rows.data());
-    else
-        pass.template Run<N, false>(rows.data() + r);
-    r += N;
-}
-
-// Runs the pass over the rows in blocks of 8, 4, 2 and 1 rows, the first
-// block starting the sums. At least one row.
-template <class Pass>
-ROZ_INLINE void ForRowBlocks(const std::vector<StateRow>& rows, const Pass& pass) {
-    std::size_t r = 0;
-    while (r + 8 <= rows.size())
-        RunBlock<8>(pass, rows, r);
-    if (r + 4 <= rows.size())
-        RunBlock<4>(pass, rows, r);
-    if (r + 2 <= rows.size())
-        RunBlock<2>(pass, rows, r);
-    if (r < rows.size())
-        RunBlock<1>(pass, rows, r);
-}
 
 }  // namespace state_sums
 
 // sum[i] = Σ_rows rates[i] for i < count, adding the rows in their order.
 // At least one row; the persons of the rows are not read.
 ROZ_INLINE void AddRows(double* sum, std::size_t count, const std::vector<StateRow>& rows) {
-    state_sums::ForRowBlocks(rows, state_sums::RowsPass{sum, count});
+    state_sums::ForTiles(0, count, state_sums::RowsTiles{sum, rows.data(), rows.size()});
 }
 
 // in[k−1] = Σ_rows rates[min(k, A) − 1]·persons[k − 2] for the groups
 // k = 2 … E (1-based), adding the rows in their order; in[0] is not written.
 // At least one row; 1 ≤ a ≤ e.
 ROZ_INLINE void AddMovers(double* in, std::size_t a, std::size_t e, const std::vector<StateRow>& rows) {
-    state_sums::ForRowBlocks(rows, state_sums::MoversPass{in, a, e});
+    state_sums::ForTiles(1, a, state_sums::MoversTiles<false>{in, a, rows.data(), rows.size()});
+    state_sums::ForTiles(a, e, state_sums::MoversTiles<true>{in, a, rows.data(), rows.size()});
 }
 
 }  // namespace roz

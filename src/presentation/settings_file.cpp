@@ -99,18 +99,6 @@ SettingsFile SettingsFile::FromText(std::string_view text) {
     return file;
 }
 
-SettingsFile SettingsFile::Load(const std::string& path, SettingsFileState* state) {
-    std::string bytes;
-    const FileReadStatus status = ReadRegularFile(path, kMaxSettingsFileBytes, bytes);
-    if (state != nullptr)
-        *state = status == FileReadStatus::Ok         ? SettingsFileState::Read
-                 : status == FileReadStatus::TooLarge ? SettingsFileState::TooLarge
-                                                      : SettingsFileState::Missing;
-    if (status != FileReadStatus::Ok)
-        return {};
-    return FromText(ToUtf8(bytes));
-}
-
 namespace {
 
 // What tells one version of a file from another without reading it.
@@ -143,6 +131,7 @@ FileIdentity IdentityOf(const std::string& path) {
 struct Snapshot {
     FileIdentity Identity;
     std::shared_ptr<const SettingsFile> File;
+    SettingsFileState State = SettingsFileState::Missing;
     // File times have the resolution of the kernel's clock tick, so two
     // edits within one tick can leave the same time and size: a snapshot
     // is trusted only when it was taken a second after the file's last
@@ -156,9 +145,11 @@ bool SettledAt(const FileIdentity& identity) {
     return !identity.Exists || now.tv_sec - identity.ModifiedSeconds > 1;
 }
 
-}  // namespace
-
-std::shared_ptr<const SettingsFile> CurrentSettingsFile(const std::string& path) {
+// The file as it is now, read from disk only when it has changed since the
+// last reading (or was read within a second of its last change): the start
+// of the window, the chart settings and every drawing ask for the same file,
+// which is opened once.
+Snapshot CurrentSnapshot(const std::string& path) {
     static std::mutex guard;
     static std::map<std::string, Snapshot> snapshots;
     const FileIdentity identity = IdentityOf(path);
@@ -166,13 +157,34 @@ std::shared_ptr<const SettingsFile> CurrentSettingsFile(const std::string& path)
         const std::lock_guard lock(guard);
         const auto known = snapshots.find(path);
         if (known != snapshots.end() && known->second.Settled && known->second.Identity == identity)
-            return known->second.File;
+            return known->second;
     }
     const bool settled = SettledAt(identity);
-    auto file = std::make_shared<const SettingsFile>(SettingsFile::Load(path));
+    std::string bytes;
+    const FileReadStatus status = ReadRegularFile(path, kMaxSettingsFileBytes, bytes);
+    Snapshot snapshot{identity, nullptr,
+                      status == FileReadStatus::Ok         ? SettingsFileState::Read
+                      : status == FileReadStatus::TooLarge ? SettingsFileState::TooLarge
+                                                           : SettingsFileState::Missing,
+                      settled};
+    snapshot.File = std::make_shared<const SettingsFile>(
+        status == FileReadStatus::Ok ? SettingsFile::FromText(ToUtf8(bytes)) : SettingsFile());
     const std::lock_guard lock(guard);
-    snapshots[path] = Snapshot{identity, file, settled};
-    return file;
+    snapshots[path] = snapshot;
+    return snapshot;
+}
+
+}  // namespace
+
+SettingsFile SettingsFile::Load(const std::string& path, SettingsFileState* state) {
+    const Snapshot snapshot = CurrentSnapshot(path);
+    if (state != nullptr)
+        *state = snapshot.State;
+    return *snapshot.File;
+}
+
+std::shared_ptr<const SettingsFile> CurrentSettingsFile(const std::string& path) {
+    return CurrentSnapshot(path).File;
 }
 
 std::string SettingsFile::Read(std::string_view section, std::string_view key) const {

@@ -42,7 +42,8 @@ class SettingsFile {
     static SettingsFile FromText(std::string_view text);
     // A file that cannot be read, or is larger than kMaxSettingsFileBytes,
     // counts as empty; state (when given) says which. Windows-1252 bytes are
-    // taken as such; the values are UTF-8.
+    // taken as such; the values are UTF-8. The file is read again only when
+    // it has changed since the last reading (see CurrentSettingsFile).
     static SettingsFile Load(const std::string& path, SettingsFileState* state = nullptr);
 
     // The value of key in section, or "" when either is missing.

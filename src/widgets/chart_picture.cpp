@@ -13,6 +13,7 @@ ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent) {
 }
 
 QImage& ChartPicture::BeginDrawing() {
+    waiting_ = nullptr;
     const QSize size = this->size().expandedTo(QSize(1, 1));
     if (image_.size() != size)
         image_ = QImage(size, QImage::Format_RGB32);
@@ -24,7 +25,29 @@ void ChartPicture::EndDrawing() {
     update();
 }
 
+void ChartPicture::DrawWhenNeeded(std::function<void(QImage&)> draw) {
+    waiting_ = std::move(draw);
+    if (isVisible())
+        DrawWaiting();
+}
+
+void ChartPicture::DrawWaiting() const {
+    if (!waiting_)
+        return;
+    const std::function<void(QImage&)> draw = std::move(waiting_);
+    waiting_ = nullptr;
+    auto* self = const_cast<ChartPicture*>(this);
+    draw(self->BeginDrawing());
+    self->EndDrawing();
+}
+
+const QImage& ChartPicture::Image() const {
+    DrawWaiting();
+    return image_;
+}
+
 void ChartPicture::Clear() {
+    waiting_ = nullptr;
     image_ = QImage();
     update();
 }
@@ -33,12 +56,19 @@ void ChartPicture::CopyToClipboard() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
+    DrawWaiting();
     clipboard->clear();
     if (!image_.isNull())
         clipboard->setImage(image_);
 }
 
+void ChartPicture::showEvent(QShowEvent* event) {
+    DrawWaiting();
+    QWidget::showEvent(event);
+}
+
 void ChartPicture::paintEvent(QPaintEvent*) {
+    DrawWaiting();
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!image_.isNull())

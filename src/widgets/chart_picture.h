@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace roz {
 
@@ -18,7 +19,13 @@ class ChartPicture : public QWidget {
     QImage& BeginDrawing();
     // Shows what was drawn.
     void EndDrawing();
-    const QImage& Image() const { return image_; }
+    // Draws with draw (between BeginDrawing and EndDrawing) now when the
+    // picture is visible; a hidden one draws when it is first needed: when
+    // it is shown or its image is asked for. A later drawing replaces one
+    // still waiting, so a view the user never opens is never drawn.
+    void DrawWhenNeeded(std::function<void(QImage&)> draw);
+    // The drawing, a waiting one made first.
+    const QImage& Image() const;
     // Forgets the drawing: the area shows only its background until the
     // next drawing.
     void Clear();
@@ -27,11 +34,17 @@ class ChartPicture : public QWidget {
     void CopyToClipboard() const;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QImage image_;
+    // Runs the waiting drawing, if any. The image is a cache of what the
+    // drawing shows, so this is done from const members too.
+    void DrawWaiting() const;
+
+    mutable QImage image_;
+    mutable std::function<void(QImage&)> waiting_;
 };
 
 }  // namespace roz

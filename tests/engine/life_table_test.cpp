@@ -319,6 +319,59 @@ TEST(LifeTable, LifeExpectancyOfRatesEqualsTheTable) {
     EXPECT_EQ(ratios[E - 1], 0.0);
 }
 
+// Schedules repeated from the period before are copied rather than computed
+// again; whatever repeats, every table is the one its own rates give alone.
+// The repeats run in chains longer than a batch, for one sex only, differ
+// from the period before in the last bit of one rate or in the sign of a
+// zero, and a state's first period repeats the previous state's last. The
+// output arrays start as garbage, so a table left unwritten shows.
+TEST(LifeTable, RepeatedSchedulesGiveTheTablesOfTheirRates) {
+    const Dimensions d{5, 16, 3, 12};
+    const std::size_t E = std::size_t(d.E());
+    std::vector<double> mortality(d.MortalityCells());
+    const auto schedule = [&](int s, int p, int x) {
+        return mortality.data() + MortalityPosition(d, s, p, x, 0);
+    };
+    for (int s = 0; s < d.S; ++s)
+        for (int p = 0; p < d.P; ++p)
+            for (int x = 0; x < 2; ++x)
+                for (int a = 0; a < d.A; ++a)
+                    schedule(s, p, x)[a] =
+                        0.00005 * std::exp(0.09 * (a * 5 + 2.5)) * (1 + 0.03 * p + 0.1 * x + 0.2 * s);
+    const auto repeat = [&](int s, int p, int x) {
+        std::copy_n(schedule(s, p - 1, x), d.A, schedule(s, p, x));
+    };
+    for (int p = 1; p <= 10; ++p)  // state 0: both sexes constant after period 0
+        for (int x = 0; x < 2; ++x)
+            repeat(0, p, x);
+    for (int p = 2; p < d.P; p += 2)  // state 1: the women every other period
+        repeat(1, p, 1);
+    repeat(1, 5, 0);
+    schedule(1, 5, 0)[7] = std::nextafter(schedule(1, 5, 0)[7], 1.0);  // the last bit differs
+    schedule(1, 6, 0)[3] = 0.0;
+    repeat(1, 7, 0);
+    schedule(1, 7, 0)[3] = -0.0;                                   // equal, but not bit for bit
+    std::copy_n(schedule(0, d.P - 1, 0), d.A, schedule(2, 0, 0));  // across states
+    for (int p = 1; p < d.P; ++p)
+        repeat(2, p, 0);
+    std::vector<double> years(d.LifeExpectancyCells() * E, -1), ratios(years.size(), -1),
+        e0(d.LifeExpectancyCells(), -1);
+    ComputeLifeTables(d, mortality, years, ratios, e0);
+    for (int s = 0; s < d.S; ++s)
+        for (int p = 0; p < d.P; ++p)
+            for (int x = 0; x < 2; ++x) {
+                const std::size_t table = LifeExpectancyPosition(d, s, p, x);
+                std::vector<double> alone(E);
+                const double expected = ScheduleLifeTable(d.n, {schedule(s, p, x), 16}, alone);
+                EXPECT_EQ(e0[table], expected) << s << " " << p << " " << x;
+                EXPECT_TRUE(std::equal(alone.begin(), alone.end(), years.begin() + std::ptrdiff_t(table * E)))
+                    << s << " " << p << " " << x;
+                for (std::size_t k = 0; k + 1 < E; ++k)
+                    EXPECT_EQ(ratios[table * E + k], alone[k + 1] / NonZero(alone[k])) << table << " " << k;
+                EXPECT_EQ(ratios[table * E + E - 1], 0.0);
+            }
+}
+
 TEST(LifeTable, DeadGroupsGiveZeroRatiosNotNaN) {
     const Dimensions d{5, 16, 1, 1};
     std::vector<double> mortality(d.MortalityCells(), 0.01);

@@ -56,6 +56,26 @@ TEST(StateSums, RowsAddInTheirOrderForEveryRowCount) {
     }
 }
 
+// The sums are taken in tiles of cells, the last one overlapping the one
+// before: every count of cells gets each cell's sum exactly, and nothing
+// beyond the count is written.
+TEST(StateSums, RowsAddInTheirOrderForEveryCountOfCells) {
+    std::mt19937_64 random(5150);
+    for (std::size_t cells = 1; cells <= 41; ++cells)
+        for (const std::size_t count : {std::size_t(1), std::size_t(3), std::size_t(11)}) {
+            const Rows r = MakeRows(random, count, cells, cells);
+            std::vector<double> sum(cells + 1, 12345.0);
+            AddRows(sum.data(), cells, r.rows);
+            for (std::size_t i = 0; i < cells; ++i) {
+                double expected = r.rates[0][i];
+                for (std::size_t j = 1; j < count; ++j)
+                    expected += r.rates[j][i];
+                EXPECT_EQ(sum[i], expected) << count << " rows, " << cells << " cells, cell " << i;
+            }
+            EXPECT_EQ(sum[cells], 12345.0) << cells << " cells";
+        }
+}
+
 // Movers into group k (index k − 1) come from group k − 1 of the origins,
 // with the rates of group min(k, A); in[0] is left alone.
 TEST(StateSums, MoversAddInTheirOrderWithTheRatesOfGroupABeyondA) {

@@ -1,0 +1,15 @@
+#pragma once
+// Measuring the start-up as a whole process: with the environment variable
+// ROZ_QUIT_AFTER_FIRST_PAINT set (to anything but "" or "0"), the program
+// quits as soon as its first window has been painted, so that the time from
+// starting the process to its exit is the time to the first picture on the
+// screen (benchmarks/startup_benchmark.cpp). Without it nothing changes.
+
+class QApplication;
+
+namespace roz {
+
+// Installs the watch on app when the environment asks for it.
+void QuitAfterFirstPaintWhenAsked(QApplication& app);
+
+}  // namespace roz

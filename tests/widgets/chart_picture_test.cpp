@@ -1,0 +1,66 @@
+// The chart picture draws a hidden chart only when it is needed, always
+// with the latest drawing asked for.
+
+#include "chart_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+namespace roz {
+namespace {
+
+// A drawing that fills the image with one colour and counts its runs.
+struct Fill {
+    QColor Colour;
+    int* Runs;
+    void operator()(QImage& image) const {
+        ++*Runs;
+        image.fill(Colour);
+    }
+};
+
+TEST(ChartPicture, AHiddenPictureDrawsTheLatestDrawingWhenItsImageIsAskedFor) {
+    ChartPicture picture;
+    picture.resize(40, 30);
+    int red = 0, blue = 0;
+    picture.DrawWhenNeeded(Fill{Qt::red, &red});
+    picture.DrawWhenNeeded(Fill{Qt::blue, &blue});
+    EXPECT_EQ(red + blue, 0);  // nothing drawn while hidden
+    const QImage& image = picture.Image();
+    EXPECT_EQ(red, 0);  // replaced before it was needed
+    EXPECT_EQ(blue, 1);
+    ASSERT_EQ(image.size(), QSize(40, 30));
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::blue));
+    picture.Image();
+    EXPECT_EQ(blue, 1);  // drawn once
+}
+
+TEST(ChartPicture, AVisiblePictureDrawsAtOnceAndShowingDrawsTheWaitingOne) {
+    ChartPicture picture;
+    picture.resize(20, 20);
+    int runs = 0;
+    picture.DrawWhenNeeded(Fill{Qt::green, &runs});
+    picture.show();
+    EXPECT_EQ(runs, 1);  // shown: drawn
+    picture.DrawWhenNeeded(Fill{Qt::green, &runs});
+    EXPECT_EQ(runs, 2);  // visible: drawn at once
+}
+
+TEST(ChartPicture, ClearingOrDrawingDirectlyDropsTheWaitingDrawing) {
+    ChartPicture picture;
+    picture.resize(20, 20);
+    int runs = 0;
+    picture.DrawWhenNeeded(Fill{Qt::red, &runs});
+    picture.Clear();
+    EXPECT_TRUE(picture.Image().isNull());
+    picture.DrawWhenNeeded(Fill{Qt::red, &runs});
+    picture.BeginDrawing().fill(Qt::yellow);
+    picture.EndDrawing();
+    EXPECT_EQ(picture.Image().pixelColor(1, 1), QColor(Qt::yellow));
+    EXPECT_EQ(runs, 0);
+}
+
+}  // namespace
+}  // namespace roz

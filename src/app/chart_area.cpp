@@ -36,7 +36,7 @@ QWidget* ChartArea::ViewWidget(ViewKind view) const {
     switch (view) {
         case ViewKind::Pyramid:
             return pyramidPicture_;
-        case ViewKind::Lines:
+        case ViewKind::Totals:
             return totalsPicture_;
         case ViewKind::Results:
             return resultsGrid_;

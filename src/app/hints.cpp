@@ -23,12 +23,12 @@ std::optional<std::string> ToolButtonHint(std::string_view name, ViewKind button
     if (name == "ButtonE1") {
         if (button1Tag == ViewKind::Pyramid)
             return "View population pyramids";
-        if (button1Tag == ViewKind::Lines)
+        if (button1Tag == ViewKind::Totals)
             return "View total population graph";
         return std::nullopt;
     }
     if (name == "ButtonE2") {
-        if (button2Tag == ViewKind::Lines)
+        if (button2Tag == ViewKind::Totals)
             return "View total population graph";
         if (button2Tag == ViewKind::Results)
             return "View result tables";
@@ -38,7 +38,7 @@ std::optional<std::string> ToolButtonHint(std::string_view name, ViewKind button
         switch (button3Tag) {
             case ViewKind::Pyramid:
                 return "View population pyramids";
-            case ViewKind::Lines:
+            case ViewKind::Totals:
                 return "View total population graph";
             case ViewKind::Results:
                 return "View result tables";

@@ -1,19 +1,14 @@
-// The main window's commands on its charts: printing the visible chart on
-// the one printer of the run, the printer setup, and "Export Chart..." to a
-// PNG, SVG or PDF file. The drawings are those of the window's pictures and
-// of the printed page.
-
-#include <QDir>
-#include <QFileInfo>
+// The main window's charts: their drawing into the pictures, printing the
+// visible chart on the one printer of the run, the printer setup, and the
+// row of "Export Chart..." (a PNG, SVG or PDF file). The drawings are those
+// of the window's pictures and of the printed page.
 
 #include "chart_area.h"
 #include "chart_export.h"
 #include "chart_picture.h"
 #include "chart_printer.h"
-#include "in_place_write.h"
 #include "indicators_view.h"
 #include "main_window.h"
-#include "prompts.h"
 #include "pyramid_chart.h"
 #include "reference_match.h"
 #include "totals_chart.h"
@@ -25,6 +20,22 @@ ChartPrinter& MainWindow::Printer() {
     if (!printer_)
         printer_ = std::make_unique<ChartPrinter>();
     return *printer_;
+}
+
+void MainWindow::DrawPyramidChart() {
+    const StateSelection selection = Selection();
+    ChartOverlays overlays = uncertainty_.Overlays(selection);
+    overlays.Reference = MatchReference();
+    chartArea_->DrawPyramid(document_, scale_, selection, view_.DisplayedYear(), settings_, overlays);
+    ShowReferenceStatus();
+}
+
+void MainWindow::DrawTotalsChart() {
+    const StateSelection selection = Selection();
+    ChartOverlays overlays = uncertainty_.Overlays(selection);
+    overlays.Reference = MatchReference();
+    chartArea_->DrawTotals(document_, selection, settings_, overlays);
+    ShowReferenceStatus();
 }
 
 std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
@@ -50,7 +61,7 @@ ChartDrawing MainWindow::PageDrawing() {
                     year = view_.DisplayedYear()](Surface& surface) {
                 DrawPyramidPage(surface, scenario, result, selection, year, scale, settings, overlays);
             };
-        case ViewKind::Lines:
+        case ViewKind::Totals:
             return [&scenario, &result, &settings, selection, overlays, reference](Surface& surface) {
                 DrawTotalsPage(surface, scenario, result, selection, settings, overlays);
             };
@@ -104,38 +115,22 @@ void MainWindow::OnFileExportChart() {
     if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
         return;
     const ScenarioHeader& h = document_.Data().Header;
-    const bool pyramid = view_.CurrentView() == ViewKind::Pyramid;
     const bool components = view_.CurrentView() == ViewKind::Indicators;
-    QString proposed = QString::fromStdString(
-        components ? ProposedComponentsChartFileName(h.FileName)
-                   : ProposedChartFileName(h.FileName, pyramid, view_.DisplayedYear()));
-    const QFileInfo scenarioFile(QString::fromStdString(h.FileName));
-    if (!scenarioFile.isAbsolute() || !scenarioFile.dir().exists())
-        proposed = QDir(workingDirectory_).filePath(QFileInfo(proposed).fileName());
-    FileDialogRequest request;
-    request.Title = QLatin1String(kChartExportTitle);
-    request.Filter = QLatin1String(kChartExportFilter);
-    request.DefaultSuffix = QStringLiteral("png");
-    request.ProposedPath = proposed;
-    request.ConfirmOverwrite = true;
-    const std::optional<QString> path = CurrentPrompts().SaveFile(this, request);
-    if (!path || path->isEmpty())
-        return;
-    const std::string file = path->toStdString();
+    ExportRow row{ExportKind::Chart, QLatin1String(kChartExportTitle), QLatin1String(kChartExportFilter),
+                  QStringLiteral("png"),
+                  components ? ProposedComponentsChartFileName(h.FileName)
+                             : ProposedChartFileName(h.FileName, view_.CurrentView() == ViewKind::Pyramid,
+                                                     view_.DisplayedYear())};
     const QSize size = components ? chartArea_->Indicators()->Picture()->size() : chartArea_->InnerSize();
     ChartExportDrawings drawings;
     drawings.Screen = [this](int width, int height) { return ScreenDrawing(width, height); };
     drawings.Page = PageDrawing();
-    std::string error;
-    const std::optional<FileResult> written =
-        WriteAskingBeforeInPlace(this, QLatin1String(kChartExportTitle), [&](InPlaceRewrite inPlace) {
-            error.clear();
-            return WriteChartExportFile(file, ChartFileTypeOf(file), size.width(), size.height(), drawings,
-                                        inPlace, error);
-        });
-    if (written && !written->Ok)
-        CurrentPrompts().Message(this, QLatin1String(kChartExportTitle), QString::fromStdString(error),
-                                 PromptIcon::Exclamation, PromptButtons::Ok);
+    row.Write = [size, &drawings](const std::string& path, const QString&, InPlaceRewrite inPlace,
+                                  std::string& error) {
+        return WriteChartExportFile(path, ChartFileTypeOf(path), size.width(), size.height(), drawings,
+                                    inPlace, error);
+    };
+    commands_.Export(row);
 }
 
 }  // namespace roz

@@ -6,7 +6,7 @@ const char* ViewKindTag(ViewKind kind) {
     switch (kind) {
         case ViewKind::Pyramid:
             return "PYRAMID";
-        case ViewKind::Lines:
+        case ViewKind::Totals:
             return "LINES";
         case ViewKind::Results:
             return "RESULTS";
@@ -22,7 +22,7 @@ ViewKind ViewController::CurrentView() const {
         return ViewKind::Indicators;
     if (button1_ != ViewKind::Pyramid)
         return ViewKind::Pyramid;
-    return button2_ == ViewKind::Results ? ViewKind::Lines : ViewKind::Results;
+    return button2_ == ViewKind::Results ? ViewKind::Totals : ViewKind::Results;
 }
 
 void ViewController::StopAnimation() {
@@ -83,15 +83,15 @@ void ViewController::ClickFirstViewButton() {
     if (button1_ == ViewKind::Pyramid) {
         button2_ = ViewKind::Results;
         display_.SetViewButton(2, button2_);
-        button1_ = ViewKind::Lines;
+        button1_ = ViewKind::Totals;
         display_.SetViewButton(1, button1_);
         display_.SetViewVisible(ViewKind::Pyramid, true);
-        display_.SetViewVisible(ViewKind::Lines, false);
-    } else if (button1_ == ViewKind::Lines) {
+        display_.SetViewVisible(ViewKind::Totals, false);
+    } else if (button1_ == ViewKind::Totals) {
         StopAnimation();
         button1_ = ViewKind::Pyramid;
         display_.SetViewButton(1, button1_);
-        display_.SetViewVisible(ViewKind::Lines, true);
+        display_.SetViewVisible(ViewKind::Totals, true);
         display_.SetViewVisible(ViewKind::Pyramid, false);
     } else {
         return;
@@ -110,19 +110,19 @@ void ViewController::ClickSecondViewButton() {
         StopAnimation();
         button1_ = ViewKind::Pyramid;
         display_.SetViewButton(1, button1_);
-        button2_ = ViewKind::Lines;
+        button2_ = ViewKind::Totals;
         display_.SetViewButton(2, button2_);
         display_.SetViewVisible(ViewKind::Results, true);
         display_.FillResults();
         display_.SetViewVisible(ViewKind::Pyramid, false);
-        display_.SetViewVisible(ViewKind::Lines, false);
+        display_.SetViewVisible(ViewKind::Totals, false);
         printEnabled_ = false;
         display_.SetPrintEnabled(false);
-    } else if (button2_ == ViewKind::Lines) {
+    } else if (button2_ == ViewKind::Totals) {
         StopAnimation();
         button2_ = ViewKind::Results;
         display_.SetViewButton(2, button2_);
-        display_.SetViewVisible(ViewKind::Lines, true);
+        display_.SetViewVisible(ViewKind::Totals, true);
         display_.SetViewVisible(ViewKind::Pyramid, false);
         display_.SetViewVisible(ViewKind::Results, false);
         printEnabled_ = true;
@@ -196,10 +196,10 @@ void ViewController::ShowActivatedScenario() {
     if (!Active())
         return;
     display_.SetViewVisible(ViewKind::Pyramid, true);
-    display_.SetViewVisible(ViewKind::Lines, false);
+    display_.SetViewVisible(ViewKind::Totals, false);
     display_.SetViewVisible(ViewKind::Results, false);
     display_.SetViewVisible(ViewKind::Indicators, false);
-    button1_ = ViewKind::Lines;
+    button1_ = ViewKind::Totals;
     display_.SetViewButton(1, button1_);
     button2_ = ViewKind::Results;
     display_.SetViewButton(2, button2_);

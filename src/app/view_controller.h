@@ -21,7 +21,7 @@
 
 namespace roz {
 
-enum class ViewKind { Pyramid, Lines, Results, Indicators };
+enum class ViewKind { Pyramid, Totals, Results, Indicators };
 
 // "PYRAMID", "LINES", "RESULTS", "INDICATORS".
 const char* ViewKindTag(ViewKind kind);
@@ -109,7 +109,7 @@ class ViewController {
     ViewDisplay& display_;
     const ScenarioHeader* header_ = nullptr;
     int16_t displayedYear_ = 0;
-    ViewKind button1_ = ViewKind::Lines;
+    ViewKind button1_ = ViewKind::Totals;
     ViewKind button2_ = ViewKind::Results;
     ViewKind button3_ = ViewKind::Indicators;
     bool animationRunning_ = false;

@@ -61,7 +61,7 @@ class ViewControllerTest : public ::testing::Test {
     // Only the view named is visible and the controller agrees.
     void ExpectView(ViewKind v) {
         EXPECT_EQ(view.CurrentView(), v);
-        for (ViewKind k : {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, ViewKind::Indicators})
+        for (ViewKind k : {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, ViewKind::Indicators})
             EXPECT_EQ(display.Visible(k), k == v) << ViewKindTag(k);
     }
 
@@ -80,7 +80,7 @@ TEST_F(ViewControllerTest, ActivationShowsThePyramidOfTheStartingYear) {
     EXPECT_TRUE(display.focused);
     EXPECT_TRUE(display.print);
     EXPECT_FALSE(view.AnimationRunning());
-    EXPECT_EQ(view.Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(view.Button1Tag(), ViewKind::Totals);
     EXPECT_EQ(view.Button2Tag(), ViewKind::Results);
 }
 
@@ -135,12 +135,12 @@ TEST_F(ViewControllerTest, ViewButtonTagTableAndPrint) {
     };
     // PYRAMID → (E1) LINES → (E2) RESULTS → (E2) LINES → (E1) PYRAMID → (E2) RESULTS → (E1) PYRAMID
     const Row expected[] = {
-        {ViewKind::Lines, ViewKind::Pyramid, ViewKind::Results, true},
-        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Lines, false},
-        {ViewKind::Lines, ViewKind::Pyramid, ViewKind::Results, true},
-        {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, true},
-        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Lines, false},
-        {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, true},
+        {ViewKind::Totals, ViewKind::Pyramid, ViewKind::Results, true},
+        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Totals, false},
+        {ViewKind::Totals, ViewKind::Pyramid, ViewKind::Results, true},
+        {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, true},
+        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Totals, false},
+        {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, true},
     };
     void (ViewController::*clicks[])() = {
         &ViewController::ClickFirstViewButton,  &ViewController::ClickSecondViewButton,
@@ -237,7 +237,7 @@ TEST_F(ViewControllerTest, SingleTimePointNeitherStepsNorDraws) {
 // From every view the three buttons name the other three views, and
 // clicking a button shows the view it named.
 TEST_F(ViewControllerTest, EveryViewsButtonsLeadToTheOtherThree) {
-    const ViewKind all[] = {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, ViewKind::Indicators};
+    const ViewKind all[] = {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, ViewKind::Indicators};
     for (ViewKind from : all) {
         for (int button = 1; button <= 3; ++button) {
             view.ShowView(from);
@@ -301,7 +301,7 @@ TEST_F(ViewControllerTest, IndicatorsFollowRedrawsOnlyWhileShown) {
 }
 
 TEST_F(ViewControllerTest, StepAndShowFromTheIndicatorsGoToThePyramid) {
-    view.ShowView(ViewKind::Lines);
+    view.ShowView(ViewKind::Totals);
     view.ShowView(ViewKind::Indicators);
     view.ClickStep();
     ExpectView(ViewKind::Pyramid);
@@ -332,7 +332,7 @@ TEST(ViewControllerInactive, ButtonsDoNothingBeforeAScenario) {
     EXPECT_TRUE(display.log.empty());
     EXPECT_TRUE(display.pyramidYears.empty());
     EXPECT_FALSE(view.AnimationRunning());
-    EXPECT_EQ(view.Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(view.Button1Tag(), ViewKind::Totals);
     EXPECT_EQ(view.Button2Tag(), ViewKind::Results);
 }
 

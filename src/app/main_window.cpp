@@ -14,7 +14,6 @@
 #include "chart_printer.h"
 #include "dialogs.h"
 #include "number_text.h"
-#include "tool_icons.h"
 #include "value_grid_dialog.h"
 
 namespace roz {
@@ -26,35 +25,9 @@ bool RunNewDialogInPlace(QWidget* dialogParent, Scenario& scenario, bool copyPar
     return RunNewScenarioDialog(dialogParent, &scenario, copyParameters, scenario);
 }
 
-// The window's default font: "MS Sans Serif" 7.8 points bold, with the
-// usual sans-serif faces of this system standing in for it.
-QFont WindowFont() {
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    return font;
-}
-
 double ScreenDotsPerInch() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->logicalDotsPerInch() : 96;
-}
-
-// The window's names, caption, icon and font, which the controls measure
-// themselves by, then its client area.
-QWidget* PrepareWindow(QMainWindow* window) {
-    window->setObjectName("DOZOrarection");
-    window->setWindowTitle(QLatin1String(kProgramCaption));
-    window->setWindowIcon(WindowIcon());
-    window->setFont(WindowFont());
-    auto* client = new QWidget(window);
-    client->setObjectName("DOZOrarectionClient");
-    client->setMouseTracking(true);
-    window->setCentralWidget(client);
-    return client;
 }
 
 }  // namespace
@@ -250,7 +223,7 @@ void MainWindow::SetAnimationRunning(bool running) {
 }
 
 void MainWindow::FillResults() {
-    chartArea_->FillResults(document_);
+    chartArea_->View(ViewKind::Results).Redraw(Inputs());
 }
 
 void MainWindow::UpdateExtentLabel() {

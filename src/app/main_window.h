@@ -16,6 +16,7 @@
 #include "action_table.h"
 #include "chart_files.h"
 #include "chart_settings.h"
+#include "chart_view.h"
 #include "curve_for_grid.h"
 #include "data_commands.h"
 #include "hint_line.h"
@@ -86,6 +87,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // small header; the charts are drawn again with it.
     void SetReference(Scenario scenario, const std::string& label);
     const ReferenceComparison& Comparison() const { return comparison_; }
+    // A view of the chart area added after the program's four, with its
+    // item (name and text) in the View menu; its kind.
+    ViewKind AddView(std::unique_ptr<ChartView> view, const char* name, const char* text);
 
     // ----- Command handlers that the tests run as the menus do -----
     void OnFileNew();
@@ -146,6 +150,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void UpdateExtentLabel() override;
     void FocusStepButton() override;
     void DrawIndicators() override;
+    void DrawAddedView(ViewKind view) override;
 
     // ScenarioCommandsHost
     QWidget* DialogParent() override { return this; }
@@ -163,12 +168,13 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // PresentList anew: "All states" selected (the program's own selection,
     // which draws nothing), then the scenario's state names.
     void FillPresentList();
+    // What every view is drawn from now: the document, the selection, the
+    // year, the reference and the bands.
+    ChartInputs Inputs();
     // The paper drawing of the visible chart; empty in the results view.
     ChartDrawing PageDrawing();
     // The screen drawing of the visible chart on a picture of width × height.
     ChartDrawing ScreenDrawing(int width, int height);
-    // The components chart of the indicators view, on paper and on screen.
-    ChartDrawing IndicatorsPageDrawing() const;
 
     // A copy of the matched reference for a drawing that outlives this
     // moment (a printed page, an exported file); empty without one.

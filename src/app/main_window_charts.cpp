@@ -22,20 +22,45 @@ ChartPrinter& MainWindow::Printer() {
     return *printer_;
 }
 
-void MainWindow::DrawPyramidChart() {
+ChartInputs MainWindow::Inputs() {
     const StateSelection selection = Selection();
-    ChartOverlays overlays = uncertainty_.Overlays(selection);
-    overlays.Reference = MatchReference();
-    chartArea_->DrawPyramid(document_, scale_, selection, view_.DisplayedYear(), settings_, overlays);
+    ChartInputs inputs{document_,
+                       indicators_,
+                       scale_,
+                       settings_,
+                       selection,
+                       view_.DisplayedYear(),
+                       uncertainty_.Overlays(selection),
+                       KeptReference(),
+                       {}};
+    inputs.Overlays.Reference = inputs.Reference.get();
+    // Beside the open scenario's indicators: the reference's while one is
+    // compared, the bands' while they are shown.
+    if (const ReferenceScenario* reference = comparison_.Reference()) {
+        inputs.Extras.Reference = &reference->Data();
+        inputs.Extras.ReferenceTable = &reference->Indicators();
+    }
+    if (const UncertaintyResult* result = uncertainty_.Result())
+        inputs.Extras.Bands = &result->Bands();
+    return inputs;
+}
+
+void MainWindow::DrawPyramidChart() {
+    chartArea_->View(ViewKind::Pyramid).Redraw(Inputs());
     ShowReferenceStatus();
 }
 
 void MainWindow::DrawTotalsChart() {
-    const StateSelection selection = Selection();
-    ChartOverlays overlays = uncertainty_.Overlays(selection);
-    overlays.Reference = MatchReference();
-    chartArea_->DrawTotals(document_, selection, settings_, overlays);
+    chartArea_->View(ViewKind::Totals).Redraw(Inputs());
     ShowReferenceStatus();
+}
+
+void MainWindow::DrawIndicators() {
+    chartArea_->View(ViewKind::Indicators).Redraw(Inputs());
+}
+
+void MainWindow::DrawAddedView(ViewKind view) {
+    chartArea_->View(view).Redraw(Inputs());
 }
 
 std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
@@ -46,58 +71,13 @@ std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
 ChartDrawing MainWindow::PageDrawing() {
     if (!view_.Active())
         return {};
-    const Scenario& scenario = document_.Data();
-    const ProjectionResult& result = document_.Result();
-    const PyramidScale& scale = scale_;
-    const ChartSettings& settings = settings_;
-    const StateSelection selection = Selection();
-    ChartOverlays overlays = uncertainty_.Overlays(selection);
-    // The reference as on screen, kept with the drawing.
-    const std::shared_ptr<const ReferenceOverlay> reference = KeptReference();
-    overlays.Reference = reference.get();
-    switch (view_.CurrentView()) {
-        case ViewKind::Pyramid:
-            return [&scenario, &result, &scale, &settings, selection, overlays, reference,
-                    year = view_.DisplayedYear()](Surface& surface) {
-                DrawPyramidPage(surface, scenario, result, selection, year, scale, settings, overlays);
-            };
-        case ViewKind::Totals:
-            return [&scenario, &result, &settings, selection, overlays, reference](Surface& surface) {
-                DrawTotalsPage(surface, scenario, result, selection, settings, overlays);
-            };
-        case ViewKind::Indicators:
-            return IndicatorsPageDrawing();
-        case ViewKind::Results:
-            break;
-    }
-    return {};
+    return chartArea_->View(view_.CurrentView()).Page(Inputs());
 }
 
 ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
-    if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
+    if (!view_.Active())
         return {};
-    // The components chart fits itself to any size.
-    if (view_.CurrentView() == ViewKind::Indicators)
-        return IndicatorsPageDrawing();
-    // The legend's pixels were laid out for the window's picture; another
-    // size gets its own.
-    ChartSettings settings = settings_;
-    settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, width, height);
-    const Scenario& scenario = document_.Data();
-    const ProjectionResult& result = document_.Result();
-    const PyramidScale& scale = scale_;
-    const StateSelection selection = Selection();
-    ChartOverlays overlays = uncertainty_.Overlays(selection);
-    const std::shared_ptr<const ReferenceOverlay> reference = KeptReference();
-    overlays.Reference = reference.get();
-    if (view_.CurrentView() == ViewKind::Pyramid)
-        return [&scenario, &result, &scale, settings, selection, overlays, reference,
-                year = view_.DisplayedYear()](Surface& surface) {
-            roz::DrawPyramidChart(surface, scenario, result, selection, year, scale, settings, overlays);
-        };
-    return [&scenario, &result, settings, selection, overlays, reference](Surface& surface) {
-        roz::DrawTotalsChart(surface, scenario, result, selection, settings, overlays);
-    };
+    return chartArea_->View(view_.CurrentView()).Screen(Inputs(), width, height);
 }
 
 void MainWindow::OnFilePrint() {
@@ -112,25 +92,38 @@ void MainWindow::OnFileSetup() {
 }
 
 void MainWindow::OnFileExportChart() {
-    if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
+    if (!view_.Active())
         return;
-    const ScenarioHeader& h = document_.Data().Header;
-    const bool components = view_.CurrentView() == ViewKind::Indicators;
+    const ChartView& view = chartArea_->View(view_.CurrentView());
+    const ChartInputs inputs = Inputs();
+    std::string name = view.ExportName(inputs);
+    if (name.empty())  // the result table
+        return;
     ExportRow row{ExportKind::Chart, QLatin1String(kChartExportTitle), QLatin1String(kChartExportFilter),
-                  QStringLiteral("png"),
-                  components ? ProposedComponentsChartFileName(h.FileName)
-                             : ProposedChartFileName(h.FileName, view_.CurrentView() == ViewKind::Pyramid,
-                                                     view_.DisplayedYear())};
-    const QSize size = components ? chartArea_->Indicators()->Picture()->size() : chartArea_->InnerSize();
+                  QStringLiteral("png"), std::move(name)};
+    const QSize size = view.ExportSize();
     ChartExportDrawings drawings;
     drawings.Screen = [this](int width, int height) { return ScreenDrawing(width, height); };
-    drawings.Page = PageDrawing();
+    drawings.Page = view.Page(inputs);
     row.Write = [size, &drawings](const std::string& path, const QString&, InPlaceRewrite inPlace,
                                   std::string& error) {
         return WriteChartExportFile(path, ChartFileTypeOf(path), size.width(), size.height(), drawings,
                                     inPlace, error);
     };
     commands_.Export(row);
+}
+
+ViewKind MainWindow::AddView(std::unique_ptr<ChartView> view, const char* name, const char* text) {
+    const ViewKind kind = chartArea_->Add(std::move(view));
+    CommandRow row{name, "MenuView", text};
+    row.Handler = [this, kind] {
+        view_.ShowView(kind);
+        UpdateActions();
+    };
+    row.When = CommandCondition::Scenario;
+    actions_.Add(std::move(row));
+    UpdateActions();
+    return kind;
 }
 
 }  // namespace roz

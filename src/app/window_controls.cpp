@@ -3,12 +3,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <iterator>
 
+#include "scenario_commands.h"
 #include "tool_icons.h"
 #include "twips.h"
 #include "window_layout.h"
@@ -36,33 +39,10 @@ QIcon ToolIcon(const QStyle* style, const char* themeName, QStyle::StandardPixma
     return QIcon::fromTheme(QLatin1String(themeName), style->standardIcon(fallback));
 }
 
-const char* ViewBitmap(ViewKind kind) {
-    switch (kind) {
-        case ViewKind::Pyramid:
-            return "pyramid.bmp";
-        case ViewKind::Totals:
-            return "lines.bmp";
-        case ViewKind::Results:
-            return "results.bmp";
-        case ViewKind::Indicators:
-            return "indicators.bmp";
-    }
-    return "";
-}
-
-const char* ViewButtonText(ViewKind kind) {
-    switch (kind) {
-        case ViewKind::Pyramid:
-            return "Pyr";
-        case ViewKind::Totals:
-            return "Tot";
-        case ViewKind::Results:
-            return "Tab";
-        case ViewKind::Indicators:
-            return "Ind";
-    }
-    return "";
-}
+// The bitmap of each view, and its short name where the bitmap is missing,
+// in the order of ViewKind.
+constexpr const char* kViewBitmaps[] = {"pyramid.bmp", "lines.bmp", "results.bmp", "indicators.bmp"};
+constexpr const char* kViewNames[] = {"Pyr", "Tot", "Tab", "Ind"};
 
 void Place(QWidget* w, const int (&r)[4], double dpi, QPoint origin = {}) {
     const PixelRect p = TwipsRect(r[0], r[1], r[2], r[3], dpi);
@@ -104,7 +84,31 @@ QLabel* MakeYearLabel(QGroupBox* frame, const char* name, const QString& text = 
     return label;
 }
 
+// The window's default font: "MS Sans Serif" 7.8 points bold, with the
+// usual sans-serif faces of this system standing in for it.
+QFont WindowFont() {
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(7.8);
+    font.setBold(true);
+    return font;
+}
+
 }  // namespace
+
+QWidget* PrepareWindow(QMainWindow* window) {
+    window->setObjectName("DOZOrarection");
+    window->setWindowTitle(QLatin1String(kProgramCaption));
+    window->setWindowIcon(WindowIcon());
+    window->setFont(WindowFont());
+    auto* client = new QWidget(window);
+    client->setObjectName("DOZOrarectionClient");
+    client->setMouseTracking(true);
+    window->setCentralWidget(client);
+    return client;
+}
 
 WindowControls::WindowControls(QWidget* client, double dpi)
     : OpenButton(MakeToolButton(client, "ButtonOpen", kToolColumns[0], kUpperRowTop, dpi)),
@@ -223,14 +227,16 @@ void WindowControls::SetViewButtonPicture(int button, ViewKind tag, const QStrin
         b->setText({});
         return;
     }
-    const QPixmap picture(folder + QLatin1String(ViewBitmap(tag)));
+    const auto index = std::size_t(tag);
+    const QPixmap picture(index < std::size(kViewBitmaps) ? folder + QLatin1String(kViewBitmaps[index])
+                                                          : QString());
     if (!picture.isNull()) {
         b->setIcon(QIcon(picture));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     } else {
         // A missing bitmap: the view's short name instead.
         b->setIcon({});
-        b->setText(QLatin1String(ViewButtonText(tag)));
+        b->setText(index < std::size(kViewNames) ? QLatin1String(kViewNames[index]) : QLatin1String("View"));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
 }

@@ -14,11 +14,17 @@
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMainWindow;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
 namespace roz {
+
+// The main window's names, caption, icon and font ("MS Sans Serif" 7.8
+// points bold, with this system's sans-serif faces standing in), which the
+// controls measure themselves by; then its client area, returned.
+QWidget* PrepareWindow(QMainWindow* window);
 
 struct WindowControls {
     // Builds every control on `client`, hidden until the window's start-up.

@@ -74,10 +74,14 @@ void MainWindow::OnEditVariant() {
     VariantResult variant = RunVariantDialog(this, document_.Data());
     if (!variant.Edit)
         return;
+    // The scenario as it was, read only, over the variant's charts: set
+    // first, so that the document's notice of the variant draws the charts
+    // once, with it.
+    if (variant.CompareWithBefore) {
+        comparison_.SetReference(std::move(before), "the scenario before the variant");
+        UpdateActions();
+    }
     ApplyEdit(std::move(variant.Edit));
-    // The scenario as it was, read only, over the variant's charts.
-    if (variant.CompareWithBefore)
-        SetReference(std::move(before), "the scenario before the variant");
 }
 
 void MainWindow::OnEditStory() {

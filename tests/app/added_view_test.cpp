@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "chart_view.h"
@@ -102,6 +106,29 @@ TEST_F(AddedViewTest, OneClassAndOneRowMakeAViewOfTheWindow) {
     EXPECT_FALSE(view->Widget()->isVisible());
     EXPECT_EQ(window.View().CurrentView(), ViewKind::Pyramid);
     EXPECT_TRUE(prompts.AllUsed());
+}
+
+// The views are drawn once per change: Make Variant, which also sets the
+// scenario before it as the reference, redraws the shown view once.
+TEST_F(AddedViewTest, MakeVariantRedrawsOnce) {
+    auto* view = new CountingView;
+    window.AddView(std::unique_ptr<ChartView>(view), "ViewCounting", "&Counting");
+    Action("ViewCounting")->trigger();
+    const int before = view->redraws;
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        dialog->findChild<QCheckBox*>(QStringLiteral("MigrationFactor"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("VariantOk"))->click();
+    });
+    Action("EditVariant")->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(window.Document().UndoName(), "Variant");
+    EXPECT_NE(window.Comparison().Reference(), nullptr);
+    EXPECT_EQ(view->redraws, before + 1);
+    EXPECT_TRUE(Action("FileStopComparing")->isEnabled());
 }
 
 }  // namespace

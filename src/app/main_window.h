@@ -122,7 +122,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     void OnEditUndo();
     void OnEditRedo();
     void OnEditGraph();
-    void OnEditInitial();
+    void OnEditStartingPopulation();
     void OnEditUncertainty();
     void OnEditVariant();
     void OnEditStory();

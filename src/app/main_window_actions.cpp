@@ -191,7 +191,7 @@ void MainWindow::BuildActions() {
          K::UnknownKey,
          {},
          nullptr,
-         [this] { OnEditInitial(); },
+         [this] { OnEditStartingPopulation(); },
          C::Scenario,
          C::Always,
          true},

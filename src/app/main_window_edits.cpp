@@ -90,7 +90,7 @@ void MainWindow::OnEditStory() {
 
 // The starting population grid changes only the cells typed into or pasted
 // over; the document reprojects after a confirmed edit.
-void MainWindow::OnEditInitial() {
+void MainWindow::OnEditStartingPopulation() {
     if (!document_.HasScenario())
         return;
     ApplyEdit(RunStartingPopulationDialog(this, document_.Data()));

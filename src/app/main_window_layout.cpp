@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -84,6 +85,8 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     screen_.Height = screenRect.height();
     screen_.Caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     screen_.MenuBar = menuBar()->sizeHint().height();
+    // The chart area ends above the hint line.
+    screen_.StatusBar = statusBar()->sizeHint().height();
     const int usable = screen_.UsableHeight();
 
     if (CompactResultsGrid(screen_.Width))

@@ -30,7 +30,6 @@ class HintLine {
     void ShowBands(const QString& text);
 
     QString Text() const;
-    QStatusBar* Bar() const { return bar_; }
 
   private:
     void Show(const QString& text);

@@ -48,8 +48,6 @@ class ChartView {
     virtual QWidget* Widget() const = 0;
     // Draws (or fills) the view on screen.
     virtual void Redraw(const ChartInputs& inputs) = 0;
-    // The view follows the year shown (it is redrawn at each step).
-    virtual bool FollowsYear() const { return false; }
     // The printed page; empty for a view that prints nothing.
     virtual ChartDrawing Page(const ChartInputs& /*inputs*/) const { return {}; }
     // The drawing on a picture of width × height for "Export Chart...";

@@ -17,7 +17,6 @@ class PyramidView final : public ChartView {
     ChartPicture* Picture() const { return picture_; }
     QWidget* Widget() const override;
     void Redraw(const ChartInputs& inputs) override;
-    bool FollowsYear() const override { return true; }
     ChartDrawing Page(const ChartInputs& inputs) const override;
     ChartDrawing Screen(const ChartInputs& inputs, int width, int height) const override;
     std::string ExportName(const ChartInputs& inputs) const override;

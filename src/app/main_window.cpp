@@ -47,6 +47,10 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
     BuildActions();
     ConnectControls();
     document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });
+    // What of a reference could not be matched is told once; the whole
+    // text stays in the hint line's tool tip when it is longer than the line.
+    comparison_.SubscribeStatus(
+        [this](const std::string& status) { hintLine_.ShowHint(QString::fromStdString(status)); });
     UpdateActions();
 }
 

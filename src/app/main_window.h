@@ -182,8 +182,6 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The reference's overlay for the charts as they are now (the state
     // list's selection, the year shown); nullptr when not comparing.
     const ReferenceOverlay* MatchReference();
-    // A new status of the reference's match goes on the hint line once.
-    void ShowReferenceStatus();
 
     // The document's notice: activation for a new scenario; the state list
     // after a presentation change; both charts (and the table when it is

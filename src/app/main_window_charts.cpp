@@ -47,12 +47,10 @@ ChartInputs MainWindow::Inputs() {
 
 void MainWindow::DrawPyramidChart() {
     chartArea_->View(ViewKind::Pyramid).Redraw(Inputs());
-    ShowReferenceStatus();
 }
 
 void MainWindow::DrawTotalsChart() {
     chartArea_->View(ViewKind::Totals).Redraw(Inputs());
-    ShowReferenceStatus();
 }
 
 void MainWindow::DrawIndicators() {

@@ -38,11 +38,4 @@ const ReferenceOverlay* MainWindow::MatchReference() {
     return comparison_.Match(document_.Data(), Selection(), view_.DisplayedYear());
 }
 
-void MainWindow::ShowReferenceStatus() {
-    // What could not be matched is told once; the whole text stays in the
-    // hint line's tool tip when it is longer than the line.
-    if (const std::optional<std::string> status = comparison_.TakeNewStatus())
-        hintLine_.ShowHint(QString::fromStdString(*status));
-}
-
 }  // namespace roz

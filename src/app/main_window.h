@@ -4,8 +4,9 @@
 // job: the commands are rows of one ActionTable (main_window_actions.cpp),
 // enabled together by UpdateActions; the scenario commands live in
 // ScenarioCommands, the data-table commands in DataCommands, every export in
-// ExportCommand; the display logic in ViewController, the charts and the
-// table in ChartArea; the controls in WindowControls; the status bar in
+// ExportCommand; the display logic in ViewController; the views (ChartView:
+// pyramid, totals, result table, indicators) in ChartArea, fed one
+// ChartInputs per redraw; the controls in WindowControls; the status bar in
 // HintLine, fed by HintFilter. The window follows the document's notice.
 
 #include <QMainWindow>

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -220,6 +222,17 @@ int main(int argc, char* argv[]) {
             grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
             SaveScreenshot(window, prefix + "-indicators-scrolled.png");
         }
+    }
+    {
+        // The question before unsaved work is dropped, answered Cancel.
+        window.Document().MarkChanged();
+        QTimer::singleShot(200, [&window, prefix] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                SaveScreenshot(*box, prefix + "-savequestion.png");
+                box->reject();
+            }
+        });
+        window.close();
     }
     window.Document().MarkSaved();
     return 0;

@@ -13,12 +13,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QTimer>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 #include <cstdlib>

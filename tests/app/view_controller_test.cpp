@@ -13,6 +13,9 @@
 namespace roz {
 namespace {
 
+// A view added after the program's four.
+constexpr ViewKind kAdded = ViewKind(4);
+
 class RecordingDisplay final : public ViewDisplay {
   public:
     void SetViewButton(int button, ViewKind tag) override {
@@ -27,12 +30,13 @@ class RecordingDisplay final : public ViewDisplay {
     void UpdateExtentLabel() override { ++extentUpdates; }
     void FocusStepButton() override { focused = true; }
     void DrawIndicators() override { ++indicatorsDrawn; }
+    void DrawAddedView(ViewKind added) override { addedDrawn.push_back(int(added)); }
 
     bool Visible(ViewKind v) const { return visibleView[int(v)]; }
 
     const ViewController* view = nullptr;
     std::vector<std::string> log;
-    bool visibleView[4] = {false, false, false, false};
+    bool visibleView[5] = {false, false, false, false, false};  // the four and one added
     bool print = false;
     bool timer = false;
     bool focused = false;
@@ -41,6 +45,7 @@ class RecordingDisplay final : public ViewDisplay {
     int resultsFilled = 0;
     int extentUpdates = 0;
     int indicatorsDrawn = 0;
+    std::vector<int> addedDrawn;
 };
 
 class ViewControllerTest : public ::testing::Test {
@@ -61,7 +66,8 @@ class ViewControllerTest : public ::testing::Test {
     // Only the view named is visible and the controller agrees.
     void ExpectView(ViewKind v) {
         EXPECT_EQ(view.CurrentView(), v);
-        for (ViewKind k : {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, ViewKind::Indicators})
+        for (ViewKind k :
+             {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, ViewKind::Indicators, kAdded})
             EXPECT_EQ(display.Visible(k), k == v) << ViewKindTag(k);
     }
 
@@ -334,6 +340,40 @@ TEST(ViewControllerInactive, ButtonsDoNothingBeforeAScenario) {
     EXPECT_FALSE(view.AnimationRunning());
     EXPECT_EQ(view.Button1Tag(), ViewKind::Totals);
     EXPECT_EQ(view.Button2Tag(), ViewKind::Results);
+}
+
+// A view added later takes the indicators' place: entered from any view
+// (the third button then leads back), redrawn with the charts while shown,
+// swapped with the indicators without losing the way back, and left by the
+// third button or a step of the year.
+TEST_F(ViewControllerTest, AViewAddedLaterTakesTheIndicatorsPlace) {
+    view.ClickSecondViewButton();  // the result table
+    ClearCounts();
+    view.ShowView(kAdded);
+    ExpectView(kAdded);
+    EXPECT_EQ(view.Button3Tag(), ViewKind::Results);
+    EXPECT_EQ(display.addedDrawn, std::vector<int>{4});
+    EXPECT_TRUE(display.print);
+    view.RedrawCharts();
+    EXPECT_EQ(display.addedDrawn, (std::vector<int>{4, 4}));
+    EXPECT_EQ(display.indicatorsDrawn, 0);
+
+    view.ShowView(ViewKind::Indicators);
+    ExpectView(ViewKind::Indicators);
+    EXPECT_EQ(view.Button3Tag(), ViewKind::Results);
+    view.ShowView(kAdded);
+    ExpectView(kAdded);
+    view.ClickThirdViewButton();
+    ExpectView(ViewKind::Results);
+    EXPECT_EQ(view.Button3Tag(), ViewKind::Indicators);
+
+    view.ShowView(kAdded);
+    view.ClickStep();
+    ExpectView(ViewKind::Pyramid);
+    // A new scenario starts at the pyramid, the added view hidden.
+    view.ShowView(kAdded);
+    view.ShowActivatedScenario();
+    ExpectView(ViewKind::Pyramid);
 }
 
 }  // namespace

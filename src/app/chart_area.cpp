@@ -1,107 +1,67 @@
 #include "chart_area.h"
 
-#include <QImage>
-#include <QPainter>
+#include <QWidget>
 
 #include "chart_picture.h"
-#include "indicators_table_form.h"
+#include "chart_views.h"
 #include "indicators_view.h"
-#include "painter_surface.h"
-#include "pyramid_chart.h"
 #include "results_grid.h"
-#include "scenario_document.h"
-#include "totals_chart.h"
-#include "wait_cursor.h"
 
 namespace roz {
 
-ChartArea::ChartArea(QWidget* parent, double dotsPerInch)
-    : pyramidPicture_(new ChartPicture(parent)),
-      totalsPicture_(new ChartPicture(parent)),
-      resultsGrid_(new ResultsGrid(parent)),
-      indicatorsView_(new IndicatorsView(parent)) {
-    pyramidPicture_->setObjectName("ROZPicture");
-    pyramidPicture_->hide();
-    totalsPicture_->setObjectName("ROZPicture2");
-    totalsPicture_->hide();
-    resultsGrid_->setObjectName("ResultsGrid");
-    resultsGrid_->SetDotsPerInch(dotsPerInch);
-    resultsGrid_->SetCompact(false);
-    resultsGrid_->hide();
-    indicatorsView_->setObjectName("IndicatorsView");
-    indicatorsView_->hide();
+ChartArea::ChartArea(QWidget* parent, double dotsPerInch) : parent_(parent) {
+    // In the order of ViewKind.
+    Add(std::make_unique<PyramidView>(parent));
+    Add(std::make_unique<TotalsView>(parent));
+    Add(std::make_unique<ResultsView>(parent, dotsPerInch));
+    Add(std::make_unique<IndicatorsChartView>(parent));
 }
 
-QWidget* ChartArea::ViewWidget(ViewKind view) const {
-    switch (view) {
-        case ViewKind::Pyramid:
-            return pyramidPicture_;
-        case ViewKind::Lines:
-            return totalsPicture_;
-        case ViewKind::Results:
-            return resultsGrid_;
-        case ViewKind::Indicators:
-            return indicatorsView_;
-    }
-    return pyramidPicture_;
+ChartArea::~ChartArea() = default;
+
+ViewKind ChartArea::Add(std::unique_ptr<ChartView> view) {
+    QWidget* widget = view->Widget();
+    if (widget->parentWidget() != parent_)
+        widget->setParent(parent_);
+    widget->setGeometry(rect_);
+    widget->hide();
+    views_.push_back(std::move(view));
+    return ViewKind(views_.size() - 1);
+}
+
+ChartPicture* ChartArea::PyramidPicture() const {
+    return static_cast<PyramidView&>(View(ViewKind::Pyramid)).Picture();
+}
+
+ChartPicture* ChartArea::TotalsPicture() const {
+    return static_cast<TotalsView&>(View(ViewKind::Totals)).Picture();
+}
+
+ResultsGrid* ChartArea::Grid() const {
+    return static_cast<ResultsView&>(View(ViewKind::Results)).Grid();
+}
+
+IndicatorsView* ChartArea::Indicators() const {
+    return static_cast<IndicatorsChartView&>(View(ViewKind::Indicators)).View();
 }
 
 void ChartArea::SetGeometry(const QRect& rect) {
-    for (QWidget* w : {static_cast<QWidget*>(pyramidPicture_), static_cast<QWidget*>(totalsPicture_),
-                       static_cast<QWidget*>(resultsGrid_), static_cast<QWidget*>(indicatorsView_)})
-        w->setGeometry(rect);
+    rect_ = rect;
+    for (const auto& view : views_)
+        view->Widget()->setGeometry(rect);
 }
 
 QSize ChartArea::InnerSize() const {
-    return pyramidPicture_->contentsRect().size();
-}
-
-void ChartArea::DrawPyramid(const ScenarioDocument& document, const PyramidScale& scale,
-                            const StateSelection& selection, int year, const ChartSettings& settings,
-                            const ChartOverlays& overlays) {
-    WaitCursor wait;
-    QImage& image = pyramidPicture_->BeginDrawing();
-    {
-        QPainter painter(&image);
-        PainterSurface surface(painter, image.width(), image.height(), true, false);
-        DrawPyramidChart(surface, document.Data(), document.Result(), selection, year, scale, settings,
-                         overlays);
-    }
-    pyramidPicture_->EndDrawing();
-}
-
-// The graph is drawn when it is first needed: while the pyramid is shown (as
-// at the start) the hidden graph waits, and every change of what it shows
-// replaces the waiting drawing, which holds copies of the selection, the
-// settings and the overlays; the document outlives the window's pictures.
-void ChartArea::DrawTotals(const ScenarioDocument& document, const StateSelection& selection,
-                           const ChartSettings& settings, const ChartOverlays& overlays) {
-    totalsPicture_->DrawWhenNeeded([&document, selection, settings, overlays](QImage& image) {
-        WaitCursor wait;
-        QPainter painter(&image);
-        PainterSurface surface(painter, image.width(), image.height(), true, false);
-        DrawTotalsChart(surface, document.Data(), document.Result(), selection, settings, overlays);
-    });
-}
-
-void ChartArea::FillResults(const ScenarioDocument& document) {
-    resultsGrid_->FillResultsGrid(document.Data(), document.Result());
-}
-
-void ChartArea::DrawIndicators(const ScenarioDocument& document, const IndicatorTable& table,
-                               const StateSelection& selection, const ChartSettings& settings,
-                               const IndicatorsExtras& extras) {
-    indicatorsView_->Show(document.Data(), table, IndicatorsStateOf(selection), settings.PrinterFontName,
-                          extras);
+    return PyramidPicture()->contentsRect().size();
 }
 
 bool ChartArea::ResultsShown() const {
-    return resultsGrid_->isVisible();
+    return Grid()->isVisible();
 }
 
 void ChartArea::ResetForNewScenario() {
-    pyramidPicture_->Clear();
-    resultsGrid_->ResetPosition();
+    for (const auto& view : views_)
+        view->Reset();
 }
 
 }  // namespace roz

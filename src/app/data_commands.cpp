@@ -100,23 +100,30 @@ std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::
     return imported;
 }
 
+ExportRow DataTableExport(const ScenarioDocument& document) {
+    ExportRow row{
+        ExportKind::Data, QLatin1String(kExportDataTitle),
+        QStringLiteral("%1;;%2").arg(QLatin1String(kInputDataType), QLatin1String(kResultsDataType)),
+        QStringLiteral("csv"), ProposedDataFileName(document.Data().Header.FileName)};
+    row.ChooseFileType = true;
+    row.Write = [&document](const std::string& path, const QString& fileType, InPlaceRewrite inPlace,
+                            std::string&) {
+        const Scenario& scenario = document.Data();
+        return WriteFileAtomically(path,
+                                   DataTableOfFileType(fileType) == DataTable::Results
+                                       ? ResultsTableText(scenario, document.Result())
+                                       : InputsTableText(scenario),
+                                   nullptr, inPlace);
+    };
+    return row;
+}
+
 void DataCommands::Export(QWidget* parent, const QString& folder) {
     if (!document_.HasScenario())
         return;
-    FileDialogRequest request;
-    request.Title = QLatin1String(kExportDataTitle);
-    request.Filter =
-        QStringLiteral("%1;;%2").arg(QLatin1String(kInputDataType), QLatin1String(kResultsDataType));
-    request.DefaultSuffix = QStringLiteral("csv");
-    QString proposed = FromUtf8(ProposedDataFileName(document_.Data().Header.FileName));
-    if (!QFileInfo(proposed).isAbsolute() || !QFileInfo(proposed).dir().exists())
-        proposed = QDir(ProposedFolder(folder)).filePath(QFileInfo(proposed).fileName());
-    request.ProposedPath = proposed;
-    request.ConfirmOverwrite = true;
-    const std::optional<ChosenFile> chosen = CurrentPrompts().SaveFileOfType(parent, request);
-    if (!chosen || chosen->Path.isEmpty())
-        return;
-    ExportFile(parent, chosen->Path.toStdString(), DataTableOfFileType(chosen->FileType));
+    ExportCommand exports([parent] { return parent; });
+    exports.SetWorkingFolder(folder);
+    exports.Run(DataTableExport(document_), document_.Data().Header.FileName);
 }
 
 bool DataCommands::ExportFile(QWidget* parent, const std::string& path, DataTable table) {

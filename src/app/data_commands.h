@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "export_command.h"
 #include "scenario_document.h"
 
 class QWidget;
@@ -33,6 +34,10 @@ DataTable DataTableOfFileType(const QString& fileType);
 // "/data/two.roz" gives "/data/two-data.csv".
 std::string ProposedDataFileName(const std::string& scenarioFileName);
 
+// The row of "E&xport Data...": the inputs table or the results table of
+// the last projection, whichever file type the save dialog was left at.
+ExportRow DataTableExport(const ScenarioDocument& document);
+
 class DataCommands {
   public:
     explicit DataCommands(ScenarioDocument& document) : document_(document) {}
@@ -45,7 +50,8 @@ class DataCommands {
     // when it could not be read or was refused, after the message.
     std::optional<std::string> ImportFile(QWidget* parent, const std::string& path);
 
-    // The save dialog with both tables' file types, then ExportFile.
+    // The save dialog with both tables' file types and the write, as the
+    // window's export command runs DataTableExport.
     void Export(QWidget* parent, const QString& folder);
     // Writes the table; false after the message when the file could not be
     // written.

@@ -1,16 +1,16 @@
 #include "hint_filter.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "hint_line.h"
 #include "hints.h"
 
 namespace roz {
 
-HintFilter::HintFilter(QLabel* infoLabel, const ViewController& view, QObject* parent)
-    : QObject(parent), infoLabel_(infoLabel), view_(view) {}
+HintFilter::HintFilter(HintLine& line, const ViewController& view, QObject* parent)
+    : QObject(parent), line_(line), view_(view) {}
 
 void HintFilter::Watch(QWidget* w) {
     w->setMouseTracking(true);
@@ -24,14 +24,14 @@ bool HintFilter::eventFilter(QObject* watched, QEvent* event) {
                 ToolButtonHint(watched->objectName().toStdString(), view_.Button1Tag(), view_.Button2Tag(),
                                view_.Button3Tag());
             if (hint)
-                infoLabel_->setText(QString::fromStdString(*hint));
+                line_.ShowHint(QString::fromStdString(*hint));
         } else if (event->type() == QEvent::MouseMove) {
             // A move that a child passed on to its parent (buttons, the list
             // and the plain labels do) is the child's, not the background's.
             auto* widget = static_cast<QWidget*>(watched);
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (!widget->childAt(mouse->position().toPoint()))
-                infoLabel_->clear();
+                line_.Clear();
         }
     }
     return QObject::eventFilter(watched, event);

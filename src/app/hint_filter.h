@@ -1,6 +1,6 @@
 #pragma once
-// The hint line of the main window as an event filter: moving over a tool
-// button shows its hint in the info label; moving over the background, the
+// The hints of the main window as an event filter: moving over a tool
+// button shows its hint on the hint line; moving over the background, the
 // charts, the table, the start picture, the year labels or the frames clears
 // it. The texts come from ToolButtonHint.
 
@@ -8,14 +8,14 @@
 
 #include "view_controller.h"
 
-class QLabel;
-
 namespace roz {
+
+class HintLine;
 
 class HintFilter : public QObject {
     Q_OBJECT
   public:
-    HintFilter(QLabel* infoLabel, const ViewController& view, QObject* parent);
+    HintFilter(HintLine& line, const ViewController& view, QObject* parent);
     // Starts watching w (and turns on its mouse tracking).
     void Watch(QWidget* w);
 
@@ -23,7 +23,7 @@ class HintFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QLabel* infoLabel_;
+    HintLine& line_;
     const ViewController& view_;
 };
 

@@ -1,6 +1,7 @@
 #include "hints.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace roz {
@@ -23,28 +24,24 @@ std::optional<std::string> ToolButtonHint(std::string_view name, ViewKind button
     if (name == "ButtonE1") {
         if (button1Tag == ViewKind::Pyramid)
             return "View population pyramids";
-        if (button1Tag == ViewKind::Lines)
+        if (button1Tag == ViewKind::Totals)
             return "View total population graph";
         return std::nullopt;
     }
     if (name == "ButtonE2") {
-        if (button2Tag == ViewKind::Lines)
+        if (button2Tag == ViewKind::Totals)
             return "View total population graph";
         if (button2Tag == ViewKind::Results)
             return "View result tables";
         return std::nullopt;
     }
     if (name == "ButtonE3") {
-        switch (button3Tag) {
-            case ViewKind::Pyramid:
-                return "View population pyramids";
-            case ViewKind::Lines:
-                return "View total population graph";
-            case ViewKind::Results:
-                return "View result tables";
-            case ViewKind::Indicators:
-                return "View indicators";
-        }
+        // It leads to the indicators, or back to the view they were entered from.
+        static constexpr std::string_view kViews[] = {"View population pyramids",
+                                                      "View total population graph", "View result tables",
+                                                      "View indicators"};
+        if (std::size_t(button3Tag) < std::size(kViews))
+            return std::string(kViews[std::size_t(button3Tag)]);
     }
     return std::nullopt;
 }

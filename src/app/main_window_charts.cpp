@@ -1,19 +1,14 @@
-// The main window's commands on its charts: printing the visible chart on
-// the one printer of the run, the printer setup, and "Export Chart..." to a
-// PNG, SVG or PDF file. The drawings are those of the window's pictures and
-// of the printed page.
-
-#include <QDir>
-#include <QFileInfo>
+// The main window's charts: their drawing into the pictures, printing the
+// visible chart on the one printer of the run, the printer setup, and the
+// row of "Export Chart..." (a PNG, SVG or PDF file). The drawings are those
+// of the window's pictures and of the printed page.
 
 #include "chart_area.h"
 #include "chart_export.h"
 #include "chart_picture.h"
 #include "chart_printer.h"
-#include "in_place_write.h"
 #include "indicators_view.h"
 #include "main_window.h"
-#include "prompts.h"
 #include "pyramid_chart.h"
 #include "reference_match.h"
 #include "totals_chart.h"
@@ -27,6 +22,45 @@ ChartPrinter& MainWindow::Printer() {
     return *printer_;
 }
 
+ChartInputs MainWindow::Inputs() {
+    const StateSelection selection = Selection();
+    ChartInputs inputs{document_,
+                       indicators_,
+                       scale_,
+                       settings_,
+                       selection,
+                       view_.DisplayedYear(),
+                       uncertainty_.Overlays(selection),
+                       KeptReference(),
+                       {}};
+    inputs.Overlays.Reference = inputs.Reference.get();
+    // Beside the open scenario's indicators: the reference's while one is
+    // compared, the bands' while they are shown.
+    if (const ReferenceScenario* reference = comparison_.Reference()) {
+        inputs.Extras.Reference = &reference->Data();
+        inputs.Extras.ReferenceTable = &reference->Indicators();
+    }
+    if (const UncertaintyResult* result = uncertainty_.Result())
+        inputs.Extras.Bands = &result->Bands();
+    return inputs;
+}
+
+void MainWindow::DrawPyramidChart() {
+    chartArea_->View(ViewKind::Pyramid).Redraw(Inputs());
+}
+
+void MainWindow::DrawTotalsChart() {
+    chartArea_->View(ViewKind::Totals).Redraw(Inputs());
+}
+
+void MainWindow::DrawIndicators() {
+    chartArea_->View(ViewKind::Indicators).Redraw(Inputs());
+}
+
+void MainWindow::DrawAddedView(ViewKind view) {
+    chartArea_->View(view).Redraw(Inputs());
+}
+
 std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
     const ReferenceOverlay* matched = MatchReference();
     return matched != nullptr ? std::make_shared<const ReferenceOverlay>(*matched) : nullptr;
@@ -35,58 +69,13 @@ std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
 ChartDrawing MainWindow::PageDrawing() {
     if (!view_.Active())
         return {};
-    const Scenario& scenario = document_.Data();
-    const ProjectionResult& result = document_.Result();
-    const PyramidScale& scale = scale_;
-    const ChartSettings& settings = settings_;
-    const StateSelection selection = Selection();
-    ChartOverlays overlays = uncertainty_.Overlays(selection);
-    // The reference as on screen, kept with the drawing.
-    const std::shared_ptr<const ReferenceOverlay> reference = KeptReference();
-    overlays.Reference = reference.get();
-    switch (view_.CurrentView()) {
-        case ViewKind::Pyramid:
-            return [&scenario, &result, &scale, &settings, selection, overlays, reference,
-                    year = view_.DisplayedYear()](Surface& surface) {
-                DrawPyramidPage(surface, scenario, result, selection, year, scale, settings, overlays);
-            };
-        case ViewKind::Lines:
-            return [&scenario, &result, &settings, selection, overlays, reference](Surface& surface) {
-                DrawTotalsPage(surface, scenario, result, selection, settings, overlays);
-            };
-        case ViewKind::Indicators:
-            return IndicatorsPageDrawing();
-        case ViewKind::Results:
-            break;
-    }
-    return {};
+    return chartArea_->View(view_.CurrentView()).Page(Inputs());
 }
 
 ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
-    if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
+    if (!view_.Active())
         return {};
-    // The components chart fits itself to any size.
-    if (view_.CurrentView() == ViewKind::Indicators)
-        return IndicatorsPageDrawing();
-    // The legend's pixels were laid out for the window's picture; another
-    // size gets its own.
-    ChartSettings settings = settings_;
-    settings.Legend = ComputeLegendLayout(settings.LegendPosition, settings.ColorPosition, width, height);
-    const Scenario& scenario = document_.Data();
-    const ProjectionResult& result = document_.Result();
-    const PyramidScale& scale = scale_;
-    const StateSelection selection = Selection();
-    ChartOverlays overlays = uncertainty_.Overlays(selection);
-    const std::shared_ptr<const ReferenceOverlay> reference = KeptReference();
-    overlays.Reference = reference.get();
-    if (view_.CurrentView() == ViewKind::Pyramid)
-        return [&scenario, &result, &scale, settings, selection, overlays, reference,
-                year = view_.DisplayedYear()](Surface& surface) {
-            roz::DrawPyramidChart(surface, scenario, result, selection, year, scale, settings, overlays);
-        };
-    return [&scenario, &result, settings, selection, overlays, reference](Surface& surface) {
-        roz::DrawTotalsChart(surface, scenario, result, selection, settings, overlays);
-    };
+    return chartArea_->View(view_.CurrentView()).Screen(Inputs(), width, height);
 }
 
 void MainWindow::OnFilePrint() {
@@ -101,41 +90,38 @@ void MainWindow::OnFileSetup() {
 }
 
 void MainWindow::OnFileExportChart() {
-    if (!view_.Active() || view_.CurrentView() == ViewKind::Results)
+    if (!view_.Active())
         return;
-    const ScenarioHeader& h = document_.Data().Header;
-    const bool pyramid = view_.CurrentView() == ViewKind::Pyramid;
-    const bool components = view_.CurrentView() == ViewKind::Indicators;
-    QString proposed = QString::fromStdString(
-        components ? ProposedComponentsChartFileName(h.FileName)
-                   : ProposedChartFileName(h.FileName, pyramid, view_.DisplayedYear()));
-    const QFileInfo scenarioFile(QString::fromStdString(h.FileName));
-    if (!scenarioFile.isAbsolute() || !scenarioFile.dir().exists())
-        proposed = QDir(workingDirectory_).filePath(QFileInfo(proposed).fileName());
-    FileDialogRequest request;
-    request.Title = QLatin1String(kChartExportTitle);
-    request.Filter = QLatin1String(kChartExportFilter);
-    request.DefaultSuffix = QStringLiteral("png");
-    request.ProposedPath = proposed;
-    request.ConfirmOverwrite = true;
-    const std::optional<QString> path = CurrentPrompts().SaveFile(this, request);
-    if (!path || path->isEmpty())
+    const ChartView& view = chartArea_->View(view_.CurrentView());
+    const ChartInputs inputs = Inputs();
+    std::string name = view.ExportName(inputs);
+    if (name.empty())  // the result table
         return;
-    const std::string file = path->toStdString();
-    const QSize size = components ? chartArea_->Indicators()->Picture()->size() : chartArea_->InnerSize();
+    ExportRow row{ExportKind::Chart, QLatin1String(kChartExportTitle), QLatin1String(kChartExportFilter),
+                  QStringLiteral("png"), std::move(name)};
+    const QSize size = view.ExportSize();
     ChartExportDrawings drawings;
     drawings.Screen = [this](int width, int height) { return ScreenDrawing(width, height); };
-    drawings.Page = PageDrawing();
-    std::string error;
-    const std::optional<FileResult> written =
-        WriteAskingBeforeInPlace(this, QLatin1String(kChartExportTitle), [&](InPlaceRewrite inPlace) {
-            error.clear();
-            return WriteChartExportFile(file, ChartFileTypeOf(file), size.width(), size.height(), drawings,
-                                        inPlace, error);
-        });
-    if (written && !written->Ok)
-        CurrentPrompts().Message(this, QLatin1String(kChartExportTitle), QString::fromStdString(error),
-                                 PromptIcon::Exclamation, PromptButtons::Ok);
+    drawings.Page = view.Page(inputs);
+    row.Write = [size, &drawings](const std::string& path, const QString&, InPlaceRewrite inPlace,
+                                  std::string& error) {
+        return WriteChartExportFile(path, ChartFileTypeOf(path), size.width(), size.height(), drawings,
+                                    inPlace, error);
+    };
+    commands_.Export(row);
+}
+
+ViewKind MainWindow::AddView(std::unique_ptr<ChartView> view, const char* name, const char* text) {
+    const ViewKind kind = chartArea_->Add(std::move(view));
+    CommandRow row{name, "MenuView", text};
+    row.Handler = [this, kind] {
+        view_.ShowView(kind);
+        UpdateActions();
+    };
+    row.When = CommandCondition::Scenario;
+    actions_.Add(std::move(row));
+    UpdateActions();
+    return kind;
 }
 
 }  // namespace roz

@@ -17,7 +17,7 @@ QString TitleOf(FileCommand command) {
     return QString::fromStdString(FileFailureMessage(command, {}).Title);
 }
 
-constexpr const char* kSaveQuestionTitle = "Open ROZ Projection";
+constexpr const char* kSaveQuestionTitle = "Unsaved Changes";
 constexpr const char* kSaveQuestionText = "Current ROZ Population Projection\rhas been changed! Save?";
 constexpr const char* kCopyQuestionTitle = "New ROZ Projection";
 constexpr const char* kCopyQuestionText =
@@ -29,7 +29,6 @@ constexpr const char* kSaveAsDialogTitle = "Save ROZ Scenario As...";
 // are often called "*.ROZ".
 constexpr const char* kOpenFilter = "ROZ Project Files (*.roz *.ROZ);;All Files (*)";
 constexpr const char* kSaveAsFilter = "ROZ Project Files (*.roz *.ROZ);;All Files (*)";
-constexpr const char* kResultsDialogTitle = "Save ROZ Projection Results";
 constexpr const char* kResultsFilter = "CSV files (*.csv *.CSV);;All Files (*)";
 
 QString FromUtf8(const std::string& s) {
@@ -61,23 +60,28 @@ void ScenarioCommands::ReportFailure(FileCommand command, const FileResult& resu
                              PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
+PromptAnswer ScenarioCommands::AskToSave() {
+    // The file is named below the question; Cancel is the default, so that
+    // a Return meant for a file dialog keeps everything as it is.
+    const QString text =
+        QStringLiteral("%1\r\r%2")
+            .arg(QLatin1String(kSaveQuestionText), FromUtf8(document_.Data().Header.FileName));
+    const PromptAnswer answer =
+        CurrentPrompts().Message(host_.DialogParent(), kSaveQuestionTitle, text, PromptIcon::Exclamation,
+                                 PromptButtons::SaveDiscardCancel);
+    if (answer == PromptAnswer::Save)
+        Save();
+    return answer;
+}
+
 bool ScenarioCommands::AskSaveBeforeReplacing() {
     if (!SaveQuestionDue())
         return true;
-    const PromptAnswer answer =
-        CurrentPrompts().Message(host_.DialogParent(), kSaveQuestionTitle, kSaveQuestionText,
-                                 PromptIcon::Exclamation, PromptButtons::YesNoCancel);
-    if (answer == PromptAnswer::Cancel)
-        return false;
-    if (answer == PromptAnswer::Yes) {
-        Save();
-        // The user asked to keep the changes: a save abandoned in its dialog,
-        // or one that could not write the file (the writer has shown its
-        // message), stops New and Open, so that nothing unsaved is replaced.
-        if (saveCancelled_)
-            return false;
-    }
-    return true;
+    const PromptAnswer answer = AskToSave();
+    // The user asked to keep the changes: a save abandoned in its dialog,
+    // or one that could not write the file (the writer has shown its
+    // message), stops New and Open, so that nothing unsaved is replaced.
+    return answer == PromptAnswer::Discard || (answer == PromptAnswer::Save && !saveCancelled_);
 }
 
 void ScenarioCommands::New() {
@@ -206,41 +210,30 @@ void ScenarioCommands::SaveAs() {
     }
 }
 
-void ScenarioCommands::SaveResults() {
+ExportRow ResultsExport(const ScenarioDocument& document) {
+    ExportRow row{ExportKind::Results, TitleOf(FileCommand::SaveResults), QLatin1String(kResultsFilter),
+                  QStringLiteral("csv"), ProposedResultsFileName(document.Data().Header.FileName)};
+    row.Write = [&document](const std::string& path, const QString&, InPlaceRewrite inPlace, std::string&) {
+        return ExportResults(path, document.Data(), document.Result(), nullptr, inPlace);
+    };
+    return row;
+}
+
+std::optional<std::string> ScenarioCommands::Export(const ExportRow& row) {
     if (!HasScenario())
-        return;
-    FileDialogRequest request;
-    request.Title = kResultsDialogTitle;
-    request.Filter = kResultsFilter;
-    request.DefaultSuffix = QStringLiteral("csv");
-    QString proposed = FromUtf8(ProposedResultsFileName(document_.Data().Header.FileName));
-    if (QFileInfo(proposed).isRelative())
-        proposed = QDir(ProposedFolder()).filePath(proposed);
-    request.ProposedPath = proposed;
-    request.ConfirmOverwrite = true;
-    const std::optional<QString> path = CurrentPrompts().SaveFile(host_.DialogParent(), request);
-    if (!path || path->isEmpty())
-        return;
-    const std::optional<FileResult> written = WriteAskingBeforeInPlace(
-        host_.DialogParent(), TitleOf(FileCommand::SaveResults), [&](InPlaceRewrite inPlace) {
-            return ExportResults(path->toStdString(), document_.Data(), document_.Result(), nullptr, inPlace);
-        });
-    if (written && !written->Ok)
-        ReportFailure(FileCommand::SaveResults, *written);
+        return std::nullopt;
+    return exports_.Run(row, document_.Data().Header.FileName);
+}
+
+void ScenarioCommands::SaveResults() {
+    Export(ResultsExport(document_));
 }
 
 bool ScenarioCommands::MayClose() {
     if (!SaveQuestionDue())
         return true;
-    const PromptAnswer answer =
-        CurrentPrompts().Message(host_.DialogParent(), kSaveQuestionTitle, kSaveQuestionText,
-                                 PromptIcon::Exclamation, PromptButtons::YesNoCancel);
-    if (answer == PromptAnswer::No)
-        return true;
-    if (answer != PromptAnswer::Yes)
-        return false;
-    Save();
-    return !saveCancelled_;
+    const PromptAnswer answer = AskToSave();
+    return answer == PromptAnswer::Discard || (answer == PromptAnswer::Save && !saveCancelled_);
 }
 
 }  // namespace roz

@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "export_command.h"
 #include "file_messages.h"
 #include "indicator_table.h"
 #include "new_scenario_runner.h"
+#include "prompts.h"
 #include "scenario_document.h"
 
 class QWidget;
@@ -34,14 +36,26 @@ class ScenarioCommandsHost {
     virtual void RepaintWindow() = 0;
     // The status panel during a read; the empty text hides it.
     virtual void ShowProgress(std::string_view text) = 0;
+    // A command's report for the hint line (the file an export wrote).
+    virtual void ShowReport(const QString& /*text*/) {}
 };
+
+// The rows of the exports of the scenario's own data: the projection's
+// results as a ";"-separated file ("Save &Results..."), and the indicator
+// table as the tidy file roz-cli indicators writes ("Export In&dicators...").
+ExportRow ResultsExport(const ScenarioDocument& document);
+ExportRow IndicatorsExport(const ScenarioDocument& document, const IndicatorTable& table);
 
 class ScenarioCommands {
   public:
     // The New dialog runs through runNewScenario (RunNewScenarioDialog in the
     // window; tests pass their own).
     ScenarioCommands(ScenarioDocument& document, ScenarioCommandsHost& host, NewScenarioRunner runNewScenario)
-        : document_(document), host_(host), newDialog_(std::move(runNewScenario)) {}
+        : document_(document),
+          host_(host),
+          newDialog_(std::move(runNewScenario)),
+          exports_([this] { return host_.DialogParent(); },
+                   [this](const QString& text) { host_.ShowReport(text); }) {}
 
     // Replaces the New dialog: the seam through which tests answer it.
     void SetNewScenarioRunner(NewScenarioRunner runNewScenario) { newDialog_ = std::move(runNewScenario); }
@@ -62,19 +76,25 @@ class ScenarioCommands {
     std::optional<Scenario> ReadReference(std::string& path);
     void Save();
     void SaveAs();
-    // "Save &Results...": the projection's results as a ";"-separated file.
+    // "Save &Results..." and "Export In&dicators...": their rows run by
+    // the window's one export command.
     void SaveResults();
-    // "Export &Indicators...": the indicator table of the scenario's
-    // projection as a tidy comma-separated file, as roz-cli indicators
-    // writes it.
     void ExportIndicators(const IndicatorTable& table);
+    // Runs an export row for the open scenario (nothing without one).
+    std::optional<std::string> Export(const ExportRow& row);
     // The close-down question; true when the window may close.
     bool MayClose();
 
     // Folder proposed by the file dialogs (the working directory).
-    void SetDialogFolder(const QString& folder) { dialogFolder_ = folder; }
+    void SetDialogFolder(const QString& folder) {
+        dialogFolder_ = folder;
+        exports_.SetWorkingFolder(folder);
+    }
 
   private:
+    // The save question of New, Open and Exit: the answer, after the save
+    // when the user chose "&Save".
+    PromptAnswer AskToSave();
     // The save question of New and Open; false when the user cancelled.
     bool AskSaveBeforeReplacing();
     void ReportFailure(FileCommand command, const FileResult& result);
@@ -84,6 +104,7 @@ class ScenarioCommands {
     ScenarioDocument& document_;
     ScenarioCommandsHost& host_;
     NewScenarioRunner newDialog_;
+    ExportCommand exports_;
     QString dialogFolder_;
     bool saveCancelled_ = false;
 };

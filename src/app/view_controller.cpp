@@ -1,28 +1,22 @@
 #include "view_controller.h"
 
+#include <iterator>
+
 namespace roz {
 
 const char* ViewKindTag(ViewKind kind) {
-    switch (kind) {
-        case ViewKind::Pyramid:
-            return "PYRAMID";
-        case ViewKind::Lines:
-            return "LINES";
-        case ViewKind::Results:
-            return "RESULTS";
-        case ViewKind::Indicators:
-            return "INDICATORS";
-    }
-    return "";
+    static constexpr const char* kTags[] = {"PYRAMID", "LINES", "RESULTS", "INDICATORS"};
+    const auto index = std::size_t(kind);
+    return index < std::size(kTags) ? kTags[index] : "VIEW";
 }
 
 ViewKind ViewController::CurrentView() const {
     // Each button names the view it leads to; the one named by none is shown.
     if (button3_ != ViewKind::Indicators)
-        return ViewKind::Indicators;
+        return side_;
     if (button1_ != ViewKind::Pyramid)
         return ViewKind::Pyramid;
-    return button2_ == ViewKind::Results ? ViewKind::Lines : ViewKind::Results;
+    return button2_ == ViewKind::Results ? ViewKind::Totals : ViewKind::Results;
 }
 
 void ViewController::StopAnimation() {
@@ -31,9 +25,39 @@ void ViewController::StopAnimation() {
 }
 
 void ViewController::HideIndicators() {
+    const ViewKind shown = side_;
     button3_ = ViewKind::Indicators;
+    side_ = ViewKind::Indicators;
     display_.SetViewButton(3, button3_);
-    display_.SetViewVisible(ViewKind::Indicators, false);
+    display_.SetViewVisible(shown, false);
+}
+
+void ViewController::DrawSideView() {
+    if (side_ == ViewKind::Indicators)
+        display_.DrawIndicators();
+    else
+        display_.DrawAddedView(side_);
+}
+
+void ViewController::EnterSideView(ViewKind view) {
+    if (button3_ != ViewKind::Indicators) {
+        // From one view of the place to the other: the way back stays.
+        display_.SetViewVisible(side_, false);
+        side_ = view;
+        display_.SetViewVisible(view, true);
+        DrawSideView();
+        return;
+    }
+    StopAnimation();
+    const ViewKind from = CurrentView();
+    button3_ = from;
+    side_ = view;
+    display_.SetViewButton(3, button3_);
+    display_.SetViewVisible(view, true);
+    DrawSideView();
+    display_.SetViewVisible(from, false);
+    printEnabled_ = true;
+    display_.SetPrintEnabled(true);
 }
 
 void ViewController::LeaveIndicators() {
@@ -53,20 +77,17 @@ void ViewController::ClickThirdViewButton() {
         LeaveIndicators();
         return;
     }
-    StopAnimation();
-    const ViewKind from = CurrentView();
-    button3_ = from;
-    display_.SetViewButton(3, button3_);
-    display_.SetViewVisible(ViewKind::Indicators, true);
-    display_.DrawIndicators();
-    display_.SetViewVisible(from, false);
-    printEnabled_ = true;
-    display_.SetPrintEnabled(true);
+    EnterSideView(ViewKind::Indicators);
 }
 
 void ViewController::ShowView(ViewKind view) {
     if (!Active() || view == CurrentView())
         return;
+    // The indicators and the views added after them take the third place.
+    if (int(view) >= int(ViewKind::Indicators)) {
+        EnterSideView(view);
+        return;
+    }
     if (button1_ == view)
         ClickFirstViewButton();
     else if (button2_ == view)
@@ -83,15 +104,15 @@ void ViewController::ClickFirstViewButton() {
     if (button1_ == ViewKind::Pyramid) {
         button2_ = ViewKind::Results;
         display_.SetViewButton(2, button2_);
-        button1_ = ViewKind::Lines;
+        button1_ = ViewKind::Totals;
         display_.SetViewButton(1, button1_);
         display_.SetViewVisible(ViewKind::Pyramid, true);
-        display_.SetViewVisible(ViewKind::Lines, false);
-    } else if (button1_ == ViewKind::Lines) {
+        display_.SetViewVisible(ViewKind::Totals, false);
+    } else if (button1_ == ViewKind::Totals) {
         StopAnimation();
         button1_ = ViewKind::Pyramid;
         display_.SetViewButton(1, button1_);
-        display_.SetViewVisible(ViewKind::Lines, true);
+        display_.SetViewVisible(ViewKind::Totals, true);
         display_.SetViewVisible(ViewKind::Pyramid, false);
     } else {
         return;
@@ -110,19 +131,19 @@ void ViewController::ClickSecondViewButton() {
         StopAnimation();
         button1_ = ViewKind::Pyramid;
         display_.SetViewButton(1, button1_);
-        button2_ = ViewKind::Lines;
+        button2_ = ViewKind::Totals;
         display_.SetViewButton(2, button2_);
         display_.SetViewVisible(ViewKind::Results, true);
         display_.FillResults();
         display_.SetViewVisible(ViewKind::Pyramid, false);
-        display_.SetViewVisible(ViewKind::Lines, false);
+        display_.SetViewVisible(ViewKind::Totals, false);
         printEnabled_ = false;
         display_.SetPrintEnabled(false);
-    } else if (button2_ == ViewKind::Lines) {
+    } else if (button2_ == ViewKind::Totals) {
         StopAnimation();
         button2_ = ViewKind::Results;
         display_.SetViewButton(2, button2_);
-        display_.SetViewVisible(ViewKind::Lines, true);
+        display_.SetViewVisible(ViewKind::Totals, true);
         display_.SetViewVisible(ViewKind::Pyramid, false);
         display_.SetViewVisible(ViewKind::Results, false);
         printEnabled_ = true;
@@ -174,8 +195,8 @@ void ViewController::RedrawCharts() {
     display_.UpdateExtentLabel();
     DrawPyramid(StepDirection::None);
     display_.DrawTotalsChart();
-    if (CurrentView() == ViewKind::Indicators)
-        display_.DrawIndicators();
+    if (button3_ != ViewKind::Indicators)
+        DrawSideView();
 }
 
 void ViewController::ListSelectionChanged() {
@@ -196,10 +217,13 @@ void ViewController::ShowActivatedScenario() {
     if (!Active())
         return;
     display_.SetViewVisible(ViewKind::Pyramid, true);
-    display_.SetViewVisible(ViewKind::Lines, false);
+    display_.SetViewVisible(ViewKind::Totals, false);
     display_.SetViewVisible(ViewKind::Results, false);
     display_.SetViewVisible(ViewKind::Indicators, false);
-    button1_ = ViewKind::Lines;
+    if (side_ != ViewKind::Indicators)
+        display_.SetViewVisible(side_, false);
+    side_ = ViewKind::Indicators;
+    button1_ = ViewKind::Totals;
     display_.SetViewButton(1, button1_);
     button2_ = ViewKind::Results;
     display_.SetViewButton(2, button2_);

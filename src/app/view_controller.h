@@ -9,8 +9,10 @@
 // every view the buttons lead to the other three. The first two take turns
 // over the pyramid, the graph and the table; the third leads to the
 // indicators and, while they are shown, back to the view they were entered
-// from (the first two keep their tags meanwhile). The current view is not
-// stored separately: it follows from the tags.
+// from (the first two keep their tags meanwhile). A view added later (a
+// ChartView of its own, reached from the View menu) takes the indicators'
+// place: the third button leads back from it. The current view is not
+// stored separately: it follows from the tags and that place's view.
 
 #include <cstdint>
 #include <string>
@@ -21,7 +23,8 @@
 
 namespace roz {
 
-enum class ViewKind { Pyramid, Lines, Results, Indicators };
+// The four views of the program; a view added later has the next number.
+enum class ViewKind { Pyramid, Totals, Results, Indicators };
 
 // "PYRAMID", "LINES", "RESULTS", "INDICATORS".
 const char* ViewKindTag(ViewKind kind);
@@ -44,6 +47,8 @@ class ViewDisplay {
     virtual void UpdateExtentLabel() = 0;
     // The components chart and the indicator table of the selected state.
     virtual void DrawIndicators() = 0;
+    // A view added later (after the indicators).
+    virtual void DrawAddedView(ViewKind /*view*/) {}
     virtual void FocusStepButton() = 0;
 };
 
@@ -101,17 +106,22 @@ class ViewController {
 
   private:
     void SwitchToPyramidIfAway();
-    // From the indicators to the view the third button names (the first two
-    // buttons' tags already fit it).
+    // From the indicators (or an added view) to the view the third button
+    // names (the first two buttons' tags already fit it).
     void LeaveIndicators();
     void HideIndicators();
+    // The indicators or an added view into the third button's place.
+    void EnterSideView(ViewKind view);
+    void DrawSideView();
 
     ViewDisplay& display_;
     const ScenarioHeader* header_ = nullptr;
     int16_t displayedYear_ = 0;
-    ViewKind button1_ = ViewKind::Lines;
+    ViewKind button1_ = ViewKind::Totals;
     ViewKind button2_ = ViewKind::Results;
     ViewKind button3_ = ViewKind::Indicators;
+    // The view of the third button's place: the indicators, or an added view.
+    ViewKind side_ = ViewKind::Indicators;
     bool animationRunning_ = false;
     bool printEnabled_ = false;
     bool skipNextListChange_ = false;

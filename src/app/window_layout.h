@@ -19,11 +19,12 @@ struct WindowPoint {
 };
 
 struct ScreenMetrics {
-    int Width = 0;                                                   // W, pixels
-    int Height = 0;                                                  // H, pixels
-    int Caption = 0;                                                 // C, height of a window caption
-    int MenuBar = 0;                                                 // M, height of a menu bar
-    int UsableHeight() const { return Height - Caption - MenuBar; }  // U
+    int Width = 0;      // W, pixels
+    int Height = 0;     // H, pixels
+    int Caption = 0;    // C, height of a window caption
+    int MenuBar = 0;    // M, height of a menu bar
+    int StatusBar = 0;  // the hint line's height at the window's foot
+    int UsableHeight() const { return Height - Caption - MenuBar - StatusBar; }  // U
 };
 
 // Twips to pixels: TwipsToPixels (twips.h), and a whole rectangle of them.

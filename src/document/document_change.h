@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "notice.h"
+
 namespace roz {
 
 enum class DocumentPart : std::uint8_t {
@@ -17,26 +19,13 @@ enum class DocumentPart : std::uint8_t {
     FileState = 32,    // the file name, untitled or the saved/changed state
 };
 
-class DocumentChanges {
+class DocumentChanges : public PartSet<DocumentPart, DocumentChanges> {
   public:
-    constexpr DocumentChanges() = default;
-    constexpr DocumentChanges(DocumentPart part) : bits_(static_cast<std::uint8_t>(part)) {}
-
-    constexpr bool Has(DocumentPart part) const { return (bits_ & static_cast<std::uint8_t>(part)) != 0; }
-    constexpr bool Empty() const { return bits_ == 0; }
+    using PartSet::PartSet;
     // The results of the projection were computed anew.
     constexpr bool Reprojected() const {
         return Has(DocumentPart::Replaced) || Has(DocumentPart::Parameters) || Has(DocumentPart::Population);
     }
-    constexpr DocumentChanges operator|(DocumentChanges other) const {
-        DocumentChanges sum;
-        sum.bits_ = static_cast<std::uint8_t>(bits_ | other.bits_);
-        return sum;
-    }
-    constexpr bool operator==(const DocumentChanges&) const = default;
-
-  private:
-    std::uint8_t bits_ = 0;
 };
 
 constexpr DocumentChanges operator|(DocumentPart a, DocumentPart b) {

@@ -10,9 +10,10 @@
 // A window or dialog builds the edit and passes it to
 // ScenarioDocument::Apply; the document records it in its history, reruns
 // the projection when Changes() names parameters or the population, and
-// sends one notice. The ready-made edits are in scenario_edits.h; most new
-// ones (an import) are an ArraysEdit with a name of their own; a variant,
-// which also changes the small header, is a VariantEdit.
+// sends one notice. The ready-made edits have a file each (arrays_edit.h,
+// presentation_edit.h, story_edit.h, variant_edit.h, data_import_edit.h);
+// most new ones (an import) are an ArraysEdit with a name of their own; a
+// variant, which also changes the small header, is a VariantEdit.
 
 #include <cstddef>
 #include <string>

@@ -130,8 +130,7 @@ void ScenarioDocument::Clear() {
 }
 
 void ScenarioDocument::Notify(DocumentChanges changes) const {
-    for (const Listener& listener : listeners_)
-        listener(changes);
+    listeners_.Notify(changes);
 }
 
 }  // namespace roz

@@ -29,7 +29,7 @@ namespace roz {
 
 class ScenarioDocument {
   public:
-    using Listener = std::function<void(DocumentChanges)>;
+    using Listener = Listeners<DocumentChanges>::Listener;
 
     explicit ScenarioDocument(std::size_t historyLimit = EditHistory::kDefaultLimit)
         : history_(historyLimit) {}
@@ -83,7 +83,7 @@ class ScenarioDocument {
     void Clear();
 
     // Listeners are told of every change in the order they subscribed.
-    void Subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
+    int Subscribe(Listener listener) { return listeners_.Subscribe(std::move(listener)); }
 
   private:
     void Notify(DocumentChanges changes) const;
@@ -101,7 +101,7 @@ class ScenarioDocument {
     EditHistory history_;
     bool marked_ = false;
     bool untitled_ = false;
-    std::vector<Listener> listeners_;
+    Listeners<DocumentChanges> listeners_;
 };
 
 }  // namespace roz

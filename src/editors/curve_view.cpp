@@ -32,8 +32,7 @@ void CurveView::Follow(EditorChanges changes) {
 }
 
 void CurveView::Notify(const CurveViewChange& change) const {
-    for (const Listener& listener : listeners_)
-        listener(change);
+    listeners_.Notify(change);
 }
 
 void CurveView::SetAreaSize(int width, int height) {

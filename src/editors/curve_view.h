@@ -37,7 +37,7 @@ class CurveView {
   public:
     static constexpr int kMaxVisiblePoints = 20;
     static constexpr int kLineWidth = 2;  // pixels, every curve
-    using Listener = std::function<void(const CurveViewChange&)>;
+    using Listener = Listeners<CurveViewChange>::Listener;
 
     // Shows the commands' curves, which must outlive the view: fits the
     // value axis and opens the age scroll bar where the curve is.
@@ -50,7 +50,7 @@ class CurveView {
 
     // Listeners are told once per change of the picture, in the order they
     // subscribed.
-    void Subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
+    int Subscribe(Listener listener) { return listeners_.Subscribe(std::move(listener)); }
 
     // The curve area's size in pixels (W × H).
     void SetAreaSize(int width, int height);
@@ -114,7 +114,7 @@ class CurveView {
     std::array<std::string, 6> axisLabels_;
     int width_ = 533;
     int height_ = 200;
-    std::vector<Listener> listeners_;
+    Listeners<CurveViewChange> listeners_;
 };
 
 }  // namespace roz

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "notice.h"
+
 namespace roz {
 
 enum class EditorPart : std::uint8_t {
@@ -15,22 +17,9 @@ enum class EditorPart : std::uint8_t {
     Undo = 8,        // the one-step undo snapshot was taken or used
 };
 
-class EditorChanges {
+class EditorChanges : public PartSet<EditorPart, EditorChanges> {
   public:
-    constexpr EditorChanges() = default;
-    constexpr EditorChanges(EditorPart part) : bits_(static_cast<std::uint8_t>(part)) {}
-
-    constexpr bool Has(EditorPart part) const { return (bits_ & static_cast<std::uint8_t>(part)) != 0; }
-    constexpr bool Empty() const { return bits_ == 0; }
-    constexpr EditorChanges operator|(EditorChanges other) const {
-        EditorChanges sum;
-        sum.bits_ = static_cast<std::uint8_t>(bits_ | other.bits_);
-        return sum;
-    }
-    constexpr bool operator==(const EditorChanges&) const = default;
-
-  private:
-    std::uint8_t bits_ = 0;
+    using PartSet::PartSet;
 };
 
 constexpr EditorChanges operator|(EditorPart a, EditorPart b) {

@@ -49,17 +49,15 @@ ParameterEdits::ParameterEdits(const Scenario& scenario, ParameterKind kind)
 // ----- The notice -----
 
 int ParameterEdits::Subscribe(Listener listener) {
-    listeners_.emplace_back(nextSubscription_, std::move(listener));
-    return nextSubscription_++;
+    return listeners_.Subscribe(std::move(listener));
 }
 
 void ParameterEdits::Unsubscribe(int subscription) {
-    std::erase_if(listeners_, [subscription](const auto& l) { return l.first == subscription; });
+    listeners_.Unsubscribe(subscription);
 }
 
 void ParameterEdits::Notify(EditorChanges changes) const {
-    for (const auto& [subscription, listener] : listeners_)
-        listener(changes);
+    listeners_.Notify(changes);
 }
 
 // ----- Selection -----

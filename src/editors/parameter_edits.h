@@ -58,7 +58,7 @@ enum class CopyTargetStates { Current, Selected, All };
 
 class ParameterEdits {
   public:
-    using Listener = std::function<void(EditorChanges)>;
+    using Listener = Listeners<EditorChanges>::Listener;
 
     // Opens the commands on the kind's array of `scenario`, which must stay
     // alive and unchanged while they exist: copies the array, builds the
@@ -284,8 +284,7 @@ class ParameterEdits {
     int targetSex_ = 0;
     std::optional<ScheduleRefusal> changeRefusal_;
 
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextSubscription_ = 0;
+    Listeners<EditorChanges> listeners_;
 };
 
 }  // namespace roz

@@ -114,11 +114,7 @@ std::unique_ptr<ArraysEdit> RunStartingPopulationDialog(QWidget* parent, const S
     CentreWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted || !dialog.Confirmed())
         return nullptr;
-    // The form stores into a population of the scenario's shape.
-    Scenario staged;
-    staged.StartingPopulation = scenario.StartingPopulation;
-    dialog.Form().Store(staged);
-    return MakeStartingPopulationEdit(std::move(staged.StartingPopulation));
+    return MakeStartingPopulationEdit(dialog.Form().Store(scenario.StartingPopulation));
 }
 
 }  // namespace roz

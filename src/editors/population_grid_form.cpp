@@ -225,16 +225,16 @@ bool PopulationGridForm::Undo() {
     return true;
 }
 
-bool PopulationGridForm::Store(Scenario& scenario) const {
-    for (std::size_t i = 0; i < texts_.size() && i < scenario.StartingPopulation.size(); ++i) {
+std::vector<double> PopulationGridForm::Store(std::vector<double> population) const {
+    for (std::size_t i = 0; i < texts_.size() && i < population.size(); ++i) {
         if (!typed_[i])
             continue;
         double value = 0;
         if (!texts_[i].empty())
             ParseNumber(texts_[i], '.', value);
-        scenario.StartingPopulation[i] = value;
+        population[i] = value;
     }
-    return edited_;
+    return population;
 }
 
 }  // namespace roz

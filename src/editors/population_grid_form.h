@@ -71,9 +71,9 @@ class PopulationGridForm final : public GridForm {
     bool Undo() override;
     bool CanUndo() const { return undo_.has_value(); }
 
-    // "Ok": stores the typed cells (an empty cell as 0) into the starting
-    // population; returns Edited().
-    bool Store(Scenario& scenario) const;
+    // "Ok": the starting population `population` with the typed cells (an
+    // empty cell as 0) stored into it.
+    std::vector<double> Store(std::vector<double> population) const;
 
   private:
     std::size_t Cell(int row, int column) const {

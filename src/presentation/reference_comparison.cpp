@@ -22,14 +22,11 @@ const ReferenceOverlay* ReferenceComparison::Match(const Scenario& current, cons
         return nullptr;
     match_ = MatchReference(current, selection, year, reference_->Data(), reference_->Result(),
                             reference_->Label());
+    if (!match_.Status.empty() && shown_ != match_.Status) {
+        shown_ = match_.Status;
+        statusListeners_.Notify(match_.Status);
+    }
     return &match_.Overlay;
-}
-
-std::optional<std::string> ReferenceComparison::TakeNewStatus() {
-    if (!reference_ || match_.Status.empty() || shown_ == match_.Status)
-        return std::nullopt;
-    shown_ = match_.Status;
-    return match_.Status;
 }
 
 }  // namespace roz

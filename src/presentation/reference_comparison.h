@@ -1,7 +1,8 @@
 #pragma once
 // The window's comparison with a reference scenario, without widgets: the
 // reference itself (read only, projected), its match with the open scenario
-// for each drawing, and the status text shown once for each new mismatch.
+// for each drawing, and the status text of a new mismatch, pushed once to
+// its listeners when it changes (a drawing never asks for it).
 //
 // The reference stays when another scenario is opened or made (a user who
 // compares a set of variants opens them one after the other against the
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "notice.h"
 #include "reference_match.h"
 #include "reference_scenario.h"
 
@@ -33,9 +35,11 @@ class ReferenceComparison {
     // The overlay of one drawing, kept until the next; nullptr when not
     // comparing.
     const ReferenceOverlay* Match(const Scenario& current, const StateSelection& selection, int year);
-    // The status text of the last match when it has not been shown yet
-    // (and now counts as shown); nullopt when there is nothing new to say.
-    std::optional<std::string> TakeNewStatus();
+    // Listeners are told the status text of a match once, when it differs
+    // from the last one told (and is not empty).
+    int SubscribeStatus(Listeners<std::string>::Listener listener) {
+        return statusListeners_.Subscribe(std::move(listener));
+    }
     // A new open scenario: its mismatch is told again.
     void ForgetShownStatus() { shown_.reset(); }
 
@@ -43,6 +47,7 @@ class ReferenceComparison {
     std::optional<ReferenceScenario> reference_;
     ReferenceMatch match_;
     std::optional<std::string> shown_;
+    Listeners<std::string> statusListeners_;
 };
 
 }  // namespace roz

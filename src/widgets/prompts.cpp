@@ -76,6 +76,11 @@ class QtPrompts final : public Prompts {
                 box.setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
                 box.setDefaultButton(QMessageBox::Cancel);
                 break;
+            case PromptButtons::SaveDiscardCancel:
+                box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+                box.setDefaultButton(QMessageBox::Cancel);
+                box.setEscapeButton(QMessageBox::Cancel);
+                break;
         }
         // A busy pointer must not hide the question's buttons.
         const bool busy = QApplication::overrideCursor() != nullptr;
@@ -93,6 +98,8 @@ class QtPrompts final : public Prompts {
                 return PromptAnswer::Ok;
             case QMessageBox::Discard:
                 return PromptAnswer::Discard;
+            case QMessageBox::Save:
+                return PromptAnswer::Save;
             default:
                 return PromptAnswer::Cancel;  // Cancel, Escape and the close box
         }

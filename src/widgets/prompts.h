@@ -13,8 +13,10 @@ class QWidget;
 namespace roz {
 
 enum class PromptIcon { Information, Exclamation, Question, Critical };
-enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel, DiscardCancel };
-enum class PromptAnswer { Ok, Yes, No, Cancel, Discard };
+// SaveDiscardCancel: the question before unsaved work is dropped ("&Save",
+// "&Discard", "Cancel"), Cancel the default and Escape.
+enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel, DiscardCancel, SaveDiscardCancel };
+enum class PromptAnswer { Ok, Yes, No, Cancel, Discard, Save };
 
 struct FileDialogRequest {
     QString Title;

@@ -206,7 +206,10 @@ TEST_F(DataCommandsTest, TheExportWritesTheBytesOfRozCliData) {
         const FileDialogRequest& asked = prompts.saveRequests.back();
         EXPECT_EQ(asked.Title, "Export Data");
         EXPECT_EQ(asked.Filter, "Input data (*.csv);;Results data (*.csv)");
-        EXPECT_EQ(asked.ProposedPath.toStdString(), ROZ_DATA_DIR "/examples/four-regions-data.csv");
+        // First in the scenario's folder, then in the folder of the last
+        // export of the session.
+        EXPECT_EQ(asked.ProposedPath.toStdString(), results ? folder / "four-regions-data.csv"
+                                                            : ROZ_DATA_DIR "/examples/four-regions-data.csv");
 
         const std::string cli = folder / "cli.csv";
         std::vector<std::string> args{"data", kFourRegions, cli};

@@ -21,24 +21,24 @@ TEST(ToolButtonHint, FixedButtons) {
         {"ButtonStop", "Stop animation"},
     };
     for (const auto& [button, hint] : table)
-        EXPECT_EQ(ToolButtonHint(button, ViewKind::Lines, ViewKind::Results), hint) << button;
-    EXPECT_FALSE(ToolButtonHint("EditFertility", ViewKind::Lines, ViewKind::Results));
+        EXPECT_EQ(ToolButtonHint(button, ViewKind::Totals, ViewKind::Results), hint) << button;
+    EXPECT_FALSE(ToolButtonHint("EditFertility", ViewKind::Totals, ViewKind::Results));
 }
 
 TEST(ToolButtonHint, ViewButtonsNameTheViewOfTheirTag) {
     EXPECT_EQ(ToolButtonHint("ButtonE1", ViewKind::Pyramid, ViewKind::Results), "View population pyramids");
-    EXPECT_EQ(ToolButtonHint("ButtonE1", ViewKind::Lines, ViewKind::Results), "View total population graph");
+    EXPECT_EQ(ToolButtonHint("ButtonE1", ViewKind::Totals, ViewKind::Results), "View total population graph");
     EXPECT_FALSE(ToolButtonHint("ButtonE1", ViewKind::Results, ViewKind::Results));
-    EXPECT_EQ(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Lines), "View total population graph");
+    EXPECT_EQ(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Totals), "View total population graph");
     EXPECT_EQ(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Results), "View result tables");
     EXPECT_FALSE(ToolButtonHint("ButtonE2", ViewKind::Pyramid, ViewKind::Pyramid));
     // The third button leads to the indicators, and from them back.
-    EXPECT_EQ(ToolButtonHint("ButtonE3", ViewKind::Lines, ViewKind::Results), "View indicators");
+    EXPECT_EQ(ToolButtonHint("ButtonE3", ViewKind::Totals, ViewKind::Results), "View indicators");
     const std::pair<ViewKind, const char*> back[] = {{ViewKind::Pyramid, "View population pyramids"},
-                                                     {ViewKind::Lines, "View total population graph"},
+                                                     {ViewKind::Totals, "View total population graph"},
                                                      {ViewKind::Results, "View result tables"}};
     for (const auto& [tag, hint] : back)
-        EXPECT_EQ(ToolButtonHint("ButtonE3", ViewKind::Lines, ViewKind::Results, tag), hint);
+        EXPECT_EQ(ToolButtonHint("ButtonE3", ViewKind::Totals, ViewKind::Results, tag), hint);
 }
 
 }  // namespace

@@ -87,8 +87,9 @@ TEST_F(IndicatorsViewTest, TheThirdButtonAndTheViewMenuGoThereAndBack) {
     QStringList items;
     for (QAction* a : view->actions())
         items << a->text();
-    EXPECT_EQ(items,
-              (QStringList{"Population &Pyramid", "&Total Population", "&Result Tables", "&Indicators"}));
+    // The four views, then the year's steps and the animation.
+    EXPECT_EQ(items, (QStringList{"Population &Pyramid", "&Total Population", "&Result Tables", "&Indicators",
+                                  "", "&Next Year", "Pre&vious Year", "&Animate", "&Stop Animation"}));
     ExpectShown("ROZPicture", "ViewPyramid");
 
     Button("ButtonShow")->click();  // animating
@@ -237,7 +238,7 @@ TEST_F(IndicatorsViewTest, TheReferenceRowsFollowTheComparison) {
 
 TEST_F(IndicatorsViewTest, ExportWritesTheFileOfRozCliIndicators) {
     EXPECT_TRUE(Action("FileExportIndicators")->isEnabled());
-    EXPECT_EQ(Action("FileExportIndicators")->text(), "Export &Indicators...");
+    EXPECT_EQ(Action("FileExportIndicators")->text(), "Export In&dicators...");
     test::ScratchFolder folder;
     const std::string fromWindow = folder / "window.csv";
     const std::string fromCli = folder / "cli.csv";

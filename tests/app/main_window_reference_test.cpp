@@ -1,7 +1,7 @@
 // The main window's comparison headless: "Compare &With..." through the
 // scripted prompts, the overlay on screen and in an exported chart, the
 // mismatch on the hint line once, a reference that outlives the open
-// scenario, and "Stop &Comparing".
+// scenario, and "Stop Co&mparing".
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST_F(ReferenceWindowTest, CompareWithDrawsTheReferenceUntilStopComparing) {
     EXPECT_TRUE(Action("FileCompareWith")->isEnabled());
     EXPECT_FALSE(Action("FileStopComparing")->isEnabled());
     EXPECT_EQ(Action("FileCompareWith")->text(), "Compare &With...");
-    EXPECT_EQ(Action("FileStopComparing")->text(), "Stop &Comparing");
+    EXPECT_EQ(Action("FileStopComparing")->text(), "Stop Co&mparing");
     Open("four-regions.roz");
     const QImage pyramid = PyramidImage();
     const QImage totals = TotalsImage();

@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, MenusBeforeAScenario) {
     EXPECT_EQ(Child<QPushButton>("EditMigration")->text(), "M&igration");
     EXPECT_TRUE(Child<QPushButton>("EditMigration")->shortcut().isEmpty());
     EXPECT_EQ(Child<QPushButton>("EditMortality")->shortcut(), QKeySequence(QStringLiteral("Alt+M")));
-    EXPECT_EQ(window.View().Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(window.View().Button1Tag(), ViewKind::Totals);
     EXPECT_EQ(window.View().Button2Tag(), ViewKind::Results);
     EXPECT_TRUE(Child<QLabel>("StarterBitmap")->isVisible());
     EXPECT_FALSE(Pyramid()->isVisible());
@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, OpenEnablesTheCommandsAndShowsTheFirstPyramid) {
     EXPECT_FALSE(Grid()->isVisible());
     EXPECT_FALSE(Pyramid()->Image().isNull());
     EXPECT_FALSE(Graph()->Image().isNull());
-    EXPECT_EQ(window.View().Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(window.View().Button1Tag(), ViewKind::Totals);
     EXPECT_FALSE(Child<QToolButton>("ButtonE1")->icon().isNull());  // lines.bmp
     EXPECT_EQ(window.focusWidget(), Child<QToolButton>("ButtonStep"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -326,11 +326,12 @@ TEST_F(MainWindowTest, ExitAfterAnEditFreeNewAsksOnce) {
         return true;
     });
     window.OnFileNew();
-    EXPECT_EQ(ShownTitle(window), "ROZ Population Module [noname.roz]");
+    // Never saved: the title marks it as unsaved work.
+    EXPECT_EQ(ShownTitle(window), "ROZ Population Module [noname.roz]*");
     EXPECT_TRUE(window.Document().Untitled());
     prompts.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window.close());
-    prompts.Answer(PromptAnswer::No);
+    prompts.Answer(PromptAnswer::Discard);
     EXPECT_TRUE(window.close());
     EXPECT_EQ(prompts.messages.size(), 2u);
 }

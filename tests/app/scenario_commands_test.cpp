@@ -127,7 +127,7 @@ TEST_F(ScenarioCommandsTest, EveryOpenStartsANewHistory) {
     EXPECT_EQ(host.states, 1);
     document.Apply(MakeStoryEdit("Edited"));
     ASSERT_TRUE(document.CanUndo());
-    prompts.Answer(PromptAnswer::No);  // the save question
+    prompts.Answer(PromptAnswer::Discard);  // the save question
     OpenExample("four-regions.roz");
     EXPECT_EQ(host.states, 4);
     EXPECT_FALSE(document.CanUndo());
@@ -176,11 +176,14 @@ TEST_F(ScenarioCommandsTest, SaveQuestionIsDueOnlyForChangedOrUntitled) {
     prompts.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].Title, "Open ROZ Projection");
-    EXPECT_EQ(prompts.messages[0].Text, "Current ROZ Population Projection\rhas been changed! Save?");
-    EXPECT_EQ(prompts.messages[0].Buttons, PromptButtons::YesNoCancel);
+    // Its own title (not the file dialog's), the question with the file
+    // named below it, and "&Save", "&Discard" and "Cancel".
+    EXPECT_EQ(prompts.messages[0].Title, "Unsaved Changes");
+    EXPECT_EQ(prompts.messages[0].Text, "Current ROZ Population Projection\rhas been changed! Save?\r\r" +
+                                            QString::fromStdString(scenario.Header.FileName));
+    EXPECT_EQ(prompts.messages[0].Buttons, PromptButtons::SaveDiscardCancel);
     EXPECT_EQ(prompts.messages[0].Icon, PromptIcon::Exclamation);
-    prompts.Answer(PromptAnswer::No);
+    prompts.Answer(PromptAnswer::Discard);
     EXPECT_TRUE(commands.MayClose());
 }
 
@@ -229,12 +232,12 @@ TEST_F(ScenarioCommandsTest, CancelledNewDialogLeavesTheScenario) {
     EXPECT_EQ(scenario.Header.StateCount, 4);
 }
 
-TEST_F(ScenarioCommandsTest, YesOnAnUntitledScenarioLeadsToSaveAs) {
+TEST_F(ScenarioCommandsTest, SaveOnAnUntitledScenarioLeadsToSaveAs) {
     InstallNewDialog(true);
     commands.New();
     ASSERT_TRUE(document.Untitled());
     // During Exit a cancelled Save As keeps the window open.
-    prompts.Answer(PromptAnswer::Yes);
+    prompts.Answer(PromptAnswer::Save);
     prompts.ChooseFile(std::nullopt);
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.saveRequests.size(), 1u);
@@ -246,10 +249,10 @@ TEST_F(ScenarioCommandsTest, YesOnAnUntitledScenarioLeadsToSaveAs) {
     // During Open and New a cancelled Save As cancels the whole command: the
     // unsaved scenario stays as it was.
     const int states = scenario.Header.StateCount;
-    prompts.Answer(PromptAnswer::Yes);
+    prompts.Answer(PromptAnswer::Save);
     prompts.ChooseFile(std::nullopt);
     commands.Open();
-    prompts.Answer(PromptAnswer::Yes);
+    prompts.Answer(PromptAnswer::Save);
     prompts.ChooseFile(std::nullopt);
     commands.New();
     EXPECT_TRUE(prompts.openRequests.empty());
@@ -263,7 +266,7 @@ TEST_F(ScenarioCommandsTest, SaveAsWritesAndSetsTheCaption) {
     InstallNewDialog(true);
     commands.New();
     const QString target = Temp("mine.roz");
-    prompts.Answer(PromptAnswer::Yes);
+    prompts.Answer(PromptAnswer::Save);
     prompts.ChooseFile(target);
     EXPECT_TRUE(commands.MayClose());
     EXPECT_EQ(host.caption, "ROZ Population Module [" + target + "]");
@@ -284,8 +287,8 @@ TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) 
     OpenExample("four-regions.roz");
     document.MarkChanged();
     document.SetFileName(Temp("no-such-folder/x.roz").toStdString());
-    prompts.Answer(PromptAnswer::Yes);  // the save question
-    prompts.Answer(PromptAnswer::Ok);   // the writer's message
+    prompts.Answer(PromptAnswer::Save);  // the save question
+    prompts.Answer(PromptAnswer::Ok);    // the writer's message
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].Title, "Save ROZ Population Projection");
@@ -401,8 +404,8 @@ TEST_F(ScenarioCommandsTest, AFailedWriteOnTheSaveQuestionStopsOpenAndNew) {
     InstallNewDialog(true);
     for (int command = 0; command < 2; ++command) {
         prompts.messages.clear();
-        prompts.Answer(PromptAnswer::Yes);  // the save question
-        prompts.Answer(PromptAnswer::Ok);   // the writer's message
+        prompts.Answer(PromptAnswer::Save);  // the save question
+        prompts.Answer(PromptAnswer::Ok);    // the writer's message
         if (command == 0)
             commands.Open();
         else

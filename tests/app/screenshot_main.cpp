@@ -13,10 +13,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
@@ -220,6 +222,17 @@ int main(int argc, char* argv[]) {
             grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
             SaveScreenshot(window, prefix + "-indicators-scrolled.png");
         }
+    }
+    {
+        // The question before unsaved work is dropped, answered Cancel.
+        window.Document().MarkChanged();
+        QTimer::singleShot(200, [&window, prefix] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                SaveScreenshot(*box, prefix + "-savequestion.png");
+                box->reject();
+            }
+        });
+        window.close();
     }
     window.Document().MarkSaved();
     return 0;

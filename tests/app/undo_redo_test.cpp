@@ -154,7 +154,7 @@ TEST_F(UndoRedoTest, GraphSettingsAndStoryStepsRedrawWithoutAProjection) {
 
 TEST_F(UndoRedoTest, OpeningStartsANewHistory) {
     RaiseFertility();
-    prompts.Answer(PromptAnswer::No);  // do not save
+    prompts.Answer(PromptAnswer::Discard);  // do not save
     prompts.ChooseFile(QString::fromStdString(kFourRegions));
     window.OnFileOpen();
     EXPECT_TRUE(prompts.AllUsed());

@@ -13,6 +13,9 @@
 namespace roz {
 namespace {
 
+// A view added after the program's four.
+constexpr ViewKind kAdded = ViewKind(4);
+
 class RecordingDisplay final : public ViewDisplay {
   public:
     void SetViewButton(int button, ViewKind tag) override {
@@ -27,12 +30,13 @@ class RecordingDisplay final : public ViewDisplay {
     void UpdateExtentLabel() override { ++extentUpdates; }
     void FocusStepButton() override { focused = true; }
     void DrawIndicators() override { ++indicatorsDrawn; }
+    void DrawAddedView(ViewKind added) override { addedDrawn.push_back(int(added)); }
 
     bool Visible(ViewKind v) const { return visibleView[int(v)]; }
 
     const ViewController* view = nullptr;
     std::vector<std::string> log;
-    bool visibleView[4] = {false, false, false, false};
+    bool visibleView[5] = {false, false, false, false, false};  // the four and one added
     bool print = false;
     bool timer = false;
     bool focused = false;
@@ -41,6 +45,7 @@ class RecordingDisplay final : public ViewDisplay {
     int resultsFilled = 0;
     int extentUpdates = 0;
     int indicatorsDrawn = 0;
+    std::vector<int> addedDrawn;
 };
 
 class ViewControllerTest : public ::testing::Test {
@@ -61,7 +66,8 @@ class ViewControllerTest : public ::testing::Test {
     // Only the view named is visible and the controller agrees.
     void ExpectView(ViewKind v) {
         EXPECT_EQ(view.CurrentView(), v);
-        for (ViewKind k : {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, ViewKind::Indicators})
+        for (ViewKind k :
+             {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, ViewKind::Indicators, kAdded})
             EXPECT_EQ(display.Visible(k), k == v) << ViewKindTag(k);
     }
 
@@ -80,7 +86,7 @@ TEST_F(ViewControllerTest, ActivationShowsThePyramidOfTheStartingYear) {
     EXPECT_TRUE(display.focused);
     EXPECT_TRUE(display.print);
     EXPECT_FALSE(view.AnimationRunning());
-    EXPECT_EQ(view.Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(view.Button1Tag(), ViewKind::Totals);
     EXPECT_EQ(view.Button2Tag(), ViewKind::Results);
 }
 
@@ -135,12 +141,12 @@ TEST_F(ViewControllerTest, ViewButtonTagTableAndPrint) {
     };
     // PYRAMID → (E1) LINES → (E2) RESULTS → (E2) LINES → (E1) PYRAMID → (E2) RESULTS → (E1) PYRAMID
     const Row expected[] = {
-        {ViewKind::Lines, ViewKind::Pyramid, ViewKind::Results, true},
-        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Lines, false},
-        {ViewKind::Lines, ViewKind::Pyramid, ViewKind::Results, true},
-        {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, true},
-        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Lines, false},
-        {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, true},
+        {ViewKind::Totals, ViewKind::Pyramid, ViewKind::Results, true},
+        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Totals, false},
+        {ViewKind::Totals, ViewKind::Pyramid, ViewKind::Results, true},
+        {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, true},
+        {ViewKind::Results, ViewKind::Pyramid, ViewKind::Totals, false},
+        {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, true},
     };
     void (ViewController::*clicks[])() = {
         &ViewController::ClickFirstViewButton,  &ViewController::ClickSecondViewButton,
@@ -237,7 +243,7 @@ TEST_F(ViewControllerTest, SingleTimePointNeitherStepsNorDraws) {
 // From every view the three buttons name the other three views, and
 // clicking a button shows the view it named.
 TEST_F(ViewControllerTest, EveryViewsButtonsLeadToTheOtherThree) {
-    const ViewKind all[] = {ViewKind::Pyramid, ViewKind::Lines, ViewKind::Results, ViewKind::Indicators};
+    const ViewKind all[] = {ViewKind::Pyramid, ViewKind::Totals, ViewKind::Results, ViewKind::Indicators};
     for (ViewKind from : all) {
         for (int button = 1; button <= 3; ++button) {
             view.ShowView(from);
@@ -301,7 +307,7 @@ TEST_F(ViewControllerTest, IndicatorsFollowRedrawsOnlyWhileShown) {
 }
 
 TEST_F(ViewControllerTest, StepAndShowFromTheIndicatorsGoToThePyramid) {
-    view.ShowView(ViewKind::Lines);
+    view.ShowView(ViewKind::Totals);
     view.ShowView(ViewKind::Indicators);
     view.ClickStep();
     ExpectView(ViewKind::Pyramid);
@@ -332,8 +338,42 @@ TEST(ViewControllerInactive, ButtonsDoNothingBeforeAScenario) {
     EXPECT_TRUE(display.log.empty());
     EXPECT_TRUE(display.pyramidYears.empty());
     EXPECT_FALSE(view.AnimationRunning());
-    EXPECT_EQ(view.Button1Tag(), ViewKind::Lines);
+    EXPECT_EQ(view.Button1Tag(), ViewKind::Totals);
     EXPECT_EQ(view.Button2Tag(), ViewKind::Results);
+}
+
+// A view added later takes the indicators' place: entered from any view
+// (the third button then leads back), redrawn with the charts while shown,
+// swapped with the indicators without losing the way back, and left by the
+// third button or a step of the year.
+TEST_F(ViewControllerTest, AViewAddedLaterTakesTheIndicatorsPlace) {
+    view.ClickSecondViewButton();  // the result table
+    ClearCounts();
+    view.ShowView(kAdded);
+    ExpectView(kAdded);
+    EXPECT_EQ(view.Button3Tag(), ViewKind::Results);
+    EXPECT_EQ(display.addedDrawn, std::vector<int>{4});
+    EXPECT_TRUE(display.print);
+    view.RedrawCharts();
+    EXPECT_EQ(display.addedDrawn, (std::vector<int>{4, 4}));
+    EXPECT_EQ(display.indicatorsDrawn, 0);
+
+    view.ShowView(ViewKind::Indicators);
+    ExpectView(ViewKind::Indicators);
+    EXPECT_EQ(view.Button3Tag(), ViewKind::Results);
+    view.ShowView(kAdded);
+    ExpectView(kAdded);
+    view.ClickThirdViewButton();
+    ExpectView(ViewKind::Results);
+    EXPECT_EQ(view.Button3Tag(), ViewKind::Indicators);
+
+    view.ShowView(kAdded);
+    view.ClickStep();
+    ExpectView(ViewKind::Pyramid);
+    // A new scenario starts at the pyramid, the added view hidden.
+    view.ShowView(kAdded);
+    view.ShowActivatedScenario();
+    ExpectView(ViewKind::Pyramid);
 }
 
 }  // namespace

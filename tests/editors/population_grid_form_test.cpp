@@ -42,6 +42,11 @@ class PopulationGridFormTest : public ::testing::Test {
     test::SeparatorGuard guard{'.', ','};
     ScriptedPrompts prompts;
     PromptsFeedback feedback;
+    // "Ok" into the scenario: whether anything was edited.
+    bool Store(Scenario& into) {
+        into.StartingPopulation = form.Store(into.StartingPopulation);
+        return form.Edited();
+    }
     Scenario scenario = ThreeStates();
     PopulationGridForm form{scenario, feedback};
 };
@@ -97,7 +102,7 @@ TEST_F(PopulationGridFormTest, EscapeRestoresAndCountsAsAnEdit) {
     EXPECT_EQ(form.CellText(2, 3), "5100");
     EXPECT_TRUE(form.Edited());
     EXPECT_FALSE(form.Typed(2, 3));  // the cell keeps its exact value
-    EXPECT_TRUE(form.Store(scenario));
+    EXPECT_TRUE(Store(scenario));
 }
 
 // Escape takes back the typing of the cell first; the next Escape, or one
@@ -137,7 +142,7 @@ TEST_F(PopulationGridFormTest, EnterAloneIsNoEdit) {
 TEST_F(PopulationGridFormTest, OnlyTypedCellsAreStored) {
     const std::vector<double> before = scenario.StartingPopulation;
     // "Ok" without typing: nothing, not even the 100.3 shown as 101.
-    EXPECT_FALSE(form.Store(scenario));
+    EXPECT_FALSE(Store(scenario));
     EXPECT_EQ(scenario.StartingPopulation, before);
 
     form.EnterCell(3, 6);
@@ -146,7 +151,7 @@ TEST_F(PopulationGridFormTest, OnlyTypedCellsAreStored) {
     for (int i = 0; i < 4; ++i)
         form.KeyTyped(kKeyBackspace);  // emptied: stored as 0
     EXPECT_EQ(form.CellText(4, 3), "");
-    EXPECT_TRUE(form.Store(scenario));
+    EXPECT_TRUE(Store(scenario));
     const Dimensions d = scenario.Dims();
     EXPECT_EQ(scenario.StartingPopulation[PopulationPosition(d, 0, 1, 0, 3)], 77);
     EXPECT_EQ(scenario.StartingPopulation[PopulationPosition(d, 0, 1, 1, 0)], 0);
@@ -247,7 +252,7 @@ TEST_F(PopulationGridFormTest, CopyWithHeadingsAndPasteBackChangesNothing) {
     EXPECT_FALSE(form.Edited());
     EXPECT_TRUE(prompts.messages.empty());
     const std::vector<double> before = scenario.StartingPopulation;
-    EXPECT_FALSE(form.Store(scenario));
+    EXPECT_FALSE(Store(scenario));
     EXPECT_EQ(scenario.StartingPopulation, before);
     // A block from elsewhere in the grid pasted at its own place and moved.
     form.EnterCell(5, 3);

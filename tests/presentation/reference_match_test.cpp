@@ -145,22 +145,25 @@ TEST(ReferenceComparison, ProjectsTheReferenceAndTellsEachMismatchOnce) {
         comparison.ReferenceIndicators()->Find(Indicator::Population, kWholePopulation, IndicatorSex::All),
         nullptr);
 
+    std::vector<std::string> told;
+    comparison.SubscribeStatus([&told](const std::string& status) { told.push_back(status); });
     const ReferenceOverlay* overlay = comparison.Match(current, StateSelection::All(), 1995);
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->Pyramid);
-    EXPECT_EQ(comparison.TakeNewStatus(), std::nullopt);
+    EXPECT_TRUE(told.empty());
 
     const Scenario fewer = test::EmptyScenario(5, 3, 2, 2, 1990);
     comparison.SetReference(fewer, "fewer.roz");
     comparison.Match(current, StateSelection::All(), 1995);
-    EXPECT_EQ(comparison.TakeNewStatus(), "the reference has other age groups: not drawn in the pyramid");
+    const std::string status = "the reference has other age groups: not drawn in the pyramid";
+    EXPECT_EQ(told, std::vector<std::string>{status});
     // Every further drawing, an animation's included, says nothing more ...
     comparison.Match(current, StateSelection::All(), 2000);
-    EXPECT_EQ(comparison.TakeNewStatus(), std::nullopt);
+    EXPECT_EQ(told.size(), 1u);
     // ... until another scenario is opened against it.
     comparison.ForgetShownStatus();
     comparison.Match(current, StateSelection::All(), 2000);
-    EXPECT_EQ(comparison.TakeNewStatus(), "the reference has other age groups: not drawn in the pyramid");
+    EXPECT_EQ(told, (std::vector<std::string>{status, status}));
 
     comparison.StopComparing();
     EXPECT_FALSE(comparison.Comparing());

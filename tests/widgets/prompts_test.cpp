@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -210,6 +212,49 @@ TEST(PromptsLongMessage, TheDetailsScrollWhenLong) {
         CurrentPrompts().LongMessage(nullptr, QStringLiteral("Import Data"),
                                      QStringLiteral("Refused.\rNothing changed."), details,
                                      PromptIcon::Exclamation);
+        EXPECT_TRUE(seen);
+    }
+}
+
+// The question before unsaved work is dropped: "&Save", "&Discard" and
+// "Cancel", Cancel the default (a Return meant for a file dialog keeps
+// everything) and Escape; each button gives its own answer.
+TEST(PromptsSaveQuestion, CancelIsTheDefaultAndEscape) {
+    const struct {
+        QMessageBox::StandardButton press;  // NoButton: Escape
+        PromptAnswer answer;
+    } cases[] = {{QMessageBox::NoButton, PromptAnswer::Cancel},
+                 {QMessageBox::Cancel, PromptAnswer::Cancel},
+                 {QMessageBox::Save, PromptAnswer::Save},
+                 {QMessageBox::Discard, PromptAnswer::Discard}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.press));
+        bool seen = false;
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            seen = true;
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+            EXPECT_EQ(box->windowTitle(), "Unsaved Changes");
+            EXPECT_EQ(box->text(), "Changed! Save?\n\n/data/a.roz");
+            if (c.press == QMessageBox::NoButton) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &escape);
+            } else
+                box->button(c.press)->click();
+        });
+        poll->start();
+        EXPECT_EQ(CurrentPrompts().Message(nullptr, QStringLiteral("Unsaved Changes"),
+                                           QStringLiteral("Changed! Save?\r\r/data/a.roz"),
+                                           PromptIcon::Exclamation, PromptButtons::SaveDiscardCancel),
+                  c.answer);
         EXPECT_TRUE(seen);
     }
 }

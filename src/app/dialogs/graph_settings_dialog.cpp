@@ -161,12 +161,8 @@ std::unique_ptr<PresentationEdit> RunGraphSettingsDialog(QWidget* parent, const 
     CentreWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.Form().Tag() != 1)
         return nullptr;
-    // The form writes the presentation into a scenario of its own.
-    Scenario staged;
-    staged.Header = scenario.Header;
-    staged.StateColors = scenario.StateColors;
-    dialog.Form().Apply(staged);
-    return MakePresentationEdit(PresentationOf(staged));
+    std::optional<ScenarioPresentation> entered = dialog.Form().Apply(PresentationOf(scenario));
+    return entered ? MakePresentationEdit(std::move(*entered)) : nullptr;
 }
 
 }  // namespace roz

@@ -50,6 +50,7 @@ GraphSettingsForm::GraphSettingsForm(const Scenario& scenario, double automaticE
     boxes_[int(GraphSettingsBox::ExtentText)] = FormatInteger(static_cast<long long>(
         RoundHalfEvenToDouble(std::clamp(std::isfinite(extent) ? extent : 0.0, -1e15, 1e15))));
     stateCount_ = std::max(0, int(h.StateCount));
+    ageGroupCount_ = std::max(0, int(h.AgeGroupCount));
     std::vector<StateListItem> items;
     items.reserve(stateCount_);
     for (int i = 1; i <= stateCount_; ++i) {
@@ -103,19 +104,17 @@ GraphSettingsOutcome GraphSettingsForm::PressOk() {
     return outcome;
 }
 
-void GraphSettingsForm::Apply(Scenario& scenario) const {
+std::optional<ScenarioPresentation> GraphSettingsForm::Apply(ScenarioPresentation p) const {
     if (tag_ != 1)
-        return;
-    ScenarioHeader& h = scenario.Header;
-    h.LargeHeader = Text(GraphSettingsBox::Header1Text);
-    h.SmallHeader = Text(GraphSettingsBox::Header2Text);
+        return std::nullopt;
+    p.LargeHeader = Text(GraphSettingsBox::Header1Text);
+    p.SmallHeader = Text(GraphSettingsBox::Header2Text);
     // The box holds the labels as a ";"-list; the scenario keeps one per age
     // group, the empty text for groups the list does not reach.
-    h.AgeLabels =
-        ListItemsOf(Text(GraphSettingsBox::AxisText), std::size_t(std::max(0, int(h.AgeGroupCount))));
+    p.AgeLabels = ListItemsOf(Text(GraphSettingsBox::AxisText), std::size_t(ageGroupCount_));
     int columns = 1;
     if (ReadColumns(Text(GraphSettingsBox::ColumnsText), columns))
-        h.LegendColumns = static_cast<int16_t>(columns);
+        p.LegendColumns = static_cast<int16_t>(columns);
 
     // An empty box, or one not above 0, means the automatic extent; so does
     // the automatic extent itself. An automatic extent that is not a whole
@@ -127,12 +126,13 @@ void GraphSettingsForm::Apply(Scenario& scenario) const {
     const bool automatic = extent == automaticExtent_ ||
                            (extentWasAutomatic_ && extent == RoundHalfEvenToDouble(automaticExtent_));
     // An extent is a whole number of persons, as the scenario file keeps it.
-    h.PyramidExtent = automatic ? 0 : RoundHalfEvenToDouble(extent);
+    p.PyramidExtent = automatic ? 0 : RoundHalfEvenToDouble(extent);
 
-    h.StateNames = states_.Names();
+    p.StateNames = states_.Names();
     const std::vector<RgbColor> colors = states_.Colors();
-    scenario.StateColors.resize(std::max(scenario.StateColors.size(), colors.size()), kWhite);
-    std::copy(colors.begin(), colors.end(), scenario.StateColors.begin());
+    p.StateColors.resize(std::max(p.StateColors.size(), colors.size()), kWhite);
+    std::copy(colors.begin(), colors.end(), p.StateColors.begin());
+    return p;
 }
 
 }  // namespace roz

@@ -7,11 +7,14 @@
 //
 // Every edit made once the dialog is filled marks the scenario changed at
 // once (through the callback given), and the mark stays when the dialog is
-// cancelled. The scenario itself is rewritten only by Apply after "&Ok".
+// cancelled. What was entered comes back from Apply after "&Ok", as the
+// presentation the scenario is to have.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "presentation_edit.h"
 #include "scenario.h"
 #include "state_color_list.h"
 
@@ -58,11 +61,12 @@ class GraphSettingsForm {
     // and sets the tag to 1.
     GraphSettingsOutcome PressOk();
 
-    // The command's writing after a confirmed "&Ok": the texts, the legend
-    // columns rounded, the extent rounded to a whole number (0, automatic,
-    // when the box is empty, not above 0 or equal to the automatic extent),
-    // the state names and colours in list order. Does nothing unless the tag is 1.
-    void Apply(Scenario& scenario) const;
+    // What a confirmed "&Ok" entered, over the presentation `current`: the
+    // texts, the legend columns rounded, the extent rounded to a whole number
+    // (0, automatic, when the box is empty, not above 0 or equal to the
+    // automatic extent), the state names and colours in list order. Nothing
+    // unless the tag is 1.
+    std::optional<ScenarioPresentation> Apply(ScenarioPresentation current) const;
 
   private:
     void MarkChanged() const;
@@ -70,6 +74,7 @@ class GraphSettingsForm {
     double automaticExtent_ = 0;
     bool extentWasAutomatic_ = true;
     int stateCount_ = 0;
+    int ageGroupCount_ = 0;
     std::function<void()> markChanged_;
     int tag_ = -1;
     std::string boxes_[5];

@@ -23,6 +23,12 @@ class GraphSettingsFormTest : public ::testing::Test {
     GraphSettingsForm Form(double automaticExtent = 12000) {
         return GraphSettingsForm(scenario_, automaticExtent, [this] { ++marks_; });
     }
+    // What a confirmed form entered over scenario_'s presentation.
+    ScenarioPresentation Entered(const GraphSettingsForm& form) const {
+        const std::optional<ScenarioPresentation> entered = form.Apply(PresentationOf(scenario_));
+        EXPECT_TRUE(entered.has_value());
+        return entered.value_or(PresentationOf(scenario_));
+    }
     Scenario scenario_ = test::PositionCodedScenario();  // North red, South blue
     int marks_ = 0;
 };
@@ -69,14 +75,13 @@ TEST_F(GraphSettingsFormTest, OkWithoutEditsKeepsTheSettingsAndMarksNothing) {
     GraphSettingsForm form = Form();
     ASSERT_TRUE(form.PressOk().Accepted);
     EXPECT_EQ(form.Tag(), 1);
-    Scenario result = scenario_;
-    form.Apply(result);
-    EXPECT_EQ(result.Header.LargeHeader, "Two regions");
-    EXPECT_EQ(result.Header.SmallHeader, "Base");
-    EXPECT_EQ(result.Header.AgeLabels, (std::vector<std::string>{"0-4", "5-9", "10-14", "15+"}));
-    EXPECT_EQ(result.Header.StateNames, (std::vector<std::string>{"North", "South"}));
-    EXPECT_EQ(result.Header.LegendColumns, 2);
-    EXPECT_EQ(result.Header.PyramidExtent, 2500);  // stored as shown
+    ScenarioPresentation result = Entered(form);
+    EXPECT_EQ(result.LargeHeader, "Two regions");
+    EXPECT_EQ(result.SmallHeader, "Base");
+    EXPECT_EQ(result.AgeLabels, (std::vector<std::string>{"0-4", "5-9", "10-14", "15+"}));
+    EXPECT_EQ(result.StateNames, (std::vector<std::string>{"North", "South"}));
+    EXPECT_EQ(result.LegendColumns, 2);
+    EXPECT_EQ(result.PyramidExtent, 2500);  // stored as shown
     EXPECT_EQ(result.StateColors, (std::vector<int32_t>{MakeRgb(255, 0, 0), MakeRgb(0, 0, 182)}));
     EXPECT_EQ(marks_, 0);
 }
@@ -116,8 +121,7 @@ TEST_F(GraphSettingsFormTest, OkCommitsTheSwatchAndMarks) {
     form.States().ScrollColor(57);  // green
     ASSERT_TRUE(form.PressOk().Accepted);
     EXPECT_EQ(marks_, 1);
-    Scenario result = scenario_;
-    form.Apply(result);
+    ScenarioPresentation result = Entered(form);
     EXPECT_EQ(result.StateColors[1], MakeRgb(0, 255, 0));
 }
 
@@ -142,9 +146,8 @@ TEST_F(GraphSettingsFormTest, LegendColumnsChecked) {
             EXPECT_EQ(form.Tag(), 0) << c.text;
             continue;
         }
-        Scenario result = scenario_;
-        form.Apply(result);
-        EXPECT_EQ(result.Header.LegendColumns, c.columns) << c.text;
+        ScenarioPresentation result = Entered(form);
+        EXPECT_EQ(result.LegendColumns, c.columns) << c.text;
     }
 }
 
@@ -173,9 +176,8 @@ TEST_F(GraphSettingsFormTest, ExtentRules) {
             EXPECT_EQ(outcome.SelectBox, Box::ExtentText) << c.text;
             continue;
         }
-        Scenario result = scenario_;
-        form.Apply(result);
-        EXPECT_EQ(result.Header.PyramidExtent, c.stored) << c.text;
+        ScenarioPresentation result = Entered(form);
+        EXPECT_EQ(result.PyramidExtent, c.stored) << c.text;
     }
 }
 
@@ -186,24 +188,21 @@ TEST_F(GraphSettingsFormTest, ColumnsAreCheckedBeforeTheExtent) {
     EXPECT_EQ(form.PressOk().SelectBox, Box::ColumnsText);
     form.SetText(Box::ColumnsText, "3");
     EXPECT_EQ(form.PressOk().SelectBox, Box::ExtentText);
-    Scenario result = scenario_;
-    form.Apply(result);  // not confirmed: nothing is written
-    EXPECT_EQ(result.Header.LegendColumns, 2);
+    EXPECT_FALSE(form.Apply(PresentationOf(scenario_)));  // not confirmed: nothing is entered
 }
 
 TEST_F(GraphSettingsFormTest, AnAutomaticExtentThatIsNotWholeStaysAutomatic) {
     // A population of a few persons: the automatic extent 4.5 shows as 4.
     GraphSettingsForm automatic = Form(4.5);
     ASSERT_TRUE(automatic.PressOk().Accepted);
-    Scenario result = scenario_;
-    automatic.Apply(result);
-    EXPECT_EQ(result.Header.PyramidExtent, 0);
+    ScenarioPresentation result = Entered(automatic);
+    EXPECT_EQ(result.PyramidExtent, 0);
     // A fixed extent of 4 stays fixed.
     scenario_.Header.PyramidExtent = 4;
     GraphSettingsForm fixed = Form(4.5);
     ASSERT_TRUE(fixed.PressOk().Accepted);
-    fixed.Apply(result);
-    EXPECT_EQ(result.Header.PyramidExtent, 4);
+    result = Entered(fixed);
+    EXPECT_EQ(result.PyramidExtent, 4);
 }
 
 TEST_F(GraphSettingsFormTest, NamesAndTextsAsTheFileCanHoldThem) {
@@ -217,12 +216,11 @@ TEST_F(GraphSettingsFormTest, NamesAndTextsAsTheFileCanHoldThem) {
     form.States().TypeStateName("");
     EXPECT_EQ(form.States().Items()[1].Name, "?");
     ASSERT_TRUE(form.PressOk().Accepted);
-    Scenario result = scenario_;
-    form.Apply(result);
-    EXPECT_EQ(result.Header.LargeHeader, "Four regions of Finland");
-    EXPECT_EQ(result.Header.SmallHeader, "Lowvariant");
-    EXPECT_EQ(result.Header.AgeLabels, (std::vector<std::string>{"0-4", "5-9 10-14", "15+", ""}));
-    EXPECT_EQ(result.Header.StateNames, (std::vector<std::string>{"Upper North", "?"}));
+    ScenarioPresentation result = Entered(form);
+    EXPECT_EQ(result.LargeHeader, "Four regions of Finland");
+    EXPECT_EQ(result.SmallHeader, "Lowvariant");
+    EXPECT_EQ(result.AgeLabels, (std::vector<std::string>{"0-4", "5-9 10-14", "15+", ""}));
+    EXPECT_EQ(result.StateNames, (std::vector<std::string>{"Upper North", "?"}));
 }
 
 TEST_F(GraphSettingsFormTest, StatesBeyondTheColoursAreWhite) {
@@ -230,8 +228,7 @@ TEST_F(GraphSettingsFormTest, StatesBeyondTheColoursAreWhite) {
     GraphSettingsForm form = Form();
     EXPECT_EQ(form.States().Items()[1].Color, kWhite);
     ASSERT_TRUE(form.PressOk().Accepted);
-    Scenario result = scenario_;
-    form.Apply(result);
+    ScenarioPresentation result = Entered(form);
     EXPECT_EQ(result.StateColors, (std::vector<int32_t>{MakeRgb(255, 0, 0), kWhite}));
 }
 

@@ -72,12 +72,12 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     EXPECT_EQ(window_.Document().Data().Header.FileName, "noname.roz");
     EXPECT_EQ(window_.Document().Data().Header.StateCount, 4);
     EXPECT_TRUE(window_.Document().Untitled());
-    EXPECT_EQ(test::ShownTitle(window_), "ROZ Population Module [noname.roz]");
+    EXPECT_EQ(test::ShownTitle(window_), "ROZ Population Module [noname.roz]*");
     EXPECT_TRUE(Action("MenuTransit")->isEnabled());
 
     // A second New offers to copy; with one state the transitions are off.
-    prompts_.Answer(PromptAnswer::No);   // no save
-    prompts_.Answer(PromptAnswer::Yes);  // but copy
+    prompts_.Answer(PromptAnswer::Discard);  // no save
+    prompts_.Answer(PromptAnswer::Yes);      // but copy
     Trigger("FileNew", "NewProjection", [](QWidget* dialog) {
         auto* states = dialog->findChild<QLineEdit*>(QStringLiteral("StatesNumberText"));
         states->selectAll();
@@ -85,7 +85,7 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
         Click(dialog, "NewOk");
     });
     ASSERT_EQ(prompts_.messages.size(), 2u);
-    EXPECT_EQ(prompts_.messages[0].Title, "Open ROZ Projection");
+    EXPECT_EQ(prompts_.messages[0].Title, "Unsaved Changes");
     EXPECT_EQ(prompts_.messages[1].Title, "New ROZ Projection");
     EXPECT_EQ(window_.Document().Data().Header.StateCount, 1);
     EXPECT_FALSE(Action("MenuTransit")->isEnabled());
@@ -93,7 +93,7 @@ TEST_F(MainWindowDialogsTest, NewThenExitAsksTheSaveQuestion) {
     prompts_.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window_.close());  // Exit right after New asks, and Cancel keeps the window
     ASSERT_EQ(prompts_.messages.size(), 3u);
-    EXPECT_EQ(prompts_.messages[2].Title, "Open ROZ Projection");
+    EXPECT_EQ(prompts_.messages[2].Title, "Unsaved Changes");
 }
 
 TEST_F(MainWindowDialogsTest, StoryMarksTheScenarioChangedOnlyWhenEdited) {

@@ -79,8 +79,8 @@ TEST_F(NewCommandTest, NewWithoutScenarioAsksNothingAndExitAsksTheSaveQuestion) 
     prompts_.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(commands_.MayClose());
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].Title, "Open ROZ Projection");
-    EXPECT_EQ(prompts_.messages[0].Buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(prompts_.messages[0].Title, "Unsaved Changes");
+    EXPECT_EQ(prompts_.messages[0].Buttons, PromptButtons::SaveDiscardCancel);
 }
 
 TEST_F(NewCommandTest, CopyQuestionAndOneState) {

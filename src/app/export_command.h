@@ -1,6 +1,7 @@
 #pragma once
 // Every export of the window as one command with a row per kind: Save
-// Results, Export Chart, Export Data, Export Indicators, Export Uncertainty.
+// Results, Export Chart, Export Data, Export Indicators, Export Uncertainty,
+// Export Life Tables, Export Events.
 // A row says what is written (the file dialog's title, file types, suffix
 // and proposed name, and the writer); the command does the rest the same way
 // for every kind: the save dialog with the proposed file in the one folder
@@ -22,7 +23,7 @@ class QWidget;
 
 namespace roz {
 
-enum class ExportKind { Results, Chart, Data, Indicators, Uncertainty };
+enum class ExportKind { Results, Chart, Data, Indicators, Uncertainty, LifeTables, Events };
 
 struct ExportRow {
     ExportKind Kind;

@@ -11,6 +11,8 @@
 
 #include "command_buttons.h"
 #include "main_window.h"
+#include "mortality_forecast_dialog.h"
+#include "table_exports.h"
 
 namespace roz {
 
@@ -113,6 +115,22 @@ void MainWindow::BuildActions() {
          {},
          nullptr,
          [this] { OnFileExportIndicators(); },
+         C::Scenario},
+        {"FileExportLifeTables",
+         "ZZFile",
+         "Export &Life Tables...",
+         K::UnknownKey,
+         {},
+         nullptr,
+         exportRow(LifeTablesExport),
+         C::Scenario},
+        {"FileExportEvents",
+         "ZZFile",
+         "Export E&vents...",
+         K::UnknownKey,
+         {},
+         nullptr,
+         exportRow(EventsExport),
          C::Scenario},
         {"FileExportUncertainty",
          "ZZFile",
@@ -237,6 +255,14 @@ void MainWindow::BuildActions() {
          C::Scenario,
          C::Always,
          true},
+        {"EditForecastMortality",
+         "ZZEditMenu",
+         "Forecast M&ortality...",
+         K::UnknownKey,
+         {},
+         nullptr,
+         [this] { ApplyEdit(RunMortalityForecastDialog(this, document_.Data())); },
+         C::Scenario},
         {"EditUncertainty",
          "ZZEditMenu",
          "U&ncertainty...",

@@ -69,20 +69,16 @@ std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::
         return std::nullopt;
     // The reasons name the file as the user knows it, without its folder.
     const QString name = QFileInfo(FromUtf8(path)).fileName();
-    std::string text;
-    FileResult read;
-    DataImport import;
+    DataFileImport file;
     {
         WaitCursor wait;
-        read = ReadDataFile(path, text);
-        if (read.Ok)
-            import = ImportDataTable(document_.Data(), text, name.toStdString());
+        file = ImportDataFile(document_.Data(), path, name.toStdString());
     }
+    const FileResult& read = file.Read;
+    DataImport& import = file.Import;
     if (!read.Ok) {
         QString message = QStringLiteral("%1 cannot be read.").arg(name);
-        if (read.Error == FileError::InvalidFormat)
-            message += QStringLiteral("\rA data table holds at most %1 MB.").arg(kMaxDataFileBytes >> 20);
-        else if (!read.Reason.empty())
+        if (!read.Reason.empty())
             message += QLatin1Char('\r') + FromUtf8(read.Reason);
         Report(parent, kImportDataTitle, message);
         return std::nullopt;

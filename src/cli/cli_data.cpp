@@ -47,13 +47,13 @@ int RunImport(const Arguments& args) {
     Scenario scenario;
     if (!LoadScenario(args[0], scenario))
         return kExitFileError;
-    std::string text;
-    const FileResult read = ReadDataFile(args[1], text);
-    if (!read.Ok) {
-        PrintError(args[1] + ": cannot be read" + (read.Reason.empty() ? "" : ": " + read.Reason) + "\n");
+    const DataFileImport file = ImportDataFile(scenario, args[1], args[1]);
+    if (!file.Read.Ok) {
+        PrintError(args[1] + ": cannot be read" + (file.Read.Reason.empty() ? "" : ": " + file.Read.Reason) +
+                   "\n");
         return kExitFileError;
     }
-    const DataImport import = ImportDataTable(scenario, text, args[1]);
+    const DataImport& import = file.Import;
     if (!import.Ok()) {
         PrintError(RefusalText(import));
         return kExitFileError;

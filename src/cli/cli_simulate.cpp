@@ -191,6 +191,8 @@ int RunSimulate(const Arguments& args) {
         }
     }
     if (paths) {
+        AppendPathFileEnd(text, request.Settings.Runs);
+        paths->Write(text);
         const FileResult written = paths->Close();
         if (!written.Ok) {
             PrintFailure(FileTask::SaveResults, written);

@@ -7,6 +7,7 @@
 #include "csv_text.h"
 #include "data_numbers.h"
 #include "number_text.h"
+#include "text_encoding.h"
 
 namespace roz {
 
@@ -127,6 +128,14 @@ void AppendPathRows(std::string& text, long long path, std::span<const std::stri
     }
 }
 
+void AppendPathFileEnd(std::string& text, long long paths) {
+    text += "0,";
+    text += kPathFileEndKey;
+    text += ',';
+    text += std::to_string(paths);
+    text += '\n';
+}
+
 std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& row) {
     static thread_local std::vector<std::string> fields;
     if (!SplitCsvLine(line, fields))
@@ -136,10 +145,10 @@ std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& 
     const std::string& path = fields[0];
     const auto result = std::from_chars(path.data(), path.data() + path.size(), row.Path);
     if (path.empty() || result.ec != std::errc() || result.ptr != path.data() + path.size() || row.Path < 0)
-        return "the path \"" + path + "\" is not a number from 0";
+        return "the path \"" + QuotedExcerpt(path) + "\" is not a number from 0";
     const auto value = ParseCsvNumber(fields[6]);
     if (!value)
-        return "the value \"" + fields[6] + "\" is not a number";
+        return "the value \"" + QuotedExcerpt(fields[6]) + "\" is not a number";
     row.Value = *value;
     row.Key.clear();
     for (std::size_t f = 1; f < 6; ++f) {

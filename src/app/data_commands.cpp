@@ -6,6 +6,8 @@
 #include "atomic_file.h"
 #include "data_import.h"
 #include "data_import_edit.h"
+#include "data_import_job.h"
+#include "data_import_progress.h"
 #include "data_tables.h"
 #include "file_messages.h"
 #include "in_place_write.h"
@@ -70,9 +72,15 @@ std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::
     // The reasons name the file as the user knows it, without its folder.
     const QString name = QFileInfo(FromUtf8(path)).fileName();
     DataFileImport file;
-    {
+    if (QFileInfo(FromUtf8(path)).size() <= qint64(quickImportBytes_)) {
         WaitCursor wait;
         file = ImportDataFile(document_.Data(), path, name.toStdString());
+    } else {
+        DataImportJob job(document_.Data(), path, name.toStdString());
+        std::optional<DataFileImport> finished = WaitWithProgress(parent, job, name);
+        if (!finished)
+            return std::nullopt;  // cancelled: nothing has changed
+        file = std::move(*finished);
     }
     const FileResult& read = file.Read;
     DataImport& import = file.Import;

@@ -57,10 +57,12 @@ bool HasFileTypeMarker(std::string_view firstLine) {
     return firstLine.find(kOldFileTypeMarker) != std::string_view::npos;
 }
 
-// The lines of a file; line ends are LF or CR LF.
+// The lines of a file; line ends are LF or CR LF. A file that is not UTF-8
+// is Windows-1252: each line is converted as it is handed out, into a
+// buffer that the next line reuses.
 class LineSource {
   public:
-    explicit LineSource(std::string_view text) : text_(text) {}
+    LineSource(std::string_view text, bool windows1252) : text_(text), windows1252_(windows1252) {}
 
     bool Next(std::string_view& line) {
         if (position_ >= text_.size())
@@ -72,12 +74,18 @@ class LineSource {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         position_ = end + 1;
+        if (windows1252_) {
+            converted_ = Windows1252ToUtf8(line);
+            line = converted_;
+        }
         return true;
     }
 
   private:
     std::string_view text_;
+    bool windows1252_;
     std::size_t position_ = 0;
+    std::string converted_;
 };
 
 // The items of one ";"-separated line, one after the other, in a single pass
@@ -131,6 +139,16 @@ ItemStatus WholeNumber(const std::vector<std::string_view>& items, std::size_t k
         return ListItemLong(items[k - 1], 1, value);
 }
 
+// A name, header or label cut to kHeaderCharacters characters.
+void CutText(std::string& text) {
+    if (text.size() > kHeaderCharacters)
+        text.resize(FirstCharactersOf(text, kHeaderCharacters).size());
+}
+
+std::string CutText(std::string_view text) {
+    return std::string(FirstCharactersOf(text, kHeaderCharacters));
+}
+
 // The S names of the names line, each cut to kStateNameCharacters
 // characters as the New dialog cuts typed names; names the line lacks are
 // empty, and items after the S-th are left out (the writer never wrote
@@ -138,8 +156,7 @@ ItemStatus WholeNumber(const std::vector<std::string_view>& items, std::size_t k
 std::vector<std::string> StateNamesOfLine(std::string_view line, int stateCount) {
     std::vector<std::string> names = ListItemsOf(line, std::size_t(stateCount));
     for (std::string& name : names)
-        if (name.size() > kStateNameCharacters)
-            name = std::string(FirstCharactersOf(name, kStateNameCharacters));
+        CutText(name);
     return names;
 }
 
@@ -166,9 +183,7 @@ bool ReadSection(LineSource& source, std::size_t lines, std::size_t count, std::
 }
 
 bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress) {
-    std::string decoded;
-    const std::string_view text = AsUtf8(bytes, decoded);
-    LineSource source(text);
+    LineSource source(bytes, !IsValidUtf8(bytes));
     std::string_view line;
 
     if (!source.Next(line) || !HasFileTypeMarker(line))
@@ -187,8 +202,8 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
         const std::vector<std::string_view> items = LeadingItems(line, 2);
         if (items.size() < 2)
             return false;
-        h.LargeHeader = std::string(items[0]);
-        h.SmallHeader = std::string(items[1]);
+        h.LargeHeader = CutText(items[0]);
+        h.SmallHeader = CutText(items[1]);
     }
 
     if (!source.Next(line))
@@ -236,6 +251,8 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
     if (!source.Next(line))
         return false;
     h.AgeLabels = ListItemsOf(line, std::size_t(d.A));  // the file's AxisText
+    for (std::string& label : h.AgeLabels)
+        CutText(label);
 
     const std::size_t A = d.A, SP = std::size_t(d.S) * d.P;
     if (progress)
@@ -335,17 +352,31 @@ std::string ScenarioFileText(const Scenario& s) {
         labelNames[i] = std::string(FirstCharactersOf(StateName(h, i), kLabelNameCharacters));
     auto year = [&](int p) { return FormatInteger(h.StartYear + p * d.n); };
 
-    std::string out;
-    out.reserve(64 * 1024);
-    out += kFileTypeLine;
-    out += eol;
-
+    // Reserved beforehand (the texts, and each value at its usual length),
+    // so that a long story is not copied as the text grows.
     std::string story = EncodeStory(h.StoryText);
     if (story.empty() || story.back() != '#')
         story += '#';
-    out += story + eol;
+    std::size_t texts = story.size() + h.LargeHeader.size() + h.SmallHeader.size();
+    for (int i = 0; i < d.S; ++i)
+        texts += StateName(h, i).size() + 2 * labelNames[i].size() * std::size_t(d.P + 1);
+    for (int a = 0; a < d.A; ++a)
+        texts += AgeLabel(h, a).size();
+    const std::size_t values = s.FertilityRates.size() + s.MortalityRates.size() + s.MigrationValues.size() +
+                               s.TransitionRates.size() + s.StartingPopulation.size();
+    std::string out;
+    out.reserve(texts + values * 12 + std::size_t(d.S) * d.S * d.P * 24 + 64 * 1024);
+    out += kFileTypeLine;
+    out += eol;
+    out += story;
+    out += eol;
+    story = std::string();
 
-    out += h.LargeHeader + ";" + h.SmallHeader + ";" + eol;
+    out += h.LargeHeader;
+    out += ';';
+    out += h.SmallHeader;
+    out += ';';
+    out += eol;
     out += FormatInteger(h.StartYear) + ";" + FormatInteger(h.EndYear) + ";" +
            FormatInteger(h.AgeGroupCount) + ";" + FormatInteger(h.AgeGroupSize) + ";" +
            FormatInteger(h.StateCount) + ";" + eol;

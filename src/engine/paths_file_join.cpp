@@ -156,7 +156,7 @@ std::string PathsFileJoin::Summary() const {
 
 std::string PathsFileJoin::Text() const {
     const std::vector<std::string> keys(keys_.begin(), keys_.end());
-    return QuantileFileText(keys, samples_->Bands(samples_->Runs(), 0));
+    return QuantileFileText(keys, samples_->Bands(joined_, 0));
 }
 
 std::optional<std::string> PathsFileJoin::Take(const PathFileRow& row) {
@@ -233,11 +233,16 @@ std::optional<std::string> PathsFileJoin::EndPath() {
     if (rows != keys_.size())
         return "path " + FormatInteger(current_) + " has " + FormatInteger((long long)rows) + " of the " +
                FormatInteger((long long)keys_.size()) + " rows of path 0: the file is incomplete";
-    const long long runs = samples_->Runs() + 1;
+    const long long runs = joined_ + 1;
     if (const auto problem = PathSamplesProblem(runs, keys_.size()))
         return problem;
-    samples_->Resize(runs);
+    // Room for a thousand paths more at a time: a resize walks every block.
+    if (runs > samples_->Runs()) {
+        const long long room = std::min(runs + 1023, kMaxPathRuns);
+        samples_->Resize(PathSamplesProblem(room, keys_.size()) ? runs : room);
+    }
     samples_->Set(runs - 1, values_);
+    joined_ = runs;
     current_ = -1;
     return std::nullopt;
 }

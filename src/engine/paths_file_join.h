@@ -47,7 +47,7 @@ class PathsFileJoin {
     std::optional<std::string> Read(ByteSource& bytes, std::string_view name);
 
     // No random path was read.
-    bool Empty() const { return !samples_ || samples_->Runs() == 0; }
+    bool Empty() const { return joined_ == 0; }
     // "400 paths (1 to 400)", and whether numbers are missing between them.
     std::string Summary() const;
     // The quantile file of every path read.
@@ -68,6 +68,7 @@ class PathsFileJoin {
     bool firstFile_ = true;
     bool ownFinished_ = false;  // path 0 of the file being read is complete
     std::optional<PathSamples> samples_;
+    long long joined_ = 0;  // the paths set in samples_
     std::unordered_set<long long> seen_;
     long long current_ = -1;
     long long lastPath_ = -1;

@@ -8,6 +8,7 @@
 #include "data_numbers.h"
 #include "number_text.h"
 #include "text_encoding.h"
+#include "whole_population_name.h"
 
 namespace roz {
 
@@ -76,6 +77,7 @@ std::vector<std::string> PathKeyTexts(const PathLayout& layout, const ScenarioHe
     std::vector<std::string> names;
     for (int s = 0; s < d.S; ++s)
         names.push_back(StateName(header, s));
+    const std::string whole = WholePopulationName(header);
     std::vector<std::string> keys(layout.Size());
     for (std::size_t v = 0; v < layout.Size(); ++v) {
         const PathValueKey key = layout.Key(v);
@@ -83,7 +85,7 @@ std::vector<std::string> PathKeyTexts(const PathLayout& layout, const ScenarioHe
         text += PathQuantityName(key.Quantity);
         text += ',';
         AppendCsvText(
-            text, key.State == kWholePopulation ? std::string_view("all") : names[std::size_t(key.State)]);
+            text, key.State == kWholePopulation ? std::string_view(whole) : names[std::size_t(key.State)]);
         text += ',';
         text += SexName(key.Sex);
         text += ',';

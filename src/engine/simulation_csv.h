@@ -13,7 +13,7 @@
 // random paths count from 1; its last row, "0,paths,,,,,N", counts the N
 // random paths the file holds, so that a file cut off at a path's end is
 // known to be incomplete (readers of R and pandas see one more row of path 0
-// with the quantity "paths"). `state` is the state's name or "all", `sex`
+// with the quantity "paths"). `state` is the state's name or "all" (WholePopulationName), `sex`
 // "male", "female" or "all", `age` the lower bound of the age group or empty,
 // `year` the time point's year or the first year of the period.
 

@@ -71,7 +71,7 @@ DataFileImport ImportDataBytes(const Scenario& base, ByteSource& bytes, std::str
             return outcome;
         }
         if (reading == TableReading::NotUtf8) {
-            if (decoded.RestartAsWindows1252())
+            if (decoded.Encoding() == TextEncoding::Utf8 && decoded.RestartAsWindows1252())
                 continue;
             outcome.Import = DataImport{};
             outcome.Import.Reasons.push_back(std::string(fileName) +

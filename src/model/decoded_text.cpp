@@ -96,8 +96,7 @@ void DecodedText::DetectByteOrderMark() {
         encoding_ = TextEncoding::Utf16BigEndian;
         mark = 2;
     }
-    if (encoding_ != TextEncoding::Windows1252)
-        raw_.erase(0, mark);
+    raw_.erase(0, mark);
 }
 
 void DecodedText::DecodeUtf8(bool atEnd) {
@@ -172,6 +171,7 @@ bool DecodedText::RestartAsWindows1252() {
     if (!source_.Rewind())
         return false;
     encoding_ = TextEncoding::Windows1252;
+    invalidUtf8_ = false;  // every byte is a character of Windows-1252
     started_ = true;
     ended_ = false;
     bytesRead_ = 0;

@@ -36,7 +36,8 @@ class DecodedText {
     std::string_view Next();
 
     TextEncoding Encoding() const { return encoding_; }
-    // Read as UTF-8, the text held a byte sequence that is no UTF-8.
+    // Read as UTF-8, the text held a byte sequence that is no UTF-8 (false
+    // once it is read as Windows-1252).
     bool InvalidUtf8() const { return invalidUtf8_; }
     // Reads the text again from its first byte as Windows-1252; false when
     // the source cannot start again.

@@ -92,11 +92,7 @@ std::vector<std::string> StateNamesOf(const Scenario& scenario) {
 }
 
 std::string_view TrimmedTableName(std::string_view name) {
-    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
-        name.remove_prefix(1);
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
-        name.remove_suffix(1);
-    return name;
+    return WithoutBlanks(name);
 }
 
 std::vector<std::string> TableStateFields(const Scenario& scenario) {

@@ -29,6 +29,10 @@ class DecodedText;
 inline constexpr std::size_t kMaxCsvFieldBytes = 4096;
 inline constexpr std::size_t kMaxCsvFields = 1024;
 
+// A text without the blanks (spaces and tabs) around it, as fields and the
+// names compared with them are read.
+std::string_view WithoutBlanks(std::string_view text);
+
 // Appends one field, quoted when it must be.
 void AppendCsvField(std::string& out, std::string_view field);
 

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "csv_text.h"
+
 namespace roz {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -23,13 +17,13 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool NamesWholePopulation(std::string_view stateName) {
-    return SameIgnoringCase(Trimmed(stateName), kWholePopulationName);
+    return SameIgnoringCase(WithoutBlanks(stateName), kWholePopulationName);
 }
 
 std::string WholePopulationName(const ScenarioHeader& header) {
     auto taken = [&header](std::string_view candidate) {
         for (const std::string& name : header.StateNames)
-            if (SameIgnoringCase(Trimmed(name), candidate))
+            if (SameIgnoringCase(WithoutBlanks(name), candidate))
                 return true;
         return false;
     };

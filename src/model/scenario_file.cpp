@@ -145,10 +145,6 @@ void CutText(std::string& text) {
         text.resize(FirstCharactersOf(text, kHeaderCharacters).size());
 }
 
-std::string CutText(std::string_view text) {
-    return std::string(FirstCharactersOf(text, kHeaderCharacters));
-}
-
 // The S names of the names line, each cut to kStateNameCharacters
 // characters as the New dialog cuts typed names; names the line lacks are
 // empty, and items after the S-th are left out (the writer never wrote
@@ -202,8 +198,8 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
         const std::vector<std::string_view> items = LeadingItems(line, 2);
         if (items.size() < 2)
             return false;
-        h.LargeHeader = CutText(items[0]);
-        h.SmallHeader = CutText(items[1]);
+        h.LargeHeader = std::string(FirstCharactersOf(items[0], kHeaderCharacters));
+        h.SmallHeader = std::string(FirstCharactersOf(items[1], kHeaderCharacters));
     }
 
     if (!source.Next(line))
@@ -359,13 +355,17 @@ std::string ScenarioFileText(const Scenario& s) {
         story += '#';
     std::size_t texts = story.size() + h.LargeHeader.size() + h.SmallHeader.size();
     for (int i = 0; i < d.S; ++i)
-        texts += StateName(h, i).size() + 2 * labelNames[i].size() * std::size_t(d.P + 1);
+        // A state's label stands on its 3·P lines of fertility, mortality and
+        // migration, its starting population, and 2·S·P transition lines.
+        texts += StateName(h, i).size() +
+                 labelNames[i].size() * (3 * std::size_t(d.P) + 1 + 2 * std::size_t(d.S) * std::size_t(d.P));
     for (int a = 0; a < d.A; ++a)
         texts += AgeLabel(h, a).size();
     const std::size_t values = s.FertilityRates.size() + s.MortalityRates.size() + s.MigrationValues.size() +
                                s.TransitionRates.size() + s.StartingPopulation.size();
     std::string out;
-    out.reserve(texts + values * 12 + std::size_t(d.S) * d.S * d.P * 24 + 64 * 1024);
+    const std::size_t dataLines = std::size_t(d.S) * (3 * std::size_t(d.P) + 1 + std::size_t(d.S) * d.P);
+    out.reserve(texts + values * 12 + dataLines * 24 + 64 * 1024);
     out += kFileTypeLine;
     out += eol;
     out += story;

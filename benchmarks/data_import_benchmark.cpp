@@ -106,8 +106,8 @@ void BM_DataImportMillionRows(benchmark::State& state) {
 }
 BENCHMARK(BM_DataImportMillionRows)->Unit(benchmark::kMillisecond);
 
-// A million rows as Import Data reads them: the file from disk (in the page
-// cache), then the import.
+// A million rows as Import Data reads them: streamed from the file (in the
+// page cache) through the decoder and the reader.
 void BM_DataImportMillionRowFile(benchmark::State& state) {
     const Scenario s = LargestScenario();
     const std::string& text = MillionRows();
@@ -119,11 +119,10 @@ void BM_DataImportMillionRowFile(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        std::string read;
-        if (!ReadDataFile(path, read).Ok)
+        const DataFileImport import = ImportDataFile(s, path, path);
+        if (!import.Read.Ok)
             state.SkipWithError("the table does not read");
-        const DataImport import = ImportDataTable(s, read, path);
-        benchmark::DoNotOptimize(import.Reasons.data());
+        benchmark::DoNotOptimize(import.Import.Reasons.data());
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(Rows(text)));
     state.counters["file_bytes"] = double(text.size());

@@ -1,7 +1,8 @@
 // libFuzzer target: importing any bytes as a tidy inputs table into the
-// four-region shape (4 states, 16 groups, 7 periods). An import is either
-// refused with at most 20 reasons, each "FILE:LINE: ...", and nothing to
-// apply, or accepted with every array at its full size, every value finite
+// four-region shape (4 states, 16 groups, 7 periods), in whatever encoding
+// the bytes turn out to be. An import is either refused with at most 20
+// reasons, each "FILE:LINE: ..." and short (fields quoted in them are cut),
+// and nothing to apply, or accepted with every array at its full size, every value finite
 // and within the value grid's limits, and the counts adding up. An accepted
 // import written as a table reads back to the same arrays.
 
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!import.Ok()) {
         Check(import.Reasons.size() <= roz::kShownImportReasons);
         for (const std::string& reason : import.Reasons)
-            Check(reason.starts_with("f:"));
+            Check(reason.starts_with("f:") && reason.size() < 1024);
         Check(import.MortalityRates.empty() && import.ValueCount() == 0);
         return 0;
     }

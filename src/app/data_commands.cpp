@@ -6,6 +6,8 @@
 #include "atomic_file.h"
 #include "data_import.h"
 #include "data_import_edit.h"
+#include "data_import_job.h"
+#include "data_import_progress.h"
 #include "data_tables.h"
 #include "file_messages.h"
 #include "in_place_write.h"
@@ -69,20 +71,22 @@ std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::
         return std::nullopt;
     // The reasons name the file as the user knows it, without its folder.
     const QString name = QFileInfo(FromUtf8(path)).fileName();
-    std::string text;
-    FileResult read;
-    DataImport import;
-    {
+    DataFileImport file;
+    if (QFileInfo(FromUtf8(path)).size() <= qint64(quickImportBytes_)) {
         WaitCursor wait;
-        read = ReadDataFile(path, text);
-        if (read.Ok)
-            import = ImportDataTable(document_.Data(), text, name.toStdString());
+        file = ImportDataFile(document_.Data(), path, name.toStdString());
+    } else {
+        DataImportJob job(document_.Data(), path, name.toStdString());
+        std::optional<DataFileImport> finished = WaitWithProgress(parent, job, name);
+        if (!finished)
+            return std::nullopt;  // cancelled: nothing has changed
+        file = std::move(*finished);
     }
+    const FileResult& read = file.Read;
+    DataImport& import = file.Import;
     if (!read.Ok) {
         QString message = QStringLiteral("%1 cannot be read.").arg(name);
-        if (read.Error == FileError::InvalidFormat)
-            message += QStringLiteral("\rA data table holds at most %1 MB.").arg(kMaxDataFileBytes >> 20);
-        else if (!read.Reason.empty())
+        if (!read.Reason.empty())
             message += QLatin1Char('\r') + FromUtf8(read.Reason);
         Report(parent, kImportDataTitle, message);
         return std::nullopt;

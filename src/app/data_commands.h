@@ -8,6 +8,7 @@
 // writer. Every dialog and message goes through CurrentPrompts().
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,11 @@ inline constexpr const char* kInputDataType = "Input data (*.csv)";
 inline constexpr const char* kResultsDataType = "Results data (*.csv)";
 
 enum class DataTable { Inputs, Results };
+
+// A table up to this size is imported on the window's thread under the wait
+// cursor (well under a second's work); a larger one on a thread of its own,
+// with a progress bar and "Cancel".
+inline constexpr std::uint64_t kQuickImportBytes = std::uint64_t(16) << 20;
 
 // The table a file type of the export's save dialog writes (by its name,
 // with or without the patterns; the inputs for any other).
@@ -47,8 +53,11 @@ class DataCommands {
     std::optional<std::string> Import(QWidget* parent, const QString& folder);
     // Reads and imports the file: what came in ("1,344 values imported:
     // mortality 896, migration 448") when the table was accepted; nothing
-    // when it could not be read or was refused, after the message.
+    // when it could not be read or was refused, after the message, or was
+    // cancelled.
     std::optional<std::string> ImportFile(QWidget* parent, const std::string& path);
+    // The size from which an import runs off the window's thread.
+    void SetQuickImportBytes(std::uint64_t bytes) { quickImportBytes_ = bytes; }
 
     // The save dialog with both tables' file types and the write, as the
     // window's export command runs DataTableExport.
@@ -61,6 +70,7 @@ class DataCommands {
     QString ProposedFolder(const QString& folder) const;
 
     ScenarioDocument& document_;
+    std::uint64_t quickImportBytes_ = kQuickImportBytes;
 };
 
 }  // namespace roz

@@ -14,12 +14,31 @@
 #include "data_import.h"
 #include "data_import_edit.h"
 #include "data_tables.h"
+#include "input_file.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
 #include "text_encoding.h"
 #include "wpp_import.h"
 
 namespace roz::cli {
+
+namespace {
+
+// Whether a file's first line is the header of one of the UN's tables.
+bool IsWppFile(const std::string& path) {
+    InputFile input(path);
+    if (!input.IsOpen())
+        return false;
+    std::string start(4096, '\0');
+    const long long got = input.Read(start.data(), start.size());
+    if (got <= 0)
+        return false;
+    start.resize(std::size_t(got));
+    const std::size_t end = start.find('\n');
+    return IsWppTable(std::string_view(start).substr(0, end == std::string::npos ? start.size() : end + 1));
+}
+
+}  // namespace
 
 int RunData(const Arguments& args) {
     Arguments files;
@@ -86,21 +105,41 @@ int RunImport(const Arguments& args) {
     const Scenario& scenario = document.Data();
     // "-": the table comes from standard input, and is named so in the
     // reasons of a refusal.
-    const std::string tableName = files[1] == "-" ? std::string("(standard input)") : files[1];
+    const bool fromStdin = IsStandardStream(files[1], 0);
+    const std::string tableName = fromStdin ? std::string("(standard input)") : files[1];
+    // A tidy table from a file is read as it streams; the UN's tables, which
+    // are looked at whole, and standard input, which cannot be read twice,
+    // are read whole first (within the data files' ceiling).
     std::string text;
-    const FileResult read = ReadDataFile(files[1], text);
-    if (!read.Ok) {
-        PrintError(tableName + ": cannot be read" + (read.Reason.empty() ? "" : ": " + read.Reason) + "\n");
-        return kExitFileError;
+    bool fromWpp = false;
+    if (fromStdin || IsWppFile(files[1])) {
+        const FileResult read = ReadDataFile(files[1], text);
+        if (!read.Ok) {
+            PrintError(tableName + ": cannot be read" + (read.Reason.empty() ? "" : ": " + read.Reason) +
+                       "\n");
+            return kExitFileError;
+        }
+        fromWpp = IsWppTable(text);
     }
-    const bool fromWpp = IsWppTable(text);
     if (wppOptions && !fromWpp)
         return UsageError(
             "--location, --state and --variant are for the UN's tables; " + tableName +
             " is none (its header has no Time and AgeGrpStart with PopMale and PopFemale, ASFR, "
             "or Sex, mx, dx and Lx)");
-    DataImport import =
-        fromWpp ? ImportWppTable(scenario, text, tableName, wpp) : ImportDataTable(scenario, text, tableName);
+    DataImport import;
+    if (fromWpp) {
+        import = ImportWppTable(scenario, text, tableName, wpp);
+    } else if (fromStdin) {
+        import = ImportDataTable(scenario, text, tableName);
+    } else {
+        DataFileImport file = ImportDataFile(scenario, files[1], tableName);
+        if (!file.Read.Ok) {
+            PrintError(tableName + ": cannot be read" +
+                       (file.Read.Reason.empty() ? "" : ": " + file.Read.Reason) + "\n");
+            return kExitFileError;
+        }
+        import = std::move(file.Import);
+    }
     if (!import.Ok()) {
         PrintError(RefusalText(import));
         return kExitFileError;

@@ -50,11 +50,18 @@ int RunInfo(const Arguments& args) {
     line("  Migration values", count(scenario.MigrationValues.size()));
     line("  Transition rates", count(scenario.TransitionRates.size()));
     line("  Starting population", count(d.StartingPopulationCells()));
-    std::string story = h.StoryText;
+    // The story, which may be long, converted in place and printed as it is.
+    std::string& story = scenario.Header.StoryText;
     for (char& c : story)
         if (c == '\r')
             c = '\n';
-    line("Story", story.empty() ? "(none)" : "\n" + story);
+    if (story.empty()) {
+        line("Story", "(none)");
+    } else {
+        Print("Story: \n");
+        Print(story);
+        Print("\n");
+    }
     return kExitOk;
 }
 

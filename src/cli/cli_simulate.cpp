@@ -201,6 +201,8 @@ int RunSimulate(const Arguments& args) {
     if (pathsFailed())
         return kExitFileError;
     if (paths) {
+        AppendPathFileEnd(text, request.Settings.Runs);
+        paths->Write(text);
         const FileResult written = paths->Close();
         if (!written.Ok) {
             PrintFailure(FileTask::SaveResults, written, request.Paths);

@@ -11,6 +11,7 @@
 #include "numeric_helpers.h"
 #include "one_line_text.h"
 #include "palette.h"
+#include "whole_population_name.h"
 
 namespace roz {
 
@@ -295,6 +296,11 @@ NewScenarioOutcome NewScenarioForm::PressOk(Scenario& scenario) {
     // disabled; the dialog never presses it then.
     if (!okEnabled_)
         return outcome;
+    for (const std::string& name : states_.Names())
+        if (NamesWholePopulation(name)) {
+            outcome.Message = WholePopulationNameMessage();
+            return outcome;
+        }
     states_.CommitEditColor();
     entries.StateColors = states_.Colors();
     dialogStateNames_ = states_.Names();

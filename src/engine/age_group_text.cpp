@@ -57,4 +57,29 @@ std::string AgeGroupLabel(int start, int span) {
     return std::to_string(start) + "-" + std::to_string(start + span - 1);
 }
 
+std::optional<int> ScenarioGroupOfLabel(std::string_view label, int n, int A,
+                                        const std::vector<std::string>& labels) {
+    auto trimmed = [](std::string_view t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+            t.remove_prefix(1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+            t.remove_suffix(1);
+        return t;
+    };
+    const std::string_view text = trimmed(label);
+    if (text.empty())
+        return std::nullopt;
+    for (int a = 0; a < A && std::size_t(a) < labels.size(); ++a)
+        if (text == trimmed(labels[std::size_t(a)]))
+            return a;
+    const auto group = ParseAgeGroupLabel(text);
+    if (!group || n <= 0 || group->Start % n != 0 || group->Start / n >= A)
+        return std::nullopt;
+    const int a = group->Start / n;
+    const bool open = a + 1 == A;
+    if (open ? group->Span < 0 : group->Span == n)
+        return a;
+    return std::nullopt;
+}
+
 }  // namespace roz

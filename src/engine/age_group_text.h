@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace roz {
 
@@ -19,5 +20,11 @@ std::optional<AgeGroupText> ParseAgeGroupLabel(std::string_view text);
 
 // The label of a group: "0-4", "100+", "1" for a single year.
 std::string AgeGroupLabel(int start, int span);
+
+// The scenario's age group (0 … A−1 of n years, the last one open) that a
+// label names: one of the scenario's own labels as they stand (blanks
+// aside), or a label whose start and span are those of a group.
+std::optional<int> ScenarioGroupOfLabel(std::string_view label, int n, int A,
+                                        const std::vector<std::string>& labels);
 
 }  // namespace roz

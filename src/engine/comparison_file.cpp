@@ -8,6 +8,7 @@
 #include "csv_text.h"
 #include "data_numbers.h"
 #include "number_text.h"
+#include "whole_population_name.h"
 
 namespace roz {
 
@@ -51,6 +52,8 @@ std::string ComparisonFileText(ComparedScenario a, ComparedScenario b) {
     const IndicatorTable& tableB = *b.Table;
     const std::vector<std::string> namesA = StateNames(*a.Data, tableA.StateCount);
     const std::vector<std::string> namesB = StateNames(*b.Data, tableB.StateCount);
+    std::string whole;
+    AppendCsvField(whole, WholePopulationName(a.Data->Header));
     for (const IndicatorRow& rowA : tableA.Rows) {
         const std::optional<int> stateB = MatchingState(rowA.State, namesA, namesB);
         if (!stateB)
@@ -61,7 +64,7 @@ std::string ComparisonFileText(ComparedScenario a, ComparedScenario b) {
         std::string start(IndicatorKey(rowA.Kind));
         start += ',';
         if (*stateB == kWholePopulation)
-            start += "all";
+            start += whole;
         else
             AppendCsvField(start, namesA[std::size_t(rowA.State)]);
         start += ',';

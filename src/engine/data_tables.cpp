@@ -1,6 +1,7 @@
 #include "data_tables.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "csv_text.h"
 #include "data_numbers.h"
@@ -47,10 +48,39 @@ std::vector<std::string> StateNamesOf(const Scenario& scenario) {
     return names;
 }
 
+std::string_view TrimmedTableName(std::string_view name) {
+    return WithoutBlanks(name);
+}
+
+std::vector<std::string> TableStateFields(const Scenario& scenario) {
+    std::vector<std::string> fields = StateNamesOf(scenario);
+    std::unordered_map<std::string, int> uses;
+    for (const std::string& name : fields)
+        ++uses[std::string(TrimmedTableName(name))];
+    std::vector<bool> byNumber(fields.size());
+    for (std::size_t s = 0; s < fields.size(); ++s) {
+        const std::string_view name = TrimmedTableName(fields[s]);
+        // A bare NA reads as missing, but the name is written in quotes.
+        byNumber[s] = name.empty() || uses[std::string(name)] > 1 || name.size() > kMaxCsvFieldBytes;
+    }
+    for (std::size_t s = 0; s < fields.size(); ++s) {
+        if (!byNumber[s])
+            continue;
+        std::string number = std::to_string(s + 1);
+        if (uses.contains(number)) {
+            number += ".0";
+            while (uses.contains(number))
+                number += '0';
+        }
+        fields[s] = number;
+    }
+    return fields;
+}
+
 std::string InputsTableText(const Scenario& scenario) {
     const Dimensions d = scenario.Dims();
     const int S = std::max(d.S, 0), P = std::max(d.P, 0), A = std::max(d.A, 0);
-    const std::vector<std::string> names = StateNamesOf(scenario);
+    const std::vector<std::string> names = TableStateFields(scenario);
     const long long start = scenario.Header.StartYear;
     auto year = [&](int p) { return start + static_cast<long long>(p) * d.n; };
     auto age = [&](int a) { return static_cast<long long>(a) * d.n; };
@@ -68,7 +98,7 @@ std::string InputsTableText(const Scenario& scenario) {
         for (int x = 0; x < 2; ++x)
             for (int a = 0; a < A; ++a)
                 row.Text("population")
-                    .Text(names[s])
+                    .Name(names[s])
                     .Text("")
                     .Text(DataSexKeyword(x))
                     .Integer(start)
@@ -80,7 +110,7 @@ std::string InputsTableText(const Scenario& scenario) {
         for (int p = 0; p < P; ++p)
             for (int a = 0; a < A; ++a)
                 row.Text("fertility")
-                    .Text(names[s])
+                    .Name(names[s])
                     .Text("")
                     .Text("female")
                     .Integer(year(p))
@@ -96,7 +126,7 @@ std::string InputsTableText(const Scenario& scenario) {
                 for (int p = 0; p < P; ++p)
                     for (int a = 0; a < A; ++a)
                         row.Text(DataParameterKeyword(parameter))
-                            .Text(names[s])
+                            .Name(names[s])
                             .Text("")
                             .Text(DataSexKeyword(x))
                             .Integer(year(p))
@@ -114,8 +144,8 @@ std::string InputsTableText(const Scenario& scenario) {
                     for (int p = 0; p < P; ++p)
                         for (int a = 0; a < A; ++a)
                             row.Text("transition")
-                                .Text(names[s])
-                                .Text(names[to])
+                                .Name(names[s])
+                                .Name(names[to])
                                 .Text(DataSexKeyword(x))
                                 .Integer(year(p))
                                 .Integer(age(a))

@@ -36,6 +36,14 @@ const char* DataSexKeyword(int x);
 // The names of the scenario's states, state 0 first (S names).
 std::vector<std::string> StateNamesOf(const Scenario& scenario);
 
+// A name as the table reader compares it: without the blanks around it.
+std::string_view TrimmedTableName(std::string_view name);
+// What the inputs table writes in its state and to_state columns for each
+// state: its name, or its number where the reader could not tell it from
+// another state by its name (two states of one name, an empty name). The
+// number is "2", or "2.0", "2.00" … where a state is named "2".
+std::vector<std::string> TableStateFields(const Scenario& scenario);
+
 std::string InputsTableText(const Scenario& scenario);
 std::string ResultsTableText(const Scenario& scenario, const ProjectionResult& result);
 

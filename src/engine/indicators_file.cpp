@@ -8,6 +8,7 @@
 #include "data_numbers.h"
 #include "number_text.h"
 #include "results_export.h"
+#include "whole_population_name.h"
 
 namespace roz {
 
@@ -19,11 +20,13 @@ std::string IndicatorsFileText(const Scenario& scenario, const IndicatorTable& t
         AppendCsvField(field, StateName(scenario.Header, s));
         stateFields.push_back(std::move(field));
     }
+    std::string whole;
+    AppendCsvField(whole, WholePopulationName(scenario.Header));
     for (const IndicatorRow& row : table.Rows) {
         std::string start(IndicatorKey(row.Kind));
         start += ',';
         start += row.State == kWholePopulation || row.State < 0 || row.State >= table.StateCount
-                     ? std::string("all")
+                     ? whole
                      : stateFields[std::size_t(row.State)];
         start += ',';
         start += IndicatorSexKey(row.Sex);

@@ -7,6 +7,8 @@
 #include "indicators.h"
 #include "number_symbols.h"
 #include "number_text.h"
+#include "scenario_file.h"
+#include "text_encoding.h"
 
 namespace roz {
 
@@ -222,6 +224,8 @@ std::string SmallHeaderWithNote(std::string_view smallHeader, std::string_view n
         else if (line[i] != ';')
             clean += line[i];
     }
+    // A header is at most as long as a name (a long phase-in makes a long note).
+    clean.resize(FirstCharactersOf(clean, kHeaderCharacters).size());
     return clean;
 }
 

@@ -64,7 +64,8 @@ std::string VariantNote(const VariantOptions& options);
 
 // The small header with the note added ("Medium - high fertility (+0.5)"),
 // as one line the scenario file can hold: line breaks become blanks and ";"
-// is left out. An empty note leaves the header as it is.
+// is left out, cut to kHeaderCharacters characters as the file reader cuts
+// headers. An empty note leaves the header as it is.
 std::string SmallHeaderWithNote(std::string_view smallHeader, std::string_view note);
 
 // The messages of a variant that are not the value grid's.

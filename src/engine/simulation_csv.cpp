@@ -7,6 +7,8 @@
 #include "csv_text.h"
 #include "data_numbers.h"
 #include "number_text.h"
+#include "text_encoding.h"
+#include "whole_population_name.h"
 
 namespace roz {
 
@@ -75,6 +77,7 @@ std::vector<std::string> PathKeyTexts(const PathLayout& layout, const ScenarioHe
     std::vector<std::string> names;
     for (int s = 0; s < d.S; ++s)
         names.push_back(StateName(header, s));
+    const std::string whole = WholePopulationName(header);
     std::vector<std::string> keys(layout.Size());
     for (std::size_t v = 0; v < layout.Size(); ++v) {
         const PathValueKey key = layout.Key(v);
@@ -82,7 +85,7 @@ std::vector<std::string> PathKeyTexts(const PathLayout& layout, const ScenarioHe
         text += PathQuantityName(key.Quantity);
         text += ',';
         AppendCsvText(
-            text, key.State == kWholePopulation ? std::string_view("all") : names[std::size_t(key.State)]);
+            text, key.State == kWholePopulation ? std::string_view(whole) : names[std::size_t(key.State)]);
         text += ',';
         text += SexName(key.Sex);
         text += ',';
@@ -147,6 +150,14 @@ void AppendPathRows(std::string& text, long long path, std::span<const std::stri
     }
 }
 
+void AppendPathFileEnd(std::string& text, long long paths) {
+    text += "0,";
+    text += kPathFileEndKey;
+    text += ',';
+    text += std::to_string(paths);
+    text += ",,\n";  // no age group
+}
+
 std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& row, bool withAges) {
     static thread_local std::vector<std::string> fields;
     if (!SplitCsvLine(line, fields))
@@ -158,10 +169,10 @@ std::optional<std::string> ParsePathFileRow(std::string_view line, PathFileRow& 
     const std::string& path = fields[0];
     const auto result = std::from_chars(path.data(), path.data() + path.size(), row.Path);
     if (path.empty() || result.ec != std::errc() || result.ptr != path.data() + path.size() || row.Path < 0)
-        return "the path \"" + path + "\" is not a number from 0";
+        return "the path \"" + QuotedExcerpt(path) + "\" is not a number from 0";
     const auto value = ParseCsvNumber(fields[6]);
     if (!value)
-        return "the value \"" + fields[6] + "\" is not a number";
+        return "the value \"" + QuotedExcerpt(fields[6]) + "\" is not a number";
     row.Value = *value;
     row.Key.clear();
     for (std::size_t f = 1; f < 6; ++f) {

@@ -10,7 +10,10 @@
 // and the paths file one row per path and value:
 //   path,quantity,state,sex,age,year,value
 // where path 0 is the scenario's own projection (without randomness) and the
-// random paths count from 1. `state` is the state's name or "all", `sex`
+// random paths count from 1; its last row, "0,paths,,,,,N,,", counts the N
+// random paths the file holds, so that a file cut off at a path's end is
+// known to be incomplete (readers of R and pandas see one more row of path 0
+// with the quantity "paths"). `state` is the state's name or "all" (WholePopulationName), `sex`
 // "male", "female" or "all", `age` the lower bound of the age group or empty,
 // `year` the time point's year or the first year of the period.
 
@@ -30,8 +33,8 @@ inline constexpr std::string_view kQuantileFileHeader =
     "quantity,state,sex,age,year,q025,q10,q50,q90,q975,age_span,age_label";
 inline constexpr std::string_view kPathFileHeader =
     "path,quantity,state,sex,age,year,value,age_span,age_label";
-// The paths file as it was before the age columns; still read.
-inline constexpr std::string_view kPathFileHeaderWithoutAges = "path,quantity,state,sex,age,year,value";
+// The key fields of the paths file's closing row.
+inline constexpr std::string_view kPathFileEndKey = "paths,,,,";
 
 // One field: the text as it is, or quoted with its quotes doubled.
 void AppendCsvText(std::string& line, std::string_view text);
@@ -63,6 +66,9 @@ std::string QuantileFileText(std::span<const std::string> keys, std::span<const 
 // The rows of one path, with their line ends.
 void AppendPathRows(std::string& text, long long path, std::span<const std::string> keys,
                     std::span<const double> values, std::span<const std::string> ages = {});
+
+// The closing row of a paths file of `paths` random paths, with its line end.
+void AppendPathFileEnd(std::string& text, long long paths);
 
 // One row of a paths file: its path number, its key fields in the form that
 // PathKeyTexts gives, and its value (NaN when empty).

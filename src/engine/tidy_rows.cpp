@@ -12,6 +12,14 @@ TidyRow& TidyRow::Text(std::string_view field) {
     return *this;
 }
 
+TidyRow& TidyRow::Name(std::string_view field) {
+    if (field != "NA")
+        return Text(field);
+    Separate();
+    out_ += "\"NA\"";
+    return *this;
+}
+
 TidyRow& TidyRow::Integer(long long value) {
     Separate();
     out_ += FormatInteger(value);

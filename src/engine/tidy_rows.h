@@ -20,6 +20,9 @@ class TidyRow {
   public:
     explicit TidyRow(std::string& out) : out_(out) {}
     TidyRow& Text(std::string_view field);
+    // A name: also "NA" in quotes, which a bare NA (R's missing value) would
+    // not be.
+    TidyRow& Name(std::string_view field);
     TidyRow& Integer(long long value);
     TidyRow& Number(double value);
     TidyRow& Empty();

@@ -50,10 +50,12 @@ bool HasFileTypeMarker(std::string_view firstLine) {
     return firstLine.find(kOldFileTypeMarker) != std::string_view::npos;
 }
 
-// The lines of a file; line ends are LF or CR LF.
+// The lines of a file; line ends are LF or CR LF. A file that is not UTF-8
+// is Windows-1252: each line is converted as it is handed out, into a
+// buffer that the next line reuses.
 class LineSource {
   public:
-    explicit LineSource(std::string_view text) : text_(text) {}
+    LineSource(std::string_view text, bool windows1252) : text_(text), windows1252_(windows1252) {}
 
     bool Next(std::string_view& line) {
         if (position_ >= text_.size())
@@ -66,6 +68,10 @@ class LineSource {
             line.remove_suffix(1);
         position_ = end + 1;
         ++number_;
+        if (windows1252_) {
+            converted_ = Windows1252ToUtf8(line);
+            line = converted_;
+        }
         return true;
     }
     // The number of the line Next gave last (from 1).
@@ -73,8 +79,10 @@ class LineSource {
 
   private:
     std::string_view text_;
+    bool windows1252_;
     std::size_t position_ = 0;
     std::size_t number_ = 0;
+    std::string converted_;
 };
 
 // Where a file stops being a scenario file, for the reader's message.
@@ -136,6 +144,12 @@ ItemStatus WholeNumber(const std::vector<std::string_view>& items, std::size_t k
         return ListItemLong(items[k - 1], 1, value);
 }
 
+// A name, header or label cut to kHeaderCharacters characters.
+void CutText(std::string& text) {
+    if (text.size() > kHeaderCharacters)
+        text.resize(FirstCharactersOf(text, kHeaderCharacters).size());
+}
+
 // The S names of the names line, each cut to kStateNameCharacters
 // characters as the New dialog cuts typed names; names the line lacks are
 // empty, and items after the S-th are left out (the writer never wrote
@@ -143,8 +157,7 @@ ItemStatus WholeNumber(const std::vector<std::string_view>& items, std::size_t k
 std::vector<std::string> StateNamesOfLine(std::string_view line, int stateCount) {
     std::vector<std::string> names = ListItemsOf(line, std::size_t(stateCount));
     for (std::string& name : names)
-        if (name.size() > kStateNameCharacters)
-            name = std::string(FirstCharactersOf(name, kStateNameCharacters));
+        CutText(name);
     return names;
 }
 
@@ -183,9 +196,7 @@ bool ReadSection(LineSource& source, std::size_t lines, std::size_t count, std::
 }
 
 bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress, std::string& problem) {
-    std::string decoded;
-    const std::string_view text = AsUtf8(bytes, decoded);
-    LineSource source(text);
+    LineSource source(bytes, !IsValidUtf8(bytes));
     std::string_view line;
     // A line the file lacks.
     auto ended = [&]() {
@@ -213,8 +224,8 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
             problem = FieldText(source.Number(), 2) + ": missing (the small header)";
             return false;
         }
-        h.LargeHeader = std::string(items[0]);
-        h.SmallHeader = std::string(items[1]);
+        h.LargeHeader = std::string(FirstCharactersOf(items[0], kHeaderCharacters));
+        h.SmallHeader = std::string(FirstCharactersOf(items[1], kHeaderCharacters));
     }
 
     if (!source.Next(line))
@@ -277,6 +288,8 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
     if (!source.Next(line))
         return ended();
     h.AgeLabels = ListItemsOf(line, std::size_t(d.A));  // the file's AxisText
+    for (std::string& label : h.AgeLabels)
+        CutText(label);
 
     const std::size_t A = d.A, SP = std::size_t(d.S) * d.P;
     if (progress)

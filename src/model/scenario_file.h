@@ -21,8 +21,9 @@ inline constexpr const char* kOldFileTypeMarker = "ROZ PROJECTION FILE";
 // size; the writer refuses to write one.
 inline constexpr std::size_t kMaxScenarioFileBytes = 153209271;
 // A state name is at most this many characters long; a longer one read from
-// a file is cut.
+// a file is cut. The headers and the age-group labels are cut the same way.
 inline constexpr std::size_t kStateNameCharacters = 255;
+inline constexpr std::size_t kHeaderCharacters = kStateNameCharacters;
 
 // Why a scenario too large for the file is not written, naming the limit;
 // its two lines are joined by lineBreak.
@@ -37,6 +38,10 @@ using ProgressCallback = std::function<void(std::string_view)>;
 // replaces it only on success). On success the header, lists, parameter
 // arrays and starting population (S·2·A cells) are replaced and FileName is
 // set to path.
+//
+// The file is held once while it is read: a file that is not UTF-8 is
+// converted line by line, so that the peak stays within about twice the
+// file's size.
 //
 // Only a regular file is read (a FIFO, device, directory or socket is
 // Unreadable), only when it is no larger than the largest valid scenario can

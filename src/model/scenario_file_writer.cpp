@@ -42,17 +42,35 @@ std::string ScenarioFileText(const Scenario& s) {
         labelNames[i] = std::string(FirstCharactersOf(StateName(h, i), kLabelNameCharacters));
     auto year = [&](int p) { return FormatInteger(h.StartYear + p * d.n); };
 
-    std::string out;
-    out.reserve(64 * 1024);
-    out += kFileTypeLine;
-    out += eol;
-
+    // Reserved beforehand (the texts, and each value at its usual length),
+    // so that a long story is not copied as the text grows.
     std::string story = EncodeStory(h.StoryText);
     if (story.empty() || story.back() != '#')
         story += '#';
-    out += story + eol;
+    std::size_t texts = story.size() + h.LargeHeader.size() + h.SmallHeader.size();
+    for (int i = 0; i < d.S; ++i)
+        // A state's label stands on its 3·P lines of fertility, mortality and
+        // migration, its starting population, and 2·S·P transition lines.
+        texts += StateName(h, i).size() +
+                 labelNames[i].size() * (3 * std::size_t(d.P) + 1 + 2 * std::size_t(d.S) * std::size_t(d.P));
+    for (int a = 0; a < d.A; ++a)
+        texts += AgeLabel(h, a).size();
+    const std::size_t values = s.FertilityRates.size() + s.MortalityRates.size() + s.MigrationValues.size() +
+                               s.TransitionRates.size() + s.StartingPopulation.size();
+    std::string out;
+    const std::size_t dataLines = std::size_t(d.S) * (3 * std::size_t(d.P) + 1 + std::size_t(d.S) * d.P);
+    out.reserve(texts + values * 12 + dataLines * 24 + 64 * 1024);
+    out += kFileTypeLine;
+    out += eol;
+    out += story;
+    out += eol;
+    story = std::string();
 
-    out += h.LargeHeader + ";" + h.SmallHeader + ";" + eol;
+    out += h.LargeHeader;
+    out += ';';
+    out += h.SmallHeader;
+    out += ';';
+    out += eol;
     out += FormatInteger(h.StartYear) + ";" + FormatInteger(h.EndYear) + ";" +
            FormatInteger(h.AgeGroupCount) + ";" + FormatInteger(h.AgeGroupSize) + ";" +
            FormatInteger(h.StateCount) + ";" + eol;

@@ -20,6 +20,7 @@
 #include "four_regions_window.h"
 #include "main_window.h"
 #include "run_program.h"
+#include "schedule_fitting.h"
 #include "scripted_prompts.h"
 #include "separator_guard.h"
 
@@ -102,8 +103,10 @@ TEST_F(DataCommandsTest, AnImportIsOneStepThatUndoTakesBackExactly) {
     const std::string path = folder / "mortality.csv";
     // Mortality of every cell, migration of the men only.
     Scenario edited = before;
+    // Halved, the rates have eight decimals: they come in as the file keeps
+    // them, with seven.
     for (double& v : edited.MortalityRates)
-        v *= 0.5;
+        v = SevenDecimals(v * 0.5);
     for (double& v : edited.MigrationValues)
         v += 100;
     std::vector<std::string> prefixes{"mortality,"};

@@ -163,6 +163,9 @@ int main(int argc, char* argv[]) {
         std::string bad =
             "parameter,state,to_state,sex,year,age,value\nmortality,1,,male,1990,0,-0.5\n"
             "mortality,Atlantis,,male,1990,0,0.01\nmigration,North,,male,1990,0,NaN\n";
+        // A field of a megabyte and a long unknown name: the reasons quote 40 characters.
+        bad += "mortality,\"" + std::string(1 << 20, 'x') + "\",,male,1990,0,0.01\n";
+        bad += "mortality,The Autonomous Region of the Far Northern Islands,,male,1990,0,0.01\n";
         for (int age = 0; age < 40; age += 1)
             bad += "fertility,1,,female,1991," + std::to_string(age) + ",0.1\n";
         const roz::DataImport refused = roz::ImportDataTable(window.Document().Data(), bad, "regions.csv");

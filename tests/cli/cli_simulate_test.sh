@@ -40,7 +40,8 @@ grep -q $'\r' "$work/t1.csv" && fail "a CR in the quantile file"
 grep -q "^population,all,female,75,2025," "$work/t1.csv" || fail "no pyramid row of the open group"
 grep -q "^median_age,Capital,all,,1990,26\.7" "$work/t1.csv" || fail "no median age row"
 head -1 "$work/pa.csv" | grep -qx "path,quantity,state,sex,age,year,value,age_span,age_label" || fail "paths header"
-[ "$(wc -l <"$work/pa.csv")" -eq $((151 * 596 + 1)) ] || fail "paths rows: $(wc -l <"$work/pa.csv")"
+[ "$(wc -l <"$work/pa.csv")" -eq $((151 * 596 + 2)) ] || fail "paths rows: $(wc -l <"$work/pa.csv")"
+[ "$(tail -n 1 "$work/pa.csv")" = "0,paths,,,,,150,," ] || fail "closing row ($(tail -n 1 "$work/pa.csv"))"
 grep -q "^0,population,Capital,male,,1990,917172,,$" "$work/pa.csv" || fail "path 0 is not the scenario"
 grep -q "^0,population,all,female,75,1990,[0-9.]*,,75+$" "$work/pa.csv" || fail "the pyramid's open group"
 grep -q "^population,all,male,10,2025,[-0-9.e,]*,5,10-14$" "$work/t1.csv" || fail "the quantiles' age columns"
@@ -105,6 +106,23 @@ grep -q "path 151 has 403 of the 596 rows of path 0: the file is incomplete" "$w
 head -c -1 "$work/pb.csv" >"$work/cut2.csv"
 expect_status 1 "a value cut off" "$cli" quantiles "$work/cut2.csv" "$work/q.csv"
 grep -q "no line end" "$work/err" || fail "unterminated message ($(cat "$work/err"))"
+# Cut exactly at a path's end (the file is written as it goes): the closing
+# row is missing, and the message names the last path found.
+head -n $((1 + 596 * 3)) "$work/pb.csv" >"$work/cut3.csv"
+expect_status 1 "cut at a path's end" "$cli" quantiles "$work/cut3.csv" "$work/q.csv"
+grep -q "ends after path 152 without its closing row" "$work/err" || fail "boundary message ($(cat "$work/err"))"
+sed '$s/,250,,$/,249,,/' "$work/pb.csv" >"$work/miscount.csv"
+expect_status 1 "a closing row of another count" "$cli" quantiles "$work/miscount.csv" "$work/q.csv"
+grep -q "counts 249 paths, but the file holds 250" "$work/err" || fail "count message ($(cat "$work/err"))"
+# A line of a few kilobytes at most (refused with its number), and no more
+# rows of path 0 than a scenario can have.
+{ head -n 3 "$work/pb.csv"; printf '0,population,%05000d,male,,1990,1,,\n' 0; } >"$work/long.csv"
+expect_status 1 "a line too long" "$cli" quantiles "$work/long.csv" "$work/q.csv"
+grep -q "line 4: the line is longer than 4096 bytes" "$work/err" || fail "long line message ($(cat "$work/err"))"
+awk 'BEGIN { print "path,quantity,state,sex,age,year,value,age_span,age_label"; for (i = 0; i <= 106477; ++i) print "0,population,all,all," i ",1990,1,," }' \
+  >"$work/many.csv"
+expect_status 1 "too many rows of path 0" "$cli" quantiles "$work/many.csv" "$work/q.csv"
+grep -q "line 106479: path 0 has more than 106477 rows" "$work/err" || fail "key bound message ($(cat "$work/err"))"
 # Windows line ends and a byte-order mark (as editors save) read as well.
 { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$work/pa.csv"; } >"$work/crlf.csv"
 expect_status 0 "CR LF paths file with a byte-order mark" "$cli" quantiles "$work/crlf.csv" "$work/crlf-q.csv"

@@ -3,7 +3,8 @@
 // scenarios of 1 to 12 states, with scenario files in both decimal
 // separators, and the table as written, with its rows shuffled, with ";" and
 // decimal commas as a spreadsheet in a comma locale writes it, and with a
-// byte-order mark and CR LF line ends.
+// byte-order mark and CR LF line ends, and as UTF-16. The states' names hold
+// commas, quotes, "NA", non-ASCII letters, and some are shared by two states.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -63,11 +64,15 @@ Scenario RandomScenario(int states, std::mt19937& random) {
     Scenario s = test::EmptyScenario(n, A, states, P, pick(1800, 2100));
     s.Header.LargeHeader = "Random scenario";
     s.Header.SmallHeader = std::to_string(states) + " states";
-    const std::vector<std::string> odd = {"North, upper", "say \"hi\"", "Åland", " spaced ", "1st"};
+    // Names a table must quote, R's missing value, names two states share
+    // (drawn with replacement), a name that is another state's number, an
+    // empty name.
+    const std::vector<std::string> odd = {"North, upper", "say \"hi\"", "Åland", " spaced ", "1st", "NA",
+                                          "\"NA\"",       "Twin",       "Twin",  "2",        "",    "Åland "};
     s.Header.StateNames.clear();
     for (int i = 0; i < states; ++i)
-        s.Header.StateNames.push_back(i < int(odd.size()) && pick(0, 1) ? odd[std::size_t(i)]
-                                                                        : "Region " + std::to_string(i + 1));
+        s.Header.StateNames.push_back(pick(0, 1) ? odd[std::size_t(pick(0, int(odd.size()) - 1))]
+                                                 : "Region " + std::to_string(i + 1));
     const Dimensions d = s.Dims();
     for (double& v : s.FertilityRates)
         v = kept(uniform(0, 0.3));
@@ -106,7 +111,7 @@ std::string SemicolonsAndDecimalCommas(const std::string& text) {
             if (i > 0)
                 out += ';';
             const std::string& f = record[i];
-            if (f.find_first_of(";\"\n") == std::string::npos) {
+            if (f.find_first_of(";\"\n") == std::string::npos && !(f == "NA" && (i == 1 || i == 2))) {
                 out += f;
                 continue;
             }
@@ -133,6 +138,31 @@ std::string Shuffled(const std::string& text, std::mt19937& random) {
     std::string out;
     for (const std::string& line : lines)
         out += line;
+    return out;
+}
+
+// A spreadsheet's "Unicode text": UTF-16 little-endian with its byte-order
+// mark.
+std::string AsUtf16(const std::string& text) {
+    std::string out = "\xFF\xFE";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + std::size_t(k)]) & 0x3F);
+        i += std::size_t(length);
+        auto unit = [&out](char32_t u) {
+            out += char(u & 0xFF);
+            out += char(u >> 8);
+        };
+        if (code >= 0x10000) {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            unit(code);
+        }
+    }
     return out;
 }
 
@@ -179,6 +209,7 @@ TEST(DataRoundTrip, RandomScenariosComeBackFromTheirTable) {
                 {"shuffled", Shuffled(table, random)},
                 {"; and decimal commas", SemicolonsAndDecimalCommas(table)},
                 {"byte-order mark and CR LF", WithByteOrderMarkAndCrLf(table)},
+                {"UTF-16", AsUtf16(table)},
             };
             for (const auto& [name, text] : variants) {
                 SCOPED_TRACE(name);

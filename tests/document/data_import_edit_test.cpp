@@ -11,6 +11,7 @@
 
 #include "data_tables.h"
 #include "scenario_builder.h"
+#include "schedule_fitting.h"
 #include "separator_guard.h"
 
 namespace roz {
@@ -30,6 +31,16 @@ std::string RowsOf(const Scenario& from, std::initializer_list<const char*> para
     return text;
 }
 
+// The values as a scenario file keeps them (seven decimals), which is how
+// an import takes them in.
+Scenario AsSaved(Scenario s) {
+    for (std::vector<double>* cells : {&s.StartingPopulation, &s.FertilityRates, &s.MortalityRates,
+                                       &s.MigrationValues, &s.TransitionRates})
+        for (double& v : *cells)
+            v = SevenDecimals(v);
+    return s;
+}
+
 Scenario Changed(Scenario s) {
     for (double& v : s.MortalityRates)
         v *= 0.5;
@@ -37,7 +48,7 @@ Scenario Changed(Scenario s) {
         v += 10;
     for (double& v : s.StartingPopulation)
         v *= 2;
-    return s;
+    return AsSaved(s);
 }
 
 TEST(DataImportEditTest, HoldsOnlyTheArraysTheTableNamed) {
@@ -89,7 +100,7 @@ TEST(DataImportEditTest, HoldsOnlyTheArraysTheTableNamed) {
 
 TEST(DataImportEditTest, ATableOfTheScenarioItselfAltersNothing) {
     const test::SeparatorGuard guard('.', ',');
-    const Scenario s = test::TwoStateScenario();
+    const Scenario s = AsSaved(test::TwoStateScenario());
     DataImport import = ImportDataTable(s, InputsTableText(s), "same.csv");
     ASSERT_TRUE(import.Ok()) << RefusalText(import);
     EXPECT_FALSE(MakeDataImportEdit(std::move(import))->Alters(s));

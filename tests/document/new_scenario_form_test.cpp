@@ -6,6 +6,7 @@
 #include "number_symbols.h"
 #include "palette.h"
 #include "scenario_builder.h"
+#include "whole_population_name.h"
 
 namespace roz {
 namespace {
@@ -299,6 +300,22 @@ TEST_F(NewScenarioFormTest, ChangingTheNumberOfStatesReplacesTypedNames) {
     copy.TypeStateName("Lapland");
     copy.SetText(Box::StatesNumberText, "3");
     EXPECT_EQ(copy.DialogStateNames(), (std::vector<std::string>{"North", "South", "State 3"}));
+}
+
+// The data files name the whole population "all": no state may be named
+// so, in any case and with blanks around; "Allerød" or "all of it" may.
+TEST_F(NewScenarioFormTest, AStateCannotBeNamedAsTheWholePopulation) {
+    for (const char* name : {"all", "ALL", " All ", "Allerød", "all of it"}) {
+        SCOPED_TRACE(name);
+        NewScenarioForm form(current_, true);
+        form.SelectState(1);
+        form.TypeStateName(name);
+        Scenario result;
+        const NewScenarioOutcome outcome = form.PressOk(result);
+        const bool refused = NamesWholePopulation(name);
+        EXPECT_EQ(outcome.Accepted, !refused);
+        EXPECT_EQ(outcome.Message, refused ? WholePopulationNameMessage() : "");
+    }
 }
 
 TEST_F(NewScenarioFormTest, ColoursFollowTheCurrentStateCount) {

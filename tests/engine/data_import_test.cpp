@@ -120,12 +120,24 @@ TEST(DataImport, ReadsTheTableRWritesWithRowNamesAndNA) {
     EXPECT_EQ(import.FertilityRates[FertilityPosition(d, 0, 0, 3)], 0.05);
     EXPECT_EQ(import.MortalityRates[MortalityPosition(d, 1, 0, 0, 0)], 1e-04);
 
+    // As R writes them: a bare NA is missing, a quoted "NA" the state of
+    // that name.
     Scenario named = Base();
     named.Header.StateNames = {"North", "NA"};
-    const DataImport toNA =
-        ImportDataTable(named, std::string(kHeader) + "mortality,North,NA,male,1990,0,0.01\n", "r.csv");
-    ASSERT_FALSE(toNA.Ok()) << "NA names a state here";
-    EXPECT_EQ(toNA.Reasons[0], "r.csv:2: to_state is given only for transitions");
+    const DataImport bare = ImportDataTable(
+        named,
+        std::string(kHeader) + "mortality,North,NA,male,1990,0,0.01\nmortality,\"NA\",,male,1990,0,0.02\n",
+        "r.csv");
+    ASSERT_TRUE(bare.Ok()) << RefusalText(bare);
+    EXPECT_EQ(bare.MortalityRates[MortalityPosition(d, 1, 0, 0, 0)], 0.02);
+    const DataImport quoted =
+        ImportDataTable(named, std::string(kHeader) + "mortality,North,\"NA\",male,1990,0,0.01\n", "r.csv");
+    ASSERT_FALSE(quoted.Ok()) << "\"NA\" names a state";
+    EXPECT_EQ(quoted.Reasons[0], "r.csv:2: to_state is given only for transitions");
+    const DataImport bareState =
+        ImportDataTable(named, std::string(kHeader) + "mortality,NA,,male,1990,0,0.01\n", "r.csv");
+    ASSERT_FALSE(bareState.Ok());
+    EXPECT_EQ(bareState.Reasons[0], "r.csv:2: no state given");
 }
 
 TEST(DataImport, TheStatusLineCountsByParameterInTableOrder) {

@@ -281,6 +281,16 @@ TEST(ScenarioVariant, TheNoteSaysWhatWasDone) {
     EXPECT_EQ(SmallHeaderWithNote("", "zero migration"), "zero migration");
     EXPECT_EQ(SmallHeaderWithNote("Medium", ""), "Medium");
     EXPECT_EQ(SmallHeaderWithNote("Medium", "a;b\r\nc\nd"), "Medium - ab c d");
+    // A phase-in of 30,000 entries makes a note of 120 KB: the header is cut
+    // to 255 characters, as the file reader cuts headers, never inside one.
+    VariantOptions options;
+    options.FertilityShift = 0.25;
+    options.PhaseIn.assign(30000, 0.5);
+    const std::string note = VariantNote(options);
+    ASSERT_GT(note.size(), 100000u);
+    const std::string header = SmallHeaderWithNote("Ä", note);
+    EXPECT_EQ(header.size(), 255u + 1);  // "Ä" takes two bytes
+    EXPECT_TRUE(header.starts_with("Ä - "));
 }
 
 }  // namespace

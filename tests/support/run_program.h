@@ -22,6 +22,7 @@ namespace roz::test {
 struct ProgramRun {
     int Status = -1;  // the exit status; −1 when it could not be run or did not exit
     std::string Out, Err;
+    long PeakKilobytes = 0;  // set by RunProgramMeasuringMemory (peak_memory.h)
 };
 
 inline std::string FileBytes(const std::filesystem::path& path) {

@@ -150,6 +150,11 @@ void GraphSettingsDialog::OkPressed() {
         box->selectAll();
         return;
     }
+    if (!outcome.Message.empty()) {
+        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(outcome.Message),
+                                 PromptIcon::Exclamation, PromptButtons::Ok);
+        return;
+    }
     ShowForm();
     accept();
 }

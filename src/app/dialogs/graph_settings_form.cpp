@@ -9,6 +9,7 @@
 #include "numeric_helpers.h"
 #include "one_line_text.h"
 #include "palette.h"
+#include "whole_population_name.h"
 
 namespace roz {
 
@@ -98,6 +99,11 @@ GraphSettingsOutcome GraphSettingsForm::PressOk() {
         outcome.SelectBox = GraphSettingsBox::ExtentText;
         return outcome;
     }
+    for (const std::string& name : states_.Names())
+        if (NamesWholePopulation(name)) {
+            outcome.Message = WholePopulationNameMessage();
+            return outcome;
+        }
     states_.CommitEditColor();  // marks the scenario changed when the colour differs
     tag_ = 1;
     outcome.Accepted = true;

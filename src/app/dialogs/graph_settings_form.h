@@ -31,6 +31,8 @@ struct GraphSettingsOutcome {
     bool Accepted = false;
     bool Beep = false;
     GraphSettingsBox SelectBox = GraphSettingsBox::ColumnsText;
+    // A refusal told in words (a state named as the whole population).
+    std::string Message;
 };
 
 class GraphSettingsForm {

@@ -5,6 +5,7 @@
 #include "number_symbols.h"
 #include "palette.h"
 #include "scenario_builder.h"
+#include "whole_population_name.h"
 
 namespace roz {
 namespace {
@@ -221,6 +222,17 @@ TEST_F(GraphSettingsFormTest, NamesAndTextsAsTheFileCanHoldThem) {
     EXPECT_EQ(result.SmallHeader, "Lowvariant");
     EXPECT_EQ(result.AgeLabels, (std::vector<std::string>{"0-4", "5-9 10-14", "15+", ""}));
     EXPECT_EQ(result.StateNames, (std::vector<std::string>{"Upper North", "?"}));
+}
+
+TEST_F(GraphSettingsFormTest, AStateCannotBeRenamedAsTheWholePopulation) {
+    GraphSettingsForm form = Form();
+    form.States().SelectState(1);
+    form.States().TypeStateName("All");
+    const GraphSettingsOutcome outcome = form.PressOk();
+    EXPECT_FALSE(outcome.Accepted);
+    EXPECT_EQ(outcome.Message, WholePopulationNameMessage());
+    form.States().TypeStateName("All regions");
+    EXPECT_TRUE(form.PressOk().Accepted);
 }
 
 TEST_F(GraphSettingsFormTest, StatesBeyondTheColoursAreWhite) {

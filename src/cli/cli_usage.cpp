@@ -56,15 +56,19 @@ constexpr const char* kSynopses[] = {
     "                                \"Save Scenario As\" does; a refused table exits 1 with\n"
     "                                the bad rows as FILE:LINE: reason",
 #ifdef ROZ_CLI_RENDER
-    "render IN.roz --chart pyramid|totals|components [--year Y] [--states 1,3|all|none]\n"
-    "         [--size WxH] [--mono] [--workdir DIR] [--reference B.roz]\n"
+    "render IN.roz --chart pyramid|totals|components|set [--year Y] [--states 1,3|all|none]\n"
+    "         [--size WxH] [--mono] [--workdir DIR] [--reference B.roz]...\n"
+    "         [--bands BANDS.csv] [--indicator NAME]\n"
     "         --out FILE.png|.svg|.pdf\n"
     "                                project, then draw one chart: .png/.svg as on screen\n"
     "                                (default 1200x800), .pdf as printed (A4 landscape,\n"
     "                                300 dpi; --mono: monochrome printer); settings from\n"
     "                                dozorar.ini in DIR (default: the current directory);\n"
     "                                B drawn over it as the reference; components: of the\n"
-    "                                one state listed, else of all",
+    "                                one state listed, else of all; set: IN and every B\n"
+    "                                as lines of one indicator (population, births,\n"
+    "                                deaths, tfr, e0, median_age, old_dependency) with\n"
+    "                                the 80 and 95 % bands of a simulate quantile file",
 #endif
 };
 

@@ -15,7 +15,11 @@ constexpr const char* kSynopses[] = {
     "                                age per state, sex and year as tidy CSV (\".\", LF)",
     "compare A.roz B.roz OUT.csv   project both, then write their indicators side by side:\n"
     "                                indicator,state,sex,year,a,b,difference (b - a), a row\n"
-    "                                where both have the indicator, state, sex and year",
+    "                                where both have the indicator, state, sex and year\n"
+    "compare A.roz B.roz C.roz... OUT.csv\n"
+    "                                three or more: scenario,indicator,state,sex,year,value,\n"
+    "                                every scenario's indicators under its file name, then\n"
+    "                                the differences to A under \"B.roz - A.roz\", ...",
     "fit IN.roz OUT.roz --kind fertility|mortality|migration --target T\n"
     "         [--state N|all] [--sex m|f|all] [--period YEAR|all]\n"
     "                                fit each schedule (state from 1, sex, period by its\n"

@@ -31,6 +31,7 @@ int RunForecast(const Arguments& args);    // cli_forecast.cpp
 int RunBacktest(const Arguments& args);    // cli_backtest.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
+int RunReport(const Arguments& args);  // cli_report.cpp, in roz-render only
 // roz-cli's render: runs roz-render with the whole command line and returns
 // its exit status (cli_render_program.cpp).
 int RunRenderProgram(int argc, char** argv);

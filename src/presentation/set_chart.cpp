@@ -216,7 +216,9 @@ void DrawSetChart(Surface& surface, const SetChartData& data, const std::string&
     const double legendTop = std::round(margin + m.TitleHeight + 0.4 * m.LineHeight);
     const double R = std::round(W - margin);
     const double legendHeight = Legend(surface, data, m, margin, R, legendTop, false);
-    const double T = std::round(legendTop + legendHeight + 1.6 * m.LineHeight);
+    // The unit's line between the legend and the frame, clear of the top
+    // value label, which stands half a line above the frame.
+    const double T = std::round(legendTop + legendHeight + 2.0 * m.LineHeight);
     const double B = std::round(H - margin - 1.6 * m.LineHeight);
     if (B - T < 20)
         return;
@@ -250,7 +252,7 @@ void DrawSetChart(Surface& surface, const SetChartData& data, const std::string&
     }
     if (!data.Unit.empty())
         surface.Text(
-            PixelRect{Round(margin), Round(T - 1.3 * m.LineHeight), Round(R), Round(T - 0.2 * m.LineHeight)},
+            PixelRect{Round(margin), Round(T - 1.6 * m.LineHeight), Round(R), Round(T - 0.55 * m.LineHeight)},
             data.Unit, m.Text, kLeftLine);
 
     // The year labels with their ticks.

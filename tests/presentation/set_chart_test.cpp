@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
 #include <vector>
 
+#include "chart_files.h"
 #include "recording_surface.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
@@ -82,6 +84,25 @@ TEST(SetChartDashes, EverySurfaceDrawsThemAsSegmentsRunningOnThroughCorners) {
     surface.Segments.clear();
     surface.Polyline(points, kBlack, 2, LineDash::Solid);
     EXPECT_EQ(surface.Segments.size(), 2u);
+}
+
+TEST(SetChartDashes, APainterDrawsThemWithGapsOfTheirLength) {
+    // A dashed line of width 2 across an image: dashes of 12 pixels and gaps of 6.
+    const QImage image = RenderChartImage(200, 20, [](Surface& s) {
+        const PointF points[] = {{10, 10}, {100, 10}, {190, 10}};
+        s.Polyline(points, kBlack, 2, LineDash::Dash);
+    });
+    std::vector<int> runs;  // lengths of dark and light stretches along the line
+    bool dark = false;
+    for (int x = 10; x < 190; ++x) {
+        const bool d = qGray(image.pixel(x, 10)) < 128;
+        if (runs.empty() || d != dark)
+            runs.push_back(0), dark = d;
+        ++runs.back();
+    }
+    ASSERT_GE(runs.size(), 10u);
+    for (std::size_t i = 1; i + 1 < runs.size(); ++i)
+        EXPECT_NEAR(runs[i], i % 2 == 0 ? 12 : 6, 1) << i;
 }
 
 SetChartData Sample() {

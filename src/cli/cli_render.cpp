@@ -232,7 +232,13 @@ int RunRender(const Arguments& args) {
         ReadSetting(kSettingsSection, "PopMalesPosition", settingsPath).empty())
         PrintError("roz-cli: warning: no chart layout in " + settingsPath +
                    "; the chart will be nearly empty\n");
-    const ChartSettings settings = ReadChartSettings(settingsPath, InstalledFontFamilies(), width, height);
+    ChartSettings settings = ReadChartSettings(settingsPath, InstalledFontFamilies(), width, height);
+    // The projection set and the components need no layout; without a
+    // settings file they are drawn in a plain face rather than the first
+    // installed one.
+    if ((set || o.Chart == "components") &&
+        ReadSetting(kSettingsSection, "PrinterFont", settingsPath).empty())
+        settings.PrinterFontName = PlainChartFont(InstalledFontFamilies(), settings.PrinterFontName);
 
     const bool pyramid = o.Chart == "pyramid";
     // The components of change of the one state chosen, else of the whole

@@ -157,6 +157,8 @@ int RunReport(const Arguments& args) {
     in.Date = ReportDate();
     const std::string settingsPath = SettingsPathIn(request.Workdir);
     in.Settings = ReadChartSettings(settingsPath, InstalledFontFamilies(), 900, 640);
+    if (ReadSetting(kSettingsSection, "PrinterFont", settingsPath).empty())
+        in.Settings.PrinterFontName = PlainChartFont(InstalledFontFamilies(), in.Settings.PrinterFontName);
     if (ReadSetting(kSettingsSection, "PopMalesPosition", settingsPath).empty())
         PrintError("roz-cli: warning: no chart layout in " + settingsPath +
                    "; the pyramids will be nearly empty\n");

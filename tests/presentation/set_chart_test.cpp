@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart_files.h"
+#include "printer_font.h"
 #include "recording_surface.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
@@ -69,6 +70,13 @@ class SegmentSurface final : public Surface {
     double TextWidth(const ChartFont&, std::string_view) const override { return 10; }
     std::vector<PointF> Segments;  // X: start, Y: end
 };
+
+TEST(SetChartFont, APlainFaceWhereTheSettingsNameNone) {
+    EXPECT_EQ(PlainChartFont({"DejaVu Math TeX Gyre", "DejaVu Sans", "Liberation Sans"}, "x"),
+              "Liberation Sans");
+    EXPECT_EQ(PlainChartFont({"DejaVu Math TeX Gyre", "DejaVu Sans"}, "x"), "DejaVu Sans");
+    EXPECT_EQ(PlainChartFont({"Symbol"}, "Symbol"), "Symbol");
+}
 
 TEST(SetChartDashes, EverySurfaceDrawsThemAsSegmentsRunningOnThroughCorners) {
     SegmentSurface surface;

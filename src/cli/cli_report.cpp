@@ -36,7 +36,7 @@ namespace roz::cli {
 namespace {
 
 struct ReportRequest {
-    std::string In, Out, Workdir;
+    std::string In, Out, Workdir, Bands;
     std::vector<std::string> References;
     std::optional<long long> Runs;
     std::uint64_t Seed = 1;
@@ -113,6 +113,10 @@ std::optional<std::string> ParseRequest(const Arguments& args, ReportRequest& r)
             rest = rest.substr(comma + 1);
         }
     });
+    reader.AddValue("--bands", [&](const std::string& value) -> std::optional<std::string> {
+        r.Bands = value;
+        return std::nullopt;
+    });
     reader.AddValue("--workdir", [&](const std::string& value) -> std::optional<std::string> {
         r.Workdir = value;
         return std::nullopt;
@@ -137,8 +141,13 @@ int RunReport(const Arguments& args) {
             return UsageError(
                 "report: --years must be years of the projection: " + FormatInteger(h.StartYear) + ", " +
                 FormatInteger(h.StartYear + d.n) + ", ... " + FormatInteger(h.StartYear + d.P * d.n));
+    if (request.Runs && !request.Bands.empty())
+        return UsageError("report: --runs and --bands are two sources of the bands: give one");
     std::vector<ReferenceScenario> references;
     if (!LoadReferences(request.References, references))
+        return kExitFileError;
+    std::vector<QuantileRow> bandRows;
+    if (!request.Bands.empty() && !LoadQuantileFile(request.Bands, bandRows))
         return kExitFileError;
 
     const auto app = MakeOffscreenApplication();
@@ -183,6 +192,13 @@ int RunReport(const Arguments& args) {
         in.PopulationBands = SetBandsOfTimePoints(population, table);
         in.BandsNote = FormatNumber(double(*request.Runs), "###,###,###,##0") + " runs, seed " +
                        FormatInteger(static_cast<long long>(request.Seed));
+    }
+
+    if (!request.Bands.empty()) {
+        in.PopulationBands = SetBandsFromQuantiles(bandRows, SetChoice{}, d.n);
+        in.BandsNote = "from " + FileNameOf(request.Bands);
+        if (in.PopulationBands.empty())
+            PrintError("roz-cli: warning: " + request.Bands + " has no complete bands of the population\n");
     }
 
     const ReportDocument document = AssembleReport(in);

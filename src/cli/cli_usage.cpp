@@ -74,9 +74,10 @@ constexpr const char* kSynopses[] = {
     "                                deaths, tfr, e0, median_age, old_dependency) with\n"
     "                                the 80 and 95 % bands of a simulate quantile file",
     "report IN.roz OUT.html|OUT.pdf [--reference B.roz]... [--runs N [--seed S]]\n"
-    "         [--years Y1,Y2,...] [--workdir DIR]\n"
+    "         [--bands BANDS.csv] [--years Y1,Y2,...] [--workdir DIR]\n"
     "                                a report: headers and story, assumptions, the projection\n"
-    "                                set with the references and the bands of N random paths,\n"
+    "                                set with the references and the bands of N random paths\n"
+    "                                (or of a simulate quantile file),\n"
     "                                pyramids, components of change and indicator tables; one\n"
     "                                self-contained HTML page, or A4 pages for .pdf",
 #endif

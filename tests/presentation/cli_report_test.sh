@@ -116,6 +116,12 @@ else
   skip "pdf pages: poppler-utils is not installed"
 fi
 
+# The bands of a quantile file in place of a run.
+expect_status 0 "bands" "$cli" simulate "$four" "$work/bands.csv" --runs 100 --threads 2
+expect_status 0 "report with a bands file" "$cli" report "$four" "$work/bands.html" --bands "$work/bands.csv" \
+  --workdir "$data"
+grep -q "80 % interval (from bands.csv)" "$work/bands.html" || fail "report: the bands file is not named"
+expect_status 2 "runs and bands" "$cli" report "$four" "$work/x.html" --runs 10 --bands "$work/bands.csv"
 expect_status 2 "year not of the projection" "$cli" report "$four" "$work/x.html" --years 2001
 expect_status 2 "one runs" "$cli" report "$four" "$work/x.html" --runs 1
 expect_status 2 "no output" "$cli" report "$four"

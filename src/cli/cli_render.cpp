@@ -253,6 +253,10 @@ int RunRender(const Arguments& args) {
         setData = RenderedSetData(scenario, table, o.In, references, choice);
         if (!o.Bands.empty()) {
             setData.Bands = SetBandsFromQuantiles(bandRows, choice, d.n);
+            if (const auto mismatch = SetBandsMismatch(setData.Bands, setData)) {
+                PrintError("roz-cli: " + o.Bands + ": " + *mismatch + "; not drawn\n");
+                return kExitFileError;
+            }
             if (setData.Bands.empty())
                 PrintError("roz-cli: warning: " + o.Bands + " has no complete bands of " +
                            SetIndicatorTitle(choice.Kind) + " for the states chosen\n");

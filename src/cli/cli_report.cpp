@@ -196,6 +196,12 @@ int RunReport(const Arguments& args) {
 
     if (!request.Bands.empty()) {
         in.PopulationBands = SetBandsFromQuantiles(bandRows, SetChoice{}, d.n);
+        const SetChartData line =
+            ProjectionSetData(std::vector<SetMember>{{&scenario, &table, in.FileName}}, SetChoice{});
+        if (const auto mismatch = SetBandsMismatch(in.PopulationBands, line)) {
+            PrintError("roz-cli: " + request.Bands + ": " + *mismatch + "\n");
+            return kExitFileError;
+        }
         in.BandsNote = "from " + FileNameOf(request.Bands);
         if (in.PopulationBands.empty())
             PrintError("roz-cli: warning: " + request.Bands + " has no complete bands of the population\n");

@@ -1,8 +1,10 @@
 #include "set_chart_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
+#include "number_text.h"
 #include "scenario.h"
 #include "simulation_layout.h"
 
@@ -201,6 +203,30 @@ std::vector<SetBand> SetBandsFromQuantiles(std::span<const QuantileRow> rows, co
     if (!complete)
         return {};
     return bands;
+}
+
+std::optional<std::string> SetBandsMismatch(std::span<const SetBand> bands, const SetChartData& data) {
+    if (bands.empty() || data.Series.empty())
+        return std::nullopt;
+    const SetSeries& open = data.Series.front();
+    bool sameYears = bands.size() == open.Years.size();
+    for (std::size_t i = 0; sameYears && i < bands.size(); ++i)
+        sameYears = bands[i].Year == open.Years[i];
+    if (!sameYears)
+        return "the bands have other years than the scenario (" +
+               FormatInteger(std::llround(bands.front().Year)) + " \u2026 " +
+               FormatInteger(std::llround(bands.back().Year)) + ", " + std::to_string(bands.size()) +
+               " values)";
+    if (data.BaseYear && open.Years.front() == *data.BaseYear && open.Values.front() &&
+        data.Title.starts_with(SetIndicatorTitle(Indicator::Population))) {
+        const double own = *open.Values.front(), theirs = bands.front().Q50;
+        if (std::fabs(theirs - own) > 1e-6 * std::max(1.0, std::fabs(own)))
+            return "the bands start from another population than the scenario (" +
+                   FormatNumber(theirs, "###,###,###,##0") + " against " +
+                   FormatNumber(own, "###,###,###,##0") + " in " +
+                   FormatInteger(std::llround(*data.BaseYear)) + ")";
+    }
+    return std::nullopt;
 }
 
 std::vector<SetBand> SetBandsOfTimePoints(std::span<const ValueBand> bands, const IndicatorTable& table) {

@@ -73,6 +73,12 @@ SetChartData ProjectionSetData(std::span<const SetMember> members, const SetChoi
 std::vector<SetBand> SetBandsFromQuantiles(std::span<const QuantileRow> rows, const SetChoice& choice,
                                            int yearStep);
 
+// Why bands do not belong to the open scenario's line (the first series of
+// `data`): other years, or, for the population, another value at the base
+// year, where every path starts from the same population; nothing when they
+// belong.
+std::optional<std::string> SetBandsMismatch(std::span<const SetBand> bands, const SetChartData& data);
+
 // The bands of one value per time point (UncertaintyResult's
 // PopulationOfStates), at the years of the table.
 std::vector<SetBand> SetBandsOfTimePoints(std::span<const ValueBand> bands, const IndicatorTable& table);

@@ -37,6 +37,15 @@ expect_status 0 "two states with bands" "$cli" render "$four" --chart set --stat
   --bands "$work/bands.csv" --out "$work/two.png"
 grep -q "no complete bands" "$work/err" || fail "bands of a sum of states not told"
 
+# Bands of another scenario are refused, not drawn around this one.
+expect_status 0 "bands of one-state" "$cli" simulate "$examples/one-state.roz" "$work/other.csv" --runs 50
+expect_status 1 "bands of another scenario" "$cli" render "$four" --chart set --bands "$work/other.csv" \
+  --out "$work/x.png"
+grep -q "other years than the scenario" "$work/err" || fail "other bands: $(head -1 "$work/err")"
+expect_status 0 "high's bands" "$cli" simulate "$work/high.roz" "$work/high-bands.csv" --runs 50
+# (A variant starts from the same population: its bands cannot be told apart.)
+expect_status 0 "high's bands around the medium" "$cli" render "$four" --chart set --bands "$work/high-bands.csv" \
+  --out "$work/high-bands.png"
 printf 'a,b\n1,2\n' >"$work/notbands.csv"
 expect_status 1 "not a bands file" "$cli" render "$four" --chart set --bands "$work/notbands.csv" \
   --out "$work/x.png"

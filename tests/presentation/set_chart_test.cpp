@@ -238,6 +238,13 @@ TEST(SetChartData, BandsOfTheQuantileFileForTheChoice) {
     EXPECT_TRUE(SetBandsFromQuantiles(rows, SetChoice{Indicator::Births, {}}, 5).empty());
     EXPECT_TRUE(SetBandsFromQuantiles(rows, SetChoice{Indicator::MedianAge, {}}, 5).empty());
 
+    // A byte-order mark and CR LF line ends, as a spreadsheet saves it.
+    ASSERT_FALSE(ReadQuantileFile(
+        "\xEF\xBB\xBF" + std::string(kQuantileFileHeader) + "\r\npopulation,all,all,,2000,1,2,3,4,5\r\n",
+        rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(*rows[0].Band.Quantiles[4], 5);
+
     // Not a quantile file, and a bad number, with the line.
     EXPECT_TRUE(ReadQuantileFile("a,b\n1,2\n", rows));
     const auto bad =
@@ -245,6 +252,20 @@ TEST(SetChartData, BandsOfTheQuantileFileForTheChoice) {
     ASSERT_TRUE(bad);
     EXPECT_NE(bad->find("line 2"), std::string::npos);
     EXPECT_TRUE(rows.empty());
+}
+
+TEST(SetChartData, BandsOfAnotherScenarioAreTold) {
+    SetChartData data = Sample();
+    data.Title = "Population, all states";
+    std::vector<SetBand> bands = data.Bands;
+    EXPECT_FALSE(SetBandsMismatch(bands, data));
+    bands.pop_back();
+    EXPECT_NE(SetBandsMismatch(bands, data).value_or("").find("other years"), std::string::npos);
+    bands = data.Bands;
+    bands[0].Q50 = 1001;  // every path starts from the base year's population
+    EXPECT_NE(SetBandsMismatch(bands, data).value_or("").find("another population"), std::string::npos);
+    data.Title = "Total fertility rate, all states";  // periods: no common start
+    EXPECT_FALSE(SetBandsMismatch(bands, data));
 }
 
 }  // namespace

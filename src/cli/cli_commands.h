@@ -34,6 +34,7 @@ int RunEvents(const Arguments& args);      // cli_events.cpp
 int RunNew(const Arguments& args);         // cli_new.cpp
 #ifdef ROZ_CLI_RENDER
 int RunRender(const Arguments& args);  // cli_render.cpp, in roz-render only
+int RunReport(const Arguments& args);  // cli_report.cpp, in roz-render only
 // roz-cli's render: runs roz-render with the whole command line and returns
 // its exit status (cli_render_program.cpp).
 int RunRenderProgram(int argc, char** argv);

@@ -1,5 +1,6 @@
 // roz-cli render: one chart of a projected scenario (the pyramid, the total
-// population graph or the components of change) as a PNG or SVG picture
+// population graph, the components of change or the projection set with its
+// references and bands) as a PNG or SVG picture
 // (the screen drawing) or a PDF page (the printed drawing, A4 landscape at
 // 300 dpi). Runs without a display on Qt's offscreen platform. Part of
 // roz-render, the one program of the tool that links Qt.
@@ -30,6 +31,8 @@
 #include "reference_scenario.h"
 #include "scenario_file.h"
 #include "scenario_projection.h"
+#include "set_chart.h"
+#include "set_chart_sources.h"
 #include "settings_file.h"
 #include "state_selection.h"
 #include "text_encoding.h"
@@ -74,7 +77,9 @@ struct RenderOptions {
     std::string States;
     std::string Size;
     std::string Workdir;
-    std::string Reference;
+    std::vector<std::string> References;
+    std::string Bands;
+    std::string Indicator;
     bool Mono = false;
 };
 
@@ -114,7 +119,11 @@ int RunRender(const Arguments& args) {
         else if (a == "--workdir")
             ok = value(o.Workdir);
         else if (a == "--reference")
-            ok = value(o.Reference);
+            ok = value(o.References.emplace_back());
+        else if (a == "--bands")
+            ok = value(o.Bands);
+        else if (a == "--indicator")
+            ok = value(o.Indicator);
         else if (a == "--mono")
             o.Mono = true;
         else if (!a.empty() && a[0] == '-')
@@ -128,8 +137,20 @@ int RunRender(const Arguments& args) {
     }
     if (o.In.empty())
         return UsageError("render needs a scenario file");
-    if (o.Chart != "pyramid" && o.Chart != "totals" && o.Chart != "components")
-        return UsageError("--chart must be pyramid, totals or components");
+    if (o.Chart != "pyramid" && o.Chart != "totals" && o.Chart != "components" && o.Chart != "set")
+        return UsageError("--chart must be pyramid, totals, components or set");
+    const bool set = o.Chart == "set";
+    if (!set && o.References.size() > 1)
+        return UsageError("only --chart set takes more than one --reference");
+    if (!set && (!o.Bands.empty() || !o.Indicator.empty()))
+        return UsageError("--bands and --indicator apply to --chart set");
+    SetChoice choice;
+    if (!o.Indicator.empty()) {
+        const std::optional<Indicator> kind = SetIndicatorByKey(o.Indicator);
+        if (!kind)
+            return UsageError("--indicator must be " + SetIndicatorKeys());
+        choice.Kind = *kind;
+    }
     if (o.Out.empty())
         return UsageError("render needs --out FILE");
     const std::string ext = Extension(o.Out);
@@ -185,13 +206,13 @@ int RunRender(const Arguments& args) {
         selection = StateSelection::Of(states);
     }
 
-    std::optional<ReferenceScenario> reference;
-    if (!o.Reference.empty()) {
-        Scenario other;
-        if (!LoadScenario(o.Reference, other))
-            return kExitFileError;
-        reference.emplace(std::move(other), o.Reference.substr(o.Reference.find_last_of('/') + 1));
-    }
+    std::vector<ReferenceScenario> references;
+    if (!LoadReferences(o.References, references))
+        return kExitFileError;
+    std::vector<QuantileRow> bandRows;
+    if (!o.Bands.empty() && !LoadQuantileFile(o.Bands, bandRows))
+        return kExitFileError;
+    const ReferenceScenario* reference = references.empty() ? nullptr : &references.front();
 
     const auto app = MakeOffscreenApplication();
     ProjectionComponents components;
@@ -208,21 +229,44 @@ int RunRender(const Arguments& args) {
     }
 
     const std::string settingsPath = SettingsPathIn(o.Workdir);
-    if (ReadSetting(kSettingsSection, "LTotalPosition", settingsPath).empty() &&
+    if (!set && ReadSetting(kSettingsSection, "LTotalPosition", settingsPath).empty() &&
         ReadSetting(kSettingsSection, "PopMalesPosition", settingsPath).empty())
         PrintError("roz-cli: warning: no chart layout in " + settingsPath +
                    "; the chart will be nearly empty\n");
-    const ChartSettings settings = ReadChartSettings(settingsPath, InstalledFontFamilies(), width, height);
+    ChartSettings settings = ReadChartSettings(settingsPath, InstalledFontFamilies(), width, height);
+    // The projection set and the components need no layout; without a
+    // settings file they are drawn in a plain face rather than the first
+    // installed one.
+    if ((set || o.Chart == "components") &&
+        ReadSetting(kSettingsSection, "PrinterFont", settingsPath).empty())
+        settings.PrinterFontName = PlainChartFont(InstalledFontFamilies(), settings.PrinterFontName);
 
     const bool pyramid = o.Chart == "pyramid";
     // The components of change of the one state chosen, else of the whole
     // population, as the indicators view shows them.
     ComponentsChartData componentsData;
+    SetChartData setData;
+    const IndicatorTable table = ComputeIndicatorTable(scenario, result, components);
     if (o.Chart == "components")
-        componentsData = ComponentsOfChange(scenario, ComputeIndicatorTable(scenario, result, components),
-                                            IndicatorsStateOf(selection));
+        componentsData = ComponentsOfChange(scenario, table, IndicatorsStateOf(selection));
+    if (set) {
+        choice.States = SelectedStateNames(scenario, selection);
+        setData = RenderedSetData(scenario, table, o.In, references, choice);
+        if (!o.Bands.empty()) {
+            setData.Bands = SetBandsFromQuantiles(bandRows, choice, d.n);
+            if (const auto mismatch = SetBandsMismatch(setData.Bands, setData)) {
+                PrintError("roz-cli: " + o.Bands + ": " + *mismatch + "; not drawn\n");
+                return kExitFileError;
+            }
+            if (setData.Bands.empty())
+                PrintError("roz-cli: warning: " + o.Bands + " has no complete bands of " +
+                           SetIndicatorTitle(choice.Kind) + " for the states chosen\n");
+        }
+    }
     ChartDrawing screen = [&](Surface& s) {
-        if (o.Chart == "components")
+        if (set)
+            DrawSetChart(s, setData, settings.PrinterFontName);
+        else if (o.Chart == "components")
             DrawComponentsChart(s, componentsData, settings.PrinterFontName);
         else if (pyramid)
             DrawPyramidChart(s, scenario, result, selection, year, scale, settings,
@@ -231,7 +275,9 @@ int RunRender(const Arguments& args) {
             DrawTotalsChart(s, scenario, result, selection, settings, ReferenceOverlays(overlay));
     };
     ChartDrawing page = [&](Surface& s) {
-        if (o.Chart == "components")
+        if (set)
+            DrawSetChart(s, setData, settings.PrinterFontName);
+        else if (o.Chart == "components")
             DrawComponentsChart(s, componentsData, settings.PrinterFontName);
         else if (pyramid)
             DrawPyramidPage(s, scenario, result, selection, year, scale, settings,

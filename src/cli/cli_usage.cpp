@@ -23,10 +23,13 @@ constexpr Synopsis kSynopses[] = {
      "project, then write births, deaths, migration, transfers,\n"
      "rates, TFR, e0, population, dependency ratios and median\n"
      "age per state, sex and year as tidy CSV (\".\", LF)"},
-    {"compare", "A.roz B.roz OUT.csv",
+    {"compare", "A.roz B.roz [C.roz...] OUT.csv",
      "project both, then write their indicators side by side:\n"
      "indicator,state,sex,year,a,b,difference (b - a), a row\n"
-     "where both have the indicator, state, sex and year"},
+     "where both have the indicator, state, sex and year; three\n"
+     "or more: scenario,indicator,state,sex,year,value, every\n"
+     "scenario's indicators under its file name, then the\n"
+     "differences to A under \"B.roz - A.roz\", ..."},
     {"lifetable", "IN.roz OUT.csv",
      "the life tables of every state, sex and period (radix\n"
      "100,000; the open group sums the ages to 100) as tidy CSV"},
@@ -121,15 +124,26 @@ constexpr Synopsis kSynopses[] = {
      "last the coverage and mean e0 error per sex"},
 #ifdef ROZ_CLI_RENDER
     {"render",
-     "IN.roz --chart pyramid|totals|components [--year Y] [--states 1,3|all|none]\n"
-     "[--size WxH] [--mono] [--workdir DIR] [--reference B.roz]\n"
-     "--out FILE.png|.svg|.pdf",
+     "IN.roz --chart pyramid|totals|components|set [--year Y] [--states 1,3|all|none]\n"
+     "[--size WxH] [--mono] [--workdir DIR] [--reference B.roz]...\n"
+     "[--bands BANDS.csv] [--indicator NAME] --out FILE.png|.svg|.pdf",
      "project, then draw one chart: .png/.svg as on screen\n"
      "(default 1200x800), .pdf as printed (A4 landscape,\n"
      "300 dpi; --mono: monochrome printer); settings from\n"
      "dozorar.ini in DIR (default: the current directory);\n"
      "B drawn over it as the reference; components: of the\n"
-     "one state listed, else of all"},
+     "one state listed, else of all; set: IN and every B\n"
+     "as lines of one indicator (population, births,\n"
+     "deaths, tfr, e0, median_age, old_dependency) with\n"
+     "the 80 and 95 % bands of a simulate quantile file"},
+    {"report",
+     "IN.roz OUT.html|OUT.pdf [--reference B.roz]... [--runs N [--seed S]]\n"
+     "[--bands BANDS.csv] [--years Y1,Y2,...] [--workdir DIR]",
+     "a report: headers and story, assumptions, the projection\n"
+     "set with the references and the bands of N random paths\n"
+     "(or of a simulate quantile file), pyramids, components\n"
+     "of change and indicator tables; one self-contained HTML\n"
+     "page, or A4 pages for .pdf"},
 #endif
 };
 

@@ -39,12 +39,12 @@ int Main(int argc, char** argv) {
     CommandLine line;
     if (const auto status = ReadCommandLine(argc, argv, line))
         return *status;
-    if (line.Command == "render") {
+    if (line.Command == "render" || line.Command == "report") {
 #ifdef ROZ_CLI_RENDER
         // roz-render reads the whole command line again, as it was given.
         return RunRenderProgram(argc, argv);
 #else
-        return UsageError("render is not available: this roz-cli was built without charts (no Qt)");
+        return UsageError(line.Command + " is not available: this roz-cli was built without charts (no Qt)");
 #endif
     }
     return RunCommand(line, kCommands);

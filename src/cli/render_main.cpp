@@ -1,5 +1,5 @@
-// roz-render: the chart program behind "roz-cli render". It takes roz-cli's
-// whole command line and runs its render command; it is a program of its own
+// roz-render: the chart program behind "roz-cli render" and "roz-cli
+// report". It takes roz-cli's whole command line and runs the command; it is a program of its own
 // because it needs Qt, which the other commands do without.
 
 #include "cli_command_line.h"
@@ -11,6 +11,7 @@ namespace {
 
 constexpr Command kCommands[] = {
     {"render", RunRender},
+    {"report", RunReport},
 };
 
 int Main(int argc, char** argv) {

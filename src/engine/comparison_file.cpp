@@ -7,6 +7,7 @@
 
 #include "csv_text.h"
 #include "data_numbers.h"
+#include "indicators_file.h"
 #include "number_text.h"
 #include "whole_population_name.h"
 
@@ -44,10 +45,10 @@ int ColumnOfYear(const IndicatorTable& table, const IndicatorRow& row, int year)
     return column < int(row.Values.size()) ? column : -1;
 }
 
-}  // namespace
-
-std::string ComparisonFileText(ComparedScenario a, ComparedScenario b) {
-    std::string text = "indicator,state,sex,year,a,b,difference\n";
+// Calls visit(rowA, stateField, year, valueA, valueB) for every value of a
+// that b has: the same indicator, sex and year, the state of the same name.
+template <typename Visit>
+void ForMatchedValues(ComparedScenario a, ComparedScenario b, Visit visit) {
     const IndicatorTable& tableA = *a.Table;
     const IndicatorTable& tableB = *b.Table;
     const std::vector<std::string> namesA = StateNames(*a.Data, tableA.StateCount);
@@ -61,36 +62,88 @@ std::string ComparisonFileText(ComparedScenario a, ComparedScenario b) {
         const IndicatorRow* rowB = tableB.Find(rowA.Kind, *stateB, rowA.Sex);
         if (rowB == nullptr)
             continue;
-        std::string start(IndicatorKey(rowA.Kind));
-        start += ',';
+        std::string state;
         if (*stateB == kWholePopulation)
-            start += whole;
+            state = whole;
         else
-            AppendCsvField(start, namesA[std::size_t(rowA.State)]);
-        start += ',';
-        start += IndicatorSexKey(rowA.Sex);
-        start += ',';
+            AppendCsvField(state, namesA[std::size_t(rowA.State)]);
         for (std::size_t column = 0; column < rowA.Values.size(); ++column) {
             const int year = tableA.Year(int(column));
             const int columnB = ColumnOfYear(tableB, *rowB, year);
-            if (columnB < 0)
-                continue;
-            const std::optional<double> valueA = rowA.Values[column];
-            const std::optional<double> valueB = rowB->Values[std::size_t(columnB)];
-            text += start;
-            text += FormatInteger(year);
-            text += ',';
-            if (valueA)
-                text += ShortestNumberText(*valueA);
-            text += ',';
-            if (valueB)
-                text += ShortestNumberText(*valueB);
-            text += ',';
-            // Two finite values far apart could differ by more than a double holds.
-            if (valueA && valueB && std::isfinite(*valueB - *valueA))
-                text += ShortestNumberText(*valueB - *valueA);
-            text += '\n';
+            if (columnB >= 0)
+                visit(rowA, state, year, rowA.Values[column], rowB->Values[std::size_t(columnB)]);
         }
+    }
+}
+
+// b − a, empty where either is; two finite values far apart could differ by
+// more than a double holds.
+void AppendDifference(std::string& text, std::optional<double> a, std::optional<double> b) {
+    if (a && b && std::isfinite(*b - *a))
+        text += ShortestNumberText(*b - *a);
+}
+
+}  // namespace
+
+std::string ComparisonFileText(ComparedScenario a, ComparedScenario b) {
+    std::string text = "indicator,state,sex,year,a,b,difference\n";
+    ForMatchedValues(a, b,
+                     [&](const IndicatorRow& row, const std::string& state, int year,
+                         std::optional<double> valueA, std::optional<double> valueB) {
+                         text += IndicatorKey(row.Kind);
+                         text += ',';
+                         text += state;
+                         text += ',';
+                         text += IndicatorSexKey(row.Sex);
+                         text += ',';
+                         text += FormatInteger(year);
+                         text += ',';
+                         if (valueA)
+                             text += ShortestNumberText(*valueA);
+                         text += ',';
+                         if (valueB)
+                             text += ShortestNumberText(*valueB);
+                         text += ',';
+                         AppendDifference(text, valueA, valueB);
+                         text += '\n';
+                     });
+    return text;
+}
+
+std::string SetComparisonFileText(const std::vector<NamedScenario>& set) {
+    std::string text = "scenario,indicator,state,sex,year,value\n";
+    for (const NamedScenario& member : set) {
+        std::string name;
+        AppendCsvField(name, member.Name);
+        name += ',';
+        const std::string rows = IndicatorsFileText(*member.Scenario.Data, *member.Scenario.Table);
+        // Every line after the header, under the scenario's name.
+        for (std::size_t start = rows.find('\n') + 1; start < rows.size();) {
+            const std::size_t end = rows.find('\n', start);
+            text += name;
+            text.append(rows, start, end - start + 1);
+            start = end + 1;
+        }
+    }
+    for (std::size_t i = 1; i < set.size(); ++i) {
+        std::string name;
+        AppendCsvField(name, set[i].Name + " - " + set[0].Name);
+        ForMatchedValues(set[0].Scenario, set[i].Scenario,
+                         [&](const IndicatorRow& row, const std::string& state, int year,
+                             std::optional<double> first, std::optional<double> value) {
+                             text += name;
+                             text += ',';
+                             text += IndicatorKey(row.Kind);
+                             text += ',';
+                             text += state;
+                             text += ',';
+                             text += IndicatorSexKey(row.Sex);
+                             text += ',';
+                             text += FormatInteger(year);
+                             text += ',';
+                             AppendDifference(text, first, value);
+                             text += '\n';
+                         });
     }
     return text;
 }
@@ -98,6 +151,11 @@ std::string ComparisonFileText(ComparedScenario a, ComparedScenario b) {
 FileResult ExportComparison(const std::string& path, ComparedScenario a, ComparedScenario b,
                             const FileWriteHooks* hooks, InPlaceRewrite inPlace) {
     return WriteFileAtomically(path, ComparisonFileText(a, b), hooks, inPlace);
+}
+
+FileResult ExportSetComparison(const std::string& path, const std::vector<NamedScenario>& set,
+                               const FileWriteHooks* hooks, InPlaceRewrite inPlace) {
+    return WriteFileAtomically(path, SetComparisonFileText(set), hooks, inPlace);
 }
 
 }  // namespace roz

@@ -14,6 +14,7 @@
 // quoted as RFC 4180 asks.
 
 #include <string>
+#include <vector>
 
 #include "atomic_file.h"
 #include "file_result.h"
@@ -29,6 +30,26 @@ struct ComparedScenario {
 };
 
 std::string ComparisonFileText(ComparedScenario a, ComparedScenario b);
+
+// The comparison of a set of scenarios, tidy for R's or pandas' filters and
+// pivots:
+//
+//   scenario,indicator,state,sex,year,value
+//   medium.roz,population,all,all,2010,5375276
+//   high.roz - medium.roz,population,all,all,2010,16598
+//
+// Every row of each scenario's indicators file under its name, scenario by
+// scenario; then for every scenario after the first its differences to the
+// first (this − first) under "NAME - FIRST", on the first's rows that it
+// matches as ComparisonFileText matches them, empty where either value is.
+struct NamedScenario {
+    std::string Name;
+    ComparedScenario Scenario;
+};
+std::string SetComparisonFileText(const std::vector<NamedScenario>& set);
+FileResult ExportSetComparison(const std::string& path, const std::vector<NamedScenario>& set,
+                               const FileWriteHooks* hooks = nullptr,
+                               InPlaceRewrite inPlace = InPlaceRewrite::Refuse);
 
 // Writes the file (WriteFileAtomically): it appears only once complete.
 FileResult ExportComparison(const std::string& path, ComparedScenario a, ComparedScenario b,

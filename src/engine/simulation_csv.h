@@ -33,6 +33,9 @@ inline constexpr std::string_view kQuantileFileHeader =
     "quantity,state,sex,age,year,q025,q10,q50,q90,q975,age_span,age_label";
 inline constexpr std::string_view kPathFileHeader =
     "path,quantity,state,sex,age,year,value,age_span,age_label";
+// The quantile file as it was before the age columns; still read.
+inline constexpr std::string_view kQuantileFileHeaderWithoutAges =
+    "quantity,state,sex,age,year,q025,q10,q50,q90,q975";
 // The key fields of the paths file's closing row.
 inline constexpr std::string_view kPathFileEndKey = "paths,,,,";
 

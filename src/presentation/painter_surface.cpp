@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QList>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -137,6 +138,35 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, RgbColor c
         return;
     painter_.setPen(OutlinePen(color, width));
     painter_.drawLine(QPoint(Pixel(x1), Pixel(y1)), QPoint(Pixel(x2), Pixel(y2)));
+}
+
+// A line of several points is drawn antialiased, as its slopes are seldom
+// whole pixels; dashes as a pen's custom pattern with flat ends, so that the
+// pattern runs on through the corners.
+void PainterSurface::Polyline(std::span<const PointF> points, RgbColor color, int width, LineDash dash) {
+    if (points.size() < 2)
+        return;
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(points.size()));
+    for (const PointF& p : points) {
+        if (!Finite(p.X) || !Finite(p.Y))
+            return;
+        line << QPointF(std::clamp(p.X, -kCoordinateLimit, kCoordinateLimit),
+                        std::clamp(p.Y, -kCoordinateLimit, kCoordinateLimit));
+    }
+    QPen pen = OutlinePen(color, width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    const std::span<const double> pattern = DashPattern(dash);
+    if (!pattern.empty()) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern(QList<qreal>(pattern.begin(), pattern.end()));
+    }
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolyline(line);
+    painter_.restore();
 }
 
 void PainterSurface::Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) {

@@ -34,6 +34,7 @@ class PainterSurface final : public Surface {
     void Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) override;
     void Line(double x1, double y1, double x2, double y2, RgbColor color, int width) override;
     void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) override;
+    void Polyline(std::span<const PointF> points, RgbColor color, int width, LineDash dash) override;
     void Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
               TextLayout layout) override;
     double LineHeight(const ChartFont& font) const override;

@@ -36,4 +36,12 @@ std::vector<std::string> InstalledFontFamilies() {
     return names;
 }
 
+std::string PlainChartFont(const std::vector<std::string>& fonts, const std::string& fallback) {
+    for (const char* face : {"Liberation Sans", "DejaVu Sans", "Arial", "Helvetica"})
+        for (const std::string& font : fonts)
+            if (font == face)
+                return font;
+    return fallback;
+}
+
 }  // namespace roz

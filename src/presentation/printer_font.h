@@ -19,6 +19,11 @@ int FindPrinterFont(std::string_view prefix, const std::vector<std::string>& fon
 std::string ChoosePrinterFont(std::string_view printerFont, std::string_view printerFont2,
                               const std::vector<std::string>& fonts);
 
+// A plain sans-serif face for charts drawn without a settings file: the
+// first of Liberation Sans, DejaVu Sans, Arial and Helvetica in `fonts`, else
+// `fallback` (the first installed face may be a symbol or mathematics font).
+std::string PlainChartFont(const std::vector<std::string>& fonts, const std::string& fallback);
+
 // The font families installed here, in the font database's order; this
 // program's stand-in for the printer's font list. Needs a QGuiApplication.
 std::vector<std::string> InstalledFontFamilies();

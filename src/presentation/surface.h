@@ -37,6 +37,14 @@ struct Fill {
 
 enum class TextAlign { Left, Centre, Right };
 
+// The pattern of a line: the scenarios of a projection set are told apart by
+// colour and by dash, so that a grey-scale page still tells them apart. The
+// lengths are multiples of the line's width, as pens draw them.
+enum class LineDash { Solid, Dash, Dot, DashDot, DashDotDot };
+// Dash and gap lengths in line widths, alternating from a dash; empty for a
+// solid line.
+std::span<const double> DashPattern(LineDash dash);
+
 struct TextLayout {
     TextAlign Align = TextAlign::Left;
     bool WordWrap = false;        // several lines from the top; else one line
@@ -69,6 +77,11 @@ class Surface {
     // outlined 1 pixel wide in `outline`.
     virtual void Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) = 0;
     virtual void Line(double x1, double y1, double x2, double y2, RgbColor color, int width) = 0;
+    // An open line through the points in `dash`, the pattern running on
+    // through the corners. By default drawn as the dashes' own segments
+    // through Line, so that every surface can draw it; a painter draws it
+    // with a pen of that style.
+    virtual void Polyline(std::span<const PointF> points, RgbColor color, int width, LineDash dash);
     // A closed polygon, filled by the even-odd rule and outlined 1 pixel wide.
     virtual void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) = 0;
     // UTF-8 text in black inside `rect`, clipped to it.

@@ -39,6 +39,16 @@ void SurfaceRecorder::Polygon(std::span<const PointF> points, Fill fill, RgbColo
     ops_.push_back(std::move(op));
 }
 
+void SurfaceRecorder::Polyline(std::span<const PointF> points, RgbColor color, int width, LineDash dash) {
+    RecordedOp op;
+    op.Op = RecordedOp::Kind::Polyline;
+    op.Points.assign(points.begin(), points.end());
+    op.Color = color;
+    op.LineWidth = width;
+    op.Dash = dash;
+    ops_.push_back(std::move(op));
+}
+
 void SurfaceRecorder::Text(const PixelRect& rect, std::string_view text, const ChartFont& font,
                            TextLayout layout) {
     RecordedOp op;
@@ -64,6 +74,9 @@ void SurfaceRecorder::Replay(Surface& target) const {
                 break;
             case RecordedOp::Kind::Polygon:
                 target.Polygon(op.Points, op.Area, op.Color);
+                break;
+            case RecordedOp::Kind::Polyline:
+                target.Polyline(op.Points, op.Color, op.LineWidth, op.Dash);
                 break;
             case RecordedOp::Kind::Text:
                 target.Text(op.Rect, op.Text, op.Font, op.Layout);

@@ -13,13 +13,14 @@
 namespace roz {
 
 struct RecordedOp {
-    enum class Kind { Clear, Box, Line, Polygon, Text };
+    enum class Kind { Clear, Box, Line, Polygon, Polyline, Text };
     Kind Op = Kind::Box;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // box corners or line ends as given
     Fill Area;                              // Clear: Area.Color
     RgbColor Color = 0;                     // outline (box, polygon), line colour, Clear's colour
     int LineWidth = 0;                      // lines as given; 1 for the outlines of boxes and polygons
-    std::vector<PointF> Points;             // polygon
+    std::vector<PointF> Points;             // polygon, polyline
+    LineDash Dash = LineDash::Solid;        // polyline
     PixelRect Rect;                         // text
     std::string Text;
     ChartFont Font;
@@ -32,6 +33,7 @@ class SurfaceRecorder : public Surface {
     void Box(double x1, double y1, double x2, double y2, Fill fill, RgbColor outline) final;
     void Line(double x1, double y1, double x2, double y2, RgbColor color, int width) final;
     void Polygon(std::span<const PointF> points, Fill fill, RgbColor outline) final;
+    void Polyline(std::span<const PointF> points, RgbColor color, int width, LineDash dash) final;
     void Text(const PixelRect& rect, std::string_view text, const ChartFont& font, TextLayout layout) final;
 
     const std::vector<RecordedOp>& Ops() const { return ops_; }

@@ -63,4 +63,40 @@ grep -q "^Open Projection: File not found or$" "$work/err" || fail "missing file
 expect_status 1 "compare to a missing folder" "$cli" compare "$examples/one-state.roz" "$examples/one-state.roz" \
   "$work/no/such/x.csv"
 
+# A set of three: the file is the three indicators files joined, each row
+# under its scenario's file name, then the differences to the first.
+expect_status 0 "low variant" "$cli" variant "$examples/four-regions.roz" "$work/low.roz" --fertility-shift -0.5
+"$cli" indicators "$work/low.roz" "$work/low-i.csv" || fail "indicators of low"
+expect_status 0 "compare three" "$cli" compare "$examples/four-regions.roz" "$work/high.roz" "$work/low.roz" \
+  "$work/set.csv"
+head -1 "$work/set.csv" | grep -qx 'scenario,indicator,state,sex,year,value' || fail "set: header"
+{
+  sed 1d "$work/variant-a.csv" | sed 's/^/four-regions.roz,/'
+  sed 1d "$work/variant-b.csv" | sed 's/^/high.roz,/'
+  sed 1d "$work/low-i.csv" | sed 's/^/low.roz,/'
+} >"$work/set-joined"
+grep -v ' - four-regions.roz,' <(sed 1d "$work/set.csv") >"$work/set-rows"
+cmp -s "$work/set-joined" "$work/set-rows" ||
+  fail "set: rows differ from the indicators files ($(diff "$work/set-joined" "$work/set-rows" | head -3))"
+# The differences: this − first, the same as compare of the pair writes them.
+for other in high low; do
+  [ "$other" = high ] && pair=$work/variant.csv || {
+    "$cli" compare "$examples/four-regions.roz" "$work/low.roz" "$work/pair-low.csv"
+    pair=$work/pair-low.csv
+  }
+  grep "^$other.roz - four-regions.roz," "$work/set.csv" | cut -d, -f2- >"$work/set-$other"
+  sed 1d "$pair" | cut -d, -f1-4,7 >"$work/pair-$other"
+  cmp -s "$work/set-$other" "$work/pair-$other" || fail "set: differences of $other ($(diff "$work/set-$other" "$work/pair-$other" | head -3))"
+  [ -s "$work/set-$other" ] || fail "set: no differences of $other"
+done
+# Files of the same name are told apart by their paths.
+mkdir -p "$work/a" "$work/b"
+cp "$work/high.roz" "$work/a/x.roz"
+cp "$work/low.roz" "$work/b/x.roz"
+expect_status 0 "compare same names" "$cli" compare "$work/a/x.roz" "$work/b/x.roz" "$work/a/x.roz" "$work/same-names.csv"
+cut -d, -f1 "$work/same-names.csv" | sort -u | grep -c . | grep -qx 6 || fail "same names: not six scenario names"
+grep -q "^$work/a/x.roz (2),births," "$work/same-names.csv" || fail "same names: the repeated file is not numbered"
+expect_status 1 "set with a missing file" "$cli" compare "$examples/one-state.roz" "$examples/one-state.roz" \
+  "$work/none.roz" "$work/x.csv"
+
 finish "roz-cli compare: all checks passed"

@@ -11,8 +11,10 @@
 #include "data_tables.h"
 #include "file_messages.h"
 #include "in_place_write.h"
+#include "number_text.h"
 #include "prompts.h"
 #include "wait_cursor.h"
+#include "wpp_import.h"
 
 namespace roz {
 
@@ -71,6 +73,8 @@ std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::
         return std::nullopt;
     // The reasons name the file as the user knows it, without its folder.
     const QString name = QFileInfo(FromUtf8(path)).fileName();
+    if (IsWppFile(path))
+        return ImportWpp(parent, path, name);
     DataFileImport file;
     if (QFileInfo(FromUtf8(path)).size() <= qint64(quickImportBytes_)) {
         WaitCursor wait;
@@ -100,6 +104,64 @@ std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::
     const std::string imported = ImportedValuesText(import);
     WaitCursor wait;
     // A table of the values the scenario already holds is no step.
+    document_.Apply(MakeDataImportEdit(std::move(import)));
+    return imported;
+}
+
+std::optional<std::string> DataCommands::ImportWpp(QWidget* parent, const std::string& path,
+                                                   const QString& name) {
+    std::string text;
+    {
+        WaitCursor wait;
+        const FileResult read = ReadDataFile(path, text);
+        if (!read.Ok) {
+            QString message = QStringLiteral("%1 cannot be read.").arg(name);
+            if (!read.Reason.empty())
+                message += QLatin1Char('\r') + FromUtf8(read.Reason);
+            Report(parent, kImportDataTitle, message);
+            return std::nullopt;
+        }
+    }
+    WppLocationPick pick;
+    const std::vector<std::string> locations = WppLocationNames(text);
+    if (locations.size() > 1) {
+        QStringList items;
+        for (const std::string& location : locations)
+            items << FromUtf8(location);
+        const std::optional<int> chosen = CurrentPrompts().ChooseItem(
+            parent, QLatin1String(kImportDataTitle),
+            QStringLiteral("%1 holds the UN's tables of %2 locations. The location to import:")
+                .arg(name)
+                .arg(locations.size()),
+            items);
+        if (!chosen)
+            return std::nullopt;
+        pick.Location = locations[std::size_t(*chosen)];
+    }
+    const Scenario& scenario = document_.Data();
+    int state = 0;
+    if (scenario.Dims().S > 1) {
+        QStringList states;
+        for (int s = 0; s < scenario.Dims().S; ++s)
+            states << FromUtf8(StateName(scenario.Header, s));
+        const std::optional<int> chosen = CurrentPrompts().ChooseItem(
+            parent, QLatin1String(kImportDataTitle), QStringLiteral("The state the table fills:"), states);
+        if (!chosen)
+            return std::nullopt;
+        state = *chosen;
+    }
+    pick.State = FormatInteger(state + 1);
+    WppRequest request;
+    request.Picks.push_back(pick);
+    WaitCursor wait;
+    DataImport import = ImportWppTable(scenario, text, name.toStdString(), request);
+    if (!import.Ok()) {
+        CurrentPrompts().LongMessage(parent, QLatin1String(kImportDataTitle),
+                                     QStringLiteral("%1 was not imported: nothing has changed.").arg(name),
+                                     FromUtf8(RefusalText(import)), PromptIcon::Exclamation);
+        return std::nullopt;
+    }
+    const std::string imported = WppImportedText(import);
     document_.Apply(MakeDataImportEdit(std::move(import)));
     return imported;
 }

@@ -54,7 +54,9 @@ class DataCommands {
     // Reads and imports the file: what came in ("1,344 values imported:
     // mortality 896, migration 448") when the table was accepted; nothing
     // when it could not be read or was refused, after the message, or was
-    // cancelled.
+    // cancelled. One of the UN's tables asks for its location when it
+    // holds several, and for the state it fills when the scenario has
+    // several (in the variant "Medium", the estimates for past years).
     std::optional<std::string> ImportFile(QWidget* parent, const std::string& path);
     // The size from which an import runs off the window's thread.
     void SetQuickImportBytes(std::uint64_t bytes) { quickImportBytes_ = bytes; }
@@ -68,6 +70,7 @@ class DataCommands {
 
   private:
     QString ProposedFolder(const QString& folder) const;
+    std::optional<std::string> ImportWpp(QWidget* parent, const std::string& path, const QString& name);
 
     ScenarioDocument& document_;
     std::uint64_t quickImportBytes_ = kQuickImportBytes;

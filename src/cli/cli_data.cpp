@@ -22,24 +22,6 @@
 
 namespace roz::cli {
 
-namespace {
-
-// Whether a file's first line is the header of one of the UN's tables.
-bool IsWppFile(const std::string& path) {
-    InputFile input(path);
-    if (!input.IsOpen())
-        return false;
-    std::string start(4096, '\0');
-    const long long got = input.Read(start.data(), start.size());
-    if (got <= 0)
-        return false;
-    start.resize(std::size_t(got));
-    const std::size_t end = start.find('\n');
-    return IsWppTable(std::string_view(start).substr(0, end == std::string::npos ? start.size() : end + 1));
-}
-
-}  // namespace
-
 int RunData(const Arguments& args) {
     Arguments files;
     bool results = false;

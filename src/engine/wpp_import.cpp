@@ -7,6 +7,7 @@
 
 #include "age_group_text.h"
 #include "data_import_fields.h"
+#include "input_file.h"
 #include "number_text.h"
 #include "schedule_values.h"
 
@@ -106,6 +107,19 @@ const char* SexWord(int x) {
 
 bool IsWppTable(std::string_view text) {
     return WppKindOfText(text) != WppKind::None;
+}
+
+bool IsWppFile(const std::string& path) {
+    InputFile input(path);
+    if (!input.IsOpen() || input.IsStandardInput())
+        return false;
+    std::string start(4096, '\0');
+    const long long got = input.Read(start.data(), start.size());
+    if (got <= 0)
+        return false;
+    start.resize(std::size_t(got));
+    const std::size_t end = start.find('\n');
+    return IsWppTable(std::string_view(start).substr(0, end == std::string::npos ? start.size() : end + 1));
 }
 
 DataImport ImportWppTable(const Scenario& base, std::string_view text, std::string_view fileName,

@@ -43,6 +43,9 @@ struct WppRequest {
 
 // Whether the text is one of the UN's tables (by its header).
 bool IsWppTable(std::string_view text);
+// Whether a file's first line is the header of one of the UN's tables
+// (false for a file that cannot be read: its reader says why).
+bool IsWppFile(const std::string& path);
 
 DataImport ImportWppTable(const Scenario& base, std::string_view text, std::string_view fileName,
                           const WppRequest& request);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -133,6 +134,20 @@ class QtPrompts final : public Prompts {
         RunModal(dialog);
     }
 
+    std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                  const QStringList& items) override {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setComboBoxItems(items);
+        dialog.setComboBoxEditable(false);
+        dialog.setOption(QInputDialog::UseListViewForComboBoxItems, items.size() > 8);
+        if (!RunModal(dialog))
+            return std::nullopt;
+        const int index = int(items.indexOf(dialog.textValue()));
+        return index >= 0 ? std::optional<int>(index) : std::nullopt;
+    }
+
     void Beep() override { QApplication::beep(); }
 
     bool PrintDialog(QWidget* parent, QPrinter& printer) override {
@@ -237,6 +252,10 @@ std::optional<ChosenFile> Prompts::SaveFileOfType(QWidget* parent, const FileDia
 void Prompts::LongMessage(QWidget* parent, const QString& title, const QString& text, const QString& details,
                           PromptIcon icon) {
     Message(parent, title, text + QStringLiteral("\r\r") + details, icon, PromptButtons::Ok);
+}
+
+std::optional<int> Prompts::ChooseItem(QWidget*, const QString&, const QString&, const QStringList& items) {
+    return items.isEmpty() ? std::nullopt : std::optional<int>(0);
 }
 
 Prompts& CurrentPrompts() {

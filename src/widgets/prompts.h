@@ -5,6 +5,7 @@
 // scripted implementation.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -53,6 +54,11 @@ class Prompts {
     // Message.
     virtual void LongMessage(QWidget* parent, const QString& title, const QString& text,
                              const QString& details, PromptIcon icon);
+    // A choice of one item of a list (the UN's locations of a table, the
+    // state a table fills): its index, or nothing when cancelled. Prompts
+    // without such a box take the first item.
+    virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                          const QStringList& items);
     // A beep for wrong input in a dialog.
     virtual void Beep() = 0;
     // The print dialog and the printer setup dialog on `printer`: true when

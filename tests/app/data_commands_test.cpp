@@ -294,3 +294,55 @@ TEST(DataCommandsNames, FileTypesAndProposedNames) {
 
 }  // namespace
 }  // namespace roz
+
+namespace roz {
+namespace {
+
+// One of the UN's population tables of two locations, in five-year groups
+// 0 … 75+ (the four regions' ages), for 1990: thousands, male and female.
+std::string TwoLocationPopulation() {
+    std::string text = "Location,LocID,Variant,Time,AgeGrp,AgeGrpStart,AgeGrpSpan,PopMale,PopFemale\n";
+    for (const auto& [name, id] : {std::pair{"Utopia", 901}, std::pair{"Erewhon", 902}})
+        for (int start = 0; start <= 75; start += 5) {
+            const bool open = start == 75;
+            text += std::string(name) + "," + std::to_string(id) + ",Medium,1990," + std::to_string(start) +
+                    (open ? "+" : "-" + std::to_string(start + 4)) + "," + std::to_string(start) + "," +
+                    (open ? "-1" : "5") + "," + std::to_string(id - 900) + "." + std::to_string(start / 5) +
+                    ",2.5\n";
+        }
+    return text;
+}
+
+TEST_F(DataCommandsTest, TheUnsTablesAskForTheLocationAndTheState) {
+    const std::string path = folder / "wpp-population.csv";
+    WriteText(path, TwoLocationPopulation());
+    prompts.ChooseListItem(1);  // Erewhon
+    prompts.ChooseListItem(2);  // the third state
+    Import(path);
+    ASSERT_EQ(prompts.itemRequests.size(), 2u);
+    EXPECT_EQ(prompts.itemRequests[0].Items, QStringList({"Utopia", "Erewhon"}));
+    EXPECT_TRUE(prompts.itemRequests[0].Label.contains("2 locations"));
+    EXPECT_EQ(prompts.itemRequests[1].Items.size(), 4);
+    EXPECT_TRUE(prompts.messages.empty());
+    const Scenario& s = window.Document().Data();
+    const Dimensions d = s.Dims();
+    for (int a = 0; a < d.A; ++a) {
+        EXPECT_DOUBLE_EQ(s.StartingPopulation[PopulationPosition(d, 0, 2, 0, a)],
+                         1000 * (2 + (a < 10 ? a / 10.0 : a / 100.0)))
+            << "males, group " << a;
+        EXPECT_DOUBLE_EQ(s.StartingPopulation[PopulationPosition(d, 0, 2, 1, a)], 2500)
+            << "females, group " << a;
+    }
+    EXPECT_TRUE(HintLine().contains("migration keeps its values")) << HintLine().toStdString();
+    EXPECT_TRUE(window.Document().CanUndo());
+
+    // Cancelled at the location: nothing changes, nothing is said.
+    const Scenario before = window.Document().Data();
+    prompts.ChooseListItem(std::nullopt);
+    Import(path);
+    EXPECT_EQ(window.Document().Data().StartingPopulation, before.StartingPopulation);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+}  // namespace
+}  // namespace roz

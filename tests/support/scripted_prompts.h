@@ -48,6 +48,17 @@ class ScriptedPrompts final : public Prompts {
                      PromptIcon icon) override {
         messages.push_back({title, text, icon, PromptButtons::Ok, details});
     }
+    // The answer to the next list choice (nothing: cancelled).
+    void ChooseListItem(std::optional<int> index) { items_.push_back(index); }
+    std::optional<int> ChooseItem(QWidget*, const QString& title, const QString& label,
+                                  const QStringList& items) override {
+        itemRequests.push_back({title, label, items});
+        if (items_.empty())
+            return std::nullopt;
+        const std::optional<int> index = items_.front();
+        items_.pop_front();
+        return index;
+    }
     void Beep() override { ++beeps; }
     bool PrintDialog(QWidget*, QPrinter&) override { return NextPrint("print"); }
     bool PrinterSetup(QWidget*, QPrinter&) override { return NextPrint("printer setup"); }
@@ -55,9 +66,14 @@ class ScriptedPrompts final : public Prompts {
     std::vector<AskedMessage> messages;
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
+    struct ItemRequest {
+        QString Title, Label;
+        QStringList Items;
+    };
+    std::vector<ItemRequest> itemRequests;
     int beeps = 0;
     int printDialogs = 0;
-    bool AllUsed() const { return answers_.empty() && files_.empty() && prints_.empty(); }
+    bool AllUsed() const { return answers_.empty() && files_.empty() && prints_.empty() && items_.empty(); }
 
   private:
     struct QueuedFile {
@@ -72,6 +88,7 @@ class ScriptedPrompts final : public Prompts {
     std::deque<PromptAnswer> answers_;
     std::deque<QueuedFile> files_;
     std::deque<bool> prints_;
+    std::deque<std::optional<int>> items_;
 };
 
 }  // namespace roz::test

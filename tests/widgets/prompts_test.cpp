@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,6 +287,47 @@ TEST(PromptsPrintDialog, TheColourModeIsShownEachTime) {
         EXPECT_FALSE(CurrentPrompts().PrintDialog(nullptr, printer));
         EXPECT_TRUE(shown);
         EXPECT_EQ(grey, mode == QPrinter::GrayScale);
+    }
+}
+
+}  // namespace
+}  // namespace roz
+
+namespace roz {
+namespace {
+
+// The list choice: the items in their order, the one picked given back by
+// its index, Cancel giving nothing. ROZ_SCREENSHOTS=folder keeps a picture.
+TEST(PromptsChooseItem, ThePickedItemComesBackByItsIndex) {
+    const QStringList items = {QStringLiteral("Utopia"), QStringLiteral("Erewhon"),
+                               QStringLiteral("Atlantis")};
+    for (const bool cancel : {false, true}) {
+        bool seen = false;
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            seen = true;
+            EXPECT_EQ(dialog->windowTitle(), "Import Data");
+            EXPECT_EQ(dialog->comboBoxItems(), items);
+            if (const char* shots = std::getenv("ROZ_SCREENSHOTS"); shots && !cancel)
+                dialog->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("choose-item.png"));
+            if (cancel) {
+                dialog->reject();
+            } else {
+                dialog->setTextValue(items[1]);
+                dialog->accept();
+            }
+        });
+        poll->start();
+        const std::optional<int> chosen = CurrentPrompts().ChooseItem(
+            nullptr, QStringLiteral("Import Data"), QStringLiteral("The location to import:"), items);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(chosen, cancel ? std::nullopt : std::optional<int>(1));
     }
 }
 

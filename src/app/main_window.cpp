@@ -58,7 +58,7 @@ MainWindow::~MainWindow() = default;
 
 StartChoice MainWindow::RunStartDialog() {
     if (!startDialog_)
-        startDialog_ = new StartDialog(this);
+        MakeStartDialog();
     startDialog_->exec();
     const StartChoice choice = startDialog_->Choice();
     startDialog_->deleteLater();

@@ -53,10 +53,17 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     explicit MainWindow(QWidget* parent = nullptr, NewScenarioRunner runNewScenario = {});
     ~MainWindow() override;
 
+    // What the start-up leads to: the start dialog over the start picture,
+    // or a scenario given on the command line (neither is made then).
+    enum class StartUpFor { Choice, GivenScenario };
     // The start-up up to the start dialog: working directory, settings,
     // layout fitted to the screen, the window shown. The directory is the
     // current one unless given.
-    void StartUp(const std::optional<QString>& workingDirectory = std::nullopt);
+    void StartUp(const std::optional<QString>& workingDirectory = std::nullopt,
+                 StartUpFor leadsTo = StartUpFor::Choice);
+    // The start picture in the chart area, drawn to its size (by StartUp
+    // for the choice; after a given scenario that could not be read).
+    void ShowStartPicture();
     // The start dialog, shown modally; its choice is then run.
     StartChoice RunStartDialog();
     void RunStartChoice(StartChoice choice);
@@ -67,7 +74,10 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ViewController& View() { return view_; }
     const ActionTable& Actions() const { return actions_; }
     const QString& WorkingDirectory() const { return workingDirectory_; }
-    const ChartSettings& Settings() const { return settings_; }
+    // The chart settings, the printer font chosen over the installed fonts
+    // (which only printing, exports and the indicators use: chosen at the
+    // first of them, not at start).
+    const ChartSettings& Settings();
     // The pyramid's automatic extent and extent label (graph settings,
     // printing), computed anew whenever the document's results change.
     const PyramidScale& Scale() const { return scale_; }
@@ -118,6 +128,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The controls' signals, the hints and the animation's timer
     // (main_window_layout.cpp).
     void ConnectControls();
+    // The start dialog, placed by the settings' "StarterWindowPosition".
+    void MakeStartDialog();
 
     // The Edit menu's handlers (main_window_edits.cpp).
     void OnEditUndo();
@@ -172,6 +184,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // What every view is drawn from now: the document, the selection, the
     // year, the reference and the bands.
     ChartInputs Inputs();
+    // The printer font, chosen when first needed.
+    void ChoosePrinterFont();
     // The paper drawing of the visible chart; empty in the results view.
     ChartDrawing PageDrawing();
     // The screen drawing of the visible chart on a picture of width × height.

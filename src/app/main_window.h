@@ -113,7 +113,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // "Stop Co&mparing" ends it (main_window_reference.cpp).
     void OnFileCompareWith();
     void OnFileStopComparing();
-    void OnEditTransit();
+    void OnEditTransitions();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -124,9 +124,9 @@ void ParameterEditorDialog::ConnectControls() {
         if (edits_ && on)
             edits_->SelectTargetSex(ParameterEdits::kBothSexes);
     });
-    connect(changesA_, &QPushButton::clicked, this,
+    connect(changeAllYears_, &QPushButton::clicked, this,
             [this] { ApplyCommand(CopyCommand::ChangeAllYears, changesText_); });
-    connect(changesB_, &QPushButton::clicked, this,
+    connect(copyCurrentShape_, &QPushButton::clicked, this,
             [this] { ApplyCommand(CopyCommand::CopyCurrentShape, increasesText_); });
 
     connect(interFrom_, &QComboBox::currentIndexChanged, this, [this] { FillInterpolationTo(); });
@@ -303,11 +303,11 @@ void ParameterEditorDialog::ApplyCopyOptions() {
     const bool all = copyAll_->isChecked();
     if (edits_)
         edits_->SelectCopyAll(all);
-    changesA_->setEnabled(all);
+    changeAllYears_->setEnabled(all);
     changesText_->setEnabled(all);
     changesLabel_->setEnabled(all);
     SetLabelColor(changesLabel_, all ? Qt::black : QColor(128, 128, 128));
-    changesB_->setEnabled(!all);
+    copyCurrentShape_->setEnabled(!all);
     increasesText_->setEnabled(!all);
     increasesLabel_->setEnabled(!all);
     SetLabelColor(increasesLabel_, all ? QColor(128, 128, 128) : Qt::black);

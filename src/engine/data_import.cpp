@@ -288,7 +288,7 @@ class TableImport {
         const ParameterKind kind = parameter == DataParameter::Fertility   ? ParameterKind::Fertility
                                    : parameter == DataParameter::Mortality ? ParameterKind::Mortality
                                    : parameter == DataParameter::Migration ? ParameterKind::Migration
-                                                                           : ParameterKind::Transit;
+                                                                           : ParameterKind::Transitions;
         switch (CheckScheduleValue(kind, n_, value)) {
             case ValueCheck::Valid:
             case ValueCheck::NotANumber:

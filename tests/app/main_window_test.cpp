@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, SaveAsFromTheMenuShowsTheNewPathInTheCaption) {
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_FALSE(window.Document().Changed());
     // The tool button runs "&Save Scenario": no dialog for a titled scenario.
-    window.Document().MarkChanged();
+    window.Document().MarkEdited();
     Child<QToolButton>("ButtonSave")->click();
     EXPECT_FALSE(window.Document().Changed());
     EXPECT_EQ(prompts.saveRequests.size(), 1u);

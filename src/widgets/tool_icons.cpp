@@ -17,8 +17,8 @@ QPixmap Blank() {
     return p;
 }
 
-// Qt's bundled pictures of the common style, at 16 and 32 pixels, as the
-// style's fallback for these buttons has them.
+// Qt's bundled pictures of the common style, at the sizes it has of each
+// (16, 32 and for some 128 pixels), as the style's fallback has them.
 const char* BundledPicture(QStyle::StandardPixmap picture) {
     static constexpr std::pair<QStyle::StandardPixmap, const char*> kPictures[] = {
         {QStyle::SP_DialogOpenButton, "standardbutton-open"},
@@ -38,12 +38,11 @@ QIcon BundledIcon(QStyle::StandardPixmap picture) {
     if (name == nullptr)
         return {};
     QIcon icon;
-    for (const char* size : {"-16.png", "-32.png"}) {
+    for (const char* size : {"-16.png", "-32.png", "-128.png"}) {
         const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
                              QLatin1String(name) + QLatin1String(size);
-        if (!QFile::exists(file))
-            return {};
-        icon.addFile(file);
+        if (QFile::exists(file))
+            icon.addFile(file);
     }
     return icon;
 }

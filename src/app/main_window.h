@@ -46,7 +46,7 @@ class ChartPrinter;
 // simulate writes them.
 ExportRow UncertaintyExport(const ScenarioDocument& document, const UncertaintyResult& result);
 
-class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
+class MainWindow : public QMainWindow, private ScenarioCommandsHost {
     Q_OBJECT
   public:
     // runNewScenario shows the New dialog; tests may pass their own.
@@ -152,18 +152,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // scenario as edited.
     void ApplyEdit(std::unique_ptr<DocumentEdit> edit);
 
-    // ViewDisplay
-    void SetViewButton(int button, ViewKind tag) override;
-    void SetViewVisible(ViewKind view, bool visible) override;
-    void SetPrintEnabled(bool enabled) override;
-    void SetAnimationRunning(bool running) override;
-    void DrawPyramidChart() override;
-    void DrawTotalsChart() override;
-    void FillResults() override;
-    void UpdateExtentLabel() override;
-    void FocusStepButton() override;
-    void DrawIndicators() override;
-    void DrawAddedView(ViewKind view) override;
+    // The view controller's notice: the view buttons' pictures, the
+    // animation's timer and the commands follow it.
+    void ViewChanged(ViewChanges changes);
 
     // ScenarioCommandsHost
     QWidget* DialogParent() override { return this; }
@@ -210,7 +201,6 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     UncertaintyDisplay uncertainty_;
     PyramidScale scale_;
     IndicatorTable indicators_;
-    ViewController view_;
     ScenarioCommands commands_;
     DataCommands dataCommands_{document_};
     ValueGridRunner runValueGrid_;
@@ -224,6 +214,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ActionTable actions_;
     HintLine hintLine_;
     std::unique_ptr<ChartArea> chartArea_;
+    ViewController view_;
     QTimer* stepTimer_ = nullptr;
     StartDialog* startDialog_ = nullptr;
     std::unique_ptr<ChartPrinter> printer_;

@@ -60,22 +60,6 @@ ChartInputs MainWindow::Inputs() {
     return inputs;
 }
 
-void MainWindow::DrawPyramidChart() {
-    chartArea_->View(ViewKind::Pyramid).Redraw(Inputs());
-}
-
-void MainWindow::DrawTotalsChart() {
-    chartArea_->View(ViewKind::Totals).Redraw(Inputs());
-}
-
-void MainWindow::DrawIndicators() {
-    chartArea_->View(ViewKind::Indicators).Redraw(Inputs());
-}
-
-void MainWindow::DrawAddedView(ViewKind view) {
-    chartArea_->View(view).Redraw(Inputs());
-}
-
 std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
     const ReferenceOverlay* matched = MatchReference();
     return matched != nullptr ? std::make_shared<const ReferenceOverlay>(*matched) : nullptr;

@@ -124,7 +124,7 @@ BENCHMARK_CAPTURE(BM_DragMove, mortality, ParameterKind::Mortality)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DragMove, transitions, ParameterKind::Transit)
+BENCHMARK_CAPTURE(BM_DragMove, transitions, ParameterKind::Transitions)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
@@ -144,7 +144,7 @@ BENCHMARK_CAPTURE(BM_OpenEditor, mortality, ParameterKind::Mortality)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenEditor, transitions, ParameterKind::Transit)
+BENCHMARK_CAPTURE(BM_OpenEditor, transitions, ParameterKind::Transitions)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const double v : import.MigrationValues)
         Check(std::isfinite(v));
     for (const double v : import.TransitionRates)
-        Check(roz::CheckScheduleValue(roz::ParameterKind::Transit, 5, v) == roz::ValueCheck::Valid);
+        Check(roz::CheckScheduleValue(roz::ParameterKind::Transitions, 5, v) == roz::ValueCheck::Valid);
 
     roz::Scenario imported = base;
     roz::DataImport taken = import;

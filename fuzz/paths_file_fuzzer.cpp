@@ -2,7 +2,7 @@
 // The input is one file, or two when it holds a form feed (the part before
 // it the first file, the rest the second). Every refusal names the file it
 // comes from; an accepted join has random paths and gives a quantile file
-// whose every row has the ten fields of its header.
+// whose every row has the twelve fields of its header.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const std::size_t end = text.find('\n', start);
         Check(end != std::string::npos);
         Check(roz::SplitCsvLine(std::string_view(text).substr(start, end - start), fields));
-        Check(fields.size() == 10);
+        Check(fields.size() == 12);
         start = end + 1;
     }
     Check(!join.Summary().empty());

@@ -29,6 +29,15 @@ ViewKind ChartArea::Add(std::unique_ptr<ChartView> view) {
     return ViewKind(views_.size() - 1);
 }
 
+void ChartArea::SetViewVisible(ViewKind view, bool visible) {
+    ViewWidget(view)->setVisible(visible);
+}
+
+void ChartArea::RedrawView(ViewKind view) {
+    if (inputs_)
+        View(view).Redraw(inputs_());
+}
+
 ChartPicture* ChartArea::PyramidPicture() const {
     return static_cast<PyramidView&>(View(ViewKind::Pyramid)).Picture();
 }

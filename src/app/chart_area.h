@@ -2,9 +2,11 @@
 // The chart area of the main window: the views that take turns in the same
 // rectangle, one ChartView each, found by their ViewKind. The four of the
 // program come first (pyramid, total population graph, result table,
-// indicators); a view added later gets the next kind.
+// indicators); a view added later gets the next kind. It is the view
+// controller's stage: each redraw feeds the view the inputs of that moment.
 
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,10 +21,16 @@ class ChartPicture;
 class IndicatorsView;
 class ResultsGrid;
 
-class ChartArea {
+class ChartArea final : public ViewStage {
   public:
     ChartArea(QWidget* parent, double dotsPerInch);
-    ~ChartArea();
+    ~ChartArea() override;
+
+    // What every redraw feeds its view (the window's document, selection,
+    // year, reference and bands).
+    void SetInputs(std::function<ChartInputs()> inputs) { inputs_ = std::move(inputs); }
+    void SetViewVisible(ViewKind view, bool visible) override;
+    void RedrawView(ViewKind view) override;
 
     // Adds a view (its widget goes into the area, hidden); its kind.
     ViewKind Add(std::unique_ptr<ChartView> view);
@@ -46,6 +54,7 @@ class ChartArea {
 
   private:
     QWidget* parent_;
+    std::function<ChartInputs()> inputs_;
     QRect rect_;
     std::vector<std::unique_ptr<ChartView>> views_;  // by ViewKind
 };

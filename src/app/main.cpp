@@ -30,7 +30,9 @@ int main(int argc, char* argv[]) {
     const roz::DataFolderChoice data = roz::ChooseDataFolder(
         QDir::currentPath(), QCoreApplication::applicationDirPath(), QStringLiteral(ROZ_SOURCE_DATA_DIR));
     roz::MainWindow window;
-    window.StartUp(data.Folder);
+    const bool scenarioGiven = args.size() > 1;
+    window.StartUp(data.Folder, scenarioGiven ? roz::MainWindow::StartUpFor::GivenScenario
+                                              : roz::MainWindow::StartUpFor::Choice);
     roz::SettingsFileState settings = roz::SettingsFileState::Read;
     if (data.Found)
         roz::SettingsFile::Load(roz::SettingsPathIn(data.Folder.toStdString()), &settings);
@@ -39,10 +41,13 @@ int main(int argc, char* argv[]) {
             &window, QStringLiteral("ROZ Population Module"),
             data.Found ? roz::SettingsFileTooLargeText(data.Folder) : roz::DataFolderNotFoundText(data.Tried),
             roz::PromptIcon::Exclamation, roz::PromptButtons::Ok);
-    if (args.size() > 1)
-        // The caption names the scenario by its full path.
+    if (scenarioGiven) {
+        // The caption names the scenario by its full path; a file that cannot
+        // be read leaves the window with its start picture.
         window.Commands().OpenPath(QFileInfo(args.at(1)).absoluteFilePath().toStdString());
-    else
+        if (!window.View().Active())
+            window.ShowStartPicture();
+    } else
         window.RunStartChoice(window.RunStartDialog());
     return QApplication::exec();
 }

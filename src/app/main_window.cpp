@@ -34,7 +34,6 @@ double ScreenDotsPerInch() {
 
 MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
     : QMainWindow(parent),
-      view_(*this),
       commands_(document_, *this, runNewScenario ? std::move(runNewScenario) : RunNewDialogInPlace),
       // "&Edit values" and a double click in the editors' curve area.
       runValueGrid_(RunValueGridDialog),
@@ -43,7 +42,10 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
       controls_(client_, dpi_),
       actions_(this, menuBar(), MenuRows()),
       hintLine_(this),
-      chartArea_(std::make_unique<ChartArea>(client_, dpi_)) {
+      chartArea_(std::make_unique<ChartArea>(client_, dpi_)),
+      view_(*chartArea_) {
+    chartArea_->SetInputs([this] { return Inputs(); });
+    view_.Subscribe([this](ViewChanges changes) { ViewChanged(changes); });
     BuildActions();
     ConnectControls();
     document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });
@@ -58,7 +60,7 @@ MainWindow::~MainWindow() = default;
 
 StartChoice MainWindow::RunStartDialog() {
     if (!startDialog_)
-        startDialog_ = new StartDialog(this);
+        MakeStartDialog();
     startDialog_->exec();
     const StartChoice choice = startDialog_->Choice();
     startDialog_->deleteLater();
@@ -116,7 +118,9 @@ void MainWindow::Activate() {
 
     scale_ = PyramidScale{};
     scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data(), document_.Result());
+    UpdateExtentLabel(scale_, h);
     view_.ShowActivatedScenario();
+    controls_.StepButton->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::FillPresentList() {
@@ -151,6 +155,8 @@ void MainWindow::DocumentChanged(DocumentChanges changes) {
     } else if (view_.Active()) {
         if (changes.Reprojected())
             scale_.AutomaticExtent = ComputeAutomaticExtent(document_.Data(), document_.Result());
+        if (changes.Reprojected() || changes.Has(DocumentPart::Presentation))
+            UpdateExtentLabel(scale_, document_.Data().Header);
         if (changes.Has(DocumentPart::Presentation))
             FillPresentList();
         if (changes.Reprojected() || changes.Has(DocumentPart::Presentation) || bandsCleared)
@@ -158,7 +164,7 @@ void MainWindow::DocumentChanged(DocumentChanges changes) {
         // Names and texts of the graph settings reach the table when the
         // results view is entered again; new results show at once.
         if (changes.Reprojected() && chartArea_->ResultsShown())
-            FillResults();
+            chartArea_->RedrawView(ViewKind::Results);
     }
     ShowFileState();
     UpdateActions();
@@ -192,7 +198,7 @@ void MainWindow::ShowReport(const QString& text) {
     hintLine_.ShowReport(text);
 }
 
-// ----- The display (ViewDisplay) -----
+// ----- The display: the selection and the view controller's notice -----
 
 StateSelection MainWindow::Selection() const {
     const QListWidget* list = controls_.PresentList;
@@ -205,37 +211,19 @@ StateSelection MainWindow::Selection() const {
     return selection;
 }
 
-void MainWindow::SetViewButton(int button, ViewKind tag) {
-    controls_.SetViewButtonPicture(button, tag, workingDirectory_, true);
+void MainWindow::ViewChanged(ViewChanges changes) {
+    const ViewPart buttons[] = {ViewPart::Button1, ViewPart::Button2, ViewPart::Button3};
+    const ViewKind tags[] = {view_.Button1Tag(), view_.Button2Tag(), view_.Button3Tag()};
+    for (int b = 0; b < 3; ++b)
+        if (changes.Has(buttons[b]))
+            controls_.SetViewButtonPicture(b + 1, tags[b], workingDirectory_, true);
+    if (changes.Has(ViewPart::Animation)) {
+        if (view_.AnimationRunning())
+            stepTimer_->start();
+        else
+            stepTimer_->stop();
+    }
     UpdateActions();
-}
-
-void MainWindow::SetViewVisible(ViewKind view, bool visible) {
-    chartArea_->ViewWidget(view)->setVisible(visible);
-    UpdateActions();
-}
-
-void MainWindow::SetPrintEnabled(bool) {
-    UpdateActions();
-}
-
-void MainWindow::SetAnimationRunning(bool running) {
-    if (running)
-        stepTimer_->start();
-    else
-        stepTimer_->stop();
-}
-
-void MainWindow::FillResults() {
-    chartArea_->View(ViewKind::Results).Redraw(Inputs());
-}
-
-void MainWindow::UpdateExtentLabel() {
-    roz::UpdateExtentLabel(scale_, document_.Data().Header);
-}
-
-void MainWindow::FocusStepButton() {
-    controls_.StepButton->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace roz

@@ -46,17 +46,24 @@ class ChartPrinter;
 // simulate writes them.
 ExportRow UncertaintyExport(const ScenarioDocument& document, const UncertaintyResult& result);
 
-class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioCommandsHost {
+class MainWindow : public QMainWindow, private ScenarioCommandsHost {
     Q_OBJECT
   public:
     // runNewScenario shows the New dialog; tests may pass their own.
     explicit MainWindow(QWidget* parent = nullptr, NewScenarioRunner runNewScenario = {});
     ~MainWindow() override;
 
+    // What the start-up leads to: the start dialog over the start picture,
+    // or a scenario given on the command line (neither is made then).
+    enum class StartUpFor { Choice, GivenScenario };
     // The start-up up to the start dialog: working directory, settings,
     // layout fitted to the screen, the window shown. The directory is the
     // current one unless given.
-    void StartUp(const std::optional<QString>& workingDirectory = std::nullopt);
+    void StartUp(const std::optional<QString>& workingDirectory = std::nullopt,
+                 StartUpFor leadsTo = StartUpFor::Choice);
+    // The start picture in the chart area, drawn to its size (by StartUp
+    // for the choice; after a given scenario that could not be read).
+    void ShowStartPicture();
     // The start dialog, shown modally; its choice is then run.
     StartChoice RunStartDialog();
     void RunStartChoice(StartChoice choice);
@@ -67,7 +74,10 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ViewController& View() { return view_; }
     const ActionTable& Actions() const { return actions_; }
     const QString& WorkingDirectory() const { return workingDirectory_; }
-    const ChartSettings& Settings() const { return settings_; }
+    // The chart settings, the printer font chosen over the installed fonts
+    // (which only printing, exports and the indicators use: chosen at the
+    // first of them, not at start).
+    const ChartSettings& Settings();
     // The pyramid's automatic extent and extent label (graph settings,
     // printing), computed anew whenever the document's results change.
     const PyramidScale& Scale() const { return scale_; }
@@ -103,7 +113,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // "Stop Co&mparing" ends it (main_window_reference.cpp).
     void OnFileCompareWith();
     void OnFileStopComparing();
-    void OnEditTransit();
+    void OnEditTransitions();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,6 +128,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // The controls' signals, the hints and the animation's timer
     // (main_window_layout.cpp).
     void ConnectControls();
+    // The start dialog, placed by the settings' "StarterWindowPosition".
+    void MakeStartDialog();
 
     // The Edit menu's handlers (main_window_edits.cpp).
     void OnEditUndo();
@@ -140,18 +152,9 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // scenario as edited.
     void ApplyEdit(std::unique_ptr<DocumentEdit> edit);
 
-    // ViewDisplay
-    void SetViewButton(int button, ViewKind tag) override;
-    void SetViewVisible(ViewKind view, bool visible) override;
-    void SetPrintEnabled(bool enabled) override;
-    void SetAnimationRunning(bool running) override;
-    void DrawPyramidChart() override;
-    void DrawTotalsChart() override;
-    void FillResults() override;
-    void UpdateExtentLabel() override;
-    void FocusStepButton() override;
-    void DrawIndicators() override;
-    void DrawAddedView(ViewKind view) override;
+    // The view controller's notice: the view buttons' pictures, the
+    // animation's timer and the commands follow it.
+    void ViewChanged(ViewChanges changes);
 
     // ScenarioCommandsHost
     QWidget* DialogParent() override { return this; }
@@ -172,6 +175,8 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     // What every view is drawn from now: the document, the selection, the
     // year, the reference and the bands.
     ChartInputs Inputs();
+    // The printer font, chosen when first needed.
+    void ChoosePrinterFont();
     // The paper drawing of the visible chart; empty in the results view.
     ChartDrawing PageDrawing();
     // The screen drawing of the visible chart on a picture of width × height.
@@ -196,7 +201,6 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     UncertaintyDisplay uncertainty_;
     PyramidScale scale_;
     IndicatorTable indicators_;
-    ViewController view_;
     ScenarioCommands commands_;
     DataCommands dataCommands_{document_};
     ValueGridRunner runValueGrid_;
@@ -210,6 +214,7 @@ class MainWindow : public QMainWindow, private ViewDisplay, private ScenarioComm
     ActionTable actions_;
     HintLine hintLine_;
     std::unique_ptr<ChartArea> chartArea_;
+    ViewController view_;
     QTimer* stepTimer_ = nullptr;
     StartDialog* startDialog_ = nullptr;
     std::unique_ptr<ChartPrinter> printer_;

@@ -243,7 +243,7 @@ void MainWindow::BuildActions() {
          K::UnknownKey,
          {},
          nullptr,
-         [this] { OnEditTransit(); },
+         [this] { OnEditTransitions(); },
          C::SeveralStates},
         {"EditVariant",
          "ZZEditMenu",

@@ -9,6 +9,7 @@
 #include "chart_printer.h"
 #include "indicators_view.h"
 #include "main_window.h"
+#include "printer_font.h"
 #include "pyramid_chart.h"
 #include "reference_match.h"
 #include "totals_chart.h"
@@ -22,7 +23,21 @@ ChartPrinter& MainWindow::Printer() {
     return *printer_;
 }
 
+const ChartSettings& MainWindow::Settings() {
+    ChoosePrinterFont();
+    return settings_;
+}
+
+void MainWindow::ChoosePrinterFont() {
+    if (!settings_.PrinterFontChosen)
+        ChoosePrinterFontOf(settings_, InstalledFontFamilies());
+}
+
 ChartInputs MainWindow::Inputs() {
+    // The pyramid, the graph and the table draw on screen without the
+    // printer font; the indicators and any later view may use it.
+    if (view_.Active() && int(view_.CurrentView()) >= int(ViewKind::Indicators))
+        ChoosePrinterFont();
     const StateSelection selection = Selection();
     ChartInputs inputs{document_,
                        indicators_,
@@ -45,22 +60,6 @@ ChartInputs MainWindow::Inputs() {
     return inputs;
 }
 
-void MainWindow::DrawPyramidChart() {
-    chartArea_->View(ViewKind::Pyramid).Redraw(Inputs());
-}
-
-void MainWindow::DrawTotalsChart() {
-    chartArea_->View(ViewKind::Totals).Redraw(Inputs());
-}
-
-void MainWindow::DrawIndicators() {
-    chartArea_->View(ViewKind::Indicators).Redraw(Inputs());
-}
-
-void MainWindow::DrawAddedView(ViewKind view) {
-    chartArea_->View(view).Redraw(Inputs());
-}
-
 std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
     const ReferenceOverlay* matched = MatchReference();
     return matched != nullptr ? std::make_shared<const ReferenceOverlay>(*matched) : nullptr;
@@ -69,12 +68,14 @@ std::shared_ptr<const ReferenceOverlay> MainWindow::KeptReference() {
 ChartDrawing MainWindow::PageDrawing() {
     if (!view_.Active())
         return {};
+    ChoosePrinterFont();
     return chartArea_->View(view_.CurrentView()).Page(Inputs());
 }
 
 ChartDrawing MainWindow::ScreenDrawing(int width, int height) {
     if (!view_.Active())
         return {};
+    ChoosePrinterFont();
     return chartArea_->View(view_.CurrentView()).Screen(Inputs(), width, height);
 }
 
@@ -92,6 +93,7 @@ void MainWindow::OnFileSetup() {
 void MainWindow::OnFileExportChart() {
     if (!view_.Active())
         return;
+    ChoosePrinterFont();
     const ChartView& view = chartArea_->View(view_.CurrentView());
     const ChartInputs inputs = Inputs();
     std::string name = view.ExportName(inputs);

@@ -31,7 +31,7 @@ void MainWindow::ApplyEdit(std::unique_ptr<DocumentEdit> edit) {
     // (an "&Ok" right away, a cell typed and restored): the scenario is
     // marked changed without a step.
     if (!document_.Apply(std::move(edit)))
-        document_.MarkChanged();
+        document_.MarkEdited();
 }
 
 void MainWindow::OnEditGraph() {
@@ -49,18 +49,18 @@ void MainWindow::OnEditGraph() {
     if (!edited)
         return;
     if (!(edit && document_.Apply(std::move(edit))))
-        document_.MarkChanged();
+        document_.MarkEdited();
 }
 
-void MainWindow::OnEditTransit() {
-    EditParameters(ParameterKind::Transit);
+void MainWindow::OnEditTransitions() {
+    EditParameters(ParameterKind::Transitions);
 }
 
 void MainWindow::EditParameters(ParameterKind kind) {
     if (!document_.HasScenario())
         return;
     // Transitions need two states (the command is disabled with one).
-    if (kind == ParameterKind::Transit && document_.Data().Header.StateCount < 2)
+    if (kind == ParameterKind::Transitions && document_.Data().Header.StateCount < 2)
         return;
     ApplyEdit(RunParameterEditor(this, document_.Data(), kind, runValueGrid_));
 }

@@ -22,7 +22,6 @@
 #include "hint_filter.h"
 #include "main_window.h"
 #include "number_symbols.h"
-#include "printer_font.h"
 #include "results_grid.h"
 #include "settings_file.h"
 #include "start_picture.h"
@@ -64,7 +63,7 @@ void MainWindow::ConnectControls() {
 
 // ----- Start-up -----
 
-void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
+void MainWindow::StartUp(const std::optional<QString>& workingDirectory, StartUpFor leadsTo) {
     std::optional<WaitCursor> wait(std::in_place);
     // The decimal separator and digit grouping of the user's locale.
     InitNumberSymbolsFromLocale();
@@ -108,8 +107,10 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     p = ReadPositionSetting(settings, "ROZLogoWindowPosition");
     const PixelRect start = StartPictureRect(p, innerWidth, innerHeight);
     c.StartPicture->setGeometry(start.Left, start.Top, start.Width(), start.Height());
-    c.StartPicture->setPixmap(QPixmap::fromImage(StartPicture(start.Width(), start.Height())));
-    c.StartPicture->show();
+    if (leadsTo == StartUpFor::Choice)
+        ShowStartPicture();
+    else
+        c.StartPicture->hide();
 
     // Opened maximised: without a window manager the window takes the
     // screen's available area itself.
@@ -127,20 +128,13 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     c.SetViewButtonPicture(3, ViewKind::Indicators, workingDirectory_, false);
     update();
 
-    // Printer font, EmptyColor and the legend layout of the chart picture.
-    settings_ = ReadChartSettings(settingsPath, InstalledFontFamilies(), innerWidth, innerHeight);
+    // EmptyColor and the legend layout of the chart picture; the printer
+    // font is chosen when first needed (ChoosePrinterFont).
+    settings_ = ReadChartSettings(settingsPath, innerWidth, innerHeight);
     wait.reset();
 
-    p = ReadPositionSetting(settings, "StarterWindowPosition");
-    startDialog_ = new StartDialog(this);
-    const WindowPoint starter = PlaceByChartArea(p, innerWidth, innerHeight);
-    startDialog_->adjustSize();
-    const QRect available = screen ? screen->availableGeometry() : screenRect;
-    const PixelRect startAt = KeepInside(
-        PixelRect::OfSize(screenRect.left() + starter.X, screenRect.top() + starter.Y,
-                          startDialog_->frameGeometry().width(), startDialog_->frameGeometry().height()),
-        PixelRect::OfSize(available.left(), available.top(), available.width(), available.height()));
-    startDialog_->move(startAt.Left, startAt.Top);
+    if (leadsTo == StartUpFor::Choice)
+        MakeStartDialog();
 
     const QPixmap logo(workingDirectory_ + QStringLiteral("Dizev.bmp"));
     if (!logo.isNull()) {
@@ -165,6 +159,29 @@ void MainWindow::StartUp(const std::optional<QString>& workingDirectory) {
     c.Logo->move(logoRect.Left, logoRect.Top);
     c.Logo->setVisible(showLogo);
     c.Logo->raise();
+}
+
+void MainWindow::ShowStartPicture() {
+    QLabel* picture = controls_.StartPicture;
+    picture->setPixmap(QPixmap::fromImage(StartPicture(picture->width(), picture->height())));
+    picture->show();
+}
+
+void MainWindow::MakeStartDialog() {
+    const PositionSetting p = ReadPositionSetting(
+        SettingsFile::Load(SettingsPathIn(workingDirectory_.toStdString())), "StarterWindowPosition");
+    startDialog_ = new StartDialog(this);
+    const QSize inner = chartArea_->InnerSize();
+    const WindowPoint starter = PlaceByChartArea(p, inner.width(), inner.height());
+    startDialog_->adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect available = screen ? screen->availableGeometry() : screenRect;
+    const PixelRect startAt = KeepInside(
+        PixelRect::OfSize(screenRect.left() + starter.X, screenRect.top() + starter.Y,
+                          startDialog_->frameGeometry().width(), startDialog_->frameGeometry().height()),
+        PixelRect::OfSize(available.left(), available.top(), available.width(), available.height()));
+    startDialog_->move(startAt.Left, startAt.Top);
 }
 
 }  // namespace roz

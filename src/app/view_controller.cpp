@@ -10,6 +10,20 @@ const char* ViewKindTag(ViewKind kind) {
     return index < std::size(kTags) ? kTags[index] : "VIEW";
 }
 
+void ViewController::NotifyButton(int button) {
+    Notify(button == 1 ? ViewPart::Button1 : button == 2 ? ViewPart::Button2 : ViewPart::Button3);
+}
+
+void ViewController::SetVisible(ViewKind view, bool visible) {
+    stage_.SetViewVisible(view, visible);
+    Notify(ViewPart::Shown);
+}
+
+void ViewController::SetPrintEnabled(bool enabled) {
+    printEnabled_ = enabled;
+    Notify(ViewPart::Print);
+}
+
 ViewKind ViewController::CurrentView() const {
     // Each button names the view it leads to; the one named by none is shown.
     if (button3_ != ViewKind::Indicators)
@@ -21,30 +35,27 @@ ViewKind ViewController::CurrentView() const {
 
 void ViewController::StopAnimation() {
     animationRunning_ = false;
-    display_.SetAnimationRunning(false);
+    Notify(ViewPart::Animation);
 }
 
 void ViewController::HideIndicators() {
     const ViewKind shown = side_;
     button3_ = ViewKind::Indicators;
     side_ = ViewKind::Indicators;
-    display_.SetViewButton(3, button3_);
-    display_.SetViewVisible(shown, false);
+    NotifyButton(3);
+    SetVisible(shown, false);
 }
 
 void ViewController::DrawSideView() {
-    if (side_ == ViewKind::Indicators)
-        display_.DrawIndicators();
-    else
-        display_.DrawAddedView(side_);
+    stage_.RedrawView(side_);
 }
 
 void ViewController::EnterSideView(ViewKind view) {
     if (button3_ != ViewKind::Indicators) {
         // From one view of the place to the other: the way back stays.
-        display_.SetViewVisible(side_, false);
+        SetVisible(side_, false);
         side_ = view;
-        display_.SetViewVisible(view, true);
+        SetVisible(view, true);
         DrawSideView();
         return;
     }
@@ -52,22 +63,20 @@ void ViewController::EnterSideView(ViewKind view) {
     const ViewKind from = CurrentView();
     button3_ = from;
     side_ = view;
-    display_.SetViewButton(3, button3_);
-    display_.SetViewVisible(view, true);
+    NotifyButton(3);
+    SetVisible(view, true);
     DrawSideView();
-    display_.SetViewVisible(from, false);
-    printEnabled_ = true;
-    display_.SetPrintEnabled(true);
+    SetVisible(from, false);
+    SetPrintEnabled(true);
 }
 
 void ViewController::LeaveIndicators() {
     const ViewKind back = button3_;
     HideIndicators();
-    display_.SetViewVisible(back, true);
+    SetVisible(back, true);
     if (back == ViewKind::Results)
-        display_.FillResults();
-    printEnabled_ = back != ViewKind::Results;
-    display_.SetPrintEnabled(printEnabled_);
+        stage_.RedrawView(ViewKind::Results);
+    SetPrintEnabled(back != ViewKind::Results);
 }
 
 void ViewController::ClickThirdViewButton() {
@@ -103,23 +112,22 @@ void ViewController::ClickFirstViewButton() {
         HideIndicators();
     if (button1_ == ViewKind::Pyramid) {
         button2_ = ViewKind::Results;
-        display_.SetViewButton(2, button2_);
+        NotifyButton(2);
         button1_ = ViewKind::Totals;
-        display_.SetViewButton(1, button1_);
-        display_.SetViewVisible(ViewKind::Pyramid, true);
-        display_.SetViewVisible(ViewKind::Totals, false);
+        NotifyButton(1);
+        SetVisible(ViewKind::Pyramid, true);
+        SetVisible(ViewKind::Totals, false);
     } else if (button1_ == ViewKind::Totals) {
         StopAnimation();
         button1_ = ViewKind::Pyramid;
-        display_.SetViewButton(1, button1_);
-        display_.SetViewVisible(ViewKind::Totals, true);
-        display_.SetViewVisible(ViewKind::Pyramid, false);
+        NotifyButton(1);
+        SetVisible(ViewKind::Totals, true);
+        SetVisible(ViewKind::Pyramid, false);
     } else {
         return;
     }
-    display_.SetViewVisible(ViewKind::Results, false);
-    printEnabled_ = true;
-    display_.SetPrintEnabled(true);
+    SetVisible(ViewKind::Results, false);
+    SetPrintEnabled(true);
 }
 
 void ViewController::ClickSecondViewButton() {
@@ -130,24 +138,22 @@ void ViewController::ClickSecondViewButton() {
     if (button2_ == ViewKind::Results) {
         StopAnimation();
         button1_ = ViewKind::Pyramid;
-        display_.SetViewButton(1, button1_);
+        NotifyButton(1);
         button2_ = ViewKind::Totals;
-        display_.SetViewButton(2, button2_);
-        display_.SetViewVisible(ViewKind::Results, true);
-        display_.FillResults();
-        display_.SetViewVisible(ViewKind::Pyramid, false);
-        display_.SetViewVisible(ViewKind::Totals, false);
-        printEnabled_ = false;
-        display_.SetPrintEnabled(false);
+        NotifyButton(2);
+        SetVisible(ViewKind::Results, true);
+        stage_.RedrawView(ViewKind::Results);
+        SetVisible(ViewKind::Pyramid, false);
+        SetVisible(ViewKind::Totals, false);
+        SetPrintEnabled(false);
     } else if (button2_ == ViewKind::Totals) {
         StopAnimation();
         button2_ = ViewKind::Results;
-        display_.SetViewButton(2, button2_);
-        display_.SetViewVisible(ViewKind::Totals, true);
-        display_.SetViewVisible(ViewKind::Pyramid, false);
-        display_.SetViewVisible(ViewKind::Results, false);
-        printEnabled_ = true;
-        display_.SetPrintEnabled(true);
+        NotifyButton(2);
+        SetVisible(ViewKind::Totals, true);
+        SetVisible(ViewKind::Pyramid, false);
+        SetVisible(ViewKind::Results, false);
+        SetPrintEnabled(true);
     }
 }
 
@@ -175,7 +181,7 @@ void ViewController::ClickShow() {
         return;
     SwitchToPyramidIfAway();
     animationRunning_ = !animationRunning_;
-    display_.SetAnimationRunning(animationRunning_);
+    Notify(ViewPart::Animation);
 }
 
 void ViewController::DrawPyramid(StepDirection direction) {
@@ -186,15 +192,14 @@ void ViewController::DrawPyramid(StepDirection direction) {
         return;
     if (step.StopAnimation)
         StopAnimation();
-    display_.DrawPyramidChart();
+    stage_.RedrawView(ViewKind::Pyramid);
 }
 
 void ViewController::RedrawCharts() {
     if (!Active())
         return;
-    display_.UpdateExtentLabel();
     DrawPyramid(StepDirection::None);
-    display_.DrawTotalsChart();
+    stage_.RedrawView(ViewKind::Totals);
     if (button3_ != ViewKind::Indicators)
         DrawSideView();
 }
@@ -216,25 +221,22 @@ void ViewController::ResetPresentation() {
 void ViewController::ShowActivatedScenario() {
     if (!Active())
         return;
-    display_.SetViewVisible(ViewKind::Pyramid, true);
-    display_.SetViewVisible(ViewKind::Totals, false);
-    display_.SetViewVisible(ViewKind::Results, false);
-    display_.SetViewVisible(ViewKind::Indicators, false);
+    SetVisible(ViewKind::Pyramid, true);
+    SetVisible(ViewKind::Totals, false);
+    SetVisible(ViewKind::Results, false);
+    SetVisible(ViewKind::Indicators, false);
     if (side_ != ViewKind::Indicators)
-        display_.SetViewVisible(side_, false);
+        SetVisible(side_, false);
     side_ = ViewKind::Indicators;
     button1_ = ViewKind::Totals;
-    display_.SetViewButton(1, button1_);
+    NotifyButton(1);
     button2_ = ViewKind::Results;
-    display_.SetViewButton(2, button2_);
+    NotifyButton(2);
     button3_ = ViewKind::Indicators;
-    display_.SetViewButton(3, button3_);
-    display_.UpdateExtentLabel();
+    NotifyButton(3);
     DrawPyramid(StepDirection::Forward);
-    display_.FocusStepButton();
-    display_.DrawTotalsChart();
-    printEnabled_ = true;
-    display_.SetPrintEnabled(true);
+    stage_.RedrawView(ViewKind::Totals);
+    SetPrintEnabled(true);
 }
 
 }  // namespace roz

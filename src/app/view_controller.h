@@ -2,8 +2,11 @@
 // The controller of the main window's display: which of the four views
 // (pyramid, total population graph, result table, indicators) is shown, the displayed
 // year and its stepping and animation, the state-list guard and the redraw
-// sequence. It holds no widgets: the window implements ViewDisplay, and tests
-// drive the controller with a recording display.
+// sequence. It decides; the views draw: it shows, hides and redraws them on
+// a ViewStage (the window's chart area), and tells its listeners what
+// changed of the controls' state (the buttons' tags, the animation, whether
+// the shown view prints) with one notice per change. It holds no widgets:
+// tests drive it with a recording stage and listener.
 //
 // Each of the three view buttons names the view it switches to, so that from
 // every view the buttons lead to the other three. The first two take turns
@@ -18,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "notice.h"
 #include "pyramid_step.h"
 #include "scenario.h"
 
@@ -31,30 +35,39 @@ const char* ViewKindTag(ViewKind kind);
 
 using StepDirection = PyramidDirection;
 
-class ViewDisplay {
+// The views the controller shows and has drawn.
+class ViewStage {
   public:
-    virtual ~ViewDisplay() = default;
-    // View button 1, 2 or 3: its tag and the picture of that view.
-    virtual void SetViewButton(int button, ViewKind tag) = 0;
+    virtual ~ViewStage() = default;
     virtual void SetViewVisible(ViewKind view, bool visible) = 0;
-    virtual void SetPrintEnabled(bool enabled) = 0;
-    virtual void SetAnimationRunning(bool running) = 0;
-    // Chart routines: draw the pyramid of the displayed year, the total population
-    // graph, rebuild the result table, rebuild the extent label.
-    virtual void DrawPyramidChart() = 0;
-    virtual void DrawTotalsChart() = 0;
-    virtual void FillResults() = 0;
-    virtual void UpdateExtentLabel() = 0;
-    // The components chart and the indicator table of the selected state.
-    virtual void DrawIndicators() = 0;
-    // A view added later (after the indicators).
-    virtual void DrawAddedView(ViewKind /*view*/) {}
-    virtual void FocusStepButton() = 0;
+    // Draws the view (the pyramid of the displayed year, the graph, the
+    // table filled anew, the indicators of the selection, a later view).
+    virtual void RedrawView(ViewKind view) = 0;
+};
+
+// What a notice of the controller names.
+enum class ViewPart : uint8_t {
+    Button1 = 1,  // the tag of view button 1, 2 or 3
+    Button2 = 2,
+    Button3 = 4,
+    Shown = 8,       // a view shown or hidden
+    Animation = 16,  // started or stopped
+    Print = 32,      // whether the view shown prints
+};
+
+class ViewChanges : public PartSet<ViewPart, ViewChanges> {
+  public:
+    using PartSet::PartSet;
 };
 
 class ViewController {
   public:
-    explicit ViewController(ViewDisplay& display) : display_(display) {}
+    explicit ViewController(ViewStage& stage) : stage_(stage) {}
+
+    // The listener is told of every change of the controls' state.
+    int Subscribe(Listeners<ViewChanges>::Listener listener) {
+        return listeners_.Subscribe(std::move(listener));
+    }
 
     // The header of the active scenario (nullptr before the first one).
     void Attach(const ScenarioHeader* header) { header_ = header; }
@@ -92,8 +105,8 @@ class ViewController {
 
     // Steps the year (StepPyramidYear) and draws the pyramid.
     void DrawPyramid(StepDirection direction);
-    // Extent label, pyramid (no step) and graph, and the indicators when
-    // they are shown; the result table only on demand.
+    // The pyramid (no step) and the graph, and the indicators when they are
+    // shown; the result table only on demand.
     void RedrawCharts();
 
     // Activation of a scenario, in two halves around the projection: first the
@@ -113,8 +126,13 @@ class ViewController {
     // The indicators or an added view into the third button's place.
     void EnterSideView(ViewKind view);
     void DrawSideView();
+    void NotifyButton(int button);
+    void SetVisible(ViewKind view, bool visible);
+    void SetPrintEnabled(bool enabled);
+    void Notify(ViewChanges changes) const { listeners_.Notify(changes); }
 
-    ViewDisplay& display_;
+    ViewStage& stage_;
+    Listeners<ViewChanges> listeners_;
     const ScenarioHeader* header_ = nullptr;
     int16_t displayedYear_ = 0;
     ViewKind button1_ = ViewKind::Totals;

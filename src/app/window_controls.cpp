@@ -35,10 +35,6 @@ constexpr int kParameterTops[5] = {336, 756, 1152, 1560, 1968};
 constexpr int kParameterButton[2] = {1800, 324};
 constexpr int kStatusWindow[2] = {3600, 600};
 
-QIcon ToolIcon(const QStyle* style, const char* themeName, QStyle::StandardPixmap fallback) {
-    return QIcon::fromTheme(QLatin1String(themeName), style->standardIcon(fallback));
-}
-
 // The bitmap of each view, and its short name where the bitmap is missing,
 // in the order of ViewKind.
 constexpr const char* kViewBitmaps[] = {"pyramid.bmp", "lines.bmp", "results.bmp", "indicators.bmp"};

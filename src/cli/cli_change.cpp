@@ -32,7 +32,7 @@ struct ChangeRequest {
 
 std::optional<std::string> ParseArguments(const Arguments& args, ChangeRequest& request) {
     static constexpr ParameterKind kKinds[] = {ParameterKind::Fertility, ParameterKind::Mortality,
-                                               ParameterKind::Migration, ParameterKind::Transit};
+                                               ParameterKind::Migration, ParameterKind::Transitions};
     bool kindGiven = false, percentGiven = false, sexGiven = false;
     OptionReader reader;
     AddKindOption(reader, kKinds, request.Kind, kindGiven);

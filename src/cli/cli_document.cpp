@@ -10,8 +10,7 @@ bool OpenDocument(const std::string& in, const std::string& out, ScenarioDocumen
     Scenario scenario;
     if (!LoadScenario(in, scenario))
         return false;
-    // Named for its output from the start, as after "Save Scenario As":
-    // the document takes edits only once the scenario has a file name,
+    // Named for its output from the start, as after "Save Scenario As",
     // whatever the input was called.
     scenario.Header.FileName = out;
     document.Replace(std::move(scenario), false);

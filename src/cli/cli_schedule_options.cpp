@@ -76,7 +76,7 @@ const char* KindName(ParameterKind kind) {
             return "mortality";
         case ParameterKind::Migration:
             return "migration";
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             return "transitions";
     }
     return "";

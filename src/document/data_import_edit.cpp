@@ -16,7 +16,7 @@ std::unique_ptr<ArraysEdit> MakeDataImportEdit(DataImport&& import) {
     if (touched(DataParameter::Migration))
         edit->SetParameters(ParameterKind::Migration, std::move(import.MigrationValues));
     if (touched(DataParameter::Transition))
-        edit->SetParameters(ParameterKind::Transit, std::move(import.TransitionRates));
+        edit->SetParameters(ParameterKind::Transitions, std::move(import.TransitionRates));
     return edit;
 }
 

@@ -33,7 +33,8 @@ void ScenarioDocument::Replace(Scenario scenario, bool untitled) {
     components_ = std::move(components);
     workspace_ = std::move(workspace);
     history_.Clear();
-    marked_ = false;
+    hasScenario_ = true;
+    editedWithoutStep_ = false;
     untitled_ = untitled;
     Notify(DocumentPart::Replaced | DocumentPart::FileState);
 }
@@ -102,16 +103,16 @@ std::string ScenarioDocument::RedoName() const {
     return step ? step->Name() : std::string();
 }
 
-void ScenarioDocument::MarkChanged() {
-    if (marked_)
+void ScenarioDocument::MarkEdited() {
+    if (editedWithoutStep_)
         return;
-    marked_ = true;
+    editedWithoutStep_ = true;
     Notify(DocumentPart::FileState);
 }
 
 void ScenarioDocument::MarkSaved() {
     history_.MarkClean();
-    marked_ = untitled_ = false;
+    editedWithoutStep_ = untitled_ = false;
     Notify(DocumentPart::FileState);
 }
 
@@ -126,7 +127,7 @@ void ScenarioDocument::Clear() {
     components_ = ProjectionComponents{};
     workspace_ = ProjectionWorkspace{};
     history_.Clear();
-    marked_ = untitled_ = false;
+    hasScenario_ = editedWithoutStep_ = untitled_ = false;
 }
 
 void ScenarioDocument::Notify(DocumentChanges changes) const {

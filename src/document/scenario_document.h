@@ -44,8 +44,9 @@ class ScenarioDocument {
     // The births and deaths of every period from the same projection as the
     // result (for the indicators).
     const ProjectionComponents& Components() const { return components_; }
-    // A scenario exists once the first New or Open succeeded.
-    bool HasScenario() const { return !scenario_.Header.FileName.empty(); }
+    // A scenario is held from the first successful Replace (New or Open)
+    // until Clear.
+    bool HasScenario() const { return hasScenario_; }
 
     // A new (untitled) or opened scenario: projected, then made the
     // document's with a new history and the saved state. When the
@@ -65,10 +66,11 @@ class ScenarioDocument {
     const EditHistory& History() const { return history_; }
 
     // Changed since it was opened or last saved.
-    bool Changed() const { return marked_ || !history_.AtClean(); }
-    // Marks the scenario changed without a step (the graph settings count
-    // an edit even when the dialog is then cancelled); cleared by a save.
-    void MarkChanged();
+    bool Changed() const { return editedWithoutStep_ || !history_.AtClean(); }
+    // The scenario was edited though no step records it (the graph settings
+    // count an edit even when the dialog is then cancelled): it counts as
+    // changed until the next save.
+    void MarkEdited();
     // Made by New and not saved yet ("noname.roz").
     bool Untitled() const { return untitled_; }
     // After a successful save: the clean point moves here.
@@ -99,7 +101,8 @@ class ScenarioDocument {
     ProjectionComponents components_;
     ProjectionWorkspace workspace_;
     EditHistory history_;
-    bool marked_ = false;
+    bool hasScenario_ = false;
+    bool editedWithoutStep_ = false;
     bool untitled_ = false;
     Listeners<DocumentChanges> listeners_;
 };

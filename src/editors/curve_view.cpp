@@ -101,7 +101,7 @@ void CurveView::UpdateValueScale() {
             low = BlockMinimum(working, base, 0, stride, d.P, d.A);
             if (low == high)
                 high += 1;
-        } else if (kind == ParameterKind::Transit) {
+        } else if (kind == ParameterKind::Transitions) {
             high = largest > 0 ? std::min(1.0, NiceMaximum(largest)) : 1;
         } else if (high == 0) {
             high = 1;
@@ -117,10 +117,10 @@ void CurveView::UpdateValueScale() {
             const ValueAxis grown = GrowAxis(dragAxis_, largest);
             low = std::min(low, grown.Low);
             high = std::max(high, grown.High);
-            if (kind == ParameterKind::Transit)
+            if (kind == ParameterKind::Transitions)
                 high = std::min(high, 1.0);
         }
-    } else if (kind == ParameterKind::Transit) {
+    } else if (kind == ParameterKind::Transitions) {
         low = 0;
         high = 1;
     }

@@ -22,7 +22,7 @@ IndicatorText FormatIndicator(ParameterKind kind, double value) {
             const std::string text = FormatInteger(static_cast<long long>(whole));
             return {text, text};
         }
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return {};

@@ -11,7 +11,7 @@ const char* ParameterEdits::TotalIndicatorName() const {
             return "Total Population LE";
         case ParameterKind::Migration:
             return "Total Net Migration";
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return "";
@@ -25,7 +25,7 @@ const char* ParameterEdits::StateIndicatorName() const {
             return "Current State LE";
         case ParameterKind::Migration:
             return "State Net Migration";
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return "";

@@ -125,10 +125,12 @@ class ParameterEditorDialog : public QDialog {
     QRadioButton* targetMale_ = nullptr;
     QRadioButton* targetFemale_ = nullptr;
     QRadioButton* targetBoth_ = nullptr;
-    QPushButton* changesA_ = nullptr;
+    // "a": every year's curve changed by a percentage; "b": the current
+    // shape copied with an increase per time period.
+    QPushButton* changeAllYears_ = nullptr;
     QLabel* changesLabel_ = nullptr;
     QLineEdit* changesText_ = nullptr;
-    QPushButton* changesB_ = nullptr;
+    QPushButton* copyCurrentShape_ = nullptr;
     QLabel* increasesLabel_ = nullptr;
     QLineEdit* increasesText_ = nullptr;
     QPushButton* editValues_ = nullptr;

@@ -150,7 +150,7 @@ void ParameterEditorDialog::BuildControls() {
 
     QGroupBox* withFrame = frame("ZZFrame3D3", QStringLiteral("with"), 240, 5796, 4212, 948);
     const QString zero = QString::fromStdString(ParameterEdits::InitialPercentageText());
-    changesA_ = button(withFrame, "ChangesA", QStringLiteral("a"), 120, 250, 330, 300);
+    changeAllYears_ = button(withFrame, "ChangesA", QStringLiteral("a"), 120, 250, 330, 300);
     changesLabel_ =
         MakeLabel(withFrame, "ZZLabel3", QStringLiteral("a change of %"), 570, 274, 2500, kLabelHeight);
     changesText_ = new QLineEdit(zero, withFrame);
@@ -158,7 +158,7 @@ void ParameterEditorDialog::BuildControls() {
     changesText_->setFont(font);
     changesText_->setAlignment(Qt::AlignCenter);
     Place(changesText_, 3120, 250, 960, 300);
-    changesB_ = button(withFrame, "ChangesB", QStringLiteral("b"), 120, 590, 330, 300);
+    copyCurrentShape_ = button(withFrame, "ChangesB", QStringLiteral("b"), 120, 590, 330, 300);
     increasesLabel_ = MakeLabel(withFrame, "ZZLabel2", QStringLiteral("an increase per time period of %"),
                                 570, 614, 2500, kLabelHeight);
     increasesText_ = new QLineEdit(zero, withFrame);

@@ -23,7 +23,7 @@ ParameterEdits::ParameterEdits(const Scenario& scenario, ParameterKind kind)
     : scenario_(scenario), kind_(kind), d_(scenario.Dims()), startYear_(scenario.Header.StartYear) {
     // The state list, or the ordered pairs of states.
     auto name = [&](int s) { return StateName(scenario.Header, s); };
-    if (kind_ == ParameterKind::Transit) {
+    if (kind_ == ParameterKind::Transitions) {
         if (d_.S > 1)
             for (int i = 0; i < d_.S; ++i)
                 for (int j = 0; j < d_.S; ++j)
@@ -132,7 +132,7 @@ std::size_t ParameterEdits::PositionOf(int item, int sex, int p, int a) const {
         case ParameterKind::Mortality:
         case ParameterKind::Migration:
             return MortalityPosition(d_, number, p, sex, a);
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return TransitionPosition(d_, p, number / d_.S, number % d_.S, sex, a);
@@ -160,7 +160,7 @@ void ParameterEdits::GrabPoint(std::size_t cell) {
 // A transition rate is a probability, and a mortality rate of 2/n lets
 // everybody die.
 double ParameterEdits::DragLimit() const {
-    if (kind_ == ParameterKind::Transit)
+    if (kind_ == ParameterKind::Transitions)
         return 1;
     if (kind_ == ParameterKind::Mortality && d_.n > 0)
         return 2.0 / d_.n - 0.0000001;
@@ -251,7 +251,7 @@ void ParameterEdits::UpdateIndicators() {
             state = StateNetMigration(d_, working_, s, p, sex_);
             total = TotalNetMigration(d_, working_, p, sex_);
             break;
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     stateIndicator_ = FormatIndicator(kind_, state);

@@ -27,7 +27,7 @@ void ParameterEdits::SelectTargetItem(int index) {
 }
 
 const char* ParameterEdits::AllStatesCaption() const {
-    return kind_ == ParameterKind::Transit ? "all pairs" : "all states";
+    return kind_ == ParameterKind::Transitions ? "all pairs" : "all states";
 }
 
 void ParameterEdits::SelectTargetSex(int sex) {
@@ -64,7 +64,7 @@ ScheduleScope ParameterEdits::CopyTargetScope() const {
     const int number = ItemNumber(IntoSelected() ? targetItem_ : selected_);
     // No target chosen: a scope without schedules.
     scope.State = number < 0 ? -1 : number;
-    if (kind_ == ParameterKind::Transit && number >= 0 && d_.S > 0) {
+    if (kind_ == ParameterKind::Transitions && number >= 0 && d_.S > 0) {
         scope.State = number / d_.S;
         scope.Destination = number % d_.S;
     }
@@ -73,7 +73,7 @@ ScheduleScope ParameterEdits::CopyTargetScope() const {
 
 ScheduleSource ParameterEdits::ShownSource() const {
     const int number = std::max(0, ItemNumber(selected_));
-    if (kind_ == ParameterKind::Transit && d_.S > 0)
+    if (kind_ == ParameterKind::Transitions && d_.S > 0)
         return {number / d_.S, number % d_.S, HasSex() ? sex_ : 0};
     return {number, -1, HasSex() ? sex_ : 0};
 }

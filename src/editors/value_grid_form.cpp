@@ -30,7 +30,7 @@ std::string ValueGridForm::TargetLabel() const {
             return "Life expectancy:";
         case ParameterKind::Migration:
             return "Net migration:";
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return {};

@@ -36,7 +36,7 @@ class ValueGridForm final : public GridForm {
     const std::string& Title() const { return title_.empty() ? caption_ : title_; }
     // Transition rates have no indicator to fit to: the target box and
     // "&Apply" are not offered.
-    bool FittingOffered() const { return kind_ != ParameterKind::Transit; }
+    bool FittingOffered() const { return kind_ != ParameterKind::Transitions; }
     // The name of the target box: the indicator fitted to ("TFR:",
     // "Life expectancy:", "Net migration:"); "" where none is offered.
     std::string TargetLabel() const;

@@ -28,7 +28,7 @@ std::size_t SchedulePosition(const Dimensions& d, ParameterKind kind, const Sche
         case ParameterKind::Mortality:
         case ParameterKind::Migration:
             return MortalityPosition(d, i.State, i.Period, i.Sex, a);
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return TransitionPosition(d, i.Period, i.State, i.Destination, i.Sex, a);
@@ -39,7 +39,7 @@ std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ParameterKind k
     std::vector<ScheduleIndex> schedules;
     const int sexes = KindHasSex(kind) ? 2 : 1;
     auto sexPicked = [&](int x) { return sexes == 1 || Picks(scope.Sex, x); };
-    if (kind == ParameterKind::Transit) {
+    if (kind == ParameterKind::Transitions) {
         if (d.S < 2)
             return schedules;
         for (int p = 0; p < d.P; ++p)
@@ -61,7 +61,7 @@ std::vector<ScheduleIndex> SchedulesInScope(const Dimensions& d, ParameterKind k
 
 std::string ScheduleName(const ScenarioHeader& header, ParameterKind kind, const ScheduleIndex& i) {
     std::string name = NamedState(header, i.State);
-    if (kind == ParameterKind::Transit)
+    if (kind == ParameterKind::Transitions)
         name += " -> " + NamedState(header, i.Destination);
     if (KindHasSex(kind))
         name += i.Sex == 0 ? ", males" : ", females";

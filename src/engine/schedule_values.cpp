@@ -39,7 +39,7 @@ ValueCheck CheckScheduleValue(ParameterKind kind, int n, double v) {
                 return ValueCheck::MortalityTooLarge;
             return ValueCheck::Valid;
         }
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             if (v < 0)
                 return ValueCheck::BelowZero;
             return v > 1 ? ValueCheck::AboveOne : ValueCheck::Valid;
@@ -131,7 +131,8 @@ ApplyResult FitScheduleTexts(ParameterKind kind, int n, std::vector<std::string>
         // already has (no births, no migration, no deaths) is reached, to
         // within what the grid shows (two decimals).
         const double level = kind == ParameterKind::Mortality ? LifeExpectancyOfRates(n, v) : 0.0;
-        const bool reached = kind == ParameterKind::Transit || std::fabs(level - t) <= kZeroLevelTolerance;
+        const bool reached =
+            kind == ParameterKind::Transitions || std::fabs(level - t) <= kZeroLevelTolerance;
         result.Outcome = reached ? ApplyOutcome::AllZero : ApplyOutcome::ZeroSchedule;
         return result;
     }
@@ -158,7 +159,7 @@ ApplyResult FitScheduleTexts(ParameterKind kind, int n, std::vector<std::string>
         case ParameterKind::Mortality:
             a = FitMortalitySchedule(n, u, t);
             break;
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     result.Factor = a;
@@ -166,7 +167,7 @@ ApplyResult FitScheduleTexts(ParameterKind kind, int n, std::vector<std::string>
         result.Outcome = ApplyOutcome::DistributionZero;
         return result;
     }
-    if (kind == ParameterKind::Transit) {
+    if (kind == ParameterKind::Transitions) {
         result.Outcome = ApplyOutcome::Unchanged;
         return result;
     }

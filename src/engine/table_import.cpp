@@ -98,7 +98,7 @@ ParameterKind KindOf(DataParameter parameter) {
     return parameter == DataParameter::Fertility   ? ParameterKind::Fertility
            : parameter == DataParameter::Mortality ? ParameterKind::Mortality
            : parameter == DataParameter::Migration ? ParameterKind::Migration
-                                                   : ParameterKind::Transit;
+                                                   : ParameterKind::Transitions;
 }
 
 class TableImport {

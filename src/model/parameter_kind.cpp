@@ -10,7 +10,7 @@ std::vector<double> Scenario::*ParameterArrayMember(ParameterKind kind) {
             return &Scenario::MortalityRates;
         case ParameterKind::Migration:
             return &Scenario::MigrationValues;
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return &Scenario::TransitionRates;
@@ -28,7 +28,7 @@ std::size_t ParameterCellCount(const Dimensions& d, ParameterKind kind) {
             return d.MortalityCells();
         case ParameterKind::Migration:
             return d.MigrationCells();
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return d.TransitionCells();
@@ -46,7 +46,7 @@ const char* ParameterCaption(ParameterKind kind) {
             return "Mortality";
         case ParameterKind::Migration:
             return "Migration";
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
     return "Transitions";

@@ -19,11 +19,11 @@ enum class ParameterKind {
     Fertility,
     Mortality,
     Migration,
-    Transit
-};  // "FERTILITY", "MORTALITY", "MIGRATION", "TRANSIT"
+    Transitions
+};  // "FERTILITY", "MORTALITY", "MIGRATION", "TRANSIT" (the transition rates)
 
 inline constexpr std::array<ParameterKind, 4> kParameterKinds = {
-    ParameterKind::Fertility, ParameterKind::Mortality, ParameterKind::Migration, ParameterKind::Transit};
+    ParameterKind::Fertility, ParameterKind::Mortality, ParameterKind::Migration, ParameterKind::Transitions};
 
 // The kind's array of a scenario.
 const std::vector<double>& ParameterArrayOf(const Scenario& scenario, ParameterKind kind);

@@ -24,11 +24,26 @@ LegendLayout ComputeLegendLayout(const PositionSetting& legendPosition, const Po
 
 ChartSettings ReadChartSettings(const std::string& settingsPath, const std::vector<std::string>& printerFonts,
                                 int pictureWidth, int pictureHeight) {
+    ChartSettings s = ReadChartSettings(settingsPath, pictureWidth, pictureHeight);
+    ChoosePrinterFontOf(s, printerFonts);
+    return s;
+}
+
+void ChoosePrinterFontOf(ChartSettings& settings, const std::vector<std::string>& printerFonts) {
+    if (settings.PrinterFontChosen)
+        return;
+    settings.PrinterFontName =
+        ChoosePrinterFont(settings.PrinterFontPrefix, settings.PrinterFont2Prefix, printerFonts);
+    settings.PrinterFontChosen = true;
+}
+
+ChartSettings ReadChartSettings(const std::string& settingsPath, int pictureWidth, int pictureHeight) {
     const SettingsFile file = SettingsFile::Load(settingsPath);
     ChartSettings s;
     s.SettingsPath = settingsPath;
     s.EmptyColor = ReadColorSetting(file, "EmptyColor");
-    s.PrinterFontName = ChoosePrinterFont(file.Read("PrinterFont"), file.Read("PrinterFont2"), printerFonts);
+    s.PrinterFontPrefix = file.Read("PrinterFont");
+    s.PrinterFont2Prefix = file.Read("PrinterFont2");
     s.LegendPosition = ReadPositionSetting(file, "LegendPosition");
     s.LegendFont = ReadFontSetting(file, "LegendFont");
     s.ColorPosition = ReadPositionSetting(file, "ColorPosition");

@@ -44,7 +44,13 @@ struct ChartSettings {
     PositionSetting TotalsValuePosition;  // as at start-up: the rows of the value labels
     FontSetting TotalsStartLeftFont;
     int32_t EmptyColor = 0;
+    // The printer font, chosen over the installed fonts by the two prefixes
+    // of the settings ("PrinterFont", "PrinterFont2"); until then (see
+    // ChoosePrinterFontOf) PrinterFontChosen is false and the name empty.
     std::string PrinterFontName;
+    std::string PrinterFontPrefix;
+    std::string PrinterFont2Prefix;
+    bool PrinterFontChosen = false;
 
     // On screen: computed from LegendPosition and ColorPosition for the chart
     // picture's size (ComputeLegendLayout). On paper the legend is mapped
@@ -62,5 +68,10 @@ LegendLayout ComputeLegendLayout(const PositionSetting& legendPosition, const Po
 // and defaults, never an error.
 ChartSettings ReadChartSettings(const std::string& settingsPath, const std::vector<std::string>& printerFonts,
                                 int pictureWidth, int pictureHeight);
+// The same with the printer font left to be chosen when first needed (the
+// font list is only asked for then).
+ChartSettings ReadChartSettings(const std::string& settingsPath, int pictureWidth, int pictureHeight);
+// Chooses the printer font over `printerFonts` (once: a chosen one stays).
+void ChoosePrinterFontOf(ChartSettings& settings, const std::vector<std::string>& printerFonts);
 
 }  // namespace roz

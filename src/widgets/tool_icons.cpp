@@ -1,7 +1,9 @@
 #include "tool_icons.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
+#include <utility>
 
 namespace roz {
 
@@ -15,10 +17,52 @@ QPixmap Blank() {
     return p;
 }
 
+// Qt's bundled pictures of the common style, at the sizes it has of each
+// (16, 32 and for some 128 pixels), as the style's fallback has them.
+const char* BundledPicture(QStyle::StandardPixmap picture) {
+    static constexpr std::pair<QStyle::StandardPixmap, const char*> kPictures[] = {
+        {QStyle::SP_DialogOpenButton, "standardbutton-open"},
+        {QStyle::SP_DialogSaveButton, "standardbutton-save"},
+        {QStyle::SP_MediaSkipForward, "media-skip-forward"},
+        {QStyle::SP_MediaPlay, "media-play"},
+        {QStyle::SP_MediaSkipBackward, "media-skip-backward"},
+        {QStyle::SP_MediaStop, "media-stop"}};
+    for (const auto& [kind, name] : kPictures)
+        if (kind == picture)
+            return name;
+    return nullptr;
+}
+
+QIcon BundledIcon(QStyle::StandardPixmap picture) {
+    const char* name = BundledPicture(picture);
+    if (name == nullptr)
+        return {};
+    QIcon icon;
+    for (const char* size : {"-16.png", "-32.png", "-128.png"}) {
+        const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
+                             QLatin1String(name) + QLatin1String(size);
+        if (QFile::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
+}
+
 }  // namespace
 
+bool DesktopIconThemeChosen() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
+QIcon ToolIcon(const QStyle* style, const char* themeName, QStyle::StandardPixmap fallback) {
+    if (DesktopIconThemeChosen())
+        return QIcon::fromTheme(QLatin1String(themeName), style->standardIcon(fallback));
+    QIcon bundled = BundledIcon(fallback);
+    return bundled.isNull() ? style->standardIcon(fallback) : bundled;
+}
+
 QIcon PrinterIcon() {
-    if (QIcon::hasThemeIcon(QStringLiteral("document-print")))
+    if (DesktopIconThemeChosen() && QIcon::hasThemeIcon(QStringLiteral("document-print")))
         return QIcon::fromTheme(QStringLiteral("document-print"));
     QPixmap pixmap = Blank();
     QPainter p(&pixmap);
@@ -40,7 +84,7 @@ QIcon PrinterIcon() {
 }
 
 QIcon GraphSettingsIcon() {
-    if (QIcon::hasThemeIcon(QStringLiteral("document-properties")))
+    if (DesktopIconThemeChosen() && QIcon::hasThemeIcon(QStringLiteral("document-properties")))
         return QIcon::fromTheme(QStringLiteral("document-properties"));
     QPixmap pixmap = Blank();
     QPainter p(&pixmap);

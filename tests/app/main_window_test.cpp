@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, SaveAsFromTheMenuShowsTheNewPathInTheCaption) {
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_FALSE(window.Document().Changed());
     // The tool button runs "&Save Scenario": no dialog for a titled scenario.
-    window.Document().MarkChanged();
+    window.Document().MarkEdited();
     Child<QToolButton>("ButtonSave")->click();
     EXPECT_FALSE(window.Document().Changed());
     EXPECT_EQ(prompts.saveRequests.size(), 1u);
@@ -360,6 +360,34 @@ TEST_F(MainWindowTest, CommandLineFileThatCannotBeReadLeavesNoScenario) {
     EXPECT_FALSE(Action("FileSave")->isEnabled());
     EXPECT_FALSE(window.View().Active());
     EXPECT_EQ(window.windowTitle(), "ROZ Population Module");
+}
+
+// With a file on the command line the start-up makes neither the start
+// dialog nor the start picture; a file that cannot be read brings the picture
+// after all, and the start dialog is made when it is asked for.
+TEST(MainWindowElsewhere, AGivenScenarioSkipsTheStartDialogAndPicture) {
+    ScriptedPrompts prompts;
+    MainWindow window;
+    window.StartUp(kData, MainWindow::StartUpFor::GivenScenario);
+    EXPECT_EQ(window.findChild<StartDialog*>(), nullptr);
+    QLabel* picture = window.findChild<QLabel*>("StarterBitmap");
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_TRUE(picture->pixmap().isNull());
+    EXPECT_FALSE(picture->size().isEmpty());  // placed all the same
+
+    prompts.Answer(PromptAnswer::Ok);
+    EXPECT_FALSE(window.Commands().OpenPath((kExamples + "no-such-file.roz").toStdString()));
+    window.ShowStartPicture();
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->pixmap().size(), picture->size());
+
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<StartDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->CancelButton()->click();
+    });
+    EXPECT_EQ(window.RunStartDialog(), StartChoice::None);
+    window.close();
 }
 
 TEST(MainWindowElsewhere, MissingInstallationFilesNeverStopTheProgram) {

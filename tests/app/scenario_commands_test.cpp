@@ -172,7 +172,7 @@ TEST_F(ScenarioCommandsTest, SaveQuestionIsDueOnlyForChangedOrUntitled) {
     OpenExample("four-regions.roz");
     EXPECT_TRUE(commands.MayClose());  // saved: nothing asked
     EXPECT_TRUE(prompts.messages.empty());
-    document.MarkChanged();
+    document.MarkEdited();
     prompts.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(commands.MayClose());
     ASSERT_EQ(prompts.messages.size(), 1u);
@@ -277,7 +277,7 @@ TEST_F(ScenarioCommandsTest, SaveAsWritesAndSetsTheCaption) {
     EXPECT_TRUE(ReadScenarioFile(target.toStdString(), back).Ok);
     EXPECT_EQ(back.Header.StateCount, 1);
     // A plain Save now writes to the same file without a dialog.
-    document.MarkChanged();
+    document.MarkEdited();
     commands.Save();
     EXPECT_FALSE(document.Changed());
     EXPECT_EQ(prompts.saveRequests.size(), 1u);
@@ -285,7 +285,7 @@ TEST_F(ScenarioCommandsTest, SaveAsWritesAndSetsTheCaption) {
 
 TEST_F(ScenarioCommandsTest, FailedSaveKeepsTheScenarioUnsavedAndTheWindowOpen) {
     OpenExample("four-regions.roz");
-    document.MarkChanged();
+    document.MarkEdited();
     document.SetFileName(Temp("no-such-folder/x.roz").toStdString());
     prompts.Answer(PromptAnswer::Save);  // the save question
     prompts.Answer(PromptAnswer::Ok);    // the writer's message
@@ -314,7 +314,7 @@ TEST_F(ScenarioCommandsTest, OverwritingInPlaceAsksFirst) {
     ::chmod(dir.path().toLocal8Bit().constData(), 0755);
     ::chmod(folder.toLocal8Bit().constData(), 0555);
     document.SetFileName(path);
-    document.MarkChanged();
+    document.MarkEdited();
     const auto content = [&] {
         std::string text;
         ReadWholeFile(path, text);

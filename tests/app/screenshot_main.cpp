@@ -228,7 +228,7 @@ int main(int argc, char* argv[]) {
     }
     {
         // The question before unsaved work is dropped, answered Cancel.
-        window.Document().MarkChanged();
+        window.Document().MarkEdited();
         QTimer::singleShot(200, [&window, prefix] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 SaveScreenshot(*box, prefix + "-savequestion.png");

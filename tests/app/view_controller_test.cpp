@@ -1,5 +1,5 @@
-// The view controller's state machine, driven through a display that
-// records what the window would do.
+// The view controller's state machine, driven through a stage and a
+// listener that record what the chart area and the window would do.
 
 #include "view_controller.h"
 
@@ -16,21 +16,45 @@ namespace {
 // A view added after the program's four.
 constexpr ViewKind kAdded = ViewKind(4);
 
-class RecordingDisplay final : public ViewDisplay {
+// The chart area and the window's controls as the controller meets them:
+// the views shown and drawn, and what its notices say of the buttons, the
+// animation and printing.
+class RecordingStage final : public ViewStage {
   public:
-    void SetViewButton(int button, ViewKind tag) override {
-        log.push_back("button" + std::to_string(button) + "=" + ViewKindTag(tag));
-    }
     void SetViewVisible(ViewKind kind, bool visible) override { visibleView[int(kind)] = visible; }
-    void SetPrintEnabled(bool enabled) override { print = enabled; }
-    void SetAnimationRunning(bool running) override { timer = running; }
-    void DrawPyramidChart() override { pyramidYears.push_back(view->DisplayedYear()); }
-    void DrawTotalsChart() override { ++totalsDrawn; }
-    void FillResults() override { ++resultsFilled; }
-    void UpdateExtentLabel() override { ++extentUpdates; }
-    void FocusStepButton() override { focused = true; }
-    void DrawIndicators() override { ++indicatorsDrawn; }
-    void DrawAddedView(ViewKind added) override { addedDrawn.push_back(int(added)); }
+    void RedrawView(ViewKind kind) override {
+        switch (int(kind)) {
+            case int(ViewKind::Pyramid):
+                pyramidYears.push_back(view->DisplayedYear());
+                break;
+            case int(ViewKind::Totals):
+                ++totalsDrawn;
+                break;
+            case int(ViewKind::Results):
+                ++resultsFilled;
+                break;
+            case int(ViewKind::Indicators):
+                ++indicatorsDrawn;
+                break;
+            default:
+                addedDrawn.push_back(int(kind));
+        }
+    }
+    // Follows the controller's notices.
+    void Listen(ViewController& controller) {
+        view = &controller;
+        controller.Subscribe([this](ViewChanges changes) {
+            const ViewPart buttons[] = {ViewPart::Button1, ViewPart::Button2, ViewPart::Button3};
+            const ViewKind tags[] = {view->Button1Tag(), view->Button2Tag(), view->Button3Tag()};
+            for (int b = 0; b < 3; ++b)
+                if (changes.Has(buttons[b]))
+                    log.push_back("button" + std::to_string(b + 1) + "=" + ViewKindTag(tags[b]));
+            if (changes.Has(ViewPart::Animation))
+                timer = view->AnimationRunning();
+            if (changes.Has(ViewPart::Print))
+                print = view->PrintEnabled();
+        });
+    }
 
     bool Visible(ViewKind v) const { return visibleView[int(v)]; }
 
@@ -39,11 +63,9 @@ class RecordingDisplay final : public ViewDisplay {
     bool visibleView[5] = {false, false, false, false, false};  // the four and one added
     bool print = false;
     bool timer = false;
-    bool focused = false;
     std::vector<int> pyramidYears;
     int totalsDrawn = 0;
     int resultsFilled = 0;
-    int extentUpdates = 0;
     int indicatorsDrawn = 0;
     std::vector<int> addedDrawn;
 };
@@ -54,14 +76,14 @@ class ViewControllerTest : public ::testing::Test {
         header.StartYear = 1990;
         header.EndYear = 2025;
         header.AgeGroupSize = 5;
-        display.view = &view;
+        display.Listen(view);
         view.Attach(&header);
         view.ResetPresentation();
         view.ShowActivatedScenario();
     }
     void ClearCounts() {
         display.pyramidYears.clear();
-        display.totalsDrawn = display.resultsFilled = display.extentUpdates = display.indicatorsDrawn = 0;
+        display.totalsDrawn = display.resultsFilled = display.indicatorsDrawn = 0;
     }
     // Only the view named is visible and the controller agrees.
     void ExpectView(ViewKind v) {
@@ -72,7 +94,7 @@ class ViewControllerTest : public ::testing::Test {
     }
 
     ScenarioHeader header;
-    RecordingDisplay display;
+    RecordingStage display;
     ViewController view{display};
 };
 
@@ -81,9 +103,7 @@ TEST_F(ViewControllerTest, ActivationShowsThePyramidOfTheStartingYear) {
     EXPECT_EQ(view.DisplayedYear(), 1990);
     EXPECT_EQ(display.pyramidYears, std::vector<int>{1990});
     EXPECT_EQ(display.totalsDrawn, 1);
-    EXPECT_EQ(display.extentUpdates, 1);
     EXPECT_EQ(display.resultsFilled, 0);
-    EXPECT_TRUE(display.focused);
     EXPECT_TRUE(display.print);
     EXPECT_FALSE(view.AnimationRunning());
     EXPECT_EQ(view.Button1Tag(), ViewKind::Totals);
@@ -224,7 +244,6 @@ TEST_F(ViewControllerTest, ListGuardSkipsTheProgramsOwnSelectionOnce) {
     view.ListSelectionChanged();
     EXPECT_EQ(display.pyramidYears, std::vector<int>{2010});
     EXPECT_EQ(display.totalsDrawn, 1);
-    EXPECT_EQ(display.extentUpdates, 1);
     EXPECT_EQ(display.resultsFilled, 0);
 }
 
@@ -326,8 +345,9 @@ TEST_F(ViewControllerTest, ActivationLeavesTheIndicators) {
 }
 
 TEST(ViewControllerInactive, ButtonsDoNothingBeforeAScenario) {
-    RecordingDisplay display;
+    RecordingStage display;
     ViewController view(display);
+    display.Listen(view);
     view.ClickFirstViewButton();
     view.ClickSecondViewButton();
     view.ClickThirdViewButton();

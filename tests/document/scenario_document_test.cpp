@@ -56,6 +56,19 @@ TEST_F(ScenarioDocumentTest, ReplaceProjectsAndStartsANewHistory) {
     EXPECT_FALSE(document.SaveQuestionDue());
 }
 
+// A scenario read from a stream has no file name: the document holds it all
+// the same and takes its edits.
+TEST(ScenarioDocument, AScenarioWithoutAFileNameIsHeldAndEdited) {
+    ScenarioDocument document;
+    EXPECT_FALSE(document.HasScenario());
+    Scenario unnamed = TwoStateScenario();
+    unnamed.Header.FileName.clear();
+    document.Replace(std::move(unnamed), false);
+    EXPECT_TRUE(document.HasScenario());
+    EXPECT_TRUE(document.Apply(MakeStoryEdit("Read from a pipe")));
+    EXPECT_TRUE(document.Changed());
+}
+
 TEST_F(ScenarioDocumentTest, AParameterEditReprojectsAndUndoBringsTheResultsBack) {
     const Scenario before = document.Data();
     const ProjectionResult beforeResult = document.Result();
@@ -215,12 +228,12 @@ TEST_F(ScenarioDocumentTest, SavingMovesTheCleanPoint) {
 }
 
 TEST_F(ScenarioDocumentTest, AMarkWithoutAStepStaysUntilSavedOrReplaced) {
-    document.MarkChanged();
+    document.MarkEdited();
     EXPECT_TRUE(document.Changed());
     EXPECT_FALSE(document.CanUndo());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0], DocumentChanges(DocumentPart::FileState));
-    document.MarkChanged();  // already marked: no second notice
+    document.MarkEdited();  // already marked: no second notice
     EXPECT_EQ(notices.size(), 1u);
     document.Apply(MakeStoryEdit("One"));
     document.Undo();
@@ -228,7 +241,7 @@ TEST_F(ScenarioDocumentTest, AMarkWithoutAStepStaysUntilSavedOrReplaced) {
     document.MarkSaved();
     EXPECT_FALSE(document.Changed());
     // … or until another scenario takes its place.
-    document.MarkChanged();
+    document.MarkEdited();
     document.Replace(TwoStateScenario(1), false);
     EXPECT_FALSE(document.Changed());
 }

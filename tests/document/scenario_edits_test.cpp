@@ -29,7 +29,7 @@ TEST(ArraysEditTest, SwapsOneParameterArrayAndLeavesTheOthers) {
     };
     for (const Case& c :
          {Case{ParameterKind::Fertility, "Fertility"}, Case{ParameterKind::Mortality, "Mortality"},
-          Case{ParameterKind::Migration, "Migration"}, Case{ParameterKind::Transit, "Transitions"}}) {
+          Case{ParameterKind::Migration, "Migration"}, Case{ParameterKind::Transitions, "Transitions"}}) {
         SCOPED_TRACE(c.name);
         Scenario s = before;
         const std::vector<double> values = Scaled(ParameterArrayOf(s, c.kind), 0.5);
@@ -104,8 +104,8 @@ TEST(ArraysEditTest, AnArrayOfAnotherSizeNeitherAltersNorApplies) {
     EXPECT_EQ(s.FertilityRates, before.FertilityRates);
     // The transitions of one state are empty: only an empty array fits.
     Scenario one = TwoStateScenario(1);
-    EXPECT_FALSE(MakeParameterEdit(ParameterKind::Transit, {0.1})->Alters(one));
-    EXPECT_FALSE(MakeParameterEdit(ParameterKind::Transit, {})->Alters(one));
+    EXPECT_FALSE(MakeParameterEdit(ParameterKind::Transitions, {0.1})->Alters(one));
+    EXPECT_FALSE(MakeParameterEdit(ParameterKind::Transitions, {})->Alters(one));
     EXPECT_FALSE(MakeParameterEdit(ParameterKind::Fertility, one.FertilityRates)->Alters(one));
 }
 

@@ -29,7 +29,7 @@ TEST_F(CopyScopeDialogTest, TheScopeOptionsOfEveryKind) {
     } kinds[] = {{ParameterKind::Fertility, "all states", false},
                  {ParameterKind::Mortality, "all states", true},
                  {ParameterKind::Migration, "all states", true},
-                 {ParameterKind::Transit, "all pairs", true}};
+                 {ParameterKind::Transitions, "all pairs", true}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(ParameterCaption(k.kind));
         ParameterEditorDialog dialog(nullptr, sc_, k.kind);

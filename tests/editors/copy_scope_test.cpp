@@ -15,7 +15,7 @@ namespace roz {
 namespace {
 
 const ParameterKind kKinds[] = {ParameterKind::Fertility, ParameterKind::Mortality, ParameterKind::Migration,
-                                ParameterKind::Transit};
+                                ParameterKind::Transitions};
 
 class CopyScopeTest : public ::testing::Test {
   protected:
@@ -54,7 +54,7 @@ TEST_F(CopyScopeTest, AWithAllStatesAndBothSexesScalesEveryScheduleInOneStep) {
         EXPECT_EQ(e.WorkingValues(), expected.Values);
         EXPECT_EQ(expected.Schedules, int(SchedulesInScope(sc_.Dims(), kind, {}).size()));
         // The editor's projection ran again: the whole population's indicator follows.
-        if (kind != ParameterKind::Transit) {
+        if (kind != ParameterKind::Transitions) {
             EXPECT_NE(e.TotalIndicator().Shown, total.Shown);
         }
         // One snapshot: one "&Undo" gives back every schedule.
@@ -114,7 +114,7 @@ TEST_F(CopyScopeTest, TheTargetChoices) {
     ParameterEdits e(sc_, ParameterKind::Mortality);
     EXPECT_EQ(e.TargetStates(), CopyTargetStates::Current);
     EXPECT_EQ(e.AllStatesCaption(), std::string("all states"));
-    EXPECT_EQ(ParameterEdits(sc_, ParameterKind::Transit).AllStatesCaption(), std::string("all pairs"));
+    EXPECT_EQ(ParameterEdits(sc_, ParameterKind::Transitions).AllStatesCaption(), std::string("all pairs"));
 
     // "selected states:" starts at the shown item; the other choices have none.
     e.SelectItem(3);

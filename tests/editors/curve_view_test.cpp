@@ -45,11 +45,11 @@ TEST_F(CurveViewTest, ValueAxisRules) {
         {ParameterKind::Migration, -5, 0, -5, -4, "-4.00"},  // equal values: v … v + 1
         {ParameterKind::Migration, 7, 0, 7, 8, "8.00"},
         {ParameterKind::Migration, -5, 2500, -5, 2500, "2,500.00"},
-        {ParameterKind::Transit, 3, 7, 0, 1, "1.00"},  // at most 1
-        {ParameterKind::Transit, 0, 0, 0, 1, "1.00"},
+        {ParameterKind::Transitions, 3, 7, 0, 1, "1.00"},  // at most 1
+        {ParameterKind::Transitions, 0, 0, 0, 1, "1.00"},
         // Small rates: the next nice maximum, labels with the decimals needed.
-        {ParameterKind::Transit, 0.004, 0.03, 0, 0.05, "0.05"},
-        {ParameterKind::Transit, 0.004, 0.021, 0, 0.025, "0.025"},
+        {ParameterKind::Transitions, 0.004, 0.03, 0, 0.05, "0.05"},
+        {ParameterKind::Transitions, 0.004, 0.021, 0, 0.025, "0.025"},
     };
     for (const Case& c : cases) {
         Scenario sc = test::EmptyScenario(5, 4, 2, 3);

@@ -260,7 +260,7 @@ TEST(EditorTransitionsCommandTest, DisabledWithOneState) {
     EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("MenuTransit"))->isEnabled());
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("EditTransit"))->isEnabled());
     EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("MenuFertility"))->isEnabled());
-    window.OnEditTransit();  // and the command itself does nothing
+    window.OnEditTransitions();  // and the command itself does nothing
     EXPECT_FALSE(window.Document().Changed());
     window.close();
 }

@@ -34,7 +34,7 @@ TEST(EditorScreenshotTest, EveryKindOnTheFourRegions) {
     } kinds[] = {{ParameterKind::Fertility, "fertility"},
                  {ParameterKind::Mortality, "mortality"},
                  {ParameterKind::Migration, "migration"},
-                 {ParameterKind::Transit, "transitions"}};
+                 {ParameterKind::Transitions, "transitions"}};
     for (const auto& k : kinds) {
         ParameterEditorDialog dialog(nullptr, sc, k.kind);
         Save(dialog, QStringLiteral("editor_%1.png").arg(QLatin1String(k.name)));

@@ -58,7 +58,7 @@ inline const KindCase kKinds[] = {
     {ParameterKind::Fertility, "MenuFertility", "Fertility", "Total Population TFR", false},
     {ParameterKind::Mortality, "MenuMortality", "Mortality", "Total Population LE", true},
     {ParameterKind::Migration, "MenuMigration", "Migration", "Total Net Migration", true},
-    {ParameterKind::Transit, "MenuTransit", "Transitions", "", true},
+    {ParameterKind::Transitions, "MenuTransit", "Transitions", "", true},
 };
 
 }  // namespace roz::test

@@ -36,7 +36,7 @@ TEST(IndicatorTextTest, ShownAndTargetTextsPerKind) {
         {ParameterKind::Migration, -0.3, '.', "0", "0"},
         {ParameterKind::Migration, -0.5, '.', "0", "0"},
         {ParameterKind::Migration, 12345678.2, ',', "12345679", "12345679"},
-        {ParameterKind::Transit, 0.25, '.', "", ""},
+        {ParameterKind::Transitions, 0.25, '.', "", ""},
         {ParameterKind::Fertility, std::numeric_limits<double>::quiet_NaN(), '.', "0.00", "0.0"},
         {ParameterKind::Migration, std::numeric_limits<double>::infinity(), '.', "0", "0"},
     };

@@ -39,7 +39,7 @@ class EditorWindowTest : public ::testing::Test {
 TEST_F(EditorWindowTest, ListsScrollBarsAndLabelsAtActivation) {
     Scenario sc = test::EmptyScenario(5, 25, 3, 2);
     sc.Header.StateNames = {"A", "B", "C"};
-    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Transit);
+    ParameterEditorDialog dialog(nullptr, sc, ParameterKind::Transitions);
     dialog.show();
     auto* states = Child<QComboBox>(&dialog, "StatesList");
     ASSERT_EQ(states->count(), 6);

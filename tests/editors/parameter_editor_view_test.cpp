@@ -84,7 +84,7 @@ TEST_F(EditorViewTest, MortalityOnALogScale) {
 TEST_F(EditorViewTest, TransitionRatesCannotBeDraggedAboveOne) {
     Scenario sc = test::EmptyScenario(5, 4, 2, 2);
     std::fill(sc.TransitionRates.begin(), sc.TransitionRates.end(), 0.4);
-    ParameterEdits e(sc, ParameterKind::Transit);
+    ParameterEdits e(sc, ParameterKind::Transitions);
     CurveView v(e);
     v.SetAreaSize(Area::W, Area::H);
     EXPECT_DOUBLE_EQ(v.ScaleMaximum(), 0.5);
@@ -132,7 +132,7 @@ TEST_F(EditorViewTest, PeriodListAndValueGridTitle) {
     EXPECT_EQ(e.CurveForValueGrid().Title, "Mortality \u2014 Capital, females, 1995 - 2000");
     EXPECT_EQ(ParameterEdits(sc, ParameterKind::Fertility).ValueGridTitle(),
               "Fertility \u2014 Capital, 1990 - 1995");
-    EXPECT_EQ(ParameterEdits(sc, ParameterKind::Transit).ValueGridTitle(),
+    EXPECT_EQ(ParameterEdits(sc, ParameterKind::Transitions).ValueGridTitle(),
               "Transitions \u2014 Capital -> Coast, males, 1990 - 1995");
 }
 

@@ -104,7 +104,7 @@ TEST_F(CopyTest, IntoASelectedState) {
 }
 
 TEST_F(CopyTest, IntoASelectedPairOfStates) {
-    ParameterEdits e(sc_, ParameterKind::Transit);  // pairs 0→1, 0→2, 1→0, 1→2, 2→0, 2→1
+    ParameterEdits e(sc_, ParameterKind::Transitions);  // pairs 0→1, 0→2, 1→0, 1→2, 2→0, 2→1
     e.SelectItem(0);
     e.SelectIntoSelected(true);
     e.SelectTargetItem(4);  // 2 -> 0

@@ -34,7 +34,7 @@ class EditorCommandsTest : public ::testing::Test {
 TEST_F(EditorCommandsTest, ThreeStatesGiveSixPairsInOrder) {
     Scenario sc = Plausible(5, 4, 3, 2);
     sc.Header.StateNames = {"A", "B", "C"};
-    const ParameterEdits e(sc, ParameterKind::Transit);
+    const ParameterEdits e(sc, ParameterKind::Transitions);
     const std::vector<EditorItem> expected = {{"A -> B", 1}, {"A -> C", 2}, {"B -> A", 3},
                                               {"B -> C", 5}, {"C -> A", 6}, {"C -> B", 7}};
     EXPECT_EQ(e.StateItems(), expected);
@@ -51,13 +51,13 @@ TEST_F(EditorCommandsTest, ThreeStatesGiveSixPairsInOrder) {
 TEST_F(EditorCommandsTest, TheCurveFollowsStatePairSexAndPeriod) {
     const Scenario sc = test::PositionCodedScenario();  // 2 states, P = 2, A = 4
     const Dimensions d = sc.Dims();
-    ParameterEdits transit(sc, ParameterKind::Transit);
-    transit.SelectItem(1);  // South -> North
-    transit.SelectSex(1);
-    transit.ScrollPeriod(1995);
-    EXPECT_EQ(transit.CurrentPeriod(), 1);
-    EXPECT_EQ(transit.Position(1, 2), TransitionPosition(d, 1, 1, 0, 1, 2));
-    EXPECT_DOUBLE_EQ(transit.CurrentCurve()[2], test::CellValue(3, 1, 1, 1, 2, 0));
+    ParameterEdits transitions(sc, ParameterKind::Transitions);
+    transitions.SelectItem(1);  // South -> North
+    transitions.SelectSex(1);
+    transitions.ScrollPeriod(1995);
+    EXPECT_EQ(transitions.CurrentPeriod(), 1);
+    EXPECT_EQ(transitions.Position(1, 2), TransitionPosition(d, 1, 1, 0, 1, 2));
+    EXPECT_DOUBLE_EQ(transitions.CurrentCurve()[2], test::CellValue(3, 1, 1, 1, 2, 0));
 
     ParameterEdits fertility(sc, ParameterKind::Fertility);
     EXPECT_FALSE(fertility.HasSex());
@@ -172,10 +172,10 @@ TEST_F(EditorCommandsTest, MigrationSumsAreRoundedUpToWholePersons) {
     EXPECT_EQ(e.TotalIndicator().Shown, "5");
     EXPECT_TRUE(e.EditorPopulation().empty());  // migration runs no projection
 
-    ParameterEdits transit(sc, ParameterKind::Transit);
-    EXPECT_EQ(transit.StateIndicator(), IndicatorText{});
-    EXPECT_EQ(transit.TotalIndicator(), IndicatorText{});
-    EXPECT_EQ(transit.CurveForValueGrid().TargetText, "");
+    ParameterEdits transitions(sc, ParameterKind::Transitions);
+    EXPECT_EQ(transitions.StateIndicator(), IndicatorText{});
+    EXPECT_EQ(transitions.TotalIndicator(), IndicatorText{});
+    EXPECT_EQ(transitions.CurveForValueGrid().TargetText, "");
 }
 
 // ----- Period scroll bar -----

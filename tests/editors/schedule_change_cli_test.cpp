@@ -28,10 +28,10 @@ ParameterKind ParameterKindOf(ParameterKind kind) {
             return ParameterKind::Mortality;
         case ParameterKind::Migration:
             return ParameterKind::Migration;
-        case ParameterKind::Transit:
+        case ParameterKind::Transitions:
             break;
     }
-    return ParameterKind::Transit;
+    return ParameterKind::Transitions;
 }
 
 // The editor's sentence names one state (or pair) or all states (all
@@ -39,7 +39,7 @@ ParameterKind ParameterKindOf(ParameterKind kind) {
 // where it can. A transition case's one state is an origin with all its
 // pairs, which the sentence cannot name.
 bool SentenceCanSayIt(const test::ChangeCase& c) {
-    return !One(c.Period) && (test::KindOf(c) != ParameterKind::Transit || !One(c.State));
+    return !One(c.Period) && (test::KindOf(c) != ParameterKind::Transitions || !One(c.State));
 }
 
 // The case as the copy sentence says it, with "a".

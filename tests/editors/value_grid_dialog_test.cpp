@@ -94,7 +94,7 @@ TEST_F(ValueGridDialogTest, TitleFittingAndResizing) {
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
 
     // Transition rates are not fitted: the box and "&Apply" are disabled.
-    curve.Kind = ParameterKind::Transit;
+    curve.Kind = ParameterKind::Transitions;
     ValueGridDialog transitions(curve);
     EXPECT_FALSE(Child<QPushButton>(&transitions, "ApplyVal")->isEnabled());
     EXPECT_FALSE(Child<QLineEdit>(&transitions, "ValBox")->isEnabled());

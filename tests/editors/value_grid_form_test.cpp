@@ -77,8 +77,8 @@ TEST_F(ValueGridFormTest, LimitsOfEachKindWithTheirMessages) {
         {ParameterKind::Mortality, ',', "0,4", "In this case value should not be equal or larger than 0,4!"},
         {ParameterKind::Mortality, '.', "0.3999", nullptr},
         {ParameterKind::Mortality, '.', "-0.1", "In this case value should not be smaller than 0!"},
-        {ParameterKind::Transit, '.', "1", nullptr},
-        {ParameterKind::Transit, '.', "1.01", "In this case value should not be larger than 1!"},
+        {ParameterKind::Transitions, '.', "1", nullptr},
+        {ParameterKind::Transitions, '.', "1.01", "In this case value should not be larger than 1!"},
         {ParameterKind::Fertility, ',', "-0,1", "In this case value should not be smaller than 0!"},
         {ParameterKind::Migration, '.', "-999", nullptr},
         {ParameterKind::Fertility, '.', "0.1.2", "This is not a valid numeric expression!"},
@@ -243,7 +243,7 @@ TEST_F(ValueGridFormTest, ApplyRefusalsAndTheirMessages) {
     {
         // An invalid grid: its message, "&Ok" disabled, nothing fitted.
         ScriptedPrompts p;
-        ValueGridForm form(Curve(ParameterKind::Transit, {0.5, 0.2}, "1"), feedback);
+        ValueGridForm form(Curve(ParameterKind::Transitions, {0.5, 0.2}, "1"), feedback);
         form.EnterCell(1);
         Type(form, "2");
         EXPECT_EQ(form.Apply(), ValueGridForm::TargetFocus::Stay);
@@ -254,9 +254,9 @@ TEST_F(ValueGridFormTest, ApplyRefusalsAndTheirMessages) {
         // Transitions are validated and not fitted; zeros are left alone,
         // and a target they cannot reach is said so.
         ScriptedPrompts p;
-        ValueGridForm transit(Curve(ParameterKind::Transit, {0.5, 0.2}, "1"), feedback);
-        EXPECT_EQ(transit.Apply(), ValueGridForm::TargetFocus::Focus);
-        EXPECT_EQ(transit.CellTexts(), (Texts{"0.5", "0.2"}));
+        ValueGridForm transitions(Curve(ParameterKind::Transitions, {0.5, 0.2}, "1"), feedback);
+        EXPECT_EQ(transitions.Apply(), ValueGridForm::TargetFocus::Focus);
+        EXPECT_EQ(transitions.CellTexts(), (Texts{"0.5", "0.2"}));
         ValueGridForm zeros(Curve(ParameterKind::Migration, {0, 0}, "100"), feedback);
         EXPECT_EQ(zeros.Apply(), ValueGridForm::TargetFocus::Stay);
         EXPECT_EQ(zeros.CellTexts(), (Texts{"0", "0"}));

@@ -34,7 +34,7 @@ bool CellInScope(const Dimensions& d, ParameterKind kind, const ScheduleScope& s
         const std::size_t block = k / A;  // s·P + p
         return Picks(scope.State, int(block / d.P)) && Picks(scope.Period, int(block % d.P));
     }
-    if (kind != ParameterKind::Transit) {
+    if (kind != ParameterKind::Transitions) {
         const std::size_t block = k / A;  // (s·P + p)·2 + x
         const int x = int(block % 2), p = int(block / 2 % d.P), s = int(block / 2 / d.P);
         return Picks(scope.State, s) && Picks(scope.Period, p) && Picks(scope.Sex, x);
@@ -86,16 +86,16 @@ TEST(ScheduleChange, ScopesCountTheirSchedules) {
         {ParameterKind::Fertility, {1, {}, 0, {}}, 2},  // fertility has no sex to pick
         {ParameterKind::Mortality, {}, 12},
         {ParameterKind::Migration, {2, {}, 1, 0}, 1},
-        {ParameterKind::Transit, {}, 2 * 6 * 2},  // every pair but a state with itself
-        {ParameterKind::Transit, {0, {}, {}, {}}, 2 * 2 * 2},
-        {ParameterKind::Transit, {0, 2, 1, 1}, 1},
-        {ParameterKind::Transit, {1, 1, {}, {}}, 0},  // a state with itself
+        {ParameterKind::Transitions, {}, 2 * 6 * 2},  // every pair but a state with itself
+        {ParameterKind::Transitions, {0, {}, {}, {}}, 2 * 2 * 2},
+        {ParameterKind::Transitions, {0, 2, 1, 1}, 1},
+        {ParameterKind::Transitions, {1, 1, {}, {}}, 0},  // a state with itself
         {ParameterKind::Mortality, {3, {}, {}, {}}, 0},
         {ParameterKind::Mortality, {-1, {}, {}, {}}, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SchedulesInScope(d, c.Kind, c.Scope).size(), c.Count);
-    EXPECT_TRUE(SchedulesInScope({5, 4, 1, 2}, ParameterKind::Transit, {}).empty());
+    EXPECT_TRUE(SchedulesInScope({5, 4, 1, 2}, ParameterKind::Transitions, {}).empty());
 }
 
 TEST(ScheduleChange, TheFirstOffendingValueIsNamed) {
@@ -138,8 +138,8 @@ TEST(ScheduleChange, LimitsOfEachKind) {
         {ParameterKind::Mortality, 0.2, 99.99999,
          ValueCheck::MortalityTooLarge},  // 0.39999999 is saved as 0.4
         {ParameterKind::Mortality, 0.2, 100, ValueCheck::MortalityTooLarge},
-        {ParameterKind::Transit, 0.5, 100, ValueCheck::Valid},  // exactly 1
-        {ParameterKind::Transit, 0.5, 100.00002, ValueCheck::AboveOne},
+        {ParameterKind::Transitions, 0.5, 100, ValueCheck::Valid},  // exactly 1
+        {ParameterKind::Transitions, 0.5, 100.00002, ValueCheck::AboveOne},
         {ParameterKind::Migration, -500, 300, ValueCheck::Valid},
         {ParameterKind::Migration, 500, -100, ValueCheck::Valid},
     };
@@ -188,7 +188,7 @@ TEST(ScheduleChange, ASourceIsCopiedIntoItsTargetsPeriodByPeriod) {
     // A pair into another pair.
     std::vector<double> transitions(d.TransitionCells(), 0.0);
     transitions[TransitionPosition(d, 1, 0, 1, 1, 2)] = 0.25;
-    const ScheduleChange pairs = ChangeByPercentage(d, ParameterKind::Transit, transitions, {1, 0, 1, {}},
+    const ScheduleChange pairs = ChangeByPercentage(d, ParameterKind::Transitions, transitions, {1, 0, 1, {}},
                                                     100, ScheduleSource{0, 1, 1});
     ASSERT_TRUE(pairs.Ok());
     EXPECT_EQ(pairs.Values[TransitionPosition(d, 1, 1, 0, 1, 2)], 0.5);
@@ -212,7 +212,7 @@ TEST(ScheduleCopy, EveryScheduleCarriesItsOwnShapeOnWithTheIncrease) {
     const Dimensions d = scenario.Dims();
     const int from = 2;
     for (ParameterKind kind : {ParameterKind::Fertility, ParameterKind::Mortality, ParameterKind::Migration,
-                               ParameterKind::Transit}) {
+                               ParameterKind::Transitions}) {
         SCOPED_TRACE(int(kind));
         const std::vector<double>& values = ParameterArrayOf(scenario, kind);
         const ScheduleChange change = CopyShapeWithIncrease(d, kind, values, {}, from, 3);
@@ -233,7 +233,7 @@ TEST(ScheduleCopy, EveryScheduleCarriesItsOwnShapeOnWithTheIncrease) {
         }
         EXPECT_EQ(change.Schedules, later);
         // The pair of a state with itself is no schedule and stays.
-        if (kind == ParameterKind::Transit) {
+        if (kind == ParameterKind::Transitions) {
             EXPECT_EQ(change.Values[TransitionPosition(d, 4, 1, 1, 0, 3)],
                       values[TransitionPosition(d, 4, 1, 1, 0, 3)]);
         }
@@ -302,7 +302,7 @@ TEST(ScheduleChange, SchedulesAreNamedAsTheEditorListsThem) {
     EXPECT_EQ(ScheduleName(sc.Header, ParameterKind::Fertility, {1, -1, 0, 1}), "South, 1995 - 2000");
     EXPECT_EQ(ScheduleName(sc.Header, ParameterKind::Migration, {0, -1, 1, 0}),
               "North, females, 1990 - 1995");
-    EXPECT_EQ(ScheduleName(sc.Header, ParameterKind::Transit, {1, 0, 0, 1}),
+    EXPECT_EQ(ScheduleName(sc.Header, ParameterKind::Transitions, {1, 0, 0, 1}),
               "South -> North, males, 1995 - 2000");
     sc.Header.StateNames = {"", "South"};
     EXPECT_EQ(ScheduleName(sc.Header, ParameterKind::Fertility, {0, -1, 0, 0}), "state 1, 1990 - 1995");

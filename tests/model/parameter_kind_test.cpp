@@ -21,7 +21,7 @@ TEST(ParameterKind, EachKindNamesItsArrayAndItsSize) {
         {ParameterKind::Fertility, &Scenario::FertilityRates, false, "Fertility"},
         {ParameterKind::Mortality, &Scenario::MortalityRates, true, "Mortality"},
         {ParameterKind::Migration, &Scenario::MigrationValues, true, "Migration"},
-        {ParameterKind::Transit, &Scenario::TransitionRates, true, "Transitions"},
+        {ParameterKind::Transitions, &Scenario::TransitionRates, true, "Transitions"},
     };
     for (const int states : {1, 3}) {
         const Scenario scenario = test::EmptyScenario(5, 4, states, 2);
@@ -33,7 +33,7 @@ TEST(ParameterKind, EachKindNamesItsArrayAndItsSize) {
             EXPECT_EQ(KindHasSex(c.kind), c.hasSex);
             EXPECT_STREQ(ParameterCaption(c.kind), c.caption);
         }
-        EXPECT_EQ(ParameterCellCount(scenario.Dims(), ParameterKind::Transit) == 0, states == 1);
+        EXPECT_EQ(ParameterCellCount(scenario.Dims(), ParameterKind::Transitions) == 0, states == 1);
     }
 }
 

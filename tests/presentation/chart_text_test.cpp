@@ -216,6 +216,24 @@ TEST(ReadChartSettings, StartUpKeysAndPrinterFont) {
     EXPECT_EQ(s.Legend, (LegendLayout{800, 100, 1000, 300, 0, 0, 20, 20}));
 }
 
+// The window reads the settings at start without the font list and chooses
+// the printer font at its first print: the same choice, made once.
+TEST(ReadChartSettings, PrinterFontChosenLaterIsTheSameAndStays) {
+    test::TempSettings file(test::Section("PrinterFont=Helvetica\nPrinterFont2=DejaVu\nEmptyColor=7\n"));
+    const std::vector<std::string> fonts{"Arial", "DejaVu Sans"};
+    ChartSettings later = ReadChartSettings(file.Path(), 1000, 500);
+    EXPECT_FALSE(later.PrinterFontChosen);
+    EXPECT_TRUE(later.PrinterFontName.empty());
+    EXPECT_EQ(later.EmptyColor, 7);
+    ChoosePrinterFontOf(later, fonts);
+    const ChartSettings atOnce = ReadChartSettings(file.Path(), fonts, 1000, 500);
+    EXPECT_TRUE(later.PrinterFontChosen);
+    EXPECT_EQ(later.PrinterFontName, "DejaVu Sans");
+    EXPECT_EQ(later.PrinterFontName, atOnce.PrinterFontName);
+    ChoosePrinterFontOf(later, {"Helvetica Neue"});  // chosen already
+    EXPECT_EQ(later.PrinterFontName, "DejaVu Sans");
+}
+
 TEST(ReadChartSettings, MissingFileGivesZerosAndDefaults) {
     const ChartSettings s = ReadChartSettings("/nonexistent/dozorar.ini", {"Zapf"}, 1000, 500);
     EXPECT_EQ(s.EmptyColor, 0);

@@ -56,7 +56,7 @@ inline ParameterKind KindOf(const ChangeCase& c) {
         return ParameterKind::Fertility;
     if (kind == "mortality")
         return ParameterKind::Mortality;
-    return kind == "migration" ? ParameterKind::Migration : ParameterKind::Transit;
+    return kind == "migration" ? ParameterKind::Migration : ParameterKind::Transitions;
 }
 
 inline double PercentOf(const ChangeCase& c) {

@@ -29,13 +29,13 @@ struct Scenario;
 bool RunNewScenarioDialog(QWidget* parent, const Scenario* current, bool copyCurrent, Scenario& result);
 
 // The graph settings dialog "Edit Graph" for scenario, whose automatic
-// pyramid extent is automaticExtent. Every edit calls markChanged at once
+// pyramid extent is automaticExtent. Every edit calls markEdited at once
 // (also when the dialog is then cancelled). On "&Ok" the edit of the
 // presentation (headers, axis text, legend columns, extent, state names and
 // colours); nothing on "&Cancel". The scenario is only read.
 std::unique_ptr<PresentationEdit> RunGraphSettingsDialog(QWidget* parent, const Scenario& scenario,
                                                          double automaticExtent,
-                                                         const std::function<void()>& markChanged);
+                                                         const std::function<void()>& markEdited);
 
 // The story dialog "Projection Information": the edit of the story when it
 // was changed, else nothing.

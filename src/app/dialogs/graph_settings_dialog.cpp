@@ -51,8 +51,8 @@ void KeepSelectionVisible(QLineEdit* edit) {
 }  // namespace
 
 GraphSettingsDialog::GraphSettingsDialog(QWidget* parent, const Scenario& scenario, double automaticExtent,
-                                         std::function<void()> markChanged)
-    : QDialog(parent), form_(scenario, automaticExtent, std::move(markChanged)) {
+                                         std::function<void()> markEdited)
+    : QDialog(parent), form_(scenario, automaticExtent, std::move(markEdited)) {
     setObjectName(QStringLiteral("EditInfoForm"));
     setWindowTitle(QStringLiteral("Edit Graph"));
     setFont(SansSerifFont(8));
@@ -161,8 +161,8 @@ void GraphSettingsDialog::OkPressed() {
 
 std::unique_ptr<PresentationEdit> RunGraphSettingsDialog(QWidget* parent, const Scenario& scenario,
                                                          double automaticExtent,
-                                                         const std::function<void()>& markChanged) {
-    GraphSettingsDialog dialog(parent, scenario, automaticExtent, markChanged);
+                                                         const std::function<void()>& markEdited) {
+    GraphSettingsDialog dialog(parent, scenario, automaticExtent, markEdited);
     CentreWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.Form().Tag() != 1)
         return nullptr;

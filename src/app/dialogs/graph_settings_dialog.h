@@ -18,7 +18,7 @@ class GraphSettingsDialog : public QDialog {
   public:
     // See GraphSettingsForm for the arguments.
     GraphSettingsDialog(QWidget* parent, const Scenario& scenario, double automaticExtent,
-                        std::function<void()> markChanged);
+                        std::function<void()> markEdited);
 
     GraphSettingsForm& Form() { return form_; }
     QLineEdit* Box(GraphSettingsBox box) const { return boxes_[int(box)]; }

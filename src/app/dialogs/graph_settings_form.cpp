@@ -38,8 +38,8 @@ bool ExtentTextValid(const std::string& text) {
 }  // namespace
 
 GraphSettingsForm::GraphSettingsForm(const Scenario& scenario, double automaticExtent,
-                                     std::function<void()> markChanged)
-    : automaticExtent_(automaticExtent), markChanged_(std::move(markChanged)) {
+                                     std::function<void()> markEdited)
+    : automaticExtent_(automaticExtent), markEdited_(std::move(markEdited)) {
     const ScenarioHeader& h = scenario.Header;
     const double extent = h.PyramidExtent > 0 ? h.PyramidExtent : automaticExtent;
     extentWasAutomatic_ = !(h.PyramidExtent > 0);
@@ -59,13 +59,13 @@ GraphSettingsForm::GraphSettingsForm(const Scenario& scenario, double automaticE
         items.push_back({StateName(h, i - 1), QuantiseColor(color)});
     }
     states_.Fill(std::move(items));
-    states_.SetEditHandler([this] { MarkChanged(); });
+    states_.SetEditHandler([this] { MarkEdited(); });
     tag_ = 0;
 }
 
-void GraphSettingsForm::MarkChanged() const {
-    if (tag_ != -1 && markChanged_)
-        markChanged_();
+void GraphSettingsForm::MarkEdited() const {
+    if (tag_ != -1 && markEdited_)
+        markEdited_();
 }
 
 void GraphSettingsForm::SetText(GraphSettingsBox box, const std::string& text) {
@@ -82,7 +82,7 @@ void GraphSettingsForm::SetText(GraphSettingsBox box, const std::string& text) {
             boxes_[int(box)] = OneLineText(text, false);
             break;
     }
-    MarkChanged();
+    MarkEdited();
 }
 
 GraphSettingsOutcome GraphSettingsForm::PressOk() {

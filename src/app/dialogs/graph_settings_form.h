@@ -39,8 +39,8 @@ class GraphSettingsForm {
   public:
     // Fills the dialog from scenario: the extent shown is PyramidExtent when
     // above 0, else automaticExtent, rounded to a whole number (halves to
-    // even). markChanged is called for every edit once the dialog is filled.
-    GraphSettingsForm(const Scenario& scenario, double automaticExtent, std::function<void()> markChanged);
+    // even). markEdited is called for every edit once the dialog is filled.
+    GraphSettingsForm(const Scenario& scenario, double automaticExtent, std::function<void()> markEdited);
     // The state list reports its edits to this form: it stays where it is.
     GraphSettingsForm(const GraphSettingsForm&) = delete;
     GraphSettingsForm& operator=(const GraphSettingsForm&) = delete;
@@ -71,13 +71,13 @@ class GraphSettingsForm {
     std::optional<ScenarioPresentation> Apply(ScenarioPresentation current) const;
 
   private:
-    void MarkChanged() const;
+    void MarkEdited() const;
 
     double automaticExtent_ = 0;
     bool extentWasAutomatic_ = true;
     int stateCount_ = 0;
     int ageGroupCount_ = 0;
-    std::function<void()> markChanged_;
+    std::function<void()> markEdited_;
     int tag_ = -1;
     std::string boxes_[5];
     StateColorList states_;

@@ -19,6 +19,7 @@
 // the projection (see wide_vectors.h).
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "wide_vectors.h"
@@ -38,10 +39,16 @@ namespace state_sums {
 // the x86-64-v3 build, two SSE2 registers in the baseline one); its
 // operations are those of the four cells one by one, to the same bits.
 using Four = double __attribute__((vector_size(32)));
-using UnalignedFour = double __attribute__((vector_size(32), aligned(8), may_alias));
 
-ROZ_INLINE const UnalignedFour* Fours(const double* p) {
-    return reinterpret_cast<const UnalignedFour*>(p);
+// Four cells from p and into p, which need not be aligned to the vector's 32
+// bytes: a copy of the bytes, which the compilers make one unaligned load or
+// store (a pointer cast to the vector type would claim an alignment the
+// cells do not have).
+ROZ_INLINE void LoadFour(Four& v, const double* p) {
+    std::memcpy(&v, p, sizeof v);
+}
+ROZ_INLINE void StoreFour(double* p, const Four& v) {
+    std::memcpy(p, &v, sizeof v);
 }
 
 // sum[i0 … i0+W−1] = Σ_rows rates[i0 + c], the tile's W sums in W/4
@@ -56,17 +63,19 @@ ROZ_INLINE void RowsTile(double* __restrict sum, std::size_t i0, const StateRow*
     } else {
         constexpr int N = W / 4;
         Four v[N];
-        const UnalignedFour* r0 = Fours(rows[0].Rates + i0);
+        const double* r0 = rows[0].Rates + i0;
         for (int c = 0; c < N; ++c)
-            v[c] = r0[c];
+            LoadFour(v[c], r0 + 4 * c);
         for (std::size_t j = 1; j < count; ++j) {
-            const UnalignedFour* r = Fours(rows[j].Rates + i0);
-            for (int c = 0; c < N; ++c)
-                v[c] += r[c];
+            const double* r = rows[j].Rates + i0;
+            for (int c = 0; c < N; ++c) {
+                Four x;
+                LoadFour(x, r + 4 * c);
+                v[c] += x;
+            }
         }
-        auto* out = reinterpret_cast<UnalignedFour*>(sum + i0);
         for (int c = 0; c < N; ++c)
-            out[c] = v[c];
+            StoreFour(sum + i0 + 4 * c, v[c]);
     }
 }
 
@@ -85,13 +94,18 @@ ROZ_INLINE void MoversTile(double* __restrict in, std::size_t i0, std::size_t a,
         constexpr int N = W / 4;
         // The terms of row j into t.
         const auto terms = [&](std::size_t j, Four* t) {
-            const UnalignedFour* w = Fours(rows[j].Persons + i0 - 1);
+            const double* w = rows[j].Persons + i0 - 1;
             const double* r = rates(j);
             for (int c = 0; c < N; ++c) {
-                if constexpr (Last)
-                    t[c] = Four{r[0], r[0], r[0], r[0]} * w[c];
-                else
-                    t[c] = Four(Fours(r)[c]) * w[c];
+                Four persons;
+                LoadFour(persons, w + 4 * c);
+                if constexpr (Last) {
+                    t[c] = Four{r[0], r[0], r[0], r[0]} * persons;
+                } else {
+                    Four rate;
+                    LoadFour(rate, r + 4 * c);
+                    t[c] = rate * persons;
+                }
             }
         };
         Four v[N];
@@ -102,9 +116,8 @@ ROZ_INLINE void MoversTile(double* __restrict in, std::size_t i0, std::size_t a,
             for (int c = 0; c < N; ++c)
                 v[c] += t[c];
         }
-        auto* out = reinterpret_cast<UnalignedFour*>(in + i0);
         for (int c = 0; c < N; ++c)
-            out[c] = v[c];
+            StoreFour(in + i0 + 4 * c, v[c]);
     }
 }
 

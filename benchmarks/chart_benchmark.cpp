@@ -44,7 +44,7 @@ Scenario MakeChartScenario(int n, int A, int S, int P) {
         h.AgeLabels.push_back(std::to_string(a * n) + "-" + std::to_string(a * n + n - 1));
     for (int s = 0; s < S; ++s) {
         h.StateNames.push_back("Region " + std::to_string(s + 1));
-        sc.StateColors.push_back((40 + 20 * s) + 256 * (200 - 15 * s) + 65536 * (60 + 17 * s));
+        sc.Header.StateColors.push_back((40 + 20 * s) + 256 * (200 - 15 * s) + 65536 * (60 + 17 * s));
     }
     sc.FertilityRates = in.fertility;
     sc.MortalityRates = in.mortality;

@@ -33,7 +33,7 @@ Scenario LargestScenario() {
     h.AgeGroupSize = 1;
     h.StateCount = 1;
     h.StateNames = {"Finland"};
-    s.StateColors = {255};
+    s.Header.StateColors = {255};
     s.FertilityRates = in.fertility;
     s.MortalityRates = in.mortality;
     s.MigrationValues = in.migration;

@@ -32,7 +32,7 @@ Scenario MakeScenario(int n, int A, int S, int P) {
     h.StateCount = int16_t(S);
     for (int i = 0; i < S; ++i) {
         h.StateNames.push_back("State" + std::to_string(i + 1));
-        s.StateColors.push_back(0);
+        s.Header.StateColors.push_back(0);
     }
     for (int a = 0; a < A; ++a)
         h.AgeLabels.push_back(std::to_string(a * n));

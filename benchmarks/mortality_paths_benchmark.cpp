@@ -41,7 +41,7 @@ Frame MakeFrame(int n) {
     s.Header.AgeGroupCount = int16_t(A);
     s.Header.StateCount = 1;
     s.Header.StateNames = {"Finland"};
-    s.StateColors.assign(1, 0);
+    s.Header.StateColors.assign(1, 0);
     for (int a = 0; a < A; ++a)
         s.Header.AgeLabels.push_back(std::to_string(a * n));
     SizeArraysToHeader(s);

@@ -37,7 +37,7 @@ Scenario LargestScenario() {
     h.AgeLabels.push_back("100+");
     h.StateNames = {"Finland"};
     h.StoryText = "The largest scenario the file format allows.";
-    s.StateColors = {255};
+    s.Header.StateColors = {255};
     s.FertilityRates = in.fertility;
     s.MortalityRates = in.mortality;
     // Net migration as a real file holds it: an estimate with four decimals,

@@ -28,7 +28,7 @@ Scenario LargestFiveYear() {
     h.StateCount = int16_t(in.d.S);
     for (int s = 0; s < in.d.S; ++s)
         h.StateNames.push_back("State " + std::to_string(s + 1));
-    scenario.StateColors.assign(std::size_t(in.d.S), 0);
+    scenario.Header.StateColors.assign(std::size_t(in.d.S), 0);
     scenario.StartingPopulation = in.population;
     scenario.FertilityRates = in.fertility;
     scenario.MortalityRates = in.mortality;

@@ -47,7 +47,7 @@ std::string WriteShape(const QTemporaryDir& dir, const char* name, int n, int A,
     h.StateCount = int16_t(S);
     for (int i = 0; i < S; ++i) {
         h.StateNames.push_back("State" + std::to_string(i + 1));
-        s.StateColors.push_back(int32_t(0x203040 * (i + 1)) & 0xFFFFFF);
+        s.Header.StateColors.push_back(int32_t(0x203040 * (i + 1)) & 0xFFFFFF);
     }
     for (int a = 0; a < A; ++a)
         h.AgeLabels.push_back(std::to_string(a * n));

@@ -34,7 +34,7 @@ roz::Scenario Base() {
     h.AgeGroupCount = 16;
     h.StateCount = 4;
     h.StateNames = {"Capital", "Coast", "Lakes", "North"};
-    s.StateColors.assign(4, 0);
+    s.Header.StateColors.assign(4, 0);
     roz::SizeArraysToHeader(s);
     return s;
 }

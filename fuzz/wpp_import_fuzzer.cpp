@@ -30,7 +30,7 @@ roz::Scenario Base() {
     h.AgeGroupCount = 17;
     h.StateCount = 2;
     h.StateNames = {"Kenya", "Uganda"};
-    s.StateColors.assign(2, 0);
+    s.Header.StateColors.assign(2, 0);
     roz::SizeArraysToHeader(s);
     return s;
 }

@@ -109,7 +109,7 @@ Scenario FourRegions() {
         "the capital.";
     for (const Region& r : regions) {
         h.StateNames.push_back(r.name);
-        s.StateColors.push_back(r.colour);
+        s.Header.StateColors.push_back(r.colour);
     }
     const Dimensions d = s.Dims();
     const int A = d.A, S = d.S, P = d.P;
@@ -183,7 +183,7 @@ Scenario OneState() {
     h.AgeLabels = FiveYearLabels(18);
     h.StateNames = {"Sampleland"};
     h.StoryText = "A single population with fertility below replacement and modest immigration.";
-    s.StateColors = {Rgb(90, 130, 200)};
+    s.Header.StateColors = {Rgb(90, 130, 200)};
     const Dimensions d = s.Dims();
     for (int p = 0; p < d.P; ++p) {
         const std::vector<double> fert = FertilitySchedule(d.A, 1.75 - 0.02 * p, 0.04 * p);
@@ -276,7 +276,7 @@ bool Finland(const std::string& folder, Scenario& s) {
         "Mean population of 1990 and observed mortality hazards, Statistics Finland.\r"
         "Fertility is not in those tables: a smooth schedule scaled to the TFR of 1.78 observed in 1990, "
         "held constant.";
-    s.StateColors = {Rgb(0, 53, 128)};
+    s.Header.StateColors = {Rgb(0, 53, 128)};
     const Dimensions d = s.Dims();
     const std::vector<double> fertility = FinnishFertility(d.A);
     for (int p = 0; p < d.P; ++p) {

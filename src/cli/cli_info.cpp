@@ -39,7 +39,8 @@ int RunInfo(const Arguments& args) {
     line("Age-group labels", labels);
     Print("States:\n");
     for (int s = 0; s < d.S; ++s) {
-        const int32_t colour = s < int(scenario.StateColors.size()) ? scenario.StateColors[s] : 0;
+        const int32_t colour =
+            s < int(scenario.Header.StateColors.size()) ? scenario.Header.StateColors[s] : 0;
         Print("  " + FormatInteger(s + 1) + ". " + StateName(h, s) + "  (colour " +
               FormatInteger(colour & 0xFF) + "," + FormatInteger((colour >> 8) & 0xFF) + "," +
               FormatInteger((colour >> 16) & 0xFF) + ")\n");

@@ -41,8 +41,8 @@ void BuildNewScenario(const NewScenarioEntries& entries, bool copyMode, Scenario
         h.StoryText.assign(1, '?');  // (assign: GCC 12 warns falsely on = "?")
         h.PyramidExtent = 0;
     }
-    scenario.StateColors = entries.StateColors;
-    scenario.StateColors.resize(std::max(0, int(entries.StateCount)), 0xFFFFFF);
+    scenario.Header.StateColors = entries.StateColors;
+    scenario.Header.StateColors.resize(std::max(0, int(entries.StateCount)), 0xFFFFFF);
 
     const Dimensions d = scenario.Dims();
     // The old arrays become the temporaries the values are copied from.

@@ -89,7 +89,7 @@ NewScenarioForm::NewScenarioForm(const Scenario& current, bool copyMode)
         boxes_[int(NewScenarioBox::AgeSizeText)] = FormatInteger(h.AgeGroupSize);
         boxes_[int(NewScenarioBox::AgeNumberText)] = FormatInteger(h.AgeGroupCount);
         dialogStateNames_ = h.StateNames;
-        dialogColors_ = current.StateColors;
+        dialogColors_ = current.Header.StateColors;
         dialogColors_.resize(std::max(0, int(h.StateCount)), kWhite);
         UpdateOkButton();
     } else {

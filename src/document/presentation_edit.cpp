@@ -16,21 +16,11 @@ std::size_t TextBytes(const std::vector<std::string>& texts) {
 }  // namespace
 
 ScenarioPresentation PresentationOf(const Scenario& scenario) {
-    const ScenarioHeader& h = scenario.Header;
-    return {h.LargeHeader,   h.SmallHeader,   h.AgeLabels,         h.StateNames,
-            h.LegendColumns, h.PyramidExtent, scenario.StateColors};
+    return scenario.Header.Presentation();
 }
 
 void PresentationEdit::Swap(Scenario& scenario) {
-    ScenarioHeader& h = scenario.Header;
-    ScenarioPresentation& p = presentation_;
-    std::swap(h.LargeHeader, p.LargeHeader);
-    std::swap(h.SmallHeader, p.SmallHeader);
-    std::swap(h.AgeLabels, p.AgeLabels);
-    std::swap(h.StateNames, p.StateNames);
-    std::swap(h.LegendColumns, p.LegendColumns);
-    std::swap(h.PyramidExtent, p.PyramidExtent);
-    std::swap(scenario.StateColors, p.StateColors);
+    std::swap(scenario.Header.Presentation(), presentation_);
 }
 
 std::size_t PresentationEdit::Bytes() const {

@@ -1,8 +1,6 @@
 #pragma once
-// The presentation of a scenario — what the graph settings change: the two
-// headers, the age labels, the state names and colours, the legend columns
-// and the pyramid's extent — and its edit, "Graph Settings". None of it
-// enters the projection.
+// The edit of a scenario's presentation (scenario.h: ScenarioPresentation,
+// one value inside the header), "Graph Settings": it swaps that one value.
 
 #include <cstdint>
 #include <memory>
@@ -13,18 +11,6 @@
 #include "document_edit.h"
 
 namespace roz {
-
-struct ScenarioPresentation {
-    std::string LargeHeader;
-    std::string SmallHeader;
-    std::vector<std::string> AgeLabels;
-    std::vector<std::string> StateNames;
-    int16_t LegendColumns = 1;
-    double PyramidExtent = 0;
-    std::vector<RgbColor> StateColors;
-
-    bool operator==(const ScenarioPresentation&) const = default;
-};
 
 ScenarioPresentation PresentationOf(const Scenario& scenario);
 

@@ -1,7 +1,7 @@
 #pragma once
-// A scenario as the user enters it and its file stores it: the header, the
-// state names, age labels and colours, the parameter arrays and the starting
-// population. What the projection computes from it is a ProjectionResult
+// A scenario as the user enters it and its file stores it: the header with
+// its presentation (the state names, age labels and colours among it), the
+// parameter arrays and the starting population. What the projection computes from it is a ProjectionResult
 // (src/engine), kept apart.
 
 #include <cstdint>
@@ -13,20 +13,34 @@
 
 namespace roz {
 
-struct ScenarioHeader {
-    std::string FileName;     // full path; "noname.roz" for a scenario not yet saved
-    std::string LargeHeader;  // drawn above the charts
-    std::string SmallHeader;  // drawn below the large one
-    int16_t StartYear = 0;    // time point 0
-    int16_t EndYear = 0;      // time point P
-    int16_t AgeGroupCount = 0;
-    int16_t AgeGroupSize = 0;
-    int16_t StateCount = 0;
+// The presentation of a scenario, one value: what the graph settings change —
+// the two headers, the age labels, the state names and colours, the legend
+// columns and the pyramid's extent. None of it enters the projection, so an
+// edit of it swaps this one value and leaves the rest alone.
+struct ScenarioPresentation {
+    std::string LargeHeader;              // drawn above the charts
+    std::string SmallHeader;              // drawn below the large one
     std::vector<std::string> AgeLabels;   // the labels of the A age groups
     std::vector<std::string> StateNames;  // the names of the S states
     int16_t LegendColumns = 1;
-    std::string StoryText;     // line breaks are carriage returns
-    double PyramidExtent = 0;  // fixed extent of the pyramid axis; 0 = automatic
+    double PyramidExtent = 0;           // fixed extent of the pyramid axis; 0 = automatic
+    std::vector<RgbColor> StateColors;  // S cells
+
+    bool operator==(const ScenarioPresentation&) const = default;
+};
+
+// The header: the presentation, and the file, the shape and the story.
+struct ScenarioHeader : ScenarioPresentation {
+    std::string FileName;   // full path; "noname.roz" for a scenario not yet saved
+    int16_t StartYear = 0;  // time point 0
+    int16_t EndYear = 0;    // time point P
+    int16_t AgeGroupCount = 0;
+    int16_t AgeGroupSize = 0;
+    int16_t StateCount = 0;
+    std::string StoryText;  // line breaks are carriage returns
+
+    ScenarioPresentation& Presentation() { return *this; }
+    const ScenarioPresentation& Presentation() const { return *this; }
 };
 
 inline constexpr const char* kUntitledFileName = "noname.roz";
@@ -40,7 +54,6 @@ const std::string& AgeLabel(const ScenarioHeader& header, int a);
 
 struct Scenario {
     ScenarioHeader Header;
-    std::vector<RgbColor> StateColors;       // S cells
     std::vector<double> FertilityRates;      // S·P·A
     std::vector<double> MortalityRates;      // S·P·2·A
     std::vector<double> MigrationValues;     // S·P·2·A

@@ -268,9 +268,9 @@ bool Parse(std::string_view bytes, Scenario& s, const ProgressCallback& progress
     {
         // S colours, the legend's column count and the pyramid's extent.
         const std::vector<std::string_view> items = LeadingItems(line, std::size_t(d.S) + 2);
-        s.StateColors.assign(d.S, 0);
+        s.Header.StateColors.assign(d.S, 0);
         for (int i = 0; i < d.S; ++i)
-            if (WholeNumber(items, i + 1, s.StateColors[i]) != ItemStatus::Found) {
+            if (WholeNumber(items, i + 1, s.Header.StateColors[i]) != ItemStatus::Found) {
                 problem = FieldText(source.Number(), std::size_t(i) + 1) + ": not a colour number";
                 return false;
             }

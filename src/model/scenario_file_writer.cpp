@@ -82,7 +82,7 @@ std::string ScenarioFileText(const Scenario& s) {
     out += eol;
 
     for (int i = 0; i < d.S; ++i)
-        out += FormatInteger(i < int(s.StateColors.size()) ? s.StateColors[i] : 0) + ";";
+        out += FormatInteger(i < int(s.Header.StateColors.size()) ? s.Header.StateColors[i] : 0) + ";";
     out += FormatInteger(h.LegendColumns);
     if (h.PyramidExtent > 0)
         out += ";" + FormatNumber(h.PyramidExtent, kValuePattern) + ";";

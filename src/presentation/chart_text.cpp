@@ -95,8 +95,8 @@ void DrawLegend(const ChartContext& chart, const Scenario& scenario) {
     for (int s = 1; s <= h.StateCount; ++s) {
         const LegendEntryPlace& at = places[std::size_t(s - 1)];
         const PixelRect& b = at.Box;
-        const RgbColor colour = static_cast<std::size_t>(s - 1) < scenario.StateColors.size()
-                                    ? scenario.StateColors[s - 1]
+        const RgbColor colour = static_cast<std::size_t>(s - 1) < scenario.Header.StateColors.size()
+                                    ? scenario.Header.StateColors[s - 1]
                                     : kBlack;
         if (mono) {
             chart.Target.Box(b.Left, b.Top, b.Right, b.Bottom, Fill{kWhite, 0}, kBlack);

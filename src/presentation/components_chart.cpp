@@ -145,9 +145,9 @@ ComponentsChartData ComponentsOfChange(const Scenario& scenario, const Indicator
     if (state >= 0 && state < table.StateCount) {
         data.StateName = StateName(scenario.Header, state);
         data.State = state;
-        if (std::size_t(state) < scenario.StateColors.size()) {
+        if (std::size_t(state) < scenario.Header.StateColors.size()) {
             data.HasStateColor = true;
-            data.StateColor = scenario.StateColors[std::size_t(state)];
+            data.StateColor = scenario.Header.StateColors[std::size_t(state)];
         }
     } else {
         state = kWholePopulation;

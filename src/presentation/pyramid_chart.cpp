@@ -31,8 +31,9 @@ TextLayout Wrapped(TextLayout layout) {
 }
 
 RgbColor StateColor(const Scenario& scenario, int s) {
-    return static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1]
-                                                                         : kBlack;
+    return static_cast<std::size_t>(s - 1) < scenario.Header.StateColors.size()
+               ? scenario.Header.StateColors[s - 1]
+               : kBlack;
 }
 
 int TimePoint(const PyramidInput& input) {

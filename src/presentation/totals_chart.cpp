@@ -40,8 +40,9 @@ double StateTotal(const Scenario& scenario, const ProjectionResult& result, int 
 }
 
 RgbColor StateColor(const Scenario& scenario, int s) {
-    return static_cast<std::size_t>(s - 1) < scenario.StateColors.size() ? scenario.StateColors[s - 1]
-                                                                         : kBlack;
+    return static_cast<std::size_t>(s - 1) < scenario.Header.StateColors.size()
+               ? scenario.Header.StateColors[s - 1]
+               : kBlack;
 }
 
 void DrawHeaders(const ChartContext& chart, const Scenario& scenario) {

@@ -21,7 +21,7 @@ NewScenarioEntries EntriesLike(const Scenario& sc) {
     e.AgeGroupCount = sc.Header.AgeGroupCount;
     e.StateCount = sc.Header.StateCount;
     e.StateNames = sc.Header.StateNames;
-    e.StateColors = sc.StateColors;
+    e.StateColors = sc.Header.StateColors;
     return e;
 }
 
@@ -49,7 +49,7 @@ TEST(NewScenarioBuilderTest, FreshScenarioHasEmptyArraysOfTheNewSize) {
     for (const auto* v : {&sc.FertilityRates, &sc.MortalityRates, &sc.MigrationValues, &sc.TransitionRates,
                           &sc.StartingPopulation})
         EXPECT_TRUE(AllZero(*v));
-    EXPECT_EQ(sc.StateColors, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(sc.Header.StateColors, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(sc.Header.StoryText, "?");
     EXPECT_EQ(sc.Header.PyramidExtent, 0);
     EXPECT_EQ(sc.Header.LegendColumns, 1);  // at least one column

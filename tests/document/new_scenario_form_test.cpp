@@ -384,13 +384,13 @@ TEST_F(NewScenarioFormTest, ChosenColourStaysWithItsState) {
     form.ScrollColor(57);  // 56 = 7 · 8: green at full
     Scenario result;
     ASSERT_TRUE(form.PressOk(result).Accepted);  // without selecting another state
-    EXPECT_EQ(result.StateColors,
+    EXPECT_EQ(result.Header.StateColors,
               (std::vector<int32_t>{MakeRgb(255, 0, 0), kWhite, MakeRgb(0, 255, 0), kWhite}));
 }
 
 TEST_F(NewScenarioFormTest, CopyModeOpensWithTheCurrentScenario) {
     Scenario cur = current_;
-    cur.StateColors = {MakeRgb(250, 10, 10), MakeRgb(0, 0, 200)};
+    cur.Header.StateColors = {MakeRgb(250, 10, 10), MakeRgb(0, 0, 200)};
     NewScenarioForm form(cur, true);
     EXPECT_TRUE(form.CopyMode());
     EXPECT_EQ(form.Text(Box::Header1Text), "Two regions");

@@ -21,7 +21,7 @@ Scenario ThreeStates() {
     Scenario s = test::TwoStateScenario(2);
     s.Header.StateCount = 3;
     s.Header.StateNames = {"North", "South", "East"};
-    s.StateColors = {1, 2, 3};
+    s.Header.StateColors = {1, 2, 3};
     SizeArraysToHeader(s);
     const Dimensions d = s.Dims();
     for (int st = 0; st < 3; ++st)

@@ -201,8 +201,8 @@ TEST_F(HostileFiles, AreRefusedOrReadQuickly) {
          {}},
         {"a colour line of 33 MB", Write("colours.roz", Join(colours)), ReadEnd::Accepted,
          [](const Scenario& s) {
-             return s.Header.PyramidExtent == 7 && s.StateColors.size() == 4095 &&
-                    s.StateColors.back() == 4094 &&
+             return s.Header.PyramidExtent == 7 && s.Header.StateColors.size() == 4095 &&
+                    s.Header.StateColors.back() == 4094 &&
                     s.StartingPopulation[PopulationPosition(s.Dims(), 0, 4094, 1, 3)] == 8.0;
          }},
         {"rates of 9e299 and a population of 1e307", Write("huge.roz", Join(huge)), ReadEnd::Accepted,

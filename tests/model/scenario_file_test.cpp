@@ -36,7 +36,7 @@ void ExpectSameParameters(const Scenario& a, const Scenario& b) {
     near(a.MigrationValues, b.MigrationValues, d.MigrationCells());
     near(a.TransitionRates, b.TransitionRates, d.TransitionCells());
     near(a.StartingPopulation, b.StartingPopulation, d.StartingPopulationCells());
-    EXPECT_EQ(a.StateColors, b.StateColors);
+    EXPECT_EQ(a.Header.StateColors, b.Header.StateColors);
     EXPECT_EQ(a.Header.StateNames, b.Header.StateNames);
     EXPECT_EQ(a.Header.AgeLabels, b.Header.AgeLabels);
     EXPECT_EQ(a.Header.LargeHeader, b.Header.LargeHeader);

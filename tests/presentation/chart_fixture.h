@@ -48,7 +48,7 @@ inline ChartScenario MakeScenario(int S, int A, int n, int startYear, int endYea
     for (int s = 0; s < S; ++s)
         h.StateNames.push_back(std::string("State").append(std::to_string(s + 1)));
     for (int s = 0; s < S; ++s)
-        sc.StateColors.push_back(0x010101 * (s + 1) + 0x100000);
+        sc.Header.StateColors.push_back(0x010101 * (s + 1) + 0x100000);
     const Dimensions d = sc.Dims();
     sc.Result.ProjectedPopulation.assign(d.PopulationCells(), 0.0);
     for (int t = 0; t < d.T(); ++t)

@@ -90,7 +90,7 @@ TEST_F(TextFixture, LegendOfFiveStatesInTwoColumnsHasThreeRows) {
         EXPECT_EQ(boxes[s].Y1, expected[s][1]) << s;
         EXPECT_EQ(boxes[s].X2, expected[s][0] + 10) << s;
         EXPECT_EQ(boxes[s].Y2, expected[s][1] + 20) << s;
-        EXPECT_EQ(boxes[s].Area, (Fill{sc.StateColors[s], 0}));
+        EXPECT_EQ(boxes[s].Area, (Fill{sc.Header.StateColors[s], 0}));
         EXPECT_EQ(boxes[s].Color, kBlack);
         EXPECT_EQ(names[s].Text, "State" + std::to_string(s + 1));
         // Two box widths right of the column's left edge, level with the row's

@@ -205,7 +205,7 @@ TEST(ComponentsChart, ManyPeriodsLabelEveryFewthPeriod) {
 
 TEST(ComponentsChart, DataComeFromTheIndicatorTable) {
     Scenario s = test::EmptyScenario(5, 16, 2, 2);
-    s.StateColors = {MakeRgb(1, 2, 3), MakeRgb(4, 5, 6)};
+    s.Header.StateColors = {MakeRgb(1, 2, 3), MakeRgb(4, 5, 6)};
     for (double& v : s.StartingPopulation)
         v = 100;
     for (double& v : s.FertilityRates)

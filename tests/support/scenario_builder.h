@@ -32,7 +32,7 @@ inline Scenario TwoStateScenario(int states = 2) {
         states == 1 ? std::vector<std::string>{"North"} : std::vector<std::string>{"North", "South"};
     h.LegendColumns = 1;
     h.StoryText = "Test";
-    s.StateColors = states == 1 ? std::vector<int32_t>{16777215} : std::vector<int32_t>{16777215, 255};
+    s.Header.StateColors = states == 1 ? std::vector<int32_t>{16777215} : std::vector<int32_t>{16777215, 255};
     const Dimensions d = s.Dims();
     auto fill = [](std::vector<double>& cells, std::size_t count, double scale) {
         cells.resize(count);
@@ -63,7 +63,7 @@ inline Scenario EmptyScenario(int n, int A, int S, int P, int startYear = 1990) 
                                         : std::to_string(a * n) + "+");
     for (int i = 0; i < S; ++i)
         h.StateNames.push_back("State" + std::to_string(i + 1));
-    s.StateColors.assign(std::size_t(S), 0);
+    s.Header.StateColors.assign(std::size_t(S), 0);
     SizeArraysToHeader(s);
     return s;
 }
@@ -101,7 +101,7 @@ inline Scenario PositionCodedScenario() {
     h.LegendColumns = 0;
     h.StoryText = "Line one\rLine two";
     h.PyramidExtent = 12000;
-    sc.StateColors = {MakeRgb(255, 0, 0), MakeRgb(0, 0, 255)};
+    sc.Header.StateColors = {MakeRgb(255, 0, 0), MakeRgb(0, 0, 255)};
     const Dimensions d = sc.Dims();
     sc.FertilityRates.resize(d.FertilityCells());
     sc.MortalityRates.resize(d.MortalityCells());

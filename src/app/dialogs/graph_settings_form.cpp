@@ -55,7 +55,8 @@ GraphSettingsForm::GraphSettingsForm(const Scenario& scenario, double automaticE
     std::vector<StateListItem> items;
     items.reserve(stateCount_);
     for (int i = 1; i <= stateCount_; ++i) {
-        const RgbColor color = i <= int(scenario.StateColors.size()) ? scenario.StateColors[i - 1] : kWhite;
+        const RgbColor color =
+            i <= int(scenario.Header.StateColors.size()) ? scenario.Header.StateColors[i - 1] : kWhite;
         items.push_back({StateName(h, i - 1), QuantiseColor(color)});
     }
     states_.Fill(std::move(items));

@@ -267,7 +267,7 @@ TEST_F(GraphCommandTest, ConfirmedRebuildsTheStateListAndRedrawsTheCharts) {
     const Scenario& s = window_.Document().Data();
     EXPECT_EQ(s.Header.LargeHeader, "Finland");
     EXPECT_EQ(StateName(s.Header, 0), "Helsinki");
-    EXPECT_EQ(s.StateColors[0], MakeRgb(0, 255, 0));
+    EXPECT_EQ(s.Header.StateColors[0], MakeRgb(0, 255, 0));
     EXPECT_TRUE(window_.Document().Changed());
     ASSERT_EQ(List()->count(), 1 + s.Header.StateCount);
     EXPECT_EQ(List()->item(0)->text(), "All states");

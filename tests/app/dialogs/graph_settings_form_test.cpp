@@ -35,7 +35,7 @@ class GraphSettingsFormTest : public ::testing::Test {
 };
 
 TEST_F(GraphSettingsFormTest, FillsFromTheScenario) {
-    scenario_.StateColors = {MakeRgb(250, 10, 10), MakeRgb(0, 0, 200)};
+    scenario_.Header.StateColors = {MakeRgb(250, 10, 10), MakeRgb(0, 0, 200)};
     GraphSettingsForm form = Form();
     EXPECT_EQ(form.Tag(), 0);
     EXPECT_EQ(form.Text(Box::Header1Text), "Two regions");
@@ -72,7 +72,7 @@ TEST_F(GraphSettingsFormTest, ExtentShown) {
 
 TEST_F(GraphSettingsFormTest, OkWithoutEditsKeepsTheSettingsAndMarksNothing) {
     scenario_.Header.PyramidExtent = 2500.5;
-    scenario_.StateColors = {MakeRgb(250, 10, 10), MakeRgb(0, 0, 200)};
+    scenario_.Header.StateColors = {MakeRgb(250, 10, 10), MakeRgb(0, 0, 200)};
     GraphSettingsForm form = Form();
     ASSERT_TRUE(form.PressOk().Accepted);
     EXPECT_EQ(form.Tag(), 1);
@@ -236,7 +236,7 @@ TEST_F(GraphSettingsFormTest, AStateCannotBeRenamedAsTheWholePopulation) {
 }
 
 TEST_F(GraphSettingsFormTest, StatesBeyondTheColoursAreWhite) {
-    scenario_.StateColors = {MakeRgb(255, 0, 0)};  // one colour for two states
+    scenario_.Header.StateColors = {MakeRgb(255, 0, 0)};  // one colour for two states
     GraphSettingsForm form = Form();
     EXPECT_EQ(form.States().Items()[1].Color, kWhite);
     ASSERT_TRUE(form.PressOk().Accepted);

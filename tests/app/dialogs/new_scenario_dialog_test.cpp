@@ -168,7 +168,7 @@ TEST_F(NewScenarioDialogTest, RunNewScenarioDialogConfirmedAndCancelled) {
     ASSERT_TRUE(RunNewScenarioDialog(nullptr, &current, true, result));
     EXPECT_EQ(result.Header.StateCount, 3);
     EXPECT_EQ(result.Header.StateNames, (std::vector<std::string>{"North", "South", "State 3"}));
-    EXPECT_EQ(result.StateColors[2], 0xFFFFFF);
+    EXPECT_EQ(result.Header.StateColors[2], 0xFFFFFF);
     EXPECT_EQ(result.Header.FileName, "noname.roz");
     EXPECT_EQ(result.Header.StoryText, current.Header.StoryText);  // copy mode keeps the story
 

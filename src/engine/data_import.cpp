@@ -5,6 +5,7 @@
 
 #include "byte_source.h"
 #include "csv_text.h"
+#include "data_import_fields.h"
 #include "input_file.h"
 #include "number_text.h"
 #include "table_import.h"
@@ -12,18 +13,6 @@
 namespace roz {
 
 namespace {
-
-// A refused import hands back no arrays, so that none can be applied.
-void DropArraysOfRefusal(DataImport& result) {
-    if (result.Ok())
-        return;
-    result.StartingPopulation.clear();
-    result.FertilityRates.clear();
-    result.MortalityRates.clear();
-    result.MigrationValues.clear();
-    result.TransitionRates.clear();
-    result.Counts.fill(0);
-}
 
 std::string EncodingNote(const DataImport& import) {
     switch (import.Encoding) {
@@ -87,7 +76,9 @@ DataFileImport ImportDataBytes(const Scenario& base, ByteSource& bytes, std::str
     outcome.Import.Encoding = decoded.Encoding();
     if (control.Progress)
         control.Progress(decoded.BytesRead());
-    DropArraysOfRefusal(outcome.Import);
+    // A refused import hands back no arrays, so that none can be applied.
+    if (!outcome.Import.Ok())
+        data_import_fields::DropArrays(outcome.Import);
     return outcome;
 }
 

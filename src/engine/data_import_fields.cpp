@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data_numbers.h"
+#include "text_encoding.h"
 
 namespace roz::data_import_fields {
 
@@ -16,10 +17,8 @@ std::string Lower(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.push_back('"');
-    quoted.append(text);
+    std::string quoted(1, '"');
+    quoted.append(QuotedExcerpt(text));
     quoted.push_back('"');
     return quoted;
 }
@@ -35,7 +34,7 @@ std::optional<long long> WholeNumber(std::string_view text) {
 
 // A value text that names NaN or infinity, refused with its own words.
 bool NamesNonFinite(std::string_view text) {
-    std::string lower = Lower(text);
+    std::string lower = Lower(text.substr(0, 8));
     if (!lower.empty() && (lower[0] == '-' || lower[0] == '+'))
         lower.erase(0, 1);
     return lower.starts_with("nan") || lower.starts_with("inf");
@@ -51,7 +50,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::optional<DataParameter> ParameterOf(std::string_view text) {
-    const std::string lower = Lower(text);
+    const std::string lower = Lower(text.substr(0, 16));
     for (const DataParameter parameter : kDataParameters)
         if (lower == DataParameterKeyword(parameter))
             return parameter;
@@ -62,7 +61,7 @@ std::optional<DataParameter> ParameterOf(std::string_view text) {
 int SexOf(std::string_view text) {
     if (text.empty())
         return -1;
-    const std::string lower = Lower(text);
+    const std::string lower = Lower(text.substr(0, 8));
     if (lower == "male" || lower == "m" || lower == "1")
         return 0;
     if (lower == "female" || lower == "f" || lower == "2")

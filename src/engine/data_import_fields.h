@@ -14,6 +14,7 @@
 namespace roz::data_import_fields {
 
 std::string Lower(std::string_view text);
+// A field in a message: in quotes, cut to its first 40 characters and "…".
 std::string Quoted(std::string_view text);
 // A whole number (also written "1990.0" or "1.99e3", as a float column
 // of pandas is) within the range of int.

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "age_group_text.h"
+#include "data_import_fields.h"
 #include "data_numbers.h"
 #include "number_text.h"
 #include "schedule_change.h"
@@ -41,58 +42,12 @@ constexpr bool kRequired[kColumnCount] = {true, true, false, false, true, false,
 // Progress and the cancel flag are looked at after this many records.
 constexpr std::size_t kRecordsPerCheck = 4096;
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lower;
-}
-
-// A field in a message: in quotes, cut to its first 40 characters.
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '"');
-    quoted.append(QuotedExcerpt(text));
-    quoted.push_back('"');
-    return quoted;
-}
-
-// A whole number (also written "1990.0" or "1.99e3", as a float column
-// of pandas is) within the range of int.
-std::optional<long long> WholeNumber(std::string_view text) {
-    double value = 0;
-    if (!ParseDataNumber(text, false, value) || value != std::floor(value) || std::fabs(value) > 2e9)
-        return std::nullopt;
-    return static_cast<long long>(value);
-}
-
-// A value text that names NaN or infinity, refused with its own words.
-bool NamesNonFinite(std::string_view text) {
-    std::string lower = Lower(text.substr(0, 8));
-    if (!lower.empty() && (lower[0] == '-' || lower[0] == '+'))
-        lower.erase(0, 1);
-    return lower.starts_with("nan") || lower.starts_with("inf");
-}
-
-std::optional<DataParameter> ParameterOf(std::string_view text) {
-    const std::string lower = Lower(text.substr(0, 16));
-    for (const DataParameter parameter : kDataParameters)
-        if (lower == DataParameterKeyword(parameter))
-            return parameter;
-    return std::nullopt;
-}
-
-// 0 male, 1 female, −1 empty, −2 unknown.
-int SexOf(std::string_view text) {
-    if (text.empty())
-        return -1;
-    const std::string lower = Lower(text.substr(0, 8));
-    if (lower == "male" || lower == "m" || lower == "1")
-        return 0;
-    if (lower == "female" || lower == "f" || lower == "2")
-        return 1;
-    return -2;
-}
+using data_import_fields::Lower;
+using data_import_fields::NamesNonFinite;
+using data_import_fields::ParameterOf;
+using data_import_fields::Quoted;
+using data_import_fields::SexOf;
+using data_import_fields::WholeNumber;
 
 ParameterKind KindOf(DataParameter parameter) {
     return parameter == DataParameter::Fertility   ? ParameterKind::Fertility

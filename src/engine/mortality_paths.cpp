@@ -203,8 +203,7 @@ void MortalityPaths::PathRates(const PathRandom& random, std::uint64_t firstDraw
                                const std::vector<double>& central, std::vector<double>& out,
                                std::vector<double>& normals, std::vector<double>& delta) const {
     normals.resize(std::size_t(draws_));
-    for (std::uint64_t i = 0; i < draws_; ++i)
-        normals[std::size_t(i)] = random.Normal(firstDraw + i);
+    random.Normals(firstDraw, std::size_t(draws_), normals.data());
     PathRatesOf(normals.data(), central, out, delta);
 }
 

@@ -6,6 +6,7 @@
 #include "dimensions.h"
 #include "life_table.h"
 #include "portable_exp.h"
+#include "wide_vectors.h"
 
 namespace roz {
 
@@ -17,6 +18,39 @@ struct MortalityPaths::Term {
     double B;          // b(x) of the history age
     double Weight;     // its share in the cell's central Σ m·L over the period
 };
+
+namespace {
+
+// e[r·A + g] = b[r·A + g] · δ[r] for every row r and age group g.
+ROZ_WIDE_VECTORS
+void Exponents(const double* b, const double* delta, std::size_t rows, std::size_t A, double* e) {
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t g = 0; g < A; ++g)
+            e[r * A + g] = b[r * A + g] * delta[r];
+}
+
+// One period's cells from the exponentials of its rows: c · (1 + Σ w·(e − 1)),
+// the sum over the rows in the order of the years (the first term is the
+// sum begun at 0, the same number), or c · e where the period is one row of
+// weights 1 and 0 (b is 0 where w is, so e is 1 there).
+ROZ_WIDE_VECTORS
+void PeriodCells(const double* central, const double* e, const double* weight, std::size_t rows,
+                 std::size_t A, bool direct, double* change, double* out) {
+    if (direct) {
+        for (std::size_t g = 0; g < A; ++g)
+            out[g] = central[g] * e[g];
+        return;
+    }
+    for (std::size_t g = 0; g < A; ++g)
+        change[g] = weight[g] * (e[g] - 1);
+    for (std::size_t r = 1; r < rows; ++r)
+        for (std::size_t g = 0; g < A; ++g)
+            change[g] += weight[r * A + g] * (e[r * A + g] - 1);
+    for (std::size_t g = 0; g < A; ++g)
+        out[g] = central[g] * (1 + change[g]);
+}
+
+}  // namespace
 
 // The merged terms of one series (by cell, then horizon) as rows by horizon.
 MortalityPaths::YearRows MortalityPaths::Rows(const Dimensions& d, int startYear, int n,
@@ -169,33 +203,13 @@ void MortalityPaths::PathRatesOf(const double* normals, const std::vector<double
         // The exponents b·δ of every row, their exponentials in one pass,
         // then each period's cells.
         double* const e = step + horizons + 1;
-        double* const change = e + cells;
-        for (std::size_t r = 0; r * A < cells; ++r) {
-            const double s = step[std::size_t(rows.FirstHorizon) + r];
-            const double* b = rows.B.data() + r * A;
-            for (std::size_t g = 0; g < A; ++g)
-                e[r * A + g] = b[g] * s;
-        }
+        const std::size_t rowCount = cells / std::max<std::size_t>(A, 1);
+        Exponents(rows.B.data(), step + rows.FirstHorizon, rowCount, A, e);
         PortableExps(e, e, cells);
-        for (const YearRows::Period& period : rows.Periods) {
-            const double* c = central.data() + period.Cell;
-            double* o = out.data() + period.Cell;
-            const double* first = e + period.First * A;
-            if (period.Direct) {
-                for (std::size_t g = 0; g < A; ++g)
-                    o[g] = c[g] * first[g];
-                continue;
-            }
-            std::fill_n(change, A, 0.0);
-            for (std::size_t r = 0; r < period.Rows; ++r) {
-                const double* w = rows.Weight.data() + (period.First + r) * A;
-                const double* f = first + r * A;
-                for (std::size_t g = 0; g < A; ++g)
-                    change[g] += w[g] * (f[g] - 1);
-            }
-            for (std::size_t g = 0; g < A; ++g)
-                o[g] = c[g] * (1 + change[g]);
-        }
+        for (const YearRows::Period& period : rows.Periods)
+            PeriodCells(central.data() + period.Cell, e + period.First * A,
+                        rows.Weight.data() + period.First * A, period.Rows, A, period.Direct, e + cells,
+                        out.data() + period.Cell);
     }
 }
 

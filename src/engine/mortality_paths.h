@@ -17,6 +17,13 @@
 // fit gets the Lee–Carter forecast and its intervals; with σ = 0 every path
 // is the scenario itself, to the bit (the factor is 1 + 0). Years of the
 // history (up to T) are observed and do not vary.
+//
+// A path draws, from its first draw on, per series: the drift's error, then
+// one ε per year of the walk. The terms are held as one row over the age
+// groups per forecast year, so that a path's exponentials (portable_exp.h,
+// e^x − 1 for the factor: it lies near 1, so nothing is lost against expm1)
+// run through one contiguous array; a period of one year whose groups each
+// hold one history age (weights 1 or 0) takes the factor exp(b·δ) itself.
 
 #include <cstdint>
 #include <memory>

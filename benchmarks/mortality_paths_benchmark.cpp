@@ -1,7 +1,9 @@
 // Speed of the paths whose mortality comes from a Lee–Carter fit: one path
 // against one projection of the same scenario (Finland in five-year groups
 // and in single years, each with its central forecast from the Finnish
-// history of 1951–2013), both with a workspace kept and new life tables.
+// history of 1951–2013), both with a workspace kept and new life tables;
+// and, as the floor, a path of the same frame whose mortality moves by the
+// e0 width.
 
 #include <benchmark/benchmark.h>
 
@@ -75,13 +77,9 @@ void BM_HistoryReferenceProjection(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryReferenceProjection)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_HistoryOnePath(benchmark::State& state) {
-    const Frame frame = MakeFrame(int(state.range(0)));
-    SimulationSettings settings;
-    settings.Widths = {0, 0, 0, 1};
-    settings.HistoryMortality = frame.Paths;
+// One chunk of paths of the frame, in microseconds per path.
+void RunPaths(benchmark::State& state, const Frame& frame, const SimulationSettings& settings) {
     constexpr long long kChunk = 200;
-    settings.Runs = kChunk;
     std::string problem;
     std::unique_ptr<PathSimulation> simulation;
     for (auto _ : state) {
@@ -95,7 +93,29 @@ void BM_HistoryOnePath(benchmark::State& state) {
         double(state.iterations() * kChunk), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
         benchmark::Counter::kIs1000);
 }
+
+void BM_HistoryOnePath(benchmark::State& state) {
+    const Frame frame = MakeFrame(int(state.range(0)));
+    SimulationSettings settings;
+    settings.Widths = {0, 0, 0, 1};
+    settings.HistoryMortality = frame.Paths;
+    settings.Runs = 200;
+    RunPaths(state, frame, settings);
+}
 BENCHMARK(BM_HistoryOnePath)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same frame's paths with mortality moved by the e0 width instead (one
+// factor per period and sex): what a path costs there beyond the history's
+// own draws and exponentials — its projection with new life tables and the
+// measures of its result.
+void BM_HistoryFloorPath(benchmark::State& state) {
+    const Frame frame = MakeFrame(int(state.range(0)));
+    SimulationSettings settings;
+    settings.Widths = {0, 1.0, 0, 1};
+    settings.Runs = 200;
+    RunPaths(state, frame, settings);
+}
+BENCHMARK(BM_HistoryFloorPath)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace roz

@@ -5,8 +5,92 @@
 
 #include "dimensions.h"
 #include "life_table.h"
+#include "portable_exp.h"
+#include "wide_vectors.h"
 
 namespace roz {
+
+// One history age's (and, merged, one age group's) share of a scenario cell
+// in one forecast year.
+struct MortalityPaths::Term {
+    std::size_t Cell;  // position in the mortality array
+    int Horizon;       // years after the jump-off, 1 …
+    double B;          // b(x) of the history age
+    double Weight;     // its share in the cell's central Σ m·L over the period
+};
+
+namespace {
+
+// e[r·A + g] = b[r·A + g] · δ[r] for every row r and age group g.
+ROZ_WIDE_VECTORS
+void Exponents(const double* b, const double* delta, std::size_t rows, std::size_t A, double* e) {
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t g = 0; g < A; ++g)
+            e[r * A + g] = b[r * A + g] * delta[r];
+}
+
+// One period's cells from the exponentials of its rows: c · (1 + Σ w·(e − 1)),
+// the sum over the rows in the order of the years (the first term is the
+// sum begun at 0, the same number), or c · e where the period is one row of
+// weights 1 and 0 (b is 0 where w is, so e is 1 there).
+ROZ_WIDE_VECTORS
+void PeriodCells(const double* central, const double* e, const double* weight, std::size_t rows,
+                 std::size_t A, bool direct, double* change, double* out) {
+    if (direct) {
+        for (std::size_t g = 0; g < A; ++g)
+            out[g] = central[g] * e[g];
+        return;
+    }
+    for (std::size_t g = 0; g < A; ++g)
+        change[g] = weight[g] * (e[g] - 1);
+    for (std::size_t r = 1; r < rows; ++r)
+        for (std::size_t g = 0; g < A; ++g)
+            change[g] += weight[r * A + g] * (e[r * A + g] - 1);
+    for (std::size_t g = 0; g < A; ++g)
+        out[g] = central[g] * (1 + change[g]);
+}
+
+}  // namespace
+
+// The merged terms of one series (by cell, then horizon) as rows by horizon.
+MortalityPaths::YearRows MortalityPaths::Rows(const Dimensions& d, int startYear, int n,
+                                              const ForecastSeries& one, const std::vector<Term>& terms) {
+    YearRows out;
+    if (terms.empty())
+        return out;
+    int first = terms.front().Horizon, last = first;
+    for (const Term& term : terms) {
+        first = std::min(first, term.Horizon);
+        last = std::max(last, term.Horizon);
+    }
+    out.FirstHorizon = first;
+    out.Horizons = last;
+    const std::size_t A = std::size_t(d.A), rows = std::size_t(last - first + 1);
+    out.B.assign(rows * A, 0.0);
+    out.Weight.assign(rows * A, 0.0);
+    const auto periodOf = [&](int horizon) { return (one.Fit.LastYear + horizon - startYear) / n; };
+    for (int h = first; h <= last; ++h) {
+        const int p = periodOf(h);
+        if (out.Periods.empty() || periodOf(h - 1) != p || h == first)
+            out.Periods.push_back(
+                {MortalityPosition(d, one.Target, p, one.Sex, 0), std::size_t(h - first), 0, false});
+        ++out.Periods.back().Rows;
+    }
+    for (const Term& term : terms) {
+        const std::size_t row = std::size_t(term.Horizon - first);
+        const std::size_t cell0 = MortalityPosition(d, one.Target, periodOf(term.Horizon), one.Sex, 0);
+        out.B[row * A + (term.Cell - cell0)] = term.Weight > 0 ? term.B : 0;
+        out.Weight[row * A + (term.Cell - cell0)] = term.Weight;
+    }
+    for (YearRows::Period& period : out.Periods) {
+        period.Direct = period.Rows == 1;
+        for (std::size_t g = 0; g < A && period.Direct; ++g) {
+            const double w = out.Weight[period.First * A + g];
+            period.Direct = w == 0 || w == 1;
+        }
+    }
+    return out;
+}
 
 std::shared_ptr<const MortalityPaths> MortalityPaths::Create(const Scenario& scenario,
                                                              const MortalityHistory& h,
@@ -29,7 +113,6 @@ std::shared_ptr<const MortalityPaths> MortalityPaths::Create(const Scenario& sce
             return nullptr;
         }
         std::vector<Term> terms;
-        int last = 0;
         for (int p = 0; p < d.P; ++p) {
             // The period's central Σ m·L of every group, and the terms of its
             // forecast years.
@@ -60,7 +143,6 @@ std::shared_ptr<const MortalityPaths> MortalityPaths::Create(const Scenario& sce
                     if (horizon > 0 && share > 0) {
                         terms.push_back({MortalityPosition(d, one.Target, p, one.Sex, int(g)), horizon,
                                          one.Fit.B[j], share});
-                        last = std::max(last, horizon);
                     }
                 }
             }
@@ -86,10 +168,8 @@ std::shared_ptr<const MortalityPaths> MortalityPaths::Create(const Scenario& sce
         }
         for (Term& term : merged)
             term.B = term.Weight > 0 ? term.B / term.Weight : 0;
-        terms.swap(merged);
-        paths->terms_.push_back(std::move(terms));
-        paths->horizons_.push_back(last);
-        paths->draws_ += std::uint64_t(last) + 1;
+        paths->rows_.push_back(Rows(d, scenario.Header.StartYear, n, one, merged));
+        paths->draws_ += std::uint64_t(paths->rows_.back().Horizons) + 1;
     }
     paths->series_ = std::move(series);
     return paths;
@@ -104,24 +184,32 @@ void MortalityPaths::PathRatesOf(const double* normals, const std::vector<double
     std::size_t next = 0;
     for (std::size_t j = 0; j < series_.size(); ++j) {
         const LeeCarterFit& fit = series_[j].Fit;
-        const int horizons = horizons_[j];
+        const int horizons = rows_[j].Horizons;
         const double driftError = fit.Years() > 1 ? fit.Sigma / std::sqrt(double(fit.Years() - 1)) : 0;
         const double drift = fit.Drift + driftError * normals[next++];
-        // δ(h) = k(T+h) − (k(T) + h·d) = h·(drift − d) + σ·Σ ε.
-        delta.assign(std::size_t(horizons) + 1, 0.0);
+        // δ(h) = k(T+h) − (k(T) + h·d) = h·(drift − d) + σ·Σ ε; the
+        // caller's scratch holds δ, then the rows' exponentials, then the
+        // sums of a period's cells.
+        const YearRows& rows = rows_[j];
+        const std::size_t A = std::size_t(dims_.A), cells = rows.B.size();
+        delta.resize(std::size_t(horizons) + 1 + cells + A);
+        double* const step = delta.data();
+        step[0] = 0;
         double walk = 0;
         for (int h = 1; h <= horizons; ++h) {
             walk += fit.Sigma * normals[next++];
-            delta[std::size_t(h)] = h * (drift - fit.Drift) + walk;
+            step[h] = h * (drift - fit.Drift) + walk;
         }
-        const std::vector<Term>& terms = terms_[j];
-        for (std::size_t t = 0; t < terms.size();) {
-            const std::size_t cell = terms[t].Cell;
-            double change = 0;
-            for (; t < terms.size() && terms[t].Cell == cell; ++t)
-                change += terms[t].Weight * std::expm1(terms[t].B * delta[std::size_t(terms[t].Horizon)]);
-            out[cell] = central[cell] * (1 + change);
-        }
+        // The exponents b·δ of every row, their exponentials in one pass,
+        // then each period's cells.
+        double* const e = step + horizons + 1;
+        const std::size_t rowCount = cells / std::max<std::size_t>(A, 1);
+        Exponents(rows.B.data(), step + rows.FirstHorizon, rowCount, A, e);
+        PortableExps(e, e, cells);
+        for (const YearRows::Period& period : rows.Periods)
+            PeriodCells(central.data() + period.Cell, e + period.First * A,
+                        rows.Weight.data() + period.First * A, period.Rows, A, period.Direct, e + cells,
+                        out.data() + period.Cell);
     }
 }
 
@@ -129,8 +217,7 @@ void MortalityPaths::PathRates(const PathRandom& random, std::uint64_t firstDraw
                                const std::vector<double>& central, std::vector<double>& out,
                                std::vector<double>& normals, std::vector<double>& delta) const {
     normals.resize(std::size_t(draws_));
-    for (std::uint64_t i = 0; i < draws_; ++i)
-        normals[std::size_t(i)] = random.Normal(firstDraw + i);
+    random.Normals(firstDraw, std::size_t(draws_), normals.data());
     PathRatesOf(normals.data(), central, out, delta);
 }
 

@@ -17,6 +17,13 @@
 // fit gets the Lee–Carter forecast and its intervals; with σ = 0 every path
 // is the scenario itself, to the bit (the factor is 1 + 0). Years of the
 // history (up to T) are observed and do not vary.
+//
+// A path draws, from its first draw on, per series: the drift's error, then
+// one ε per year of the walk. The terms are held as one row over the age
+// groups per forecast year, so that a path's exponentials (portable_exp.h,
+// e^x − 1 for the factor: it lies near 1, so nothing is lost against expm1)
+// run through one contiguous array; a period of one year whose groups each
+// hold one history age (weights 1 or 0) takes the factor exp(b·δ) itself.
 
 #include <cstdint>
 #include <memory>
@@ -58,18 +65,30 @@ class MortalityPaths {
     const std::vector<ForecastSeries>& Series() const { return series_; }
 
   private:
-    struct Term {
-        std::size_t Cell;  // position in the mortality array
-        int Horizon;       // years after the jump-off, 1 …
-        double B;          // b(x) of the history age
-        double Weight;     // its share in the cell's central Σ m·L over the period
+    // The terms of one series by forecast year: for every year after the
+    // jump-off that a period holds, one row over the scenario's age groups
+    // of b and w (both 0 where a group has no share), so that a path's
+    // exponentials of a year run through contiguous arrays.
+    struct YearRows {
+        int FirstHorizon = 1;  // the horizon of row 0
+        int Horizons = 0;      // the last horizon a period needs (the walk's length)
+        struct Period {
+            std::size_t Cell;   // its first age group's position in the mortality array
+            std::size_t First;  // its first row
+            std::size_t Rows;   // its forecast years
+            bool Direct;        // one row of weights 0 and 1: the factor is exp(b·δ) itself
+        };
+        std::vector<Period> Periods;
+        std::vector<double> B, Weight;  // row by row, A values each
     };
+    struct Term;
+    static YearRows Rows(const Dimensions& d, int startYear, int n, const ForecastSeries& one,
+                         const std::vector<Term>& terms);
 
     Dimensions dims_;
     int startYear_ = 0;
     std::vector<ForecastSeries> series_;
-    std::vector<int> horizons_;             // per series: the last horizon a period needs
-    std::vector<std::vector<Term>> terms_;  // per series
+    std::vector<YearRows> rows_;  // per series
     std::uint64_t draws_ = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "wide_vectors.h"
+
 namespace roz {
 
 double PortableLog(double x) {
@@ -42,7 +44,7 @@ double PortableLog(double x) {
 namespace {
 
 // c[0] + c[1]·r + … + c[7]·r⁷ by Horner's rule, highest power first.
-double Polynomial(const double (&c)[8], double r) {
+ROZ_INLINE double Polynomial(const double (&c)[8], double r) {
     double value = c[7];
     for (int i = 6; i >= 0; --i)
         value = value * r + c[i];
@@ -111,6 +113,20 @@ double StandardNormalQuantile(double p) {
         value = Polynomial(kFarNumerator, r) / Polynomial(kFarDenominator, r);
     }
     return q < 0 ? -value : value;
+}
+
+ROZ_WIDE_VECTORS
+void StandardNormalQuantiles(const double* p, double* out, std::size_t n) {
+    // The central range for all of them side by side, then the tails (about
+    // 15 % of uniform numbers) one by one.
+    for (std::size_t i = 0; i < n; ++i) {
+        const double q = p[i] - 0.5;
+        const double r = 0.180625 - q * q;
+        out[i] = q * Polynomial(kCentralNumerator, r) / Polynomial(kCentralDenominator, r);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(std::fabs(p[i] - 0.5) <= 0.425))
+            out[i] = StandardNormalQuantile(p[i]);
 }
 
 }  // namespace roz

@@ -6,6 +6,8 @@
 // with every compiler and standard library (the library files of the build
 // must not fuse multiply-adds: -ffp-contract=off).
 
+#include <cstddef>
+
 namespace roz {
 
 // ln(x) for finite x > 0 (subnormal numbers included), within about one unit
@@ -16,6 +18,10 @@ double PortableLog(double x);
 // relative error about 1e−16); ±infinity at 0 and 1, and 0 for a p outside
 // [0, 1] or NaN, which the callers never pass.
 double StandardNormalQuantile(double p);
+
+// out[i] = StandardNormalQuantile(p[i]) for i < n, the same numbers, the
+// central range four at a time on x86-64-v3 processors; `out` must not be `p`.
+void StandardNormalQuantiles(const double* p, double* out, std::size_t n);
 
 // Φ⁻¹(0.9) = 1.2815515655446004: a normal variable lies below its mean plus
 // this many standard deviations with probability 0.9.

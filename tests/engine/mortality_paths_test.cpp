@@ -1,5 +1,6 @@
 // Simulated paths with mortality from a Lee–Carter fit: with no randomness
-// in k every path is the scenario's own projection to the bit; with it the
+// in k every path is the scenario's own projection to the bit; in single
+// years each rate moves by its own b(x); with randomness the
 // median e0 of many paths lies at the central forecast's; a path's numbers
 // do not depend on the threads; the e0 width's multiplier is not used.
 
@@ -74,6 +75,47 @@ TEST(MortalityPaths, WithoutRandomnessEveryPathIsTheScenario) {
             if (!std::isnan(own[i])) {
                 ASSERT_EQ(values[i], own[i]) << "value " << i << " of path " << path;
             }
+    }
+}
+
+// Single years 0 … 100+, 2014 … 2049: every period one forecast year and
+// every group one history age, so each rate is the central one times
+// exp(b(x)·δ(y)), δ the path's k less the central k.
+TEST(MortalityPaths, SingleYearRatesMoveByTheirOwnB) {
+    const MortalityHistory history = FinnishHistory();
+    if (history.AgeCount() != 101)
+        GTEST_SKIP() << "the Finnish history is not beside the project";
+    Scenario frame = test::EmptyScenario(1, 101, 1, 36, 2014);
+    std::vector<ForecastSeries> series;
+    for (int x = 0; x < 2; ++x)
+        series.push_back({0, x, 0, FitLeeCarter(history, 0, x, {}, "h").Fit});
+    frame.MortalityRates =
+        ForecastScenarioMortality(frame, history, series, LeeCarterJumpOff::Observed, "h").MortalityRates;
+    std::string problem;
+    const auto paths = MortalityPaths::Create(frame, history, series, LeeCarterJumpOff::Observed, problem);
+    ASSERT_TRUE(paths) << problem;
+    ASSERT_EQ(paths->Draws(), 2u * 37u) << "per sex the drift's error and 36 steps";
+    std::vector<double> normals(paths->Draws());
+    for (std::size_t i = 0; i < normals.size(); ++i)
+        normals[i] = std::sin(double(i) * 1.7) * 2;
+    std::vector<double> out, scratch;
+    paths->PathRatesOf(normals.data(), frame.MortalityRates, out, scratch);
+    const Dimensions d = frame.Dims();
+    for (int x = 0; x < 2; ++x) {
+        const LeeCarterFit& fit = series[std::size_t(x)].Fit;
+        const double* n = normals.data() + 37 * x;
+        const double drift = fit.Drift + fit.Sigma / std::sqrt(double(fit.Years() - 1)) * n[0];
+        double walk = 0;
+        for (int p = 0; p < d.P; ++p) {
+            walk += fit.Sigma * n[p + 1];
+            const double delta = (p + 1) * (drift - fit.Drift) + walk;
+            for (int a = 0; a < d.A; ++a) {
+                const std::size_t cell = MortalityPosition(d, 0, p, x, a);
+                const double expected = frame.MortalityRates[cell] * std::exp(fit.B[std::size_t(a)] * delta);
+                ASSERT_NEAR(out[cell], expected, 1e-14 * expected)
+                    << "sex " << x << " year " << 2014 + p << " age " << a;
+            }
+        }
     }
 }
 

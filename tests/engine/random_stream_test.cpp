@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace roz {
 namespace {
@@ -71,6 +72,25 @@ TEST(PathRandom, NormalNumbersHaveMeanZeroAndVarianceOne) {
     EXPECT_NEAR(squares / kCount, 1, 0.015);
     EXPECT_NEAR(fourth / kCount, 3, 0.1);
     EXPECT_NEAR(double(below) / kCount, 0.9, 0.003);
+}
+
+// The batch of a path's normal numbers: the same bits as one by one, from an
+// odd or even first draw, across the batch's chunks, tails included.
+TEST(PathRandom, NormalsOfARunOfDrawsAreTheSingleOnes) {
+    const PathRandom random(7, 12345);
+    for (const std::uint64_t first : {0u, 1u, 96u, 1001u})
+        for (const std::size_t count : {std::size_t(1), std::size_t(2), std::size_t(37), std::size_t(200)}) {
+            std::vector<double> batch(count);
+            random.Normals(first, count, batch.data());
+            for (std::size_t i = 0; i < count; ++i)
+                ASSERT_EQ(batch[i], random.Normal(first + i)) << "draw " << first + i << " of " << count;
+        }
+    // Uniform numbers at the ends of the central range and in both tails.
+    const std::vector<double> p = {1e-300, 0.02425, 0.074999999, 0.075, 0.5, 0.925, 0.925000001, 1 - 1e-16};
+    std::vector<double> out(p.size());
+    StandardNormalQuantiles(p.data(), out.data(), p.size());
+    for (std::size_t i = 0; i < p.size(); ++i)
+        EXPECT_EQ(out[i], StandardNormalQuantile(p[i])) << "p = " << p[i];
 }
 
 TEST(PortableLog, AgreesWithTheLibraryWithinTwoUnitsInTheLastPlace) {

@@ -156,6 +156,11 @@ TEST(UncertaintyFromHistory, TheChoiceAsksForTheFileAndTheRunUsesIt) {
     prompts.ChooseFile(QString::fromStdString(kHistory));
     dialog.MortalityChoice()->setCurrentIndex(1);
     EXPECT_FALSE(dialog.Box(UncertaintyBox::E0Width)->isEnabled());
+    if (const char* shots = std::getenv("ROZ_SCREENSHOTS")) {
+        dialog.show();
+        QApplication::processEvents();
+        dialog.grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("uncertainty-history.png"));
+    }
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.RunButton()->click(); });
     ASSERT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.Settings().MortalityHistoryFile, kHistory);

@@ -14,6 +14,7 @@
 #include "chart_printer.h"
 #include "dialogs.h"
 #include "number_text.h"
+#include "projection_set_view.h"
 #include "value_grid_dialog.h"
 
 namespace roz {
@@ -44,6 +45,11 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
       actions_(this, menuBar(), MenuRows()),
       hintLine_(this),
       chartArea_(std::make_unique<ChartArea>(client_, dpi_)) {
+    // The fifth view, whose choice of indicator draws it again.
+    setView_ = chartArea_->Add(std::make_unique<ProjectionSetView>(client_, [this] {
+        if (view_.Active() && view_.CurrentView() == setView_)
+            DrawAddedView(setView_);
+    }));
     BuildActions();
     ConnectControls();
     document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });

@@ -23,6 +23,7 @@
 #include "projection_set_view.h"
 #include "scenario_file.h"
 #include "scenario_variant.h"
+#include "uncertainty_run.h"
 
 namespace roz {
 namespace {
@@ -51,16 +52,7 @@ class ProjectionSetWindowTest : public test::FourRegionsWindowTest {
         setView = view;
         return view && view->Shown() ? *view->Shown() : SetChartData{};
     }
-    void RunBands(const char* runs) {
-        QTimer::singleShot(0, [runs] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            dialog->findChild<QLineEdit*>(QStringLiteral("RunsText"))->setText(QLatin1String(runs));
-            dialog->findChild<QLineEdit*>(QStringLiteral("SeedText"))->setText(QStringLiteral("3"));
-            dialog->findChild<QPushButton*>(QStringLiteral("RunButton"))->click();
-        });
-        Action("EditUncertainty")->trigger();
-    }
+    void RunBands(const char* runs) { test::RunUncertaintyDialog(Action("EditUncertainty"), runs); }
     QStringList ReferenceItems() {
         auto* menu = window.findChild<QMenu*>(QStringLiteral("ReferencesMenu"));
         EXPECT_NE(menu, nullptr);

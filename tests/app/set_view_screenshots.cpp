@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -58,6 +59,19 @@ int main(int argc, char* argv[]) {
         window.AddReference(std::move(reference),
                             QFileInfo(QString::fromLocal8Bit(argv[i])).fileName().toStdString());
     }
+    // The File menu with the references' submenu open.
+    if (auto* file = window.findChild<QMenu*>("ZZFile")) {
+        file->popup(window.mapToGlobal(QPoint(0, 20)));
+        if (QAction* references = window.findChild<QAction*>("FileReferences")) {
+            file->setActiveAction(references);
+            if (references->menu())
+                references->menu()->popup(window.mapToGlobal(QPoint(330, 330)));
+        }
+        SaveScreenshot(window, prefix + "-references-menu.png");
+        file->hide();
+    }
+    window.findChild<QAction*>("ViewIndicators")->trigger();
+    SaveScreenshot(window, prefix + "-indicators.png");
     window.findChild<QAction*>("ViewProjectionSet")->trigger();
     SaveScreenshot(window, prefix + "-set.png");
     auto* choice = window.findChild<QComboBox*>("SetIndicator");

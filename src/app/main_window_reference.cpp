@@ -7,7 +7,11 @@
 // set until the user stops comparing.
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
 
 #include "main_window.h"
 #include "set_chart.h"
@@ -15,6 +19,25 @@
 #include "view_controller.h"
 
 namespace roz {
+
+namespace {
+
+// A sample of line i of the projection set (0 the open scenario's).
+QIcon SetLineIcon(int i) {
+    QPixmap pixmap(28, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const RgbColor c = SetSeriesColor(i);
+    QPen pen(QColor(Red(c), Green(c), Blue(c)), 2);
+    const std::span<const double> pattern = DashPattern(SetSeriesDash(i));
+    if (!pattern.empty())
+        pen.setDashPattern(QList<qreal>(pattern.begin(), pattern.end()));
+    painter.setPen(pen);
+    painter.drawLine(1, 6, 27, 6);
+    return QIcon(pixmap);
+}
+
+}  // namespace
 
 void MainWindow::OnFileCompareWith() {
     std::vector<std::pair<std::string, Scenario>> read = commands_.ReadReferences();
@@ -56,8 +79,8 @@ void MainWindow::BuildReferencesMenu() {
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillReferencesMenu(menu); });
 }
 
-// The submenu lists the references in the colour and dash of their lines in
-// the projection set, each item removing its reference.
+// The submenu lists the references with the colour and dash of their lines
+// in the projection set, each item removing its reference.
 void MainWindow::FillReferencesMenu(QMenu* menu) {
     menu->clear();
     const std::vector<const ReferenceScenario*> references = comparison_.References();
@@ -69,6 +92,7 @@ void MainWindow::FillReferencesMenu(QMenu* menu) {
         QAction* item = menu->addAction(number + QStringLiteral("Remove: ") +
                                         QString::fromStdString(label).replace('&', QStringLiteral("&&")));
         item->setObjectName(QStringLiteral("RemoveReference%1").arg(i + 1));
+        item->setIcon(SetLineIcon(int(i) + 1));
         connect(item, &QAction::triggered, this, [this, i] { RemoveReference(int(i)); });
     }
 }

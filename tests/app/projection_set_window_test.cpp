@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <charconv>
+#include <string>
+#include <system_error>
 
 #include "four_regions_window.h"
 #include "indicators_grid.h"
@@ -170,6 +173,21 @@ TEST_F(ProjectionSetWindowTest, TheIndicatorsTableHasTheRowsOfEveryReference) {
             labels << QString::fromStdString(form.CellText(row, 1));
     EXPECT_EQ(labels, (QStringList{"reference: high fertility", "difference (this \u2212 high fertility)",
                                    "reference: low fertility", "difference (this \u2212 low fertility)"}));
+    // Each difference is the open scenario's value minus that reference's.
+    const auto number = [&form](int row, int column) {
+        const std::string text = form.PlainCellText(row, column);
+        double value = 0;
+        EXPECT_EQ(std::from_chars(text.data(), text.data() + text.size(), value).ec, std::errc()) << text;
+        return value;
+    };
+    int births = 0;
+    while (form.RowKind(births) != IndicatorsRowKind::Value)
+        ++births;
+    const int column = IndicatorsTableForm::kLabelColumns + 2;
+    for (const int reference : {births + 1, births + 3})
+        EXPECT_NEAR(number(births, column) - number(reference, column), number(reference + 1, column), 1.0);
+    EXPECT_LT(number(births + 2, column), 0);  // the high variant has more births
+    EXPECT_GT(number(births + 4, column), 0);
 }
 
 TEST_F(ProjectionSetWindowTest, TheReportIsWrittenAsHtmlOrPdfByTheTypeChosen) {

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chart_files.h"
 #include "chart_overlays.h"
@@ -22,7 +23,9 @@ class QWidget;
 
 namespace roz {
 
+class ReferenceScenario;
 class ScenarioDocument;
+class UncertaintyResult;
 struct ReferenceOverlay;
 
 // Everything a view is drawn from, gathered once per redraw.
@@ -39,6 +42,10 @@ struct ChartInputs {
     std::shared_ptr<const ReferenceOverlay> Reference;
     // The reference's and the bands' rows of the indicator table.
     IndicatorsExtras Extras;
+    // Every reference (the projection set draws them all) and the finished
+    // run whose bands are shown (nullptr without one).
+    std::vector<const ReferenceScenario*> References = {};
+    const UncertaintyResult* Uncertainty = nullptr;
 };
 
 class ChartView {

@@ -1,7 +1,7 @@
 #pragma once
 // Every export of the window as one command with a row per kind: Save
 // Results, Export Chart, Export Data, Export Indicators, Export Uncertainty,
-// Export Life Tables, Export Events.
+// Export Life Tables, Export Events, Export Report.
 // A row says what is written (the file dialog's title, file types, suffix
 // and proposed name, and the writer); the command does the rest the same way
 // for every kind: the save dialog with the proposed file in the one folder
@@ -23,7 +23,7 @@ class QWidget;
 
 namespace roz {
 
-enum class ExportKind { Results, Chart, Data, Indicators, Uncertainty, LifeTables, Events };
+enum class ExportKind { Results, Chart, Data, Indicators, Uncertainty, LifeTables, Events, Report };
 
 struct ExportRow {
     ExportKind Kind;

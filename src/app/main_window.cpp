@@ -14,6 +14,7 @@
 #include "chart_printer.h"
 #include "dialogs.h"
 #include "number_text.h"
+#include "projection_set_view.h"
 #include "value_grid_dialog.h"
 
 namespace roz {
@@ -46,6 +47,11 @@ MainWindow::MainWindow(QWidget* parent, NewScenarioRunner runNewScenario)
       view_(*chartArea_) {
     chartArea_->SetInputs([this] { return Inputs(); });
     view_.Subscribe([this](ViewChanges changes) { ViewChanged(changes); });
+    // The fifth view, whose choice of indicator draws it again.
+    setView_ = chartArea_->Add(std::make_unique<ProjectionSetView>(client_, [this] {
+        if (view_.Active() && view_.CurrentView() == setView_)
+            chartArea_->View(setView_).Redraw(Inputs());
+    }));
     BuildActions();
     ConnectControls();
     document_.Subscribe([this](DocumentChanges changes) { DocumentChanged(changes); });

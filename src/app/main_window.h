@@ -35,6 +35,7 @@
 #include "window_controls.h"
 #include "window_layout.h"
 
+class QMenu;
 class QTimer;
 
 namespace roz {
@@ -94,13 +95,18 @@ class MainWindow : public QMainWindow, private ScenarioCommandsHost {
     // The one printer of the run (made at its first use).
     ChartPrinter& Printer();
     // Any scenario (a file read, or one in memory such as the scenario
-    // before a variant) as the reference, named by `label` when it has no
-    // small header; the charts are drawn again with it.
-    void SetReference(Scenario scenario, const std::string& label);
+    // before a variant) joins the references, named by `label` when it has
+    // no small header; the charts are drawn again with it. RemoveReference
+    // takes reference i (0 the first) out of the set.
+    void AddReference(Scenario scenario, const std::string& label);
+    void RemoveReference(int i);
     const ReferenceComparison& Comparison() const { return comparison_; }
     // A view of the chart area added after the program's four, with its
     // item (name and text) in the View menu; its kind.
     ViewKind AddView(std::unique_ptr<ChartView> view, const char* name, const char* text);
+    // A view of the chart area by its kind; the projection set's kind.
+    ChartView& ViewOf(ViewKind kind) const;
+    ViewKind SetViewKind() const { return setView_; }
 
     // ----- Command handlers that the tests run as the menus do -----
     void OnFileNew();
@@ -109,10 +115,13 @@ class MainWindow : public QMainWindow, private ScenarioCommandsHost {
     void OnFileSetup();
     void OnFileExportChart();
     void OnFileExportIndicators();
-    // "Compare &With...": a scenario file as the reference over the charts;
-    // "Stop Co&mparing" ends it (main_window_reference.cpp).
+    // "Compare &With...": scenario files added to the references over the
+    // charts; "Stop Co&mparing" ends them all (main_window_reference.cpp).
     void OnFileCompareWith();
     void OnFileStopComparing();
+    // "Export Report as &HTML or PDF...": the report of roz-cli report with
+    // the references and the bands shown (main_window_report.cpp).
+    void OnFileExportReport();
     void OnEditTransitions();
 
   protected:
@@ -182,6 +191,12 @@ class MainWindow : public QMainWindow, private ScenarioCommandsHost {
     // The screen drawing of the visible chart on a picture of width × height.
     ChartDrawing ScreenDrawing(int width, int height);
 
+    // File > "Re&ferences": its submenu, filled as it opens.
+    void BuildReferencesMenu();
+    // The references' submenu anew: one item per reference, removing it.
+    void FillReferencesMenu(QMenu* menu);
+    // After the set changed: the commands and the charts follow.
+    void ReferencesChanged();
     // A copy of the matched reference for a drawing that outlives this
     // moment (a printed page, an exported file); empty without one.
     std::shared_ptr<const ReferenceOverlay> KeptReference();
@@ -218,6 +233,7 @@ class MainWindow : public QMainWindow, private ScenarioCommandsHost {
     QTimer* stepTimer_ = nullptr;
     StartDialog* startDialog_ = nullptr;
     std::unique_ptr<ChartPrinter> printer_;
+    ViewKind setView_ = ViewKind::Indicators;  // the projection set's, made with the chart area
 };
 
 }  // namespace roz

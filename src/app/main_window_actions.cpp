@@ -143,6 +143,14 @@ void MainWindow::BuildActions() {
                  commands_.Export(UncertaintyExport(document_, *result));
          },
          C::BandsShown},
+        {"FileExportReport",
+         "ZZFile",
+         "Export Report as &HTML or PDF...",
+         K::UnknownKey,
+         {},
+         nullptr,
+         [this] { OnFileExportReport(); },
+         C::Scenario},
         {"FileCompareWith",
          "ZZFile",
          "Compare &With...",
@@ -161,6 +169,8 @@ void MainWindow::BuildActions() {
          nullptr,
          [this] { OnFileStopComparing(); },
          C::Comparing},
+        // A submenu of the references, one item removing each.
+        {"FileReferences", "ZZFile", "Re&ferences", K::UnknownKey, {}, nullptr, {}, C::Comparing},
         {"FilePrint",
          "ZZFile",
          "&Print",
@@ -316,6 +326,17 @@ void MainWindow::BuildActions() {
          C::Always,
          false,
          true},
+        {"ViewProjectionSet",
+         "MenuView",
+         "Pr&ojection Set",
+         K::UnknownKey,
+         {K(Qt::CTRL | Qt::Key_5)},
+         nullptr,
+         view(setView_),
+         C::Scenario,
+         C::Always,
+         false,
+         true},
         // The year's keys step the pyramid only while it is shown: elsewhere
         // the arrows and pages belong to the tables.
         {"ViewNextYear",
@@ -386,25 +407,13 @@ void MainWindow::BuildActions() {
         if (row.Checkable)
             views->addAction(action);
     }
+    BuildReferencesMenu();
     // The parameter buttons run their menu items and follow their enabling.
     FollowCommand(controls_.StartingPopulationButton, actions_.Action("MenuPopulat"));
     FollowCommand(controls_.FertilityButton, actions_.Action("MenuFertility"));
     FollowCommand(controls_.MortalityButton, actions_.Action("MenuMortality"));
     FollowCommand(controls_.MigrationButton, actions_.Action("MenuMigration"));
     FollowCommand(controls_.TransitionsButton, actions_.Action("MenuTransit"));
-}
-
-CommandState MainWindow::CurrentCommandState() const {
-    CommandState state;
-    state.Scenario = view_.Active();
-    state.StateCount = state.Scenario ? document_.Data().Header.StateCount : 0;
-    state.CanUndo = document_.CanUndo();
-    state.CanRedo = document_.CanRedo();
-    state.ChartShown = state.Scenario && view_.CurrentView() != ViewKind::Results;
-    state.PyramidShown = state.Scenario && view_.CurrentView() == ViewKind::Pyramid;
-    state.Comparing = comparison_.Comparing();
-    state.BandsShown = uncertainty_.Shown();
-    return state;
 }
 
 void MainWindow::UpdateActions() {
@@ -416,7 +425,8 @@ void MainWindow::UpdateActions() {
     const std::pair<const char*, ViewKind> views[] = {{"ViewPyramid", ViewKind::Pyramid},
                                                       {"ViewTotals", ViewKind::Totals},
                                                       {"ViewResults", ViewKind::Results},
-                                                      {"ViewIndicators", ViewKind::Indicators}};
+                                                      {"ViewIndicators", ViewKind::Indicators},
+                                                      {"ViewProjectionSet", setView_}};
     for (const auto& [name, kind] : views)
         actions_.Action(name)->setChecked(state.Scenario && view_.CurrentView() == kind);
     // The buttons that are no menu item's: "&Print"'s button also shows the

@@ -55,8 +55,11 @@ ChartInputs MainWindow::Inputs() {
         inputs.Extras.Reference = &reference->Data();
         inputs.Extras.ReferenceTable = &reference->Indicators();
     }
+    inputs.Extras.References = comparison_.References();
     if (const UncertaintyResult* result = uncertainty_.Result())
         inputs.Extras.Bands = &result->Bands();
+    inputs.References = comparison_.References();
+    inputs.Uncertainty = uncertainty_.Result();
     return inputs;
 }
 
@@ -111,6 +114,10 @@ void MainWindow::OnFileExportChart() {
                                     inPlace, error);
     };
     commands_.Export(row);
+}
+
+ChartView& MainWindow::ViewOf(ViewKind kind) const {
+    return chartArea_->View(kind);
 }
 
 ViewKind MainWindow::AddView(std::unique_ptr<ChartView> view, const char* name, const char* text) {

@@ -74,11 +74,11 @@ void MainWindow::OnEditVariant() {
     VariantResult variant = RunVariantDialog(this, document_.Data());
     if (!variant.Edit)
         return;
-    // The scenario as it was, read only, over the variant's charts: set
-    // first, so that the document's notice of the variant draws the charts
-    // once, with it.
+    // The scenario as it was, read only, joins the references over the
+    // variant's charts: added first, so that the document's notice of the
+    // variant draws the charts once, with it.
     if (variant.CompareWithBefore) {
-        comparison_.SetReference(std::move(before), "the scenario before the variant");
+        comparison_.AddReference(std::move(before), "the scenario before the variant");
         UpdateActions();
     }
     ApplyEdit(std::move(variant.Edit));

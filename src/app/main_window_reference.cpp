@@ -1,35 +1,100 @@
-// The main window's comparison with a reference scenario: "Compare
-// &With..." reads one, "Stop &Comparing" ends it, and every drawing of the
-// charts (on screen, printed, exported) overlays what of it matches. The
-// reference outlives the open scenario: a new or opened scenario is matched
-// against the same reference until the user stops comparing.
+// The main window's comparison with reference scenarios: "Compare
+// &With..." reads one or several (each use adds to the set), "Stop
+// Co&mparing" ends them all and the "Re&ferences" submenu removes one. The
+// pyramid and the totals graph overlay what of the first matches; the
+// projection set and the indicators take them all. The references outlive
+// the open scenario: a new or opened scenario is matched against the same
+// set until the user stops comparing.
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
 
 #include "main_window.h"
+#include "set_chart.h"
+#include "set_chart_data.h"
 #include "view_controller.h"
 
 namespace roz {
 
-void MainWindow::OnFileCompareWith() {
-    std::string path;
-    std::optional<Scenario> scenario = commands_.ReadReference(path);
-    if (!scenario)
-        return;
-    SetReference(std::move(*scenario), path.substr(path.find_last_of('/') + 1));
+namespace {
+
+// A sample of line i of the projection set (0 the open scenario's).
+QIcon SetLineIcon(int i) {
+    QPixmap pixmap(28, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const RgbColor c = SetSeriesColor(i);
+    QPen pen(QColor(Red(c), Green(c), Blue(c)), 2);
+    const std::span<const double> pattern = DashPattern(SetSeriesDash(i));
+    if (!pattern.empty())
+        pen.setDashPattern(QList<qreal>(pattern.begin(), pattern.end()));
+    painter.setPen(pen);
+    painter.drawLine(1, 6, 27, 6);
+    return QIcon(pixmap);
 }
 
-void MainWindow::SetReference(Scenario scenario, const std::string& label) {
-    comparison_.SetReference(std::move(scenario), label);
-    UpdateActions();
-    if (view_.Active())
-        view_.RedrawCharts();
+}  // namespace
+
+void MainWindow::OnFileCompareWith() {
+    std::vector<std::pair<std::string, Scenario>> read = commands_.ReadReferences();
+    if (read.empty())
+        return;
+    for (auto& [path, scenario] : read)
+        comparison_.AddReference(std::move(scenario), path.substr(path.find_last_of('/') + 1));
+    ReferencesChanged();
+}
+
+void MainWindow::AddReference(Scenario scenario, const std::string& label) {
+    comparison_.AddReference(std::move(scenario), label);
+    ReferencesChanged();
+}
+
+void MainWindow::RemoveReference(int i) {
+    comparison_.RemoveReference(i);
+    if (!comparison_.Comparing())
+        hintLine_.Clear();
+    ReferencesChanged();
 }
 
 void MainWindow::OnFileStopComparing() {
     comparison_.StopComparing();
-    UpdateActions();
     hintLine_.Clear();
+    ReferencesChanged();
+}
+
+void MainWindow::ReferencesChanged() {
+    UpdateActions();
     if (view_.Active())
         view_.RedrawCharts();
+}
+
+void MainWindow::BuildReferencesMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName("ReferencesMenu");
+    actions_.Action("FileReferences")->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillReferencesMenu(menu); });
+}
+
+// The submenu lists the references with the colour and dash of their lines
+// in the projection set, each item removing its reference.
+void MainWindow::FillReferencesMenu(QMenu* menu) {
+    menu->clear();
+    const std::vector<const ReferenceScenario*> references = comparison_.References();
+    const std::string open =
+        document_.HasScenario() ? ReferenceLabel(document_.Data(), document_.Data().Header.FileName) : "";
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        const std::string label = SetReferenceLabel(references[i]->Label(), open);
+        const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString();
+        QAction* item = menu->addAction(number + QStringLiteral("Remove: ") +
+                                        QString::fromStdString(label).replace('&', QStringLiteral("&&")));
+        item->setObjectName(QStringLiteral("RemoveReference%1").arg(i + 1));
+        item->setIcon(SetLineIcon(int(i) + 1));
+        connect(item, &QAction::triggered, this, [this, i] { RemoveReference(int(i)); });
+    }
 }
 
 const ReferenceOverlay* MainWindow::MatchReference() {

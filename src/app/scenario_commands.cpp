@@ -139,30 +139,34 @@ bool ScenarioCommands::OpenPath(const std::string& path) {
     return true;
 }
 
-std::optional<Scenario> ScenarioCommands::ReadReference(std::string& path) {
+std::vector<std::pair<std::string, Scenario>> ScenarioCommands::ReadReferences() {
     FileDialogRequest request;
     request.Title = QStringLiteral("Compare With");
     request.Filter = kOpenFilter;
     request.DefaultSuffix = QStringLiteral("roz");
     request.ProposedPath = ProposedFolder();
     request.ConfirmOverwrite = false;
-    const std::optional<QString> chosen = CurrentPrompts().OpenFile(host_.DialogParent(), request);
-    if (!chosen)
-        return std::nullopt;
+    const QStringList chosen = CurrentPrompts().OpenFiles(host_.DialogParent(), request);
+    std::vector<std::pair<std::string, Scenario>> read;
+    if (chosen.isEmpty())
+        return read;
     host_.RepaintWindow();
-    path = chosen->toStdString();
-    Scenario scenario;
-    FileResult read;
-    {
-        WaitCursor wait;
-        read = ReadScenarioFile(path, scenario, [this](std::string_view text) { host_.ShowProgress(text); });
-        host_.ShowProgress({});
+    for (const QString& file : chosen) {
+        const std::string path = file.toStdString();
+        Scenario scenario;
+        FileResult result;
+        {
+            WaitCursor wait;
+            result =
+                ReadScenarioFile(path, scenario, [this](std::string_view text) { host_.ShowProgress(text); });
+            host_.ShowProgress({});
+        }
+        if (!result.Ok)
+            ReportFailure(FileCommand::OpenScenario, result);
+        else
+            read.emplace_back(path, std::move(scenario));
     }
-    if (!read.Ok) {
-        ReportFailure(FileCommand::OpenScenario, read);
-        return std::nullopt;
-    }
-    return scenario;
+    return read;
 }
 bool ScenarioCommands::WriteTo(const std::string& path) {
     const std::optional<FileResult> written = WriteAskingBeforeInPlace(

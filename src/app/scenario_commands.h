@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "export_command.h"
 #include "file_messages.h"
@@ -70,10 +72,11 @@ class ScenarioCommands {
     void Open();
     // Open without the dialog (the command line): the read and activation.
     bool OpenPath(const std::string& path);
-    // "Compare &With...": a scenario file chosen in the open dialog and read
-    // (the reader's message on failure), which does not become the
-    // document; nullopt when cancelled or not read. `path` gets its name.
-    std::optional<Scenario> ReadReference(std::string& path);
+    // "Compare &With...": the scenario files chosen in the open dialog (one
+    // or several) and read, which do not become the document; a file that
+    // cannot be read is told (the reader's message) and left out. Empty when
+    // cancelled. Each with its path.
+    std::vector<std::pair<std::string, Scenario>> ReadReferences();
     void Save();
     void SaveAs();
     // "Save &Results..." and "Export In&dicators...": their rows run by

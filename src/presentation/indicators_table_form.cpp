@@ -5,6 +5,7 @@
 
 #include "number_text.h"
 #include "scenario.h"
+#include "set_chart_data.h"
 
 namespace roz {
 
@@ -178,10 +179,28 @@ void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& t
     stateName_ = state_ == kWholePopulation ? "All states" : roz::StateName(scenario.Header, state_);
     const int P = table.PeriodCount;
     columns_ = kLabelColumns + P + 1;
-    const bool comparing = extras.Reference && extras.ReferenceTable;
-    const std::optional<int> referenceState =
-        comparing ? ReferenceStateOf(scenario, state_, *extras.Reference, extras.ReferenceTable->StateCount)
-                  : std::nullopt;
+    // The references with their state of the open one's and their label
+    // (empty for a single reference).
+    struct Compared {
+        const IndicatorTable* Table;
+        int State;
+        std::string Label;
+    };
+    std::vector<Compared> compared;
+    if (extras.References.size() >= 2) {
+        const std::string open = ReferenceLabel(scenario, scenario.Header.FileName);
+        for (const ReferenceScenario* r : extras.References)
+            compared.push_back(
+                {&r->Indicators(),
+                 ReferenceStateOf(scenario, state_, r->Data(), r->Indicators().StateCount).value_or(kNoState),
+                 SetReferenceLabel(r->Label(), open)});
+    } else if (extras.Reference && extras.ReferenceTable) {
+        compared.push_back(
+            {extras.ReferenceTable,
+             ReferenceStateOf(scenario, state_, *extras.Reference, extras.ReferenceTable->StateCount)
+                 .value_or(kNoState),
+             {}});
+    }
     // Bands of another shape than the table (never for the bands of the
     // open scenario) are left out rather than misread.
     const Dimensions* bandDims = extras.Bands ? &extras.Bands->Layout().Dims() : nullptr;
@@ -212,8 +231,8 @@ void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& t
                 row.Values = found->Values;
                 rows_.push_back(row);
                 first = false;
-                if (comparing)
-                    AddReferenceRows(row, table, *extras.ReferenceTable, referenceState.value_or(kNoState));
+                for (const Compared& c : compared)
+                    AddReferenceRows(row, table, *c.Table, c.State, c.Label);
                 if (banded)
                     AddBandRows(row, *extras.Bands);
             }
@@ -222,12 +241,13 @@ void IndicatorsTableForm::Fill(const Scenario& scenario, const IndicatorTable& t
 }
 
 void IndicatorsTableForm::AddReferenceRows(const Row& value, const IndicatorTable& table,
-                                           const IndicatorTable& reference, int referenceState) {
+                                           const IndicatorTable& reference, int referenceState,
+                                           const std::string& label) {
     Row own = value, difference = value;
     own.Kind = difference.Kind = IndicatorsRowKind::Detail;
     own.FirstOfIndicator = difference.FirstOfIndicator = false;
-    own.DetailLabel = "reference";
-    difference.DetailLabel = "difference (this \u2212 reference)";
+    own.DetailLabel = label.empty() ? "reference" : "reference: " + label;
+    difference.DetailLabel = "difference (this \u2212 " + (label.empty() ? "reference" : label) + ")";
     const bool period = IsPeriodIndicator(value.Which);
     const IndicatorRow* found =
         referenceState == kNoState ? nullptr : reference.Find(value.Which, referenceState, value.Sex);

@@ -14,6 +14,8 @@
 // open scenario's excess, as "roz-cli compare REFERENCE THIS" gives it as
 // b − a), matched on the state's name (the whole population with the whole
 // population), the sex and the column's years;
+// with several references, these two rows for each, named by its label
+// ("reference: high", "difference (this − high)");
 // while uncertainty bands are shown, the median and the 80 % interval of
 // every value that has a band. A detail row names its sex in column 1, so
 // that a copied row stands on its own.
@@ -25,6 +27,7 @@
 #include "grid_form.h"
 #include "indicator_table.h"
 #include "path_simulation.h"
+#include "reference_scenario.h"
 #include "state_selection.h"
 
 namespace roz {
@@ -38,6 +41,9 @@ struct IndicatorsExtras {
     const Scenario* Reference = nullptr;  // its state names match the states
     const IndicatorTable* ReferenceTable = nullptr;
     const SimulationBands* Bands = nullptr;
+    // A set of references: with two or more, each has its two rows, named
+    // by its label; with one, Reference and ReferenceTable are used.
+    std::vector<const ReferenceScenario*> References = {};
 };
 
 // The state whose indicators the view shows for the state list's selection:
@@ -88,7 +94,7 @@ class IndicatorsTableForm {
     };
     std::string Text(int row, int column, bool grouped) const;
     void AddReferenceRows(const Row& value, const IndicatorTable& table, const IndicatorTable& reference,
-                          int referenceState);
+                          int referenceState, const std::string& label);
     void AddBandRows(const Row& value, const SimulationBands& bands);
 
     int state_ = kWholePopulation;

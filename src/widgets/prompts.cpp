@@ -113,6 +113,15 @@ class QtPrompts final : public Prompts {
         return Run(dialog);
     }
 
+    QStringList OpenFiles(QWidget* parent, const FileDialogRequest& request) override {
+        QFileDialog dialog(parent, request.Title, request.ProposedPath, request.Filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        if (!Run(dialog))
+            return {};
+        return dialog.selectedFiles();
+    }
+
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) override {
         QFileDialog dialog(parent, request.Title, request.ProposedPath, request.Filter);
         SetUpSave(dialog, request);
@@ -241,6 +250,11 @@ QtPrompts& RealPrompts() {
 Prompts* installed = nullptr;
 
 }  // namespace
+
+QStringList Prompts::OpenFiles(QWidget* parent, const FileDialogRequest& request) {
+    const std::optional<QString> path = OpenFile(parent, request);
+    return path ? QStringList{*path} : QStringList{};
+}
 
 std::optional<ChosenFile> Prompts::SaveFileOfType(QWidget* parent, const FileDialogRequest& request) {
     const std::optional<QString> path = SaveFile(parent, request);

@@ -43,6 +43,9 @@ class Prompts {
                                  PromptButtons buttons) = 0;
     // File dialogs: the chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // An open dialog where several files may be chosen at once: the chosen
+    // paths, empty when cancelled. Prompts without one ask with OpenFile.
+    virtual QStringList OpenFiles(QWidget* parent, const FileDialogRequest& request);
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // A save dialog whose file types say what is written, also where they
     // share an extension: the path and the chosen type. Prompts that do not

@@ -212,7 +212,7 @@ TEST_F(ActionTableTest, EachCommandIsEnabledExactlyWhenItsConditionHolds) {
     ExpectEnabledByTheTable("the indicators");
     EXPECT_TRUE(Action("FilePrint")->isEnabled());
 
-    window.SetReference(window.Document().Data(), "itself");
+    window.AddReference(window.Document().Data(), "itself");
     ExpectEnabledByTheTable("comparing");
     EXPECT_TRUE(Action("FileStopComparing")->isEnabled());
     Action("FileStopComparing")->trigger();

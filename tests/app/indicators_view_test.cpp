@@ -87,9 +87,10 @@ TEST_F(IndicatorsViewTest, TheThirdButtonAndTheViewMenuGoThereAndBack) {
     QStringList items;
     for (QAction* a : view->actions())
         items << a->text();
-    // The four views, then the year's steps and the animation.
+    // The five views, then the year's steps and the animation.
     EXPECT_EQ(items, (QStringList{"Population &Pyramid", "&Total Population", "&Result Tables", "&Indicators",
-                                  "", "&Next Year", "Pre&vious Year", "&Animate", "&Stop Animation"}));
+                                  "Pr&ojection Set", "", "&Next Year", "Pre&vious Year", "&Animate",
+                                  "&Stop Animation"}));
     ExpectShown("ROZPicture", "ViewPyramid");
 
     Button("ButtonShow")->click();  // animating
@@ -223,7 +224,7 @@ TEST_F(IndicatorsViewTest, TheReferenceRowsFollowTheComparison) {
     ASSERT_TRUE(ReadScenarioFile(kFourRegions, reference).Ok);
     for (double& rate : reference.FertilityRates)
         rate *= 1.2;
-    window.SetReference(reference, "higher.roz");
+    window.AddReference(reference, "higher.roz");
     EXPECT_EQ(Grid()->Form().RowCount() - 2, 3 * (plainRows - 2));
     const std::string copy = Grid()->CopyText().toStdString();
     const std::size_t births = copy.find("\nBirths\t");

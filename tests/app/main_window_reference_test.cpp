@@ -121,7 +121,7 @@ TEST_F(ReferenceWindowTest, AScenarioInMemoryAsTheReferenceAndTheExportedChartSh
     Open("four-regions.roz");
     Scenario before = window.Document().Data();
     before.Header.SmallHeader.clear();
-    window.SetReference(std::move(before), "the scenario before the variant");
+    window.AddReference(std::move(before), "the scenario before the variant");
     ASSERT_TRUE(window.Comparison().Comparing());
     EXPECT_EQ(window.Comparison().Reference()->Label(), "the scenario before the variant");
     EXPECT_TRUE(Action("FileStopComparing")->isEnabled());

@@ -183,7 +183,7 @@ int main(int argc, char* argv[]) {
         roz::Scenario reference;
         if (!roz::ReadScenarioFile(argv[3], reference).Ok)
             return 1;
-        window.SetReference(std::move(reference),
+        window.AddReference(std::move(reference),
                             QFileInfo(QString::fromLocal8Bit(argv[3])).fileName().toStdString());
         SaveScreenshot(window, prefix + "-compare-lines.png");
         window.findChild<QToolButton*>("ButtonE1")->click();

@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
             return 1;
         const std::string label = QFileInfo(QString::fromLocal8Bit(argv[5])).fileName().toStdString();
         roz::ReferenceComparison comparison;
-        comparison.SetReference(referenceScenario, label);
+        comparison.AddReference(referenceScenario, label);
         roz::ChartOverlays compared = overlays;
         auto comparedPyramid = [&](roz::Surface& s) {
             compared.Reference = comparison.Match(scenario, all, year);
@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
         Pdf(prefix + "-compare-pyramid-mono.pdf", true, comparedPyramid);
         Pdf(prefix + "-compare-lines.pdf", false, comparedTotals);
         Pdf(prefix + "-compare-lines-mono.pdf", true, comparedTotals);
-        window.SetReference(std::move(referenceScenario), label);
+        window.AddReference(std::move(referenceScenario), label);
         SaveScreenshot(window, prefix + "-compare-lines.png");
         window.findChild<QToolButton*>("ButtonE1")->click();
         SaveScreenshot(window, prefix + "-compare-pyramid.png");

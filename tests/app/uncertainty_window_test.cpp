@@ -29,6 +29,7 @@
 #include "separator_guard.h"
 #include "simulation_csv.h"
 #include "story_edit.h"
+#include "uncertainty_run.h"
 
 namespace roz {
 namespace {
@@ -42,16 +43,7 @@ class UncertaintyWindowTest : public test::FourRegionsWindowTest {
         return window.findChild<ChartPicture*>(QLatin1String(name))->Image();
     }
     // The dialog run with `runs` paths and seed 3.
-    void RunBands(const char* runs = "300") {
-        QTimer::singleShot(0, [runs] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            dialog->findChild<QLineEdit*>(QStringLiteral("RunsText"))->setText(QLatin1String(runs));
-            dialog->findChild<QLineEdit*>(QStringLiteral("SeedText"))->setText(QStringLiteral("3"));
-            dialog->findChild<QPushButton*>(QStringLiteral("RunButton"))->click();
-        });
-        Action("EditUncertainty")->trigger();
-    }
+    void RunBands(const char* runs = "300") { test::RunUncertaintyDialog(Action("EditUncertainty"), runs); }
     bool StatusShown() {
         QStatusBar* status = window.findChild<QStatusBar*>();
         return status && status->isVisibleTo(&window) && !status->currentMessage().isEmpty();

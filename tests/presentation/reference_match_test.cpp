@@ -134,7 +134,7 @@ TEST(ReferenceComparison, ProjectsTheReferenceAndTellsEachMismatchOnce) {
 
     Scenario other = test::TwoStateScenario();
     other.Header.SmallHeader = "";
-    comparison.SetReference(other, "other.roz");
+    comparison.AddReference(other, "other.roz");
     ASSERT_TRUE(comparison.Comparing());
     EXPECT_EQ(comparison.Reference()->Label(), "other.roz");
     // Projected: the population of its last time point is there.
@@ -153,7 +153,15 @@ TEST(ReferenceComparison, ProjectsTheReferenceAndTellsEachMismatchOnce) {
     EXPECT_TRUE(told.empty());
 
     const Scenario fewer = test::EmptyScenario(5, 3, 2, 2, 1990);
-    comparison.SetReference(fewer, "fewer.roz");
+    // A second reference joins the set; the first is still the one drawn.
+    comparison.AddReference(fewer, "fewer.roz");
+    ASSERT_EQ(comparison.Count(), 2);
+    EXPECT_EQ(comparison.References()[1]->Label(), "fewer.roz");
+    comparison.Match(current, StateSelection::All(), 1995);
+    EXPECT_TRUE(told.empty());
+    // Without the first, the second is drawn and its mismatch told.
+    comparison.RemoveReference(0);
+    EXPECT_EQ(comparison.Reference()->Label(), "fewer.roz");
     comparison.Match(current, StateSelection::All(), 1995);
     const std::string status = "the reference has other age groups: not drawn in the pyramid";
     EXPECT_EQ(told, std::vector<std::string>{status});

@@ -50,6 +50,14 @@ std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const FileDialogReque
     return file.Path;
 }
 
+QStringList ScriptedPrompts::OpenFiles(QWidget*, const FileDialogRequest& request) {
+    openRequests.push_back(request);
+    QueuedFile file;
+    if (!NextFile(file))
+        return {};
+    return file.Paths.isEmpty() ? QStringList{file.Path} : file.Paths;
+}
+
 std::optional<QString> ScriptedPrompts::SaveFile(QWidget*, const FileDialogRequest& request) {
     saveRequests.push_back(request);
     QueuedFile file;

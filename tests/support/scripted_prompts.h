@@ -29,12 +29,14 @@ class ScriptedPrompts final : public Prompts {
 
     void Answer(PromptAnswer answer) { answers_.push_back(answer); }
     void ChooseFile(std::optional<QString> path) {
-        files_.push_back({path.has_value(), path.value_or(QString()), {}});
+        files_.push_back({path.has_value(), path.value_or(QString()), {}, {}});
     }
+    // Several files chosen at once in an open dialog that allows it.
+    void ChooseFiles(QStringList paths) { files_.push_back({true, {}, {}, std::move(paths)}); }
     // A file of a save dialog of several types, and the type chosen (an
     // entry of the request's filter); ChooseFile takes the first type.
     void ChooseFileOfType(QString path, QString fileType) {
-        files_.push_back({true, std::move(path), std::move(fileType)});
+        files_.push_back({true, std::move(path), std::move(fileType), {}});
     }
     // The answer to the next print or printer setup dialog.
     void ConfirmPrint(bool confirm) { prints_.push_back(confirm); }
@@ -42,6 +44,7 @@ class ScriptedPrompts final : public Prompts {
     PromptAnswer Message(QWidget*, const QString& title, const QString& text, PromptIcon icon,
                          PromptButtons buttons) override;
     std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& request) override;
+    QStringList OpenFiles(QWidget*, const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& request) override;
     std::optional<ChosenFile> SaveFileOfType(QWidget*, const FileDialogRequest& request) override;
     void LongMessage(QWidget*, const QString& title, const QString& text, const QString& details,
@@ -79,7 +82,8 @@ class ScriptedPrompts final : public Prompts {
     struct QueuedFile {
         bool Chosen = false;  // false: the dialog is cancelled
         QString Path;
-        QString FileType;  // empty: the request's first
+        QString FileType;   // empty: the request's first
+        QStringList Paths;  // ChooseFiles: all of them
     };
     // The next file; false when the dialog is cancelled (or unexpected).
     bool NextFile(QueuedFile& file);

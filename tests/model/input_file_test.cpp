@@ -18,7 +18,11 @@ namespace {
 class InputFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = ::testing::TempDir() + "input-file";
+        // A folder of each test's own: CTest runs the cases of this suite
+        // side by side, each in a process of its own.
+        folder_ = ::testing::TempDir() + "input-file-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                  std::to_string(::getpid());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

@@ -30,6 +30,21 @@ void Report(QWidget* parent, const char* title, const QString& text) {
     CurrentPrompts().Message(parent, QLatin1String(title), text, PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
+// A table that could not be read, with the system's reason.
+void ReportUnreadable(QWidget* parent, const QString& name, const FileResult& read) {
+    QString message = QStringLiteral("%1 cannot be read.").arg(name);
+    if (!read.Reason.empty())
+        message += QLatin1Char('\r') + FromUtf8(read.Reason);
+    Report(parent, kImportDataTitle, message);
+}
+
+// A refused table, its reasons in the box that scrolls.
+void ReportRefused(QWidget* parent, const QString& name, const DataImport& import) {
+    CurrentPrompts().LongMessage(parent, QLatin1String(kImportDataTitle),
+                                 QStringLiteral("%1 was not imported: nothing has changed.").arg(name),
+                                 FromUtf8(RefusalText(import)), PromptIcon::Exclamation);
+}
+
 }  // namespace
 
 DataTable DataTableOfFileType(const QString& fileType) {
@@ -89,16 +104,11 @@ std::optional<std::string> DataCommands::ImportFile(QWidget* parent, const std::
     const FileResult& read = file.Read;
     DataImport& import = file.Import;
     if (!read.Ok) {
-        QString message = QStringLiteral("%1 cannot be read.").arg(name);
-        if (!read.Reason.empty())
-            message += QLatin1Char('\r') + FromUtf8(read.Reason);
-        Report(parent, kImportDataTitle, message);
+        ReportUnreadable(parent, name, read);
         return std::nullopt;
     }
     if (!import.Ok()) {
-        CurrentPrompts().LongMessage(parent, QLatin1String(kImportDataTitle),
-                                     QStringLiteral("%1 was not imported: nothing has changed.").arg(name),
-                                     FromUtf8(RefusalText(import)), PromptIcon::Exclamation);
+        ReportRefused(parent, name, import);
         return std::nullopt;
     }
     const std::string imported = ImportedValuesText(import);
@@ -115,10 +125,7 @@ std::optional<std::string> DataCommands::ImportWpp(QWidget* parent, const std::s
         WaitCursor wait;
         const FileResult read = ReadDataFile(path, text);
         if (!read.Ok) {
-            QString message = QStringLiteral("%1 cannot be read.").arg(name);
-            if (!read.Reason.empty())
-                message += QLatin1Char('\r') + FromUtf8(read.Reason);
-            Report(parent, kImportDataTitle, message);
+            ReportUnreadable(parent, name, read);
             return std::nullopt;
         }
     }
@@ -156,9 +163,7 @@ std::optional<std::string> DataCommands::ImportWpp(QWidget* parent, const std::s
     WaitCursor wait;
     DataImport import = ImportWppTable(scenario, text, name.toStdString(), request);
     if (!import.Ok()) {
-        CurrentPrompts().LongMessage(parent, QLatin1String(kImportDataTitle),
-                                     QStringLiteral("%1 was not imported: nothing has changed.").arg(name),
-                                     FromUtf8(RefusalText(import)), PromptIcon::Exclamation);
+        ReportRefused(parent, name, import);
         return std::nullopt;
     }
     const std::string imported = WppImportedText(import);

@@ -14,6 +14,7 @@
 #include <QPixmap>
 
 #include "main_window.h"
+#include "path_name.h"
 #include "set_chart.h"
 #include "set_chart_data.h"
 #include "view_controller.h"
@@ -44,7 +45,7 @@ void MainWindow::OnFileCompareWith() {
     if (read.empty())
         return;
     for (auto& [path, scenario] : read)
-        comparison_.AddReference(std::move(scenario), path.substr(path.find_last_of('/') + 1));
+        comparison_.AddReference(std::move(scenario), FileNameOf(path));
     ReferencesChanged();
 }
 

@@ -9,6 +9,7 @@
 
 #include "main_window.h"
 #include "number_text.h"
+#include "path_name.h"
 #include "report_content.h"
 #include "report_writer.h"
 #include "set_chart_data.h"
@@ -39,7 +40,7 @@ void MainWindow::OnFileExportReport() {
     in->Open = &scenario;
     in->Result = &document_.Result();
     in->Table = &indicators_;
-    in->FileName = fileName.substr(fileName.find_last_of('/') + 1);
+    in->FileName = FileNameOf(fileName);
     in->References = comparison_.References();
     if (const UncertaintyResult* run = uncertainty_.Result()) {
         in->PopulationBands = SetBandsOfTimePoints(run->PopulationOfStates({}), indicators_);

@@ -4,15 +4,12 @@
 #include <cstdint>
 
 #include "number_text.h"
+#include "path_name.h"
 #include "uncertainty_form.h"
 
 namespace roz {
 
 namespace {
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 std::string Unsigned(std::uint64_t value) {
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
@@ -85,7 +82,7 @@ std::string UncertaintyDisplay::StatusText() const {
            "); widths: TFR ±" + decimal(s.Widths.Tfr) +
            (s.MortalityHistoryFile.empty()
                 ? ", female e0 ±" + decimal(s.Widths.LifeExpectancy) + " years"
-                : ", mortality from " + BaseName(s.MortalityHistoryFile) + " (Lee-Carter)") +
+                : ", mortality from " + FileNameOf(s.MortalityHistoryFile) + " (Lee-Carter)") +
            ", net migration ±" + decimal(s.Widths.Migration * 100) + " %; correlation between states " +
            decimal(s.Widths.StateCorrelation);
 }

@@ -14,6 +14,7 @@
 #include "cli_usage.h"
 #include "comparison_file.h"
 #include "indicator_table.h"
+#include "path_name.h"
 #include "scenario_projection.h"
 
 namespace roz::cli {
@@ -37,7 +38,7 @@ std::vector<std::string> ScenarioNames(const std::vector<std::string>& paths) {
     };
     std::vector<std::string> short_;
     for (const std::string& path : paths)
-        short_.push_back(path.substr(path.find_last_of('/') + 1));
+        short_.push_back(FileNameOf(path));
     std::vector<std::string> names;
     for (std::size_t i = 0; i < paths.size(); ++i)
         names.push_back(count(short_, short_[i]) > 1 ? paths[i] : short_[i]);

@@ -6,16 +6,13 @@
 #include <memory>
 
 #include "cli_commands.h"
+#include "cli_document.h"
 #include "cli_lee_carter_options.h"
 #include "cli_output.h"
 #include "cli_output_file.h"
 #include "cli_usage.h"
-#include "history_fits.h"
-#include "mortality_forecast.h"
 #include "mortality_forecast_edit.h"
 #include "scenario_document.h"
-#include "scenario_file.h"
-#include "scenario_variant.h"
 #include "text_encoding.h"
 
 namespace roz::cli {
@@ -48,9 +45,10 @@ int RunForecast(const Arguments& args) {
         return UsageError(*problem);
     if (files.size() != 3)
         return UsageError("forecast needs a scenario file, a history file and an output file");
-    Scenario scenario;
-    if (!AcceptOutput(FileTask::SaveScenario, files[2]) || !LoadScenario(files[0], scenario))
+    ScenarioDocument document;
+    if (!AcceptOutput(FileTask::SaveScenario, files[2]) || !OpenDocument(files[0], files[2], document))
         return kExitFileError;
+    const Scenario& scenario = document.Data();
     MortalityHistoryRead read;
     if (!LoadMortalityHistory(files[1], read))
         return kExitFileError;
@@ -61,26 +59,22 @@ int RunForecast(const Arguments& args) {
     std::vector<ForecastSeries> series;
     if (!SeriesForScenario(scenario, history, std::move(fits), state, files[1], series))
         return kExitFileError;
-    MortalityForecast forecast = ForecastScenarioMortality(scenario, history, series, jumpOff, files[1]);
-    if (!forecast.Ok()) {
-        PrintError(forecast.Error + "\n" + files[2] + " was not written\n");
+    std::string problem;
+    std::unique_ptr<MortalityForecastEdit> edit =
+        MakeMortalityForecastEdit(scenario, history, series, jumpOff, files[1], problem);
+    if (!edit) {
+        PrintError(problem + "\n" + files[2] + " was not written\n");
         return kExitFileError;
     }
-    const LeeCarterFit& first = series.front().Fit;
-    const std::string note = ForecastNote(files[1], first, jumpOff);
-    ScenarioDocument document;
-    document.Replace(std::move(scenario), false);
-    document.Apply(std::make_unique<MortalityForecastEdit>(
-        std::move(forecast.MortalityRates), SmallHeaderWithNote(document.Data().Header.SmallHeader, note)));
-    Scenario out = document.Data();
-    out.Header.FileName = files[2];
-    const FileResult written = WriteScenarioOutput(files[2], out);
+    const int jumpOffYear = series.front().Fit.LastYear;
+    document.Apply(std::move(edit));
+    const FileResult written = WriteScenarioOutput(files[2], scenario);
     if (!written.Ok) {
         PrintFailure(FileTask::SaveScenario, written, files[2]);
         return kExitFileError;
     }
     Status("forecast mortality of " + std::to_string(series.size()) + " series from " +
-           std::to_string(first.LastYear) + " on\n");
+           std::to_string(jumpOffYear) + " on\n");
     return kExitOk;
 }
 

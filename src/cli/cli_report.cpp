@@ -23,6 +23,7 @@
 #include "cli_output.h"
 #include "cli_usage.h"
 #include "number_text.h"
+#include "path_name.h"
 #include "path_simulation.h"
 #include "printer_font.h"
 #include "report_content.h"

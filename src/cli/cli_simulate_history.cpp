@@ -7,17 +7,13 @@
 #include "cli_output.h"
 #include "data_import.h"
 #include "number_text.h"
+#include "path_name.h"
 #include "text_encoding.h"
 #include "tfr_history.h"
 
 namespace roz::cli {
 
 namespace {
-
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string Decimal(double value) {
     return FormatNumber(value, "##0.0#####");
@@ -84,7 +80,7 @@ bool ApplySimulateHistory(const Scenario& scenario, const SimulateHistory& histo
         if (!SeriesForScenario(scenario, read.History, std::move(fits), history.State, history.Mortality,
                                series))
             return false;
-        std::string line = "Mortality: Lee-Carter paths from " + BaseName(history.Mortality);
+        std::string line = "Mortality: Lee-Carter paths from " + FileNameOf(history.Mortality);
         for (const ForecastSeries& one : series)
             line += "; " + StateName(scenario.Header, one.Target) + (one.Sex == 0 ? " males" : " females") +
                     " " + std::to_string(one.Fit.FirstYear) + "-" + std::to_string(one.Fit.LastYear) +
@@ -114,7 +110,7 @@ bool ApplySimulateHistory(const Scenario& scenario, const SimulateHistory& histo
         const int n = scenario.Header.AgeGroupSize;
         settings.FertilitySigma = spread.AnnualSigma * std::sqrt(double(n));
         status.push_back("Fertility: sigma " + Decimal(*settings.FertilitySigma) + " per period from " +
-                         BaseName(history.Tfr) + " (the standard deviation " + Decimal(spread.AnnualSigma) +
+                         FileNameOf(history.Tfr) + " (the standard deviation " + Decimal(spread.AnnualSigma) +
                          " of " + std::to_string(spread.Changes) +
                          " year-on-year changes of ln TFR, times the root of " + std::to_string(n) +
                          " years)");

@@ -2,6 +2,7 @@
 
 #include "bounded_read.h"
 #include "cli_output.h"
+#include "path_name.h"
 #include "scenario.h"
 
 namespace roz::cli {
@@ -55,10 +56,6 @@ std::vector<std::string> SelectedStateNames(const Scenario& scenario, const Stat
         if (selection.IsSelected(s))
             names.push_back(StateName(scenario.Header, s - 1));
     return names;
-}
-
-std::string FileNameOf(const std::string& path) {
-    return path.substr(path.find_last_of('/') + 1);
 }
 
 SetChartData RenderedSetData(const Scenario& scenario, const IndicatorTable& table, const std::string& path,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "indicator_table.h"
+#include "path_name.h"
 #include "quantile_file.h"
 #include "reference_scenario.h"
 #include "set_chart.h"
@@ -24,8 +25,6 @@ bool LoadQuantileFile(const std::string& path, std::vector<QuantileRow>& rows);
 std::string SetIndicatorKeys();
 // The names of the selected states (none: the whole population).
 std::vector<std::string> SelectedStateNames(const Scenario& scenario, const StateSelection& selection);
-// The file name without its folder.
-std::string FileNameOf(const std::string& path);
 // The lines of the open scenario (from `path`) and its references.
 SetChartData RenderedSetData(const Scenario& scenario, const IndicatorTable& table, const std::string& path,
                              const std::vector<ReferenceScenario>& references, const SetChoice& choice);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document_edit.h"
+#include "mortality_forecast.h"
 
 namespace roz {
 
@@ -39,5 +40,13 @@ class MortalityForecastEdit final : public DocumentEdit {
     std::vector<double> mortality_;
     std::string smallHeader_;
 };
+
+// The edit of the central forecast of `series` for the scenario, the small
+// header noting the history file, the window and the jump-off, as the
+// window's Forecast Mortality and roz-cli forecast make it; nothing, with
+// the reason in `problem`, when the forecast is refused.
+std::unique_ptr<MortalityForecastEdit> MakeMortalityForecastEdit(
+    const Scenario& scenario, const MortalityHistory& history, const std::vector<ForecastSeries>& series,
+    LeeCarterJumpOff jumpOff, const std::string& historyFile, std::string& problem);
 
 }  // namespace roz

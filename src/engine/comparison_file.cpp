@@ -83,6 +83,18 @@ void AppendDifference(std::string& text, std::optional<double> a, std::optional<
         text += ShortestNumberText(*b - *a);
 }
 
+// "indicator,state,sex,year," of a compared value.
+void AppendKey(std::string& text, const IndicatorRow& row, const std::string& state, int year) {
+    text += IndicatorKey(row.Kind);
+    text += ',';
+    text += state;
+    text += ',';
+    text += IndicatorSexKey(row.Sex);
+    text += ',';
+    text += FormatInteger(year);
+    text += ',';
+}
+
 }  // namespace
 
 std::string ComparisonFileText(ComparedScenario a, ComparedScenario b) {
@@ -90,14 +102,7 @@ std::string ComparisonFileText(ComparedScenario a, ComparedScenario b) {
     ForMatchedValues(a, b,
                      [&](const IndicatorRow& row, const std::string& state, int year,
                          std::optional<double> valueA, std::optional<double> valueB) {
-                         text += IndicatorKey(row.Kind);
-                         text += ',';
-                         text += state;
-                         text += ',';
-                         text += IndicatorSexKey(row.Sex);
-                         text += ',';
-                         text += FormatInteger(year);
-                         text += ',';
+                         AppendKey(text, row, state, year);
                          if (valueA)
                              text += ShortestNumberText(*valueA);
                          text += ',';
@@ -133,14 +138,7 @@ std::string SetComparisonFileText(const std::vector<NamedScenario>& set) {
                              std::optional<double> first, std::optional<double> value) {
                              text += name;
                              text += ',';
-                             text += IndicatorKey(row.Kind);
-                             text += ',';
-                             text += state;
-                             text += ',';
-                             text += IndicatorSexKey(row.Sex);
-                             text += ',';
-                             text += FormatInteger(year);
-                             text += ',';
+                             AppendKey(text, row, state, year);
                              AppendDifference(text, first, value);
                              text += '\n';
                          });

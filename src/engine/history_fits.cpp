@@ -1,6 +1,7 @@
 #include "history_fits.h"
 
 #include "data_import.h"
+#include "path_name.h"
 #include "text_encoding.h"
 
 namespace roz {
@@ -73,11 +74,8 @@ std::string ForecastSeriesOf(const Scenario& scenario, const MortalityHistory& h
 }
 
 std::string ForecastNote(std::string_view historyFile, const LeeCarterFit& fit, LeeCarterJumpOff jumpOff) {
-    const std::size_t slash = historyFile.find_last_of('/');
-    const std::string_view base =
-        slash == std::string_view::npos ? historyFile : historyFile.substr(slash + 1);
-    return "mortality: Lee-Carter forecast from " + std::string(base) + " " + std::to_string(fit.FirstYear) +
-           "-" + std::to_string(fit.LastYear) + " (jump-off " +
+    return "mortality: Lee-Carter forecast from " + FileNameOf(historyFile) + " " +
+           std::to_string(fit.FirstYear) + "-" + std::to_string(fit.LastYear) + " (jump-off " +
            (jumpOff == LeeCarterJumpOff::Observed ? "observed" : "fitted") + ")";
 }
 

@@ -46,9 +46,9 @@ std::string Unit(Indicator kind, int yearStep) {
         case Indicator::NetTransfers:
         case Indicator::StartRounding:
         case Indicator::YoungDependency:
-        default:
-            return {};
+            break;
     }
+    return {};
 }
 
 // The states' names that the choice shows, as one text for the title.
@@ -115,9 +115,9 @@ std::string SetIndicatorTitle(Indicator indicator) {
         case Indicator::NetTransfers:
         case Indicator::StartRounding:
         case Indicator::YoungDependency:
-        default:
-            return std::string(IndicatorKey(indicator));
+            break;
     }
+    return std::string(IndicatorKey(indicator));
 }
 
 std::vector<int> SetStatesOf(const Scenario& scenario, const SetChoice& choice) {
@@ -208,7 +208,6 @@ std::vector<SetBand> SetBandsFromQuantiles(std::span<const QuantileRow> rows, co
         case Indicator::NetTransfers:
         case Indicator::StartRounding:
         case Indicator::YoungDependency:
-        default:
             return {};
     }
     std::string state = "all";

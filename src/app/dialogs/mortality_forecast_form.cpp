@@ -4,9 +4,7 @@
 
 #include "data_numbers.h"
 #include "lee_carter_backtest.h"
-#include "mortality_forecast.h"
 #include "mortality_forecast_edit.h"
-#include "scenario_variant.h"
 
 namespace roz {
 
@@ -114,16 +112,7 @@ std::unique_ptr<DocumentEdit> MortalityForecastForm::MakeEdit(std::string& probl
     problem = ForecastSeriesOf(scenario_, history_, fits_, choices_.TargetState, path_, series);
     if (!problem.empty())
         return nullptr;
-    MortalityForecast forecast =
-        ForecastScenarioMortality(scenario_, history_, series, choices_.JumpOff, path_);
-    if (!forecast.Ok()) {
-        problem = forecast.Error;
-        return nullptr;
-    }
-    return std::make_unique<MortalityForecastEdit>(
-        std::move(forecast.MortalityRates),
-        SmallHeaderWithNote(scenario_.Header.SmallHeader,
-                            ForecastNote(path_, fits_.front().Fit, choices_.JumpOff)));
+    return MakeMortalityForecastEdit(scenario_, history_, series, choices_.JumpOff, path_, problem);
 }
 
 }  // namespace roz

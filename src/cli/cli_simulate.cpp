@@ -67,7 +67,9 @@ std::optional<std::string> ParseArguments(const Arguments& args, SimulateRequest
     const std::pair<const char*, double*> widthOptions[] = {{"--tfr-width", &widths.Tfr},
                                                             {"--e0-width", &widths.LifeExpectancy},
                                                             {"--migration-width", &widths.Migration}};
-    for (const auto& [name, target] : widthOptions) {
+    for (const auto& option : widthOptions) {
+        const char* name = option.first;
+        const auto target = option.second;
         reader.AddValue(name, [name, target](const std::string& value) -> std::optional<std::string> {
             const auto number = NumberOption(value);
             if (!number || *number < 0)

@@ -76,7 +76,9 @@ std::optional<std::string> ParseArguments(const Arguments& args, VariantRequest&
         {"--fertility-shift", &o.FertilityShift},
         {"--mortality-shift", &o.MortalityShift},
         {"--migration-factor", &o.MigrationFactor}};
-    for (const auto& [name, target] : numberOptions) {
+    for (const auto& option : numberOptions) {
+        const char* name = option.first;
+        const auto target = option.second;
         reader.AddValue(name, [name, target](const std::string& value) -> std::optional<std::string> {
             *target = NumberOption(value);
             if (!*target)

@@ -229,7 +229,7 @@ int main(int argc, char* argv[]) {
     {
         // The question before unsaved work is dropped, answered Cancel.
         window.Document().MarkEdited();
-        QTimer::singleShot(200, [&window, prefix] {
+        QTimer::singleShot(200, [prefix] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 SaveScreenshot(*box, prefix + "-savequestion.png");
                 box->reject();

@@ -1,5 +1,6 @@
 // The main window's comparison with reference scenarios: "Compare
-// &With..." reads one or several (each use adds to the set), "Stop
+// &With..." reads one or several (each use adds to the set; a file already
+// in it is read again in its place), "Stop
 // Co&mparing" ends them all and the "Re&ferences" submenu removes one. The
 // pyramid and the totals graph overlay what of the first matches; the
 // projection set and the indicators take them all. The references outlive
@@ -7,6 +8,7 @@
 // set until the user stops comparing.
 
 #include <QAction>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
@@ -44,8 +46,17 @@ void MainWindow::OnFileCompareWith() {
     std::vector<std::pair<std::string, Scenario>> read = commands_.ReadReferences();
     if (read.empty())
         return;
-    for (auto& [path, scenario] : read)
-        comparison_.AddReference(std::move(scenario), FileNameOf(path));
+    QStringList again;
+    for (auto& [path, scenario] : read) {
+        // A file is one reference however it is named (a link, "..").
+        const QString canonical = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
+        const std::string source = canonical.isEmpty() ? path : canonical.toStdString();
+        if (comparison_.AddReference(std::move(scenario), FileNameOf(path), source))
+            again << QString::fromStdString(FileNameOf(path));
+    }
+    if (!again.isEmpty())
+        hintLine_.ShowReport(again.join(QStringLiteral(", ")) +
+                             QStringLiteral(" compared already: read again"));
     ReferencesChanged();
 }
 

@@ -1,23 +1,36 @@
 #include "reference_comparison.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace roz {
 
-void ReferenceComparison::AddReference(Scenario scenario, const std::string& label) {
-    references_.push_back(std::make_unique<const ReferenceScenario>(std::move(scenario), label));
-    // A first reference is matched anew; a later one leaves the overlay as
-    // it is (the first is drawn) until the next drawing.
-    if (references_.size() == 1) {
+bool ReferenceComparison::AddReference(Scenario scenario, const std::string& label,
+                                       const std::string& source) {
+    auto reference = std::make_unique<const ReferenceScenario>(std::move(scenario), label);
+    const auto same = source.empty() ? sources_.end() : std::find(sources_.begin(), sources_.end(), source);
+    const std::size_t i = std::size_t(same - sources_.begin());
+    const bool replaced = same != sources_.end();
+    if (replaced) {
+        references_[i] = std::move(reference);
+    } else {
+        references_.push_back(std::move(reference));
+        sources_.push_back(source);
+    }
+    // A new first reference is matched anew; a later one leaves the overlay
+    // as it is (the first is drawn) until the next drawing.
+    if (i == 0) {
         match_ = {};
         shown_.reset();
     }
+    return replaced;
 }
 
 void ReferenceComparison::RemoveReference(int i) {
     if (i < 0 || i >= Count())
         return;
     references_.erase(references_.begin() + i);
+    sources_.erase(sources_.begin() + i);
     if (i == 0) {
         match_ = {};
         shown_.reset();
@@ -26,6 +39,7 @@ void ReferenceComparison::RemoveReference(int i) {
 
 void ReferenceComparison::StopComparing() {
     references_.clear();
+    sources_.clear();
     match_ = {};
     shown_.reset();
 }

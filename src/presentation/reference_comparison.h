@@ -27,8 +27,11 @@ class ReferenceComparison {
   public:
     // The scenario (a file read, or one in memory such as the scenario before
     // a variant) joins the set as its last reference; the label names it
-    // when it has no small header. Projects it.
-    void AddReference(Scenario scenario, const std::string& label);
+    // when it has no small header. Projects it. A file (`source`, its
+    // canonical path) already in the set is not added twice: its reference
+    // is read again in its place, so that comparing with a file once more
+    // takes its latest contents. Returns whether it replaced one.
+    bool AddReference(Scenario scenario, const std::string& label, const std::string& source = {});
     // Reference i (0 the first) leaves the set; nothing for another i.
     void RemoveReference(int i);
     void StopComparing();
@@ -57,6 +60,7 @@ class ReferenceComparison {
   private:
     // Kept by pointer: drawings and tables point into them.
     std::vector<std::unique_ptr<const ReferenceScenario>> references_;
+    std::vector<std::string> sources_;  // by reference; empty for one in memory
     ReferenceMatch match_;
     std::optional<std::string> shown_;
     Listeners<std::string> statusListeners_;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -115,6 +116,29 @@ TEST_F(ReferenceWindowTest, AFileThatCannotBeReadKeepsTheComparisonAsItWas) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(window.Comparison().Comparing());
     EXPECT_EQ(window.Comparison().Reference()->Data().Header.StateCount, 4);
+}
+
+TEST_F(ReferenceWindowTest, TheSameFileComparedAgainIsReadAgainInItsPlace) {
+    Open("four-regions.roz");
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("high.roz");
+    ASSERT_TRUE(QFile::copy(kExamples + "one-state.roz", copy));
+    CompareWith(kExamples + "four-regions.roz");
+    CompareWith(copy);
+    ASSERT_EQ(window.Comparison().Count(), 2);
+    const double before = window.Comparison().References()[1]->Data().StartingPopulation[0];
+
+    // The file changed on disk and is compared again, by another name of the
+    // same path: still two references, the second read again.
+    Scenario changed;
+    ASSERT_TRUE(ReadScenarioFile(copy.toStdString(), changed).Ok);
+    changed.StartingPopulation[0] = before + 1000;
+    ASSERT_TRUE(WriteScenarioFile(copy.toStdString(), changed).Ok);
+    CompareWith(dir.path() + "/../" + QFileInfo(dir.path()).fileName() + "/high.roz");
+    ASSERT_EQ(window.Comparison().Count(), 2);
+    EXPECT_EQ(window.Comparison().References()[1]->Data().StartingPopulation[0], before + 1000);
+    EXPECT_EQ(HintLine()->text(), "high.roz compared already: read again");
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(ReferenceWindowTest, AScenarioInMemoryAsTheReferenceAndTheExportedChartShowsIt) {

@@ -79,8 +79,9 @@ TEST_F(ProjectionSetWindowTest, SeveralReferencesAreAddedAndRemovedOneByOne) {
     // Named by what they add to the open scenario's small header.
     EXPECT_EQ(ReferenceItems(), (QStringList{"&1 Remove: high fertility", "&2 Remove: low fertility"}));
 
-    // Once more: the set grows; the pyramid keeps drawing the first.
-    prompts.ChooseFile(high);
+    // A third file: the set grows; the pyramid keeps drawing the first. The
+    // first once more is read again in its place.
+    prompts.ChooseFiles({Variant("higher.roz", 1.0), high});
     Action("FileCompareWith")->trigger();
     EXPECT_EQ(window.Comparison().Count(), 3);
     EXPECT_EQ(window.Comparison().Reference()->Data().Header.SmallHeader,
@@ -99,8 +100,9 @@ TEST_F(ProjectionSetWindowTest, SeveralReferencesAreAddedAndRemovedOneByOne) {
     // The submenu removes the one chosen.
     window.findChild<QAction*>(QStringLiteral("RemoveReference2"))->trigger();
     ASSERT_EQ(window.Comparison().Count(), 3);
-    EXPECT_EQ(window.Comparison().References()[1]->Data().Header.SmallHeader,
-              window.Comparison().References()[0]->Data().Header.SmallHeader);
+    // What is left: high, higher (its rates not high's) and the scenario before.
+    EXPECT_NE(window.Comparison().References()[1]->Data().FertilityRates,
+              window.Comparison().References()[0]->Data().FertilityRates);
     Action("FileStopComparing")->trigger();
     EXPECT_FALSE(window.Comparison().Comparing());
     EXPECT_FALSE(Action("FileReferences")->isEnabled());

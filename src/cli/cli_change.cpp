@@ -64,8 +64,7 @@ int RunChange(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     ScenarioDocument document;
-    if (!AcceptOutput(FileTask::SaveScenario, request.Out) ||
-        !OpenDocument(request.In, request.Out, document))
+    if (!OpenDocument(request.In, request.Out, document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
     ScheduleScope scope;

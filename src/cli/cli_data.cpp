@@ -82,7 +82,7 @@ int RunImport(const Arguments& args) {
     if (files.size() != 3)
         return UsageError("import needs a scenario file, a table file and an output file");
     ScenarioDocument document;
-    if (!AcceptOutput(FileTask::SaveScenario, files[2]) || !OpenDocument(files[0], files[2], document))
+    if (!OpenDocument(files[0], files[2], document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
     // "-": the table comes from standard input, and is named so in the

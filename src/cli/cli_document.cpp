@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "cli_output.h"
+#include "cli_output_file.h"
 
 namespace roz::cli {
 
 bool OpenDocument(const std::string& in, const std::string& out, ScenarioDocument& document) {
+    if (!AcceptOutput(FileTask::SaveScenario, out))
+        return false;
     Scenario scenario;
     if (!LoadScenario(in, scenario))
         return false;

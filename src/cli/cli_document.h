@@ -12,8 +12,9 @@
 namespace roz::cli {
 
 // Reads the scenario file `in` into `document` as opened, already named for
-// the file `out` it will be saved as. On a failure prints the reader's
-// message and returns false (the command then exits with kExitFileError).
+// the file `out` it will be saved as, once `out` is a file a scenario may be
+// saved as. On a failure prints the message (the output refused, or the
+// reader's) and returns false (the command then exits with kExitFileError).
 bool OpenDocument(const std::string& in, const std::string& out, ScenarioDocument& document);
 
 }  // namespace roz::cli

@@ -96,8 +96,7 @@ int RunFit(const Arguments& args) {
     if (const auto problem = ParseArguments(args, request))
         return UsageError(*problem);
     ScenarioDocument document;
-    if (!AcceptOutput(FileTask::SaveScenario, request.Out) ||
-        !OpenDocument(request.In, request.Out, document))
+    if (!OpenDocument(request.In, request.Out, document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
     const Dimensions d = scenario.Dims();

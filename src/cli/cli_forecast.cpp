@@ -46,7 +46,7 @@ int RunForecast(const Arguments& args) {
     if (files.size() != 3)
         return UsageError("forecast needs a scenario file, a history file and an output file");
     ScenarioDocument document;
-    if (!AcceptOutput(FileTask::SaveScenario, files[2]) || !OpenDocument(files[0], files[2], document))
+    if (!OpenDocument(files[0], files[2], document))
         return kExitFileError;
     const Scenario& scenario = document.Data();
     MortalityHistoryRead read;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data_numbers.h"
+#include "set_chart.h"
 
 namespace roz {
 
@@ -18,12 +19,6 @@ RgbColor SeriesColor(const LeeCarterSeries& one, std::size_t index) {
         return one.Sex == 0 ? kMaleColor : kFemaleColor;
     const RgbColor others[] = {MakeRgb(40, 140, 60), MakeRgb(150, 90, 30), MakeRgb(110, 60, 160)};
     return others[(index / 2) % 3];
-}
-
-std::string Label(double value) {
-    const double magnitude = std::fabs(value);
-    const double scale = magnitude >= 100 ? 1 : magnitude >= 1 ? 100 : 10000;
-    return ShortestNumberText(std::round(value * scale) / scale);
 }
 
 }  // namespace
@@ -109,29 +104,39 @@ void DrawSmallChart(Surface& surface, const SmallChart& chart, const ChartFont& 
     const double w = surface.Width(), h = surface.Height();
     surface.Clear(kWhite);
     const double line = surface.LineHeight(font);
-    const double left =
-        std::max(surface.TextWidth(font, Label(chart.YMin)), surface.TextWidth(font, Label(chart.YMax))) + 8;
+    // Round steps on both axes (1, 2, 2.5, 5 × 10^k for the values; ages and
+    // years by 1, 2, 5, 10, 20, 25 …), each labelled, as on the other charts.
+    const SetAxis axis = RoundSetAxis(chart.YMin, chart.YMax, std::clamp(int(h / (3 * line)), 2, 6));
+    const int valueSteps = int(std::lround((axis.High - axis.Low) / axis.Step));
+    double left = 0;
+    for (int i = 0; i <= valueSteps; ++i)
+        left = std::max(left, surface.TextWidth(font, SetAxisLabel(axis.Low + i * axis.Step, axis.Step)));
+    left += 8;
     const double top = line * 1.4 + 4, bottom = h - line - 6, right = w - 8;
     surface.Text({0, 2, int(w), int(top)}, chart.Title, font, {TextAlign::Centre, false, false, true});
     if (right <= left + 10 || bottom <= top + 10)
         return;
     auto px = [&](double x) { return left + (x - chart.XMin) / (chart.XMax - chart.XMin) * (right - left); };
-    auto py = [&](double y) {
-        return bottom - (y - chart.YMin) / (chart.YMax - chart.YMin) * (bottom - top);
-    };
-    const RgbColor axis = MakeRgb(120, 120, 120);
-    surface.Line(left, top, left, bottom, axis, 1);
-    surface.Line(left, bottom, right, bottom, axis, 1);
-    if (chart.YMin < 0 && chart.YMax > 0)
-        surface.Line(left, py(0), right, py(0), MakeRgb(210, 210, 210), 1);
-    surface.Text({0, int(top - line / 2), int(left - 4), int(top + line / 2)}, Label(chart.YMax), font,
-                 {TextAlign::Right, false, true, false});
-    surface.Text({0, int(bottom - line / 2), int(left - 4), int(bottom + line / 2)}, Label(chart.YMin), font,
-                 {TextAlign::Right, false, true, false});
-    surface.Text({int(left), int(bottom + 2), int(left + 80), int(h)}, Label(chart.XMin), font,
-                 {TextAlign::Left, false, false, false});
-    surface.Text({int(right - 80), int(bottom + 2), int(right), int(h)}, Label(chart.XMax), font,
-                 {TextAlign::Right, false, false, false});
+    auto py = [&](double y) { return bottom - (y - axis.Low) / (axis.High - axis.Low) * (bottom - top); };
+    const RgbColor axisColor = MakeRgb(120, 120, 120), grid = MakeRgb(225, 225, 225);
+    for (int i = 0; i <= valueSteps; ++i) {
+        const double value = axis.Low + i * axis.Step, y = py(value);
+        if (i > 0)
+            surface.Line(left, y, right, y, std::fabs(value) < axis.Step * 1e-9 ? axisColor : grid, 1);
+        surface.Text({0, int(y - line / 2), int(left - 4), int(y + line / 2)}, SetAxisLabel(value, axis.Step),
+                     font, {TextAlign::Right, false, true, false});
+    }
+    surface.Line(left, top, left, bottom, axisColor, 1);
+    surface.Line(left, bottom, right, bottom, axisColor, 1);
+    const double labelWidth = surface.TextWidth(font, "0000") + 12;
+    const int step = SetYearStep(chart.XMin, chart.XMax, std::max(2, int((right - left) / labelWidth)));
+    for (double x = std::ceil(chart.XMin / step - 1e-9) * step; x <= chart.XMax + 1e-9; x += step) {
+        surface.Line(px(x), bottom, px(x), bottom + 3, axisColor, 1);
+        // Centred under its tick, but kept within the chart at either end.
+        const double from = std::clamp(px(x) - labelWidth / 2, 0.0, std::max(0.0, w - labelWidth));
+        surface.Text({int(from), int(bottom + 2), int(from + labelWidth), int(h)}, ShortestNumberText(x),
+                     font, {TextAlign::Centre, false, false, false});
+    }
     for (const SmallChartBand& band : chart.Bands) {
         std::vector<PointF> points;
         for (std::size_t i = 0; i < band.X.size(); ++i)

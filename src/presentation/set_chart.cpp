@@ -145,6 +145,10 @@ LineDash SetSeriesDash(int i) {
     return i <= 0 ? LineDash::Solid : kSeriesDashes[(i - 1) % n];
 }
 
+std::string SetAxisLabel(double value, double step) {
+    return AxisText(value, StepDecimals(step));
+}
+
 SetAxis RoundSetAxis(double low, double high, int ticks) {
     SetAxis axis;
     if (!std::isfinite(low) || !std::isfinite(high))

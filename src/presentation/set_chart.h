@@ -62,6 +62,9 @@ struct SetAxis {
 // the axis starts at 0 when low is within a quarter of the span of it; a
 // single value gets a step around it.
 SetAxis RoundSetAxis(double low, double high, int ticks = 6);
+// A value of such an axis in the locale's numbers, with the decimals its
+// step needs (2.5 one, 0.25 two).
+std::string SetAxisLabel(double value, double step);
 
 // The years' labels: a step of 1, 2, 5, 10, 20, 25, 50 … years that leaves
 // at most `labels` labels over [first, last].

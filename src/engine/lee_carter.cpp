@@ -83,7 +83,12 @@ LeeCarterFitResult FitLeeCarter(const MortalityHistory& h, std::size_t s, int x,
     const std::string where = std::string(fileName) + ": ";
     const int from = options.From ? options.From : h.FirstYear;
     const int to = options.To ? options.To : h.LastYear;
-    if (from < h.FirstYear || to > h.LastYear || from > to) {
+    if (from > to) {
+        out.Error = where + "the window " + std::to_string(from) + "-" + std::to_string(to) +
+                    " ends before it begins";
+        return out;
+    }
+    if (from < h.FirstYear || to > h.LastYear) {
         out.Error = where + "the window " + std::to_string(from) + "-" + std::to_string(to) +
                     " lies outside the history's years " + std::to_string(h.FirstYear) + "-" +
                     std::to_string(h.LastYear);

@@ -229,6 +229,16 @@ TEST(LeeCarter, RefusalsNameTheLineOrTheCell) {
     tooShort.From = 2008;
     EXPECT_NE(FitLeeCarter(read.History, 0, 1, tooShort, "h.csv").Error.find("fewer than three years"),
               std::string::npos);
+    LeeCarterOptions reversed;
+    reversed.From = 2006;
+    reversed.To = 2003;
+    EXPECT_EQ(FitLeeCarter(read.History, 0, 1, reversed, "h.csv").Error,
+              "h.csv: the window 2006-2003 ends before it begins");
+    LeeCarterOptions beyond;
+    beyond.To = 2100;
+    EXPECT_NE(
+        FitLeeCarter(read.History, 0, 1, beyond, "h.csv").Error.find("lies outside the history's years"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+
+#include "large_image.h"
 
 namespace roz {
 
@@ -16,7 +20,7 @@ QImage& ChartPicture::BeginDrawing() {
     waiting_ = nullptr;
     const QSize size = this->size().expandedTo(QSize(1, 1));
     if (image_.size() != size)
-        image_ = QImage(size, QImage::Format_RGB32);
+        image_ = LargeImage(size, QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Window));
     return image_;
 }
@@ -67,12 +71,19 @@ void ChartPicture::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void ChartPicture::paintEvent(QPaintEvent*) {
+void ChartPicture::paintEvent(QPaintEvent* event) {
     DrawWaiting();
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!image_.isNull())
+    // The image is opaque: only what it leaves uncovered takes the
+    // background, so no pixel of the window is written twice.
+    QRegion background = event->region();
+    if (!image_.isNull()) {
         painter.drawImage(0, 0, image_);
+        background -= QRect(QPoint(0, 0), image_.size());
+    }
+    const QColor window = palette().color(QPalette::Window);
+    for (const QRect& r : background)
+        painter.fillRect(r, window);
 }
 
 void ChartPicture::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -37,15 +37,12 @@ QIcon BundledIcon(QStyle::StandardPixmap picture) {
     const char* name = BundledPicture(picture);
     if (name == nullptr)
         return {};
-    // Each picture is read when a button is first painted at its size, and
-    // only the one of the size nearest the button's (not all three now).
     QIcon icon;
-    for (const int size : {16, 32, 128}) {
+    for (const char* size : {"-16.png", "-32.png", "-128.png"}) {
         const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
-                             QLatin1String(name) + QLatin1Char('-') + QString::number(size) +
-                             QLatin1String(".png");
+                             QLatin1String(name) + QLatin1String(size);
         if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+            icon.addFile(file);
     }
     return icon;
 }

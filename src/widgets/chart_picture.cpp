@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "large_image.h"
-
 namespace roz {
 
 ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent) {
@@ -20,7 +18,7 @@ QImage& ChartPicture::BeginDrawing() {
     waiting_ = nullptr;
     const QSize size = this->size().expandedTo(QSize(1, 1));
     if (image_.size() != size)
-        image_ = LargeImage(size, QImage::Format_RGB32);
+        image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Window));
     return image_;
 }

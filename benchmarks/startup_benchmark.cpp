@@ -5,8 +5,8 @@
 // the bare window maximised (a window of roz's size) and then roz with the
 // four-region example, in the data folder, so that all meet the same load.
 // Two times of each run: to the first paint (the line the program writes at
-// that moment, after its window was flushed to the display) and to its exit
-// (the whole process, the ending included).
+// that moment, once the display has drawn its window) and to its exit (the
+// whole process, the ending included).
 //   manual time   roz's time to its exit
 //   bare_ms       the bare window's time to its exit (mean)
 //   ratio         roz's time to its exit over the bare window's

@@ -65,6 +65,27 @@ TEST(ChartPicture, ClearingOrDrawingDirectlyDropsTheWaitingDrawing) {
     EXPECT_EQ(runs, 0);
 }
 
+TEST(ChartPicture, ADrawingOfEveryPixelIsNotPrecededByTheBackground) {
+    ChartPicture picture;
+    picture.resize(20, 10);
+    const QColor background = picture.palette().color(QPalette::Window);
+    picture.BeginDrawing().fill(Qt::red);
+    // Over the background: cleared first.
+    EXPECT_EQ(picture.BeginDrawing().pixelColor(3, 3), background);
+    picture.BeginDrawing().fill(Qt::red);
+    // Of every pixel: the old pixels stay until the drawing covers them.
+    EXPECT_EQ(picture.BeginDrawing(ChartPicture::Drawing::OfEveryPixel).pixelColor(3, 3), QColor(Qt::red));
+    // A waiting drawing keeps its kind until it is drawn.
+    QColor seen;
+    picture.DrawWhenNeeded([&seen](QImage& image) { seen = image.pixelColor(3, 3); },
+                           ChartPicture::Drawing::OfEveryPixel);
+    picture.Image();
+    EXPECT_EQ(seen, QColor(Qt::red));
+    picture.DrawWhenNeeded([&seen](QImage& image) { seen = image.pixelColor(3, 3); });
+    picture.Image();
+    EXPECT_EQ(seen, background);
+}
+
 TEST(ChartPicture, ShowsItsImageAndTheBackgroundWhereTheImageDoesNotReach) {
     ChartPicture picture;
     picture.resize(30, 20);

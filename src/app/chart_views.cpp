@@ -18,11 +18,12 @@ namespace roz {
 
 namespace {
 
-// Draws into the picture as the screen shows it.
+// Draws into the picture as the screen shows it; the pyramid and the graph
+// clear the whole picture to their own background first.
 template <class Draw>
 void DrawInto(ChartPicture* picture, Draw draw) {
     WaitCursor wait;
-    QImage& image = picture->BeginDrawing();
+    QImage& image = picture->BeginDrawing(ChartPicture::Drawing::OfEveryPixel);
     {
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), true, false);

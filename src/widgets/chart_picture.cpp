@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace roz {
 
@@ -12,12 +14,15 @@ ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-QImage& ChartPicture::BeginDrawing() {
+QImage& ChartPicture::BeginDrawing(Drawing drawing) {
     waiting_ = nullptr;
     const QSize size = this->size().expandedTo(QSize(1, 1));
     if (image_.size() != size)
         image_ = QImage(size, QImage::Format_RGB32);
-    image_.fill(palette().color(QPalette::Window));
+    // A picture of a maximised window is several megabytes: a chart that
+    // clears it itself is not preceded by a second clearing.
+    if (drawing == Drawing::OverTheBackground)
+        image_.fill(palette().color(QPalette::Window));
     return image_;
 }
 
@@ -25,8 +30,9 @@ void ChartPicture::EndDrawing() {
     update();
 }
 
-void ChartPicture::DrawWhenNeeded(std::function<void(QImage&)> draw) {
+void ChartPicture::DrawWhenNeeded(std::function<void(QImage&)> draw, Drawing drawing) {
     waiting_ = std::move(draw);
+    waitingDrawing_ = drawing;
     if (isVisible())
         DrawWaiting();
 }
@@ -37,7 +43,7 @@ void ChartPicture::DrawWaiting() const {
     const std::function<void(QImage&)> draw = std::move(waiting_);
     waiting_ = nullptr;
     auto* self = const_cast<ChartPicture*>(this);
-    draw(self->BeginDrawing());
+    draw(self->BeginDrawing(waitingDrawing_));
     self->EndDrawing();
 }
 
@@ -67,12 +73,19 @@ void ChartPicture::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void ChartPicture::paintEvent(QPaintEvent*) {
+void ChartPicture::paintEvent(QPaintEvent* event) {
     DrawWaiting();
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!image_.isNull())
+    // The image is opaque: only what it leaves uncovered takes the
+    // background, so no pixel of the window is written twice.
+    QRegion background = event->region();
+    if (!image_.isNull()) {
         painter.drawImage(0, 0, image_);
+        background -= QRect(QPoint(0, 0), image_.size());
+    }
+    const QColor window = palette().color(QPalette::Window);
+    for (const QRect& r : background)
+        painter.fillRect(r, window);
 }
 
 void ChartPicture::mouseDoubleClickEvent(QMouseEvent* event) {

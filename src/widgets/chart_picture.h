@@ -14,16 +14,21 @@ class ChartPicture : public QWidget {
   public:
     explicit ChartPicture(QWidget* parent = nullptr);
 
+    // What a drawing leaves of the image: a chart that clears the whole
+    // picture first needs no background under it.
+    enum class Drawing { OverTheBackground, OfEveryPixel };
+
     // The image to draw into, sized to the widget and cleared to the
-    // background colour.
-    QImage& BeginDrawing();
+    // background colour unless the drawing is to paint every pixel itself
+    // (its old pixels are then left as they are until it does).
+    QImage& BeginDrawing(Drawing drawing = Drawing::OverTheBackground);
     // Shows what was drawn.
     void EndDrawing();
     // Draws with draw (between BeginDrawing and EndDrawing) now when the
     // picture is visible; a hidden one draws when it is first needed: when
     // it is shown or its image is asked for. A later drawing replaces one
     // still waiting, so a view the user never opens is never drawn.
-    void DrawWhenNeeded(std::function<void(QImage&)> draw);
+    void DrawWhenNeeded(std::function<void(QImage&)> draw, Drawing drawing = Drawing::OverTheBackground);
     // The drawing, a waiting one made first.
     const QImage& Image() const;
     // Forgets the drawing: the area shows only its background until the
@@ -45,6 +50,7 @@ class ChartPicture : public QWidget {
 
     mutable QImage image_;
     mutable std::function<void(QImage&)> waiting_;
+    mutable Drawing waitingDrawing_ = Drawing::OverTheBackground;
 };
 
 }  // namespace roz

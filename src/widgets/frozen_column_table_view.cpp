@@ -26,7 +26,10 @@ FrozenColumnTableView::FrozenColumnTableView(int frozenColumns, QWidget* parent)
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    // No border of its own: the frame is the main view's. A frame shape and
+    // not a style sheet, which would give the view and each of its parts a
+    // style of their own to build and polish.
+    frozen_->setFrameShape(QFrame::NoFrame);
     viewport()->stackUnder(frozen_);
     connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
             &QAbstractSlider::setValue);

@@ -175,10 +175,10 @@ std::shared_ptr<const MortalityPaths> MortalityPaths::Create(const Scenario& sce
     return paths;
 }
 
-void MortalityPaths::PathRatesOf(const double* normals, const std::vector<double>& central,
+void MortalityPaths::PathRatesOf(const double* normals, std::span<const double> central,
                                  std::vector<double>& out, std::vector<double>& delta) const {
     if (out.size() != central.size())
-        out = central;
+        out.assign(central.begin(), central.end());
     else
         std::copy(central.begin(), central.end(), out.begin());
     std::size_t next = 0;
@@ -214,7 +214,7 @@ void MortalityPaths::PathRatesOf(const double* normals, const std::vector<double
 }
 
 void MortalityPaths::PathRates(const PathRandom& random, std::uint64_t firstDraw,
-                               const std::vector<double>& central, std::vector<double>& out,
+                               std::span<const double> central, std::vector<double>& out,
                                std::vector<double>& normals, std::vector<double>& delta) const {
     normals.resize(std::size_t(draws_));
     random.Normals(firstDraw, std::size_t(draws_), normals.data());

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,10 @@ class MortalityPaths {
     // The mortality array of one path: the scenario's `central` array (laid
     // out as MortalityRates) with the series' cells moved as above.
     // `normals` and `delta` are the caller's scratch, kept between paths.
-    void PathRates(const PathRandom& random, std::uint64_t firstDraw, const std::vector<double>& central,
+    void PathRates(const PathRandom& random, std::uint64_t firstDraw, std::span<const double> central,
                    std::vector<double>& out, std::vector<double>& normals, std::vector<double>& delta) const;
     // The same with the draws' normal numbers given (Draws() of them).
-    void PathRatesOf(const double* normals, const std::vector<double>& central, std::vector<double>& out,
+    void PathRatesOf(const double* normals, std::span<const double> central, std::vector<double>& out,
                      std::vector<double>& delta) const;
 
     // Whether the paths were made for a scenario of this shape and years

@@ -3,7 +3,9 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "finite_values.h"
@@ -28,7 +30,7 @@ std::optional<std::string> PathSamplesProblem(long long runs, std::size_t values
 }
 
 PathSamples::PathSamples(std::vector<double> scenarioValues) : scenario_(std::move(scenarioValues)) {
-    base_.resize(scenario_.size());
+    base_.assign(scenario_.size(), 0.0);
     for (std::size_t v = 0; v < scenario_.size(); ++v)
         base_[v] = std::isnan(scenario_[v]) ? 0.0 : scenario_[v];
 }
@@ -62,6 +64,28 @@ void Deviations(const double* __restrict values, const double* __restrict bases,
     }
 }
 
+// The largest |value − base| of count values: infinity for a value that is
+// not finite, nothing for an undefined one (NaN). Every deviation is a
+// double from +0 to +infinity, and such doubles are ordered as their bits
+// read as integers: the running maximum of the bits needs no branch and no
+// floating-point comparison, so that the loop vectorises.
+ROZ_WIDE_VECTORS
+double LargestDeviation(const double* __restrict values, const double* __restrict bases, std::size_t count) {
+    constexpr double kDoubleMax = std::numeric_limits<double>::max();
+    constexpr std::int64_t kInfinityBits =
+        std::bit_cast<std::int64_t>(std::numeric_limits<double>::infinity());
+    std::int64_t largest = 0;  // the bits of +0
+    for (std::size_t v = 0; v < count; ++v) {
+        const double value = values[v];
+        const std::int64_t apart = std::bit_cast<std::int64_t>(std::fabs(value - bases[v]));
+        // |value| ≤ the largest double: finite (false for NaN and infinity).
+        const std::int64_t beyond = value == value ? kInfinityBits : 0;
+        const std::int64_t deviation = std::fabs(value) <= kDoubleMax ? apart : beyond;
+        largest = largest < deviation ? deviation : largest;
+    }
+    return std::bit_cast<double>(largest);
+}
+
 }  // namespace
 
 void PathSamples::Set(long long row, std::span<const double> values) {
@@ -73,18 +97,11 @@ void PathSamples::Set(long long row, std::span<const double> values) {
 
 double PathSamples::RangeExcess(std::span<const double> values) const {
     constexpr double kFloatMax = std::numeric_limits<float>::max();
-    double excess = 0;
     const std::size_t given = std::min(values.size(), scenario_.size());
-    for (std::size_t v = 0; v < given; ++v) {
-        const double value = values[v];
-        if (value != value)
-            continue;  // undefined on this path
-        const double ratio = std::isfinite(value) ? std::fabs(value - base_[v]) / kFloatMax
-                                                  : std::numeric_limits<double>::infinity();
-        if (ratio > 1)
-            excess = std::max(excess, ratio);
-    }
-    return excess;
+    // Dividing by a positive constant keeps the order of the deviations, so
+    // the largest quotient is the quotient of the largest deviation.
+    const double excess = LargestDeviation(values.data(), base_.data(), given) / kFloatMax;
+    return excess > 1 ? excess : 0;
 }
 
 std::vector<ValueBand> PathSamples::Bands(long long runs, int threads) const {

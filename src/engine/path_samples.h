@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "own_cache_lines.h"
 #include "sample_quantiles.h"
 
 namespace roz {
@@ -64,9 +65,12 @@ class PathSamples {
 
   private:
     std::vector<double> scenario_;
-    std::vector<double> base_;  // the scenario's value, or 0 where it is undefined
+    // The scenario's value, or 0 where it is undefined; read by every thread
+    // for every path, so on lines of its own.
+    OwnLinesVector<double> base_;
     // The rows of the paths in blocks of kBlockRows, so that growing never
-    // copies what is already kept.
+    // copies what is already kept; each block and the table of them on lines
+    // of their own, as the threads write their rows.
     static constexpr std::size_t kBlockRows = 256;
     float* Row(long long row) {
         return blocks_[std::size_t(row) / kBlockRows].data() +
@@ -76,7 +80,7 @@ class PathSamples {
         return blocks_[std::size_t(row) / kBlockRows].data() +
                std::size_t(row) % kBlockRows * scenario_.size();
     }
-    std::vector<std::vector<float>> blocks_;
+    std::vector<OwnLinesVector<float>, OwnLinesAllocator<OwnLinesVector<float>>> blocks_;
     long long runs_ = 0;
 };
 

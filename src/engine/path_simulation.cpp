@@ -8,6 +8,7 @@
 
 #include "finite_values.h"
 #include "indicators.h"
+#include "own_cache_lines.h"
 #include "path_measures.h"
 #include "projection.h"
 #include "random_stream.h"
@@ -16,21 +17,22 @@
 
 namespace roz {
 
-// What every path shares, read by all threads and written by none.
-struct PathModel {
+// What every path shares, read by all threads and written by none: on cache
+// lines of its own, which no thread's writes can take from the others.
+struct alignas(kOwnLineBytes) PathModel {
     Dimensions Dims;
-    std::vector<double> Start, Fertility, Mortality, Migration, Transitions;
+    OwnLinesVector<double> Start, Fertility, Mortality, Migration, Transitions;
     UncertaintyScales Scales;
     std::uint64_t Seed = 1;
     PathLayout Layout;
     // The scenario's own indicators that a path only scales: each state's TFR
     // and net migration (both sexes) by period (s·P + p), and the whole
     // population's net migration by period.
-    std::vector<double> StateTfr, StateMigration, WholeMigration;
+    OwnLinesVector<double> StateTfr, StateMigration, WholeMigration;
     // The values of the scenario itself (path 0), once measured, and its
     // population totals: the values and totals of time point 0, the starting
     // population, are the same on every path.
-    std::vector<double> Own, OwnTotals;
+    OwnLinesVector<double> Own, OwnTotals;
     // Mortality paths from a Lee–Carter fit, drawn after the walks' draws.
     std::shared_ptr<const MortalityPaths> History;
     std::uint64_t HistoryFirstDraw = 0;
@@ -40,8 +42,8 @@ namespace {
 
 enum Component { kFertility, kMortality, kMigration, kComponents };
 
-std::vector<double> FullSize(const std::vector<double>& values, std::size_t cells) {
-    std::vector<double> full(cells, 0.0);
+OwnLinesVector<double> FullSize(const std::vector<double>& values, std::size_t cells) {
+    OwnLinesVector<double> full(cells, 0.0);
     std::copy_n(values.begin(), std::min(cells, values.size()), full.begin());
     return full;
 }
@@ -65,18 +67,20 @@ void ScaleRows(const double* __restrict in, const double* __restrict factors, st
 
 // One thread's path: its random walks, its perturbed rates, its projection
 // with a workspace kept for all its paths, and the measures of the result.
-class PathWorker {
+// Made by the thread that runs it, so that its memory comes from that
+// thread's own part of the heap.
+class alignas(kOwnLineBytes) PathWorker {
   public:
     explicit PathWorker(const PathModel& model) : model_(model), timePoint_(model.Dims) {
         const Dimensions& d = model.Dims;
         for (auto& m : multipliers_)
             m.assign(std::size_t(d.S) * std::size_t(std::max(d.P, 0)), 1.0);
         walk_.resize(std::size_t(d.S));
-        fertility_ = model.Fertility;
-        mortality_ = model.Mortality;
-        migration_ = model.Migration;
+        fertility_.assign(model.Fertility.begin(), model.Fertility.end());
+        mortality_.assign(model.Mortality.begin(), model.Mortality.end());
+        migration_.assign(model.Migration.begin(), model.Migration.end());
         lifeExpectancy_.assign(d.LifeExpectancyCells(), 0.0);
-        totals_ = model.OwnTotals;
+        totals_.assign(model.OwnTotals.begin(), model.OwnTotals.end());
         totals_.resize(d.TotalsCells());
         weighted_.resize(std::size_t(std::max(d.A, d.P)));
         women_.resize(std::size_t(std::max(d.A, d.P)));
@@ -117,9 +121,9 @@ class PathWorker {
         if (varied[kMigration])
             ScaleRows(model_.Migration.data(), multipliers_[kMigration].data(), rows, 2, A,
                       migration_.data());
-        const std::vector<double>& F = varied[kFertility] ? fertility_ : model_.Fertility;
-        const std::vector<double>& M = varied[kMortality] ? mortality_ : model_.Mortality;
-        const std::vector<double>& G = varied[kMigration] ? migration_ : model_.Migration;
+        const std::span<const double> F = varied[kFertility] ? fertility_ : std::span(model_.Fertility);
+        const std::span<const double> M = varied[kMortality] ? mortality_ : std::span(model_.Mortality);
+        const std::span<const double> G = varied[kMigration] ? migration_ : std::span(model_.Migration);
         RunProjection(d, model_.Start, F, M, G, model_.Transitions, population_, lifeExpectancy_, workspace_);
         Measure(F, varied);
         return values_;
@@ -166,7 +170,7 @@ class PathWorker {
         }
     }
 
-    void Measure(const std::vector<double>& F, const bool* varied) {
+    void Measure(std::span<const double> F, const bool* varied) {
         const Dimensions& d = model_.Dims;
         const PathLayout& layout = model_.Layout;
         const int S = d.S, P = d.P;
@@ -291,10 +295,10 @@ PathSimulation::PathSimulation(const Scenario& projected, const SimulationSettin
         PathWorker scenarioPath(*model);
         const std::span<const double> own = scenarioPath.Run(0);
         model->Own.assign(own.begin(), own.end());
-        model->OwnTotals = scenarioPath.Totals();
+        model->OwnTotals.assign(scenarioPath.Totals().begin(), scenarioPath.Totals().end());
     }
     model_ = model;
-    samples_ = PathSamples(model_->Own);
+    samples_ = PathSamples(std::vector<double>(model_->Own.begin(), model_->Own.end()));
     samples_.Resize(settings.Runs);
 }
 
@@ -309,29 +313,47 @@ bool PathSimulation::RunNext(long long count, int threads, const std::atomic<boo
     const int team = threads > 0 ? threads : omp_get_max_threads();
     if (workers_.size() < std::size_t(team))
         workers_.resize(std::size_t(team));
-    std::atomic<bool> stopped = false;
+    // Set by the thread that sees the cancel flag; every thread reads it
+    // before each path, so it has a line of its own.
+    struct alignas(kOwnLineBytes) StopFlag {
+        std::atomic<bool> Set = false;
+    } stopped;
     const long long firstRow = done_;
-#pragma omp parallel for num_threads(team) schedule(dynamic, 4)
-    for (long long j = 0; j < count; ++j) {
-        if (stopped.load(std::memory_order_relaxed) || (cancel && cancel->load(std::memory_order_relaxed))) {
-            stopped.store(true, std::memory_order_relaxed);
-            continue;
-        }
-        std::unique_ptr<PathWorker>& worker = workers_[std::size_t(omp_get_thread_num())];
-        if (!worker)
-            worker = std::make_unique<PathWorker>(*model_);
-        const std::span<const double> pathValues =
-            worker->Run(std::uint64_t(settings_.FirstRun + firstRow + j));
-        if (const double excess = samples_.RangeExcess(pathValues); excess > 0) {
+#pragma omp parallel num_threads(team)
+    {
+        // What a thread reads before every path, in its own copies: the
+        // caller's frame, where the shared variables live, is also the first
+        // thread's stack, written on every call it makes.
+        const long long first = firstRow, paths = count;
+        const std::size_t width = values;
+        const std::uint64_t firstPath = std::uint64_t(settings_.FirstRun + firstRow);
+        const std::atomic<bool>* const cancelled = cancel;
+        std::atomic<bool>& stop = stopped.Set;
+        const bool keep = settings_.KeepChunkValues;
+        double* const kept = keep ? chunkValues_.data() : nullptr;
+        std::unique_ptr<PathWorker>& mine = workers_[std::size_t(omp_get_thread_num())];
+        if (!mine)
+            mine = std::make_unique<PathWorker>(*model_);
+        PathWorker& worker = *mine;
+#pragma omp for schedule(dynamic, 4)
+        for (long long j = 0; j < paths; ++j) {
+            if (stop.load(std::memory_order_relaxed) ||
+                (cancelled && cancelled->load(std::memory_order_relaxed))) {
+                stop.store(true, std::memory_order_relaxed);
+                continue;
+            }
+            const std::span<const double> pathValues = worker.Run(firstPath + std::uint64_t(j));
+            if (const double excess = samples_.RangeExcess(pathValues); excess > 0) {
 #pragma omp critical(roz_path_range)
-            rangeExcess_ = std::max(rangeExcess_, excess);
+                rangeExcess_ = std::max(rangeExcess_, excess);
+            }
+            samples_.Set(first + j, pathValues);
+            if (keep)
+                std::copy(pathValues.begin(), pathValues.end(),
+                          kept + std::ptrdiff_t(std::size_t(j) * width));
         }
-        samples_.Set(firstRow + j, pathValues);
-        if (settings_.KeepChunkValues)
-            std::copy(pathValues.begin(), pathValues.end(),
-                      chunkValues_.begin() + std::ptrdiff_t(j * values));
     }
-    if (stopped.load())
+    if (stopped.Set.load())
         return false;
     done_ += count;
     chunkFirst_ = settings_.FirstRun + firstRow;

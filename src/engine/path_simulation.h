@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "mortality_paths.h"
+#include "own_cache_lines.h"
 #include "path_samples.h"
 #include "scenario.h"
 #include "simulation_layout.h"
@@ -81,7 +82,8 @@ class SimulationBands {
 class PathWorker;
 struct PathModel;
 
-class PathSimulation {
+// On cache lines of its own: every thread reads it before each path.
+class alignas(kOwnLineBytes) PathSimulation {
   public:
     // Projects the scenario, calibrates the model and checks that the runs
     // fit into memory; nullptr and the reason in `problem` when refused.

@@ -86,12 +86,16 @@ void BM_SimulationOnePath(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationOnePath)->Unit(benchmark::kMillisecond);
 
-// `runs` paths on state.range(0) threads (wall time).
+// `runs` paths on state.range(0) threads (wall time): the paths alone, the
+// simulation made and freed (its samples, 45 MB for 10,000 paths of the
+// largest shape, about 4 ms on one thread) outside the timing.
 void PathsOnThreads(benchmark::State& state, long long runs) {
     const int threads = int(state.range(0));
+    std::unique_ptr<PathSimulation> simulation;
     for (auto _ : state) {
         state.PauseTiming();
-        auto simulation = Simulation(runs);
+        simulation.reset();
+        simulation = Simulation(runs);
         state.ResumeTiming();
         simulation->RunNext(runs, threads);
         benchmark::DoNotOptimize(simulation->Done());

@@ -33,63 +33,59 @@ std::size_t PassSpan(const Dimensions& d) {
 
 // Each lane's total is its males' sum carried on through its females, the
 // additions of ComputePopulationTotals in the same order; the persons of
-// both sexes by group are taken on the way.
+// both sexes by group are taken on the way. The sums are rows over all the
+// lanes, added to row by row: small blocks of sums held in local arrays
+// would be spilled and read back before their stores had landed.
 ROZ_INLINE void SumLanes(const double* __restrict males, const double* __restrict females, std::size_t groups,
-                         std::size_t stride, double* __restrict persons, std::size_t personsStride,
+                         std::size_t lanes, double* __restrict persons, std::size_t personsStride,
                          double* __restrict maleSum, double* __restrict femaleSum,
                          double* __restrict stateSum) {
-    constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
-    double male[kBlock] = {}, female[kBlock] = {}, state[kBlock];
+    std::fill_n(maleSum, lanes, 0.0);
+    std::fill_n(femaleSum, lanes, 0.0);
     for (std::size_t a = 0; a < groups; ++a) {
-        const double* __restrict row = males + a * stride;
-#pragma GCC unroll 1
-        for (std::size_t l = 0; l < kBlock; ++l)
-            male[l] += row[l];
+        const double* __restrict row = males + a * lanes;
+        for (std::size_t l = 0; l < lanes; ++l)
+            maleSum[l] += row[l];
     }
-#pragma GCC unroll 1
-    for (std::size_t l = 0; l < kBlock; ++l)
-        state[l] = male[l];
+    std::copy_n(maleSum, lanes, stateSum);
     for (std::size_t a = 0; a < groups; ++a) {
-        const double* __restrict row = females + a * stride;
-        const double* __restrict maleRow = males + a * stride;
+        const double* __restrict row = females + a * lanes;
+        const double* __restrict maleRow = males + a * lanes;
         double* __restrict both = persons + a * personsStride;
-#pragma GCC unroll 1
-        for (std::size_t l = 0; l < kBlock; ++l) {
-            state[l] += row[l];
-            female[l] += row[l];
+        for (std::size_t l = 0; l < lanes; ++l) {
+            stateSum[l] += row[l];
+            femaleSum[l] += row[l];
             both[l] = maleRow[l] + row[l];
         }
     }
-#pragma GCC unroll 1
-    for (std::size_t l = 0; l < kBlock; ++l) {
-        maleSum[l] = male[l];
-        femaleSum[l] = female[l];
-        stateSum[l] = state[l];
-    }
 }
 
-// Group `a` of the whole population and of its pyramid for a block of time
-// points: the states' persons, males and females added in the order of the
-// states (from 0, as ComputePopulationTotals and the pyramid add them).
-ROZ_INLINE void AddStates(const double* __restrict males, const double* __restrict females,
-                          const double* __restrict persons, std::size_t states, std::size_t span,
-                          double* __restrict whole, double* __restrict maleGroup,
-                          double* __restrict femaleGroup) {
+// sum[l] = 0 + Σ_s rows[s·span + l] for one block of lanes, over `states`
+// rows in the order of the states (the whole population's sums by group, as
+// ComputePopulationTotals and the pyramid add them), into sum[0 … count − 1].
+// The block's sums start from the first row, so that they stay in
+// registers.
+ROZ_INLINE void AddStates(const double* __restrict rows, std::size_t states, std::size_t span,
+                          std::size_t count, double* __restrict sum) {
     constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
-    double both[kBlock] = {}, male[kBlock] = {}, female[kBlock] = {};
-    for (std::size_t s = 0; s < states; ++s) {
+    double block[kBlock];
 #pragma GCC unroll 1
-        for (std::size_t l = 0; l < kBlock; ++l) {
-            both[l] += persons[s * span + l];
-            male[l] += males[s * span + l];
-            female[l] += females[s * span + l];
-        }
+    for (std::size_t l = 0; l < kBlock; ++l)
+        block[l] = states > 0 ? 0.0 + rows[l] : 0.0;
+    for (std::size_t s = 1; s < states; ++s) {
+        const double* __restrict row = rows + s * span;
+#pragma GCC unroll 1
+        for (std::size_t l = 0; l < kBlock; ++l)
+            block[l] += row[l];
     }
+    if (count == kBlock) {
 #pragma GCC unroll 1
-    for (std::size_t l = 0; l < kBlock; ++l) {
-        whole[l] = both[l];
-        maleGroup[l] = male[l];
-        femaleGroup[l] = female[l];
+        for (std::size_t l = 0; l < kBlock; ++l)
+            sum[l] = block[l];
+    } else {
+#pragma GCC unroll 8
+        for (std::size_t l = 0; l < count; ++l)
+            sum[l] = block[l];
     }
 }
 
@@ -149,7 +145,6 @@ TimePointMeasures::TimePointMeasures(const Dimensions& d)
     males_.assign(a * lanes_, 0.0);
     females_.assign(a * lanes_, 0.0);
     persons_.assign(a * measured_, 0.0);
-    pyramid_.assign(2 * a * span_, 0.0);
     for (auto* lane : {&male_, &female_, &state_})
         lane->assign(lanes_, 0.0);
     sexes_.assign(2 * span_, 0.0);
@@ -168,7 +163,6 @@ void TimePointMeasures::Measure(std::span<const double> population, int first, c
 ROZ_WIDE_VECTORS
 void TimePointMeasures::MeasurePass(const double* population, int first, int count, const PathLayout& layout,
                                     double* values, double* totals) {
-    constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
     const Dimensions& d = d_;
     const std::size_t S = std::size_t(std::max(d.S, 0)), A = std::size_t(std::max(d.A, 0));
     const std::size_t span = span_, lanes = lanes_, measured = measured_, times = std::size_t(count);
@@ -179,22 +173,27 @@ void TimePointMeasures::MeasurePass(const double* population, int first, int cou
     double* __restrict persons = persons_.data();
     const double* maleLanes = males_.data();
     const double* femaleLanes = females_.data();
-    for (std::size_t block = 0; block < lanes; block += kBlock)
-        SumLanes(maleLanes + block, femaleLanes + block, A, lanes, persons + block, measured,
-                 male_.data() + block, female_.data() + block, state_.data() + block);
+    SumLanes(maleLanes, femaleLanes, A, lanes, persons, measured, male_.data(), female_.data(),
+             state_.data());
 
-    // The whole population's persons (in the lanes after the states') and
-    // pyramid, group by group.
-    double* __restrict pyramid = pyramid_.data();
+    // The whole population's pyramid, straight into the values, and its
+    // persons by group (in the lanes after the states').
+    constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
     const bool ownLanes = measured > lanes;
-    for (std::size_t a = 0; a < A; ++a)
+    for (std::size_t a = 0; a < A; ++a) {
+        double* maleGroup = values + layout.Pyramid(0, int(a), first);
+        double* femaleGroup = values + layout.Pyramid(1, int(a), first);
         for (std::size_t block = 0; block < span; block += kBlock) {
-            double repeated[kBlock];  // with one state: its own lanes
-            double* wholeRow = ownLanes ? persons + a * measured + lanes + block : repeated;
-            AddStates(maleLanes + a * lanes + block, femaleLanes + a * lanes + block,
-                      persons + a * measured + block, S, span, wholeRow, pyramid + a * span + block,
-                      pyramid + (A + a) * span + block);
+            const std::size_t filled = block < times ? std::min(kBlock, times - block) : 0;
+            if (filled > 0) {
+                AddStates(maleLanes + a * lanes + block, S, span, filled, maleGroup + block);
+                AddStates(femaleLanes + a * lanes + block, S, span, filled, femaleGroup + block);
+            }
+            if (ownLanes)
+                AddStates(persons + a * measured + block, S, span, kBlock,
+                          persons + a * measured + lanes + block);
         }
+    }
 
     // A sum that left the range of doubles is taken again capped, as
     // ComputePopulationTotals takes it.
@@ -239,11 +238,8 @@ void TimePointMeasures::MeasurePass(const double* population, int first, int cou
         put(values + layout.OldDependency(state, first), oldDependency_.data() + lane);
         put(values + layout.MedianAge(state, first), medianAge_.data() + lane);
     }
-    for (int x = 0; x < 2; ++x) {
+    for (int x = 0; x < 2; ++x)
         put(values + layout.Population(kWholePopulation, x, first), sexes + std::size_t(x) * span);
-        for (std::size_t a = 0; a < A; ++a)
-            put(values + layout.Pyramid(x, int(a), first), pyramid + (std::size_t(x) * A + a) * span);
-    }
     put(values + layout.Population(kWholePopulation, kBothSexes, first), whole);
     put(totals + WholeTotalPosition(d, first), whole);
     const std::size_t wholeLane = ownLanes ? lanes : 0;

@@ -24,6 +24,7 @@ PeriodMeasures::PeriodMeasures(const Dimensions& d)
     // The lanes beyond the periods stay 0.
     quotients_.assign(A * periods_, 0.0);
     births_.assign(A, 0.0);
+    total_.assign(periods_, 0.0);
     women_.assign(A, 0.0);
     weighted_.assign(P, 0.0);
     persons_.assign(P, 0.0);
@@ -36,51 +37,35 @@ void PeriodMeasures::WholeTfr(const double* fertility, const double* population,
     double* __restrict sum = births_.data();
     double* __restrict count = women_.data();
     double* __restrict quotients = quotients_.data();
+    // Per period each group's sums through the states, the groups side by
+    // side (as rows, not blocks of sums in local arrays, which would be
+    // spilled and read back before their stores had landed).
     for (int p = 0; p < d.P; ++p) {
-        std::size_t blocked = 0;
-        for (; blocked + kBlock <= A; blocked += kBlock) {
-            double births[kBlock] = {}, mothers[kBlock] = {};
-            for (int s = 0; s < d.S; ++s) {
-                const double* __restrict f = fertility + FertilityPosition(d, s, p, 0) + blocked;
-                const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0) + blocked;
-#pragma GCC unroll 1
-                for (std::size_t l = 0; l < kBlock; ++l) {
-                    births[l] += f[l] * w[l];
-                    mothers[l] += w[l];
-                }
-            }
-#pragma GCC unroll 1
-            for (std::size_t l = 0; l < kBlock; ++l) {
-                sum[blocked + l] = births[l];
-                count[blocked + l] = mothers[l];
-            }
-        }
-        std::fill(sum + blocked, sum + A, 0.0);
-        std::fill(count + blocked, count + A, 0.0);
+        std::fill_n(sum, A, 0.0);
+        std::fill_n(count, A, 0.0);
         for (int s = 0; s < d.S; ++s) {
             const double* __restrict f = fertility + FertilityPosition(d, s, p, 0);
             const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0);
-            for (std::size_t a = blocked; a < A; ++a) {
+            for (std::size_t a = 0; a < A; ++a) {
                 sum[a] += f[a] * w[a];
                 count[a] += w[a];
             }
         }
         for (std::size_t a = 0; a < A; ++a)
-            quotients[a * lanes + std::size_t(p)] = sum[a] / NonZero(count[a]);
+            sum[a] = sum[a] / NonZero(count[a]);
+        for (std::size_t a = 0; a < A; ++a)
+            quotients[a * lanes + std::size_t(p)] = sum[a];
     }
     // Each period's sum of its quotients in the order of the groups.
-    for (std::size_t first = 0; first < std::size_t(std::max(d.P, 0)); first += kBlock) {
-        double total[kBlock] = {};
-        for (std::size_t a = 0; a < A; ++a) {
-            const double* __restrict row = quotients + a * lanes + first;
-#pragma GCC unroll 1
-            for (std::size_t l = 0; l < kBlock; ++l)
-                total[l] += row[l];
-        }
-        const std::size_t periods = std::min(kBlock, std::size_t(d.P) - first);
-        for (std::size_t l = 0; l < periods; ++l)
-            tfr[first + l] = CappedToFinite(d.n * total[l]);
+    double* __restrict total = total_.data();
+    std::fill_n(total, lanes, 0.0);
+    for (std::size_t a = 0; a < A; ++a) {
+        const double* __restrict row = quotients + a * lanes;
+        for (std::size_t p = 0; p < lanes; ++p)
+            total[p] += row[p];
     }
+    for (std::size_t p = 0; p < std::size_t(std::max(d.P, 0)); ++p)
+        tfr[p] = CappedToFinite(d.n * total[p]);
 }
 
 // Each period's sums run through the states in order, as in

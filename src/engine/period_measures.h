@@ -36,6 +36,7 @@ class PeriodMeasures {
     std::size_t periods_;                     // P in whole blocks of lanes
     std::vector<double> quotients_;           // A rows of periods_: a period's births over women by group
     std::vector<double> births_, women_;      // A each
+    std::vector<double> total_;               // periods_
     std::vector<double> weighted_, persons_;  // P each
 };
 

@@ -37,29 +37,49 @@ void PeriodMeasures::WholeTfr(const double* fertility, const double* population,
     double* __restrict sum = births_.data();
     double* __restrict count = women_.data();
     double* __restrict quotients = quotients_.data();
+    // Only the groups where some state has fertility in some period: a
+    // group without, of finite women (every projected population is
+    // finite), has births of ±0 and a quotient of ±0, which leaves the sum
+    // where it was (it starts at +0, so it is never −0).
+    std::size_t low = A, high = 0;
+    for (int s = 0; s < d.S; ++s)
+        for (int p = 0; p < d.P; ++p) {
+            const double* f = fertility + FertilityPosition(d, s, p, 0);
+            for (std::size_t a = 0; a < low; ++a)
+                if (f[a] != 0) {
+                    low = a;
+                    break;
+                }
+            for (std::size_t a = A; a > high; --a)
+                if (f[a - 1] != 0) {
+                    high = a;
+                    break;
+                }
+        }
+    const std::size_t groups = high > low ? high - low : 0;
     // Per period each group's sums through the states, the groups side by
     // side (as rows, not blocks of sums in local arrays, which would be
     // spilled and read back before their stores had landed).
     for (int p = 0; p < d.P; ++p) {
-        std::fill_n(sum, A, 0.0);
-        std::fill_n(count, A, 0.0);
+        std::fill_n(sum, groups, 0.0);
+        std::fill_n(count, groups, 0.0);
         for (int s = 0; s < d.S; ++s) {
-            const double* __restrict f = fertility + FertilityPosition(d, s, p, 0);
-            const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0);
-            for (std::size_t a = 0; a < A; ++a) {
+            const double* __restrict f = fertility + FertilityPosition(d, s, p, 0) + low;
+            const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0) + low;
+            for (std::size_t a = 0; a < groups; ++a) {
                 sum[a] += f[a] * w[a];
                 count[a] += w[a];
             }
         }
-        for (std::size_t a = 0; a < A; ++a)
+        for (std::size_t a = 0; a < groups; ++a)
             sum[a] = sum[a] / NonZero(count[a]);
-        for (std::size_t a = 0; a < A; ++a)
+        for (std::size_t a = 0; a < groups; ++a)
             quotients[a * lanes + std::size_t(p)] = sum[a];
     }
     // Each period's sum of its quotients in the order of the groups.
     double* __restrict total = total_.data();
     std::fill_n(total, lanes, 0.0);
-    for (std::size_t a = 0; a < A; ++a) {
+    for (std::size_t a = 0; a < groups; ++a) {
         const double* __restrict row = quotients + a * lanes;
         for (std::size_t p = 0; p < lanes; ++p)
             total[p] += row[p];

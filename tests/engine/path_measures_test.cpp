@@ -139,39 +139,52 @@ TEST(PathMeasures, TimePointsGiveTheTotalsAndAgeStructuresOfTheEngine) {
 }
 
 // The whole TFR for finite rates and populations, groups without women
-// included; the whole e0 also where the weights overflow and are scaled.
+// included, with fertility at every age, only at 15–49 (and none at all in
+// one state's period), or none anywhere; the whole e0 also where the
+// weights overflow and are scaled.
 TEST(PathMeasures, PeriodsGiveTheWholeTfrAndLifeExpectancyOfTheEngine) {
+    enum Fertility { kEveryAge, kChildbearingAges, kNone };
     std::mt19937_64 random(47);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (const int S : {1, 3, 12})
-        for (const bool extreme : {false, true}) {
-            const Dimensions d{5, S == 3 ? 21 : 16, S, 7};
-            std::vector<double> population = Population(d, random, false);
-            for (int t = 0; t < d.T(); ++t)
-                for (int s = 0; s < S; ++s)
-                    population[PopulationPosition(d, t, s, 1, 3)] = 0;  // no women of 15–19 anywhere
-            std::vector<double> fertility(d.FertilityCells()), lifeExpectancy(d.LifeExpectancyCells());
-            for (double& f : fertility)
-                f = 0.2 * unit(random);
-            for (double& e : lifeExpectancy)
-                e = 60 + 30 * unit(random);
-            std::vector<double> totals;
-            ComputePopulationTotals(d, population, totals);
-            if (extreme)
-                for (int s = 0; s < S; ++s)
-                    totals[SexTotalPosition(d, 2, s, s % 2)] = 1.7e308;
-            PeriodMeasures measures(d);
-            std::vector<double> e0(2 * std::size_t(d.P), -1.0), tfr(std::size_t(d.P), -1.0);
-            measures.WholeLifeExpectancies(lifeExpectancy, totals, e0.data());
-            measures.WholeTfr(fertility.data(), population.data(), tfr.data());
-            for (int p = 0; p < d.P; ++p) {
-                SCOPED_TRACE(testing::Message() << "S = " << S << ", extreme " << extreme << ", p = " << p);
-                EXPECT_EQ(Bits(tfr[std::size_t(p)]), Bits(TotalTFR(d, fertility, population, p)));
-                for (int x = 0; x < 2; ++x)
-                    EXPECT_EQ(Bits(e0[2 * std::size_t(p) + std::size_t(x)]),
-                              Bits(TotalLifeExpectancy(d, lifeExpectancy, totals, p, x)));
-            }
-        }
+        for (const int P : {7, 37})
+            for (const Fertility ages : {kEveryAge, kChildbearingAges, kNone})
+                for (const bool extreme : {false, true}) {
+                    const Dimensions d{5, S == 3 ? 21 : 16, S, P};
+                    std::vector<double> population = Population(d, random, false);
+                    for (int t = 0; t < d.T(); ++t)
+                        for (int s = 0; s < S; ++s)
+                            population[PopulationPosition(d, t, s, 1, 3)] = 0;  // no women of 15–19 anywhere
+                    std::vector<double> fertility(d.FertilityCells()),
+                        lifeExpectancy(d.LifeExpectancyCells());
+                    for (int s = 0; s < S; ++s)
+                        for (int p = 0; p < P; ++p)
+                            for (int a = 0; a < d.A; ++a) {
+                                const bool fertile =
+                                    ages == kEveryAge || (ages == kChildbearingAges && a >= 3 && a < 10 &&
+                                                          !(s == S - 1 && p == 2));
+                                fertility[FertilityPosition(d, s, p, a)] = fertile ? 0.2 * unit(random) : 0.0;
+                            }
+                    for (double& e : lifeExpectancy)
+                        e = 60 + 30 * unit(random);
+                    std::vector<double> totals;
+                    ComputePopulationTotals(d, population, totals);
+                    if (extreme)
+                        for (int s = 0; s < S; ++s)
+                            totals[SexTotalPosition(d, 2, s, s % 2)] = 1.7e308;
+                    PeriodMeasures measures(d);
+                    std::vector<double> e0(2 * std::size_t(d.P), -1.0), tfr(std::size_t(d.P), -1.0);
+                    measures.WholeLifeExpectancies(lifeExpectancy, totals, e0.data());
+                    measures.WholeTfr(fertility.data(), population.data(), tfr.data());
+                    for (int p = 0; p < d.P; ++p) {
+                        SCOPED_TRACE(testing::Message() << "S = " << S << ", P = " << P << ", fertility "
+                                                        << ages << ", extreme " << extreme << ", p = " << p);
+                        EXPECT_EQ(Bits(tfr[std::size_t(p)]), Bits(TotalTFR(d, fertility, population, p)));
+                        for (int x = 0; x < 2; ++x)
+                            EXPECT_EQ(Bits(e0[2 * std::size_t(p) + std::size_t(x)]),
+                                      Bits(TotalLifeExpectancy(d, lifeExpectancy, totals, p, x)));
+                    }
+                }
 }
 
 }  // namespace

@@ -102,6 +102,17 @@ ROZ_INLINE void Transpose4(const double* __restrict rows, std::size_t stride, do
             out[j * lanes + i] = block[i][j];
 }
 
+// The starts of the blocks of 4 that cover 0 … count − 1: 0, 4, 8, … and,
+// where count is no multiple of 4, a last block that ends at count and
+// overlaps the one before (its cells are laid out twice, the same values).
+// Nothing where count < 4.
+ROZ_INLINE std::size_t BlockStart(std::size_t block, std::size_t count) {
+    return std::min(4 * block, count - 4);
+}
+ROZ_INLINE std::size_t Blocks(std::size_t count) {
+    return count < 4 ? 0 : (count + 3) / 4;
+}
+
 // The males and females of `count` time points from `first` (S states of A
 // groups, laid out as ProjectedPopulation) group by group: time point j of
 // state s in lane s·span + j. Four time points by four groups at a time.
@@ -109,23 +120,40 @@ ROZ_INLINE void LayOutSideBySide(const double* first, std::size_t count, std::si
                                  std::size_t span, std::size_t lanes, double* __restrict males,
                                  double* __restrict females) {
     const std::size_t step = 2 * S * A;  // from one time point to the next
+    const std::size_t timeBlocks = Blocks(count), groupBlocks = Blocks(A);
     for (std::size_t s = 0; s < S; ++s)
         for (std::size_t x = 0; x < 2; ++x) {
             const double* rows = first + (2 * s + x) * A;
             double* out = (x == 0 ? males : females) + s * span;
-            std::size_t j = 0;
-            for (; j + 4 <= count; j += 4) {
-                std::size_t a = 0;
-                for (; a + 4 <= A; a += 4)
-                    Transpose4(rows + j * step + a, step, out + a * lanes + j, lanes);
-                for (; a < A; ++a)
-                    for (std::size_t i = 0; i < 4; ++i)
-                        out[a * lanes + j + i] = rows[(j + i) * step + a];
+            if (timeBlocks == 0 || groupBlocks == 0) {
+                for (std::size_t j = 0; j < count; ++j)
+                    for (std::size_t a = 0; a < A; ++a)
+                        out[a * lanes + j] = rows[j * step + a];
+                continue;
             }
-            for (; j < count; ++j)
-                for (std::size_t a = 0; a < A; ++a)
-                    out[a * lanes + j] = rows[j * step + a];
+            for (std::size_t tj = 0; tj < timeBlocks; ++tj) {
+                const std::size_t j = BlockStart(tj, count);
+                for (std::size_t ta = 0; ta < groupBlocks; ++ta) {
+                    const std::size_t a = BlockStart(ta, A);
+                    Transpose4(rows + j * step + a, step, out + a * lanes + j, lanes);
+                }
+            }
         }
+}
+
+// `count` values from `from` to `to`, in blocks of 4 (the last one
+// overlapping where count is no multiple of 4): the short rows of a pass
+// would otherwise each be a call of memmove.
+ROZ_INLINE void Put(double* __restrict to, const double* __restrict from, std::size_t count) {
+    const std::size_t blocks = Blocks(count);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::size_t j = BlockStart(b, count);
+        for (std::size_t l = 0; l < 4; ++l)
+            to[j + l] = from[j + l];
+    }
+    if (blocks == 0)
+        for (std::size_t j = 0; j < count; ++j)
+            to[j] = from[j];
 }
 
 }  // namespace
@@ -217,14 +245,18 @@ void TimePointMeasures::MeasurePass(const double* population, int first, int cou
     double* __restrict whole = whole_.data();
     std::fill_n(sexes, 2 * span, 0.0);
     std::fill_n(whole, span, 0.0);
-    for (std::size_t s = 0; s < S; ++s)
+    for (std::size_t s = 0; s < S; ++s) {
+        const double* __restrict males = male_.data() + s * span;
+        const double* __restrict females = female_.data() + s * span;
+        const double* __restrict states = state_.data() + s * span;
         for (std::size_t j = 0; j < span; ++j) {
-            sexes[j] += male_[s * span + j];
-            sexes[span + j] += female_[s * span + j];
-            whole[j] = AddCapped(whole[j], state_[s * span + j]);
+            sexes[j] += males[j];
+            sexes[span + j] += females[j];
+            whole[j] = AddCapped(whole[j], states[j]);
         }
+    }
 
-    const auto put = [&](double* to, const double* from) { std::copy_n(from, times, to); };
+    const auto put = [&](double* to, const double* from) { Put(to, from, times); };
     for (std::size_t s = 0; s < S; ++s) {
         const int state = int(s);
         const std::size_t lane = s * span;

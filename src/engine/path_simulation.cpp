@@ -81,6 +81,7 @@ class PathWorker {
         totals_ = model.OwnTotals;
         totals_.resize(d.TotalsCells());
         wholeTfr_.resize(std::size_t(std::max(d.P, 0)));
+        fertile_ = FertileGroups(d, model.Fertility.data());
         wholeE0_.resize(2 * std::size_t(std::max(d.P, 0)));
         values_.resize(model.Layout.Size());
         // Unvaried mortality gives the same life tables on every path.
@@ -176,7 +177,13 @@ class PathWorker {
         const bool measured = !model_.Own.empty();
         timePoints_.Measure(population_, measured ? 1 : 0, layout, values_, totals_);
         periods_.WholeLifeExpectancies(lifeExpectancy_, totals_, wholeE0_.data());
-        periods_.WholeTfr(F.data(), population, wholeTfr_.data());
+        // The scenario's fertile groups hold for every path whose factors
+        // are finite.
+        const std::vector<double>& factors = multipliers_[kFertility];
+        const bool finite = !varied[kFertility] || std::all_of(factors.begin(), factors.end(),
+                                                               [](double f) { return std::isfinite(f); });
+        periods_.WholeTfr(F.data(), population, finite ? fertile_ : FertileGroups(d, F.data()),
+                          wholeTfr_.data());
         // A path multiplies every rate of a state and period by one factor,
         // so its state TFR and net migration are the scenario's times that
         // factor.
@@ -225,6 +232,7 @@ class PathWorker {
     std::vector<double> normals_, delta_;  // the history's mortality paths
     std::vector<double> fertility_, mortality_, migration_;
     std::vector<double> population_, lifeExpectancy_, totals_;
+    GroupRange fertile_;            // of the scenario
     std::vector<double> wholeTfr_;  // by period
     std::vector<double> wholeE0_;   // by period and sex
     std::vector<double> values_;

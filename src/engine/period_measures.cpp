@@ -23,24 +23,13 @@ PeriodMeasures::PeriodMeasures(const Dimensions& d)
     const std::size_t A = std::size_t(std::max(d.A, 0)), P = std::size_t(std::max(d.P, 0));
     // The lanes beyond the periods stay 0.
     quotients_.assign(A * periods_, 0.0);
-    births_.assign(A, 0.0);
     total_.assign(periods_, 0.0);
-    women_.assign(A, 0.0);
     weighted_.assign(P, 0.0);
     persons_.assign(P, 0.0);
 }
 
-ROZ_WIDE_VECTORS
-void PeriodMeasures::WholeTfr(const double* fertility, const double* population, double* tfr) {
-    const Dimensions& d = d_;
-    const std::size_t A = std::size_t(std::max(d.A, 0)), lanes = periods_;
-    double* __restrict sum = births_.data();
-    double* __restrict count = women_.data();
-    double* __restrict quotients = quotients_.data();
-    // Only the groups where some state has fertility in some period: a
-    // group without, of finite women (every projected population is
-    // finite), has births of ±0 and a quotient of ±0, which leaves the sum
-    // where it was (it starts at +0, so it is never −0).
+GroupRange FertileGroups(const Dimensions& d, const double* fertility) {
+    const std::size_t A = std::size_t(std::max(d.A, 0));
     std::size_t low = A, high = 0;
     for (int s = 0; s < d.S; ++s)
         for (int p = 0; p < d.P; ++p) {
@@ -56,30 +45,66 @@ void PeriodMeasures::WholeTfr(const double* fertility, const double* population,
                     break;
                 }
         }
-    const std::size_t groups = high > low ? high - low : 0;
-    // Per period each group's sums through the states, the groups side by
-    // side (as rows, not blocks of sums in local arrays, which would be
-    // spilled and read back before their stores had landed).
-    for (int p = 0; p < d.P; ++p) {
-        std::fill_n(sum, groups, 0.0);
-        std::fill_n(count, groups, 0.0);
-        for (int s = 0; s < d.S; ++s) {
-            const double* __restrict f = fertility + FertilityPosition(d, s, p, 0) + low;
-            const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0) + low;
-            for (std::size_t a = 0; a < groups; ++a) {
-                sum[a] += f[a] * w[a];
-                count[a] += w[a];
+    return high > low ? GroupRange{low, high} : GroupRange{0, 0};
+}
+
+// Only the fertile groups: a group without fertility, of finite women
+// (every projected population is finite), has births of ±0 and a quotient
+// of ±0, which leaves the sum of the quotients where it was (it starts at
+// +0, so it is never −0).
+ROZ_WIDE_VECTORS
+void PeriodMeasures::WholeTfr(const double* fertility, const double* population, GroupRange fertile,
+                              double* tfr) {
+    const Dimensions& d = d_;
+    const std::size_t A = std::size_t(std::max(d.A, 0)), lanes = periods_;
+    const std::size_t low = fertile.Low, groups = fertile.High - fertile.Low;
+    double* __restrict quotients = quotients_.data();
+    for (int p = 0; p < d.P && d.S > 0; ++p) {
+        // Eight groups at a time, their sums through the states in
+        // registers (begun with the first state's terms, 0 + f·w and 0 + w);
+        // the last block moved back to end within the groups.
+        for (std::size_t start = 0; start < groups && A >= kBlock; start += kBlock) {
+            const std::size_t first = std::min(low + start, A - kBlock);
+            double births[kBlock], women[kBlock];
+            const double* __restrict f0 = fertility + FertilityPosition(d, 0, p, int(first));
+            const double* __restrict w0 = population + PopulationPosition(d, p, 0, 1, int(first));
+#pragma GCC unroll 1
+            for (std::size_t l = 0; l < kBlock; ++l) {
+                births[l] = 0.0 + f0[l] * w0[l];
+                women[l] = 0.0 + w0[l];
             }
+            for (int s = 1; s < d.S; ++s) {
+                const double* __restrict f = fertility + FertilityPosition(d, s, p, int(first));
+                const double* __restrict w = population + PopulationPosition(d, p, s, 1, int(first));
+#pragma GCC unroll 1
+                for (std::size_t l = 0; l < kBlock; ++l) {
+                    births[l] += f[l] * w[l];
+                    women[l] += w[l];
+                }
+            }
+#pragma GCC unroll 1
+            for (std::size_t l = 0; l < kBlock; ++l)
+                births[l] = births[l] / NonZero(women[l]);
+            for (std::size_t a = low + start; a < std::min(low + start + kBlock, low + groups); ++a)
+                quotients[(a - low) * lanes + std::size_t(p)] = births[a - first];
         }
-        for (std::size_t a = 0; a < groups; ++a)
-            sum[a] = sum[a] / NonZero(count[a]);
-        for (std::size_t a = 0; a < groups; ++a)
-            quotients[a * lanes + std::size_t(p)] = sum[a];
+        if (A >= kBlock)
+            continue;
+        // Fewer groups than a block: one by one.
+        for (std::size_t a = low; a < low + groups; ++a) {
+            double births = 0, women = 0;
+            for (int s = 0; s < d.S; ++s) {
+                const double w = population[PopulationPosition(d, p, s, 1, int(a))];
+                births += fertility[FertilityPosition(d, s, p, int(a))] * w;
+                women += w;
+            }
+            quotients[(a - low) * lanes + std::size_t(p)] = births / NonZero(women);
+        }
     }
     // Each period's sum of its quotients in the order of the groups.
     double* __restrict total = total_.data();
     std::fill_n(total, lanes, 0.0);
-    for (std::size_t a = 0; a < groups; ++a) {
+    for (std::size_t a = 0; a < groups && d.S > 0; ++a) {
         const double* __restrict row = quotients + a * lanes;
         for (std::size_t p = 0; p < lanes; ++p)
             total[p] += row[p];

@@ -146,11 +146,11 @@ TEST(PathMeasures, PeriodsGiveTheWholeTfrAndLifeExpectancyOfTheEngine) {
     enum Fertility { kEveryAge, kChildbearingAges, kNone };
     std::mt19937_64 random(47);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (const int S : {1, 3, 12})
+    for (const int S : {1, 2, 3, 12})
         for (const int P : {7, 37})
             for (const Fertility ages : {kEveryAge, kChildbearingAges, kNone})
                 for (const bool extreme : {false, true}) {
-                    const Dimensions d{5, S == 3 ? 21 : 16, S, P};
+                    const Dimensions d{5, S == 3 ? 21 : S == 2 ? 4 : 16, S, P};
                     std::vector<double> population = Population(d, random, false);
                     for (int t = 0; t < d.T(); ++t)
                         for (int s = 0; s < S; ++s)
@@ -175,7 +175,8 @@ TEST(PathMeasures, PeriodsGiveTheWholeTfrAndLifeExpectancyOfTheEngine) {
                     PeriodMeasures measures(d);
                     std::vector<double> e0(2 * std::size_t(d.P), -1.0), tfr(std::size_t(d.P), -1.0);
                     measures.WholeLifeExpectancies(lifeExpectancy, totals, e0.data());
-                    measures.WholeTfr(fertility.data(), population.data(), tfr.data());
+                    measures.WholeTfr(fertility.data(), population.data(), FertileGroups(d, fertility.data()),
+                                      tfr.data());
                     for (int p = 0; p < d.P; ++p) {
                         SCOPED_TRACE(testing::Message() << "S = " << S << ", P = " << P << ", fertility "
                                                         << ages << ", extreme " << extreme << ", p = " << p);

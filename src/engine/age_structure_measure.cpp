@@ -176,7 +176,11 @@ void AgeStructureMeasure::OldDependencyAndMedian(const double* persons, std::siz
                 in[l] = hit ? inGroup : in[l];
                 before[l] = sum;
             }
-            // Done when every lane has its group or can have none.
+            // Done when every lane has its group or can have none, looked
+            // at every fourth group: the groups after a lane's hit change
+            // nothing of its median, and the look costs more than a group.
+            if (a % 4 != 3)
+                continue;
             int searching = 0;
 #pragma GCC unroll 1
             for (std::size_t l = 0; l < kBlock; ++l)

@@ -31,6 +31,17 @@ std::size_t PassSpan(const Dimensions& d) {
     return std::min(largest, times);
 }
 
+// The starts of the blocks of 4 that cover 0 … count − 1: 0, 4, 8, … and,
+// where count is no multiple of 4, a last block that ends at count and
+// overlaps the one before (its cells are laid out twice, the same values).
+// Nothing where count < 4.
+ROZ_INLINE std::size_t BlockStart(std::size_t block, std::size_t count) {
+    return std::min(4 * block, count - 4);
+}
+ROZ_INLINE std::size_t Blocks(std::size_t count) {
+    return count < 4 ? 0 : (count + 3) / 4;
+}
+
 // Each lane's total is its males' sum carried on through its females, the
 // additions of ComputePopulationTotals in the same order; the persons of
 // both sexes by group are taken on the way. The sums are rows over all the
@@ -60,32 +71,31 @@ ROZ_INLINE void SumLanes(const double* __restrict males, const double* __restric
     }
 }
 
-// sum[l] = 0 + Σ_s rows[s·span + l] for one block of lanes, over `states`
-// rows in the order of the states (the whole population's sums by group, as
-// ComputePopulationTotals and the pyramid add them), into sum[0 … count − 1].
-// The block's sums start from the first row, so that they stay in
-// registers.
+// sum[j] = 0 + Σ_s rows[s·span + j] for j < count, over `states` rows in
+// the order of the states (the whole population's sums by group, as
+// ComputePopulationTotals and the pyramid add them). Four lanes at a time,
+// the last four overlapping the ones before where count is no multiple of
+// 4 (the same sums again), each block's sums in a register, begun with the
+// first row.
 ROZ_INLINE void AddStates(const double* __restrict rows, std::size_t states, std::size_t span,
                           std::size_t count, double* __restrict sum) {
-    constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
-    double block[kBlock];
-#pragma GCC unroll 1
-    for (std::size_t l = 0; l < kBlock; ++l)
-        block[l] = states > 0 ? 0.0 + rows[l] : 0.0;
-    for (std::size_t s = 1; s < states; ++s) {
-        const double* __restrict row = rows + s * span;
-#pragma GCC unroll 1
-        for (std::size_t l = 0; l < kBlock; ++l)
-            block[l] += row[l];
+    const std::size_t blocks = Blocks(count);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::size_t j = BlockStart(b, count);
+        double block[4];
+        for (std::size_t l = 0; l < 4; ++l)
+            block[l] = states > 0 ? 0.0 + rows[j + l] : 0.0;
+        for (std::size_t s = 1; s < states; ++s)
+            for (std::size_t l = 0; l < 4; ++l)
+                block[l] += rows[s * span + j + l];
+        for (std::size_t l = 0; l < 4; ++l)
+            sum[j + l] = block[l];
     }
-    if (count == kBlock) {
-#pragma GCC unroll 1
-        for (std::size_t l = 0; l < kBlock; ++l)
-            sum[l] = block[l];
-    } else {
-#pragma GCC unroll 8
-        for (std::size_t l = 0; l < count; ++l)
-            sum[l] = block[l];
+    for (std::size_t j = 0; j < count && blocks == 0; ++j) {
+        double one = 0;
+        for (std::size_t s = 0; s < states; ++s)
+            one += rows[s * span + j];
+        sum[j] = one;
     }
 }
 
@@ -100,17 +110,6 @@ ROZ_INLINE void Transpose4(const double* __restrict rows, std::size_t stride, do
     for (std::size_t j = 0; j < 4; ++j)
         for (std::size_t i = 0; i < 4; ++i)
             out[j * lanes + i] = block[i][j];
-}
-
-// The starts of the blocks of 4 that cover 0 … count − 1: 0, 4, 8, … and,
-// where count is no multiple of 4, a last block that ends at count and
-// overlaps the one before (its cells are laid out twice, the same values).
-// Nothing where count < 4.
-ROZ_INLINE std::size_t BlockStart(std::size_t block, std::size_t count) {
-    return std::min(4 * block, count - 4);
-}
-ROZ_INLINE std::size_t Blocks(std::size_t count) {
-    return count < 4 ? 0 : (count + 3) / 4;
 }
 
 // The males and females of `count` time points from `first` (S states of A
@@ -206,21 +205,12 @@ void TimePointMeasures::MeasurePass(const double* population, int first, int cou
 
     // The whole population's pyramid, straight into the values, and its
     // persons by group (in the lanes after the states').
-    constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
     const bool ownLanes = measured > lanes;
     for (std::size_t a = 0; a < A; ++a) {
-        double* maleGroup = values + layout.Pyramid(0, int(a), first);
-        double* femaleGroup = values + layout.Pyramid(1, int(a), first);
-        for (std::size_t block = 0; block < span; block += kBlock) {
-            const std::size_t filled = block < times ? std::min(kBlock, times - block) : 0;
-            if (filled > 0) {
-                AddStates(maleLanes + a * lanes + block, S, span, filled, maleGroup + block);
-                AddStates(femaleLanes + a * lanes + block, S, span, filled, femaleGroup + block);
-            }
-            if (ownLanes)
-                AddStates(persons + a * measured + block, S, span, kBlock,
-                          persons + a * measured + lanes + block);
-        }
+        AddStates(maleLanes + a * lanes, S, span, times, values + layout.Pyramid(0, int(a), first));
+        AddStates(femaleLanes + a * lanes, S, span, times, values + layout.Pyramid(1, int(a), first));
+        if (ownLanes)
+            AddStates(persons + a * measured, S, span, span, persons + a * measured + lanes);
     }
 
     // A sum that left the range of doubles is taken again capped, as

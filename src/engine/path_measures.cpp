@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "finite_values.h"
+#include "four_blocks.h"
 #include "wide_vectors.h"
 
 namespace roz {
@@ -29,17 +30,6 @@ std::size_t PassSpan(const Dimensions& d) {
     const std::size_t largest = std::max(kBlock, kCells / rowCells / kBlock * kBlock);
     const std::size_t times = (std::size_t(std::max(d.T(), 1)) + kBlock - 1) / kBlock * kBlock;
     return std::min(largest, times);
-}
-
-// The starts of the blocks of 4 that cover 0 … count − 1: 0, 4, 8, … and,
-// where count is no multiple of 4, a last block that ends at count and
-// overlaps the one before (its cells are laid out twice, the same values).
-// Nothing where count < 4.
-ROZ_INLINE std::size_t BlockStart(std::size_t block, std::size_t count) {
-    return std::min(4 * block, count - 4);
-}
-ROZ_INLINE std::size_t Blocks(std::size_t count) {
-    return count < 4 ? 0 : (count + 3) / 4;
 }
 
 // Each lane's total is its males' sum carried on through its females, the
@@ -79,9 +69,9 @@ ROZ_INLINE void SumLanes(const double* __restrict males, const double* __restric
 // first row.
 ROZ_INLINE void AddStates(const double* __restrict rows, std::size_t states, std::size_t span,
                           std::size_t count, double* __restrict sum) {
-    const std::size_t blocks = Blocks(count);
+    const std::size_t blocks = FourBlocks(count);
     for (std::size_t b = 0; b < blocks; ++b) {
-        const std::size_t j = BlockStart(b, count);
+        const std::size_t j = FourBlockStart(b, count);
         double block[4];
         for (std::size_t l = 0; l < 4; ++l)
             block[l] = states > 0 ? 0.0 + rows[j + l] : 0.0;
@@ -99,41 +89,6 @@ ROZ_INLINE void AddStates(const double* __restrict rows, std::size_t states, std
     }
 }
 
-// Rows of 4 by 4 columns turned into rows of 4 by 4. With GCC's and Clang's
-// vectors: four loads, eight shuffles (pairs within halves, then halves) and
-// four stores; elsewhere the plain loops, element by element. Only values
-// move, so both give the same bits.
-#if defined(__GNUC__) && \
-    ((defined(__clang__) && __clang_major__ >= 10) || (!defined(__clang__) && __GNUC__ >= 12))
-typedef double FourDoubles __attribute__((vector_size(32), aligned(8), may_alias));
-ROZ_INLINE void Transpose4(const double* __restrict rows, std::size_t stride, double* __restrict out,
-                           std::size_t lanes) {
-    const FourDoubles r0 = *reinterpret_cast<const FourDoubles*>(rows);
-    const FourDoubles r1 = *reinterpret_cast<const FourDoubles*>(rows + stride);
-    const FourDoubles r2 = *reinterpret_cast<const FourDoubles*>(rows + 2 * stride);
-    const FourDoubles r3 = *reinterpret_cast<const FourDoubles*>(rows + 3 * stride);
-    const FourDoubles even01 = __builtin_shufflevector(r0, r1, 0, 4, 2, 6);
-    const FourDoubles odd01 = __builtin_shufflevector(r0, r1, 1, 5, 3, 7);
-    const FourDoubles even23 = __builtin_shufflevector(r2, r3, 0, 4, 2, 6);
-    const FourDoubles odd23 = __builtin_shufflevector(r2, r3, 1, 5, 3, 7);
-    *reinterpret_cast<FourDoubles*>(out) = __builtin_shufflevector(even01, even23, 0, 1, 4, 5);
-    *reinterpret_cast<FourDoubles*>(out + lanes) = __builtin_shufflevector(odd01, odd23, 0, 1, 4, 5);
-    *reinterpret_cast<FourDoubles*>(out + 2 * lanes) = __builtin_shufflevector(even01, even23, 2, 3, 6, 7);
-    *reinterpret_cast<FourDoubles*>(out + 3 * lanes) = __builtin_shufflevector(odd01, odd23, 2, 3, 6, 7);
-}
-#else
-ROZ_INLINE void Transpose4(const double* __restrict rows, std::size_t stride, double* __restrict out,
-                           std::size_t lanes) {
-    double block[4][4];
-    for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = 0; j < 4; ++j)
-            block[i][j] = rows[i * stride + j];
-    for (std::size_t j = 0; j < 4; ++j)
-        for (std::size_t i = 0; i < 4; ++i)
-            out[j * lanes + i] = block[i][j];
-}
-#endif
-
 // The males and females of `count` time points from `first` (S states of A
 // groups, laid out as ProjectedPopulation) group by group: time point j of
 // state s in lane s·span + j. Four time points by four groups at a time.
@@ -141,7 +96,7 @@ ROZ_INLINE void LayOutSideBySide(const double* first, std::size_t count, std::si
                                  std::size_t span, std::size_t lanes, double* __restrict males,
                                  double* __restrict females) {
     const std::size_t step = 2 * S * A;  // from one time point to the next
-    const std::size_t timeBlocks = Blocks(count), groupBlocks = Blocks(A);
+    const std::size_t timeBlocks = FourBlocks(count), groupBlocks = FourBlocks(A);
     for (std::size_t s = 0; s < S; ++s)
         for (std::size_t x = 0; x < 2; ++x) {
             const double* rows = first + (2 * s + x) * A;
@@ -153,9 +108,9 @@ ROZ_INLINE void LayOutSideBySide(const double* first, std::size_t count, std::si
                 continue;
             }
             for (std::size_t tj = 0; tj < timeBlocks; ++tj) {
-                const std::size_t j = BlockStart(tj, count);
+                const std::size_t j = FourBlockStart(tj, count);
                 for (std::size_t ta = 0; ta < groupBlocks; ++ta) {
-                    const std::size_t a = BlockStart(ta, A);
+                    const std::size_t a = FourBlockStart(ta, A);
                     Transpose4(rows + j * step + a, step, out + a * lanes + j, lanes);
                 }
             }
@@ -166,9 +121,9 @@ ROZ_INLINE void LayOutSideBySide(const double* first, std::size_t count, std::si
 // overlapping where count is no multiple of 4): the short rows of a pass
 // would otherwise each be a call of memmove.
 ROZ_INLINE void Put(double* __restrict to, const double* __restrict from, std::size_t count) {
-    const std::size_t blocks = Blocks(count);
+    const std::size_t blocks = FourBlocks(count);
     for (std::size_t b = 0; b < blocks; ++b) {
-        const std::size_t j = BlockStart(b, count);
+        const std::size_t j = FourBlockStart(b, count);
         for (std::size_t l = 0; l < 4; ++l)
             to[j + l] = from[j + l];
     }
@@ -229,6 +184,16 @@ void TimePointMeasures::MeasurePass(const double* population, int first, int cou
     // persons by group (in the lanes after the states').
     const bool ownLanes = measured > lanes;
     for (std::size_t a = 0; a < A; ++a) {
+        if (S == 1) {
+            // One state: its rows plus 0 (the sum begun at 0).
+            for (int x = 0; x < 2; ++x) {
+                const double* __restrict row = (x == 0 ? maleLanes : femaleLanes) + a * lanes;
+                double* __restrict group = values + layout.Pyramid(x, int(a), first);
+                for (std::size_t j = 0; j < times; ++j)
+                    group[j] = 0.0 + row[j];
+            }
+            continue;
+        }
         AddStates(maleLanes + a * lanes, S, span, times, values + layout.Pyramid(0, int(a), first));
         AddStates(femaleLanes + a * lanes, S, span, times, values + layout.Pyramid(1, int(a), first));
         if (ownLanes)

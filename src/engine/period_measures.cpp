@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "finite_values.h"
+#include "four_blocks.h"
 #include "indicators.h"
 #include "numeric_helpers.h"
 #include "wide_vectors.h"
@@ -23,6 +24,7 @@ PeriodMeasures::PeriodMeasures(const Dimensions& d)
     const std::size_t A = std::size_t(std::max(d.A, 0)), P = std::size_t(std::max(d.P, 0));
     // The lanes beyond the periods stay 0.
     quotients_.assign(A * periods_, 0.0);
+    byPeriod_.assign(A * P, 0.0);
     total_.assign(periods_, 0.0);
     weighted_.assign(P, 0.0);
     persons_.assign(P, 0.0);
@@ -59,6 +61,7 @@ void PeriodMeasures::WholeTfr(const double* fertility, const double* population,
     const std::size_t A = std::size_t(std::max(d.A, 0)), lanes = periods_;
     const std::size_t low = fertile.Low, groups = fertile.High - fertile.Low;
     double* __restrict quotients = quotients_.data();
+    double* __restrict byPeriod = byPeriod_.data();
     for (int p = 0; p < d.P && d.S > 0; ++p) {
         // Eight groups at a time, their sums through the states in
         // registers (begun with the first state's terms, 0 + f·w and 0 + w);
@@ -85,8 +88,11 @@ void PeriodMeasures::WholeTfr(const double* fertility, const double* population,
 #pragma GCC unroll 1
             for (std::size_t l = 0; l < kBlock; ++l)
                 births[l] = births[l] / NonZero(women[l]);
-            for (std::size_t a = low + start; a < std::min(low + start + kBlock, low + groups); ++a)
-                quotients[(a - low) * lanes + std::size_t(p)] = births[a - first];
+                // The whole block into the period's row, by group (the groups
+                // outside the fertile ones are not read).
+#pragma GCC unroll 1
+            for (std::size_t l = 0; l < kBlock; ++l)
+                byPeriod[std::size_t(p) * A + first + l] = births[l];
         }
         if (A >= kBlock)
             continue;
@@ -98,8 +104,26 @@ void PeriodMeasures::WholeTfr(const double* fertility, const double* population,
                 births += fertility[FertilityPosition(d, s, p, int(a))] * w;
                 women += w;
             }
-            quotients[(a - low) * lanes + std::size_t(p)] = births / NonZero(women);
+            byPeriod[std::size_t(p) * A + a] = births / NonZero(women);
         }
+    }
+    // The periods' rows turned into the groups' rows: four periods by four
+    // groups at a time, the last blocks overlapping where there are no
+    // multiples of four.
+    const std::size_t P = std::size_t(std::max(d.P, 0));
+    const std::size_t periodBlocks = FourBlocks(P), groupBlocks = FourBlocks(groups);
+    if (periodBlocks > 0 && groupBlocks > 0 && d.S > 0) {
+        for (std::size_t bp = 0; bp < periodBlocks; ++bp) {
+            const std::size_t p = FourBlockStart(bp, P);
+            for (std::size_t bg = 0; bg < groupBlocks; ++bg) {
+                const std::size_t g = FourBlockStart(bg, groups);
+                Transpose4(byPeriod + p * A + low + g, A, quotients + g * lanes + p, lanes);
+            }
+        }
+    } else if (d.S > 0) {
+        for (std::size_t p = 0; p < P; ++p)
+            for (std::size_t g = 0; g < groups; ++g)
+                quotients[g * lanes + p] = byPeriod[p * A + low + g];
     }
     // Each period's sum of its quotients in the order of the groups.
     double* __restrict total = total_.data();

@@ -45,7 +45,8 @@ class PeriodMeasures {
   private:
     Dimensions d_;
     std::size_t periods_;                     // P in whole blocks of lanes
-    std::vector<double> quotients_;           // A rows of periods_: a period's births over women by group
+    std::vector<double> byPeriod_;            // P rows of A: a period's births over women by group
+    std::vector<double> quotients_;           // the same turned: A rows of periods_, the periods side by side
     std::vector<double> total_;               // periods_
     std::vector<double> weighted_, persons_;  // P each
 };

@@ -82,25 +82,8 @@ Frame MakeFrame(int n) {
 // The largest five-year shape of the simulation benchmarks (S = 12, P = 7,
 // A = 16: 0–75+), 2014 on, every state with the Finnish fit's forecast.
 Frame LargestFiveYearFrame() {
-    const bench::ProjectionInputs in = bench::MakeInputs(5, 16, 12, 7);
     Frame out;
-    Scenario& s = out.Scenario_;
-    ScenarioHeader& h = s.Header;
-    h.StartYear = 2014;
-    h.EndYear = int16_t(2014 + in.d.P * in.d.n);
-    h.AgeGroupSize = int16_t(in.d.n);
-    h.AgeGroupCount = int16_t(in.d.A);
-    h.StateCount = int16_t(in.d.S);
-    for (int state = 0; state < in.d.S; ++state)
-        h.StateNames.push_back("State " + std::to_string(state + 1));
-    h.StateColors.assign(std::size_t(in.d.S), 0);
-    for (int a = 0; a < in.d.A; ++a)
-        h.AgeLabels.push_back(std::to_string(a * in.d.n));
-    s.StartingPopulation = in.population;
-    s.FertilityRates = in.fertility;
-    s.MortalityRates = in.mortality;
-    s.MigrationValues = in.migration;
-    s.TransitionRates = in.transitions;
+    out.Scenario_ = bench::ScenarioOf(bench::MakeInputs(5, 16, 12, 7), 2014);
     ForecastEveryState(FinnishHistory(), out);
     return out;
 }

@@ -10,6 +10,27 @@
 
 namespace roz {
 
+namespace {
+
+// ln(m · 2^e) for m in [√½, √2), e an integer: ln m = 2·atanh(s) = 2s + 2s³/3
+// + 2s⁵/5 + …, s = (m − 1)/(m + 1), |s| ≤ 0.1716, so s² ≤ 0.0295 and eleven
+// terms reach 1e−17; e · ln 2 in two parts, the first with few enough bits
+// that e times it is exact.
+ROZ_INLINE double LogOfParts(double m, double e) {
+    const double f = m - 1;  // exact
+    const double s = f / (2 + f);
+    const double s2 = s * s;
+    double series = 2.0 / 23;
+    for (int k = 21; k >= 3; k -= 2)
+        series = series * s2 + 2.0 / k;
+    const double logM = 2 * s + s * s2 * series;
+    constexpr double kLn2High = 6.93147180369123816490e-01;
+    constexpr double kLn2Low = 1.90821492927058770002e-10;
+    return e * kLn2High + (logM + e * kLn2Low);
+}
+
+}  // namespace
+
 double PortableLog(double x) {
     if (!(x > 0) || !(x <= std::numeric_limits<double>::max()))
         return 0.0;
@@ -26,20 +47,7 @@ double PortableLog(double x) {
         m /= 2;
         ++e;
     }
-    // ln m = 2·atanh(s) = 2s + 2s³/3 + 2s⁵/5 + …, s = (m − 1)/(m + 1),
-    // |s| ≤ 0.1716, so s² ≤ 0.0295 and eleven terms reach 1e−17.
-    const double f = m - 1;  // exact
-    const double s = f / (2 + f);
-    const double s2 = s * s;
-    double series = 2.0 / 23;
-    for (int k = 21; k >= 3; k -= 2)
-        series = series * s2 + 2.0 / k;
-    const double logM = 2 * s + s * s2 * series;
-    // e · ln 2 in two parts, the first with few enough bits that e times it
-    // is exact.
-    constexpr double kLn2High = 6.93147180369123816490e-01;
-    constexpr double kLn2Low = 1.90821492927058770002e-10;
-    return double(e) * kLn2High + (logM + double(e) * kLn2Low);
+    return LogOfParts(m, double(e));
 }
 
 namespace {
@@ -130,16 +138,7 @@ ROZ_INLINE double TailLog(double x) {
     const bool above = m0 > 1.4142135623730951;
     const double m = above ? m0 / 2 : m0;
     const double e = (biased - 1023) + (above ? 1.0 : 0.0);
-    const double f = m - 1;
-    const double s = f / (2 + f);
-    const double s2 = s * s;
-    double series = 2.0 / 23;
-    for (int k = 21; k >= 3; k -= 2)
-        series = series * s2 + 2.0 / k;
-    const double logM = 2 * s + s * s2 * series;
-    constexpr double kLn2High = 6.93147180369123816490e-01;
-    constexpr double kLn2Low = 1.90821492927058770002e-10;
-    return e * kLn2High + (logM + e * kLn2Low);
+    return LogOfParts(m, e);
 }
 
 // StandardNormalQuantile of p outside the central range, for p in

@@ -171,6 +171,21 @@ std::shared_ptr<const MortalityPaths> MortalityPaths::Create(const Scenario& sce
         paths->rows_.push_back(Rows(d, scenario.Header.StartYear, n, one, merged));
         paths->draws_ += std::uint64_t(paths->rows_.back().Horizons) + 1;
     }
+    // The cells no period of any series writes: a path copies only these
+    // from the central array.
+    std::vector<bool> written(std::size_t(d.MortalityCells()), false);
+    for (const YearRows& rows : paths->rows_)
+        for (const YearRows::Period& period : rows.Periods)
+            std::fill_n(written.begin() + std::ptrdiff_t(period.Cell), d.A, true);
+    for (std::size_t i = 0; i < written.size();) {
+        const std::size_t begin = i;
+        while (i < written.size() && !written[i])
+            ++i;
+        if (i > begin)
+            paths->kept_.push_back({begin, i});
+        while (i < written.size() && written[i])
+            ++i;
+    }
     paths->series_ = std::move(series);
     return paths;
 }
@@ -180,7 +195,9 @@ void MortalityPaths::PathRatesOf(const double* normals, const std::vector<double
     if (out.size() != central.size())
         out = central;
     else
-        std::copy(central.begin(), central.end(), out.begin());
+        for (const auto& [begin, end] : kept_)
+            std::copy(central.begin() + std::ptrdiff_t(begin), central.begin() + std::ptrdiff_t(end),
+                      out.begin() + std::ptrdiff_t(begin));
     std::size_t next = 0;
     for (std::size_t j = 0; j < series_.size(); ++j) {
         const LeeCarterFit& fit = series_[j].Fit;

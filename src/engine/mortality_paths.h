@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mortality_forecast.h"
@@ -91,6 +92,7 @@ class MortalityPaths {
     std::vector<ForecastSeries> series_;
     std::vector<YearRows> rows_;  // per series
     std::uint64_t draws_ = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> kept_;  // [begin, end) of the cells no series moves
 };
 
 }  // namespace roz

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "dimensions.h"
 #include "projection.h"
+#include "scenario.h"
 
 namespace roz::bench {
 
@@ -53,6 +55,28 @@ inline ProjectionInputs MakeInputs(int n, int A, int S, int P) {
         }
     }
     return in;
+}
+
+// The inputs as a scenario of states "State 1" … from `startYear`.
+inline Scenario ScenarioOf(const ProjectionInputs& in, int startYear) {
+    Scenario scenario;
+    ScenarioHeader& h = scenario.Header;
+    h.StartYear = int16_t(startYear);
+    h.EndYear = int16_t(startYear + in.d.P * in.d.n);
+    h.AgeGroupSize = int16_t(in.d.n);
+    h.AgeGroupCount = int16_t(in.d.A);
+    h.StateCount = int16_t(in.d.S);
+    for (int s = 0; s < in.d.S; ++s)
+        h.StateNames.push_back("State " + std::to_string(s + 1));
+    h.StateColors.assign(std::size_t(in.d.S), 0);
+    for (int a = 0; a < in.d.A; ++a)
+        h.AgeLabels.push_back(std::to_string(a * in.d.n));
+    scenario.StartingPopulation = in.population;
+    scenario.FertilityRates = in.fertility;
+    scenario.MortalityRates = in.mortality;
+    scenario.MigrationValues = in.migration;
+    scenario.TransitionRates = in.transitions;
+    return scenario;
 }
 
 // One projection of the inputs: with the kept workspace (which reuses its

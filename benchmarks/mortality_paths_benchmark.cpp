@@ -1,9 +1,10 @@
 // Speed of the paths whose mortality comes from a Lee–Carter fit: one path
 // against one projection of the same scenario (Finland in five-year groups
 // and in single years, each with its central forecast from the Finnish
-// history of 1951–2013), both with a workspace kept and new life tables;
-// and, as the floor, a path of the same frame whose mortality moves by the
-// e0 width.
+// history of 1951–2013; and the largest five-year shape, twelve states
+// whose mortality all comes from that fit), both with a workspace kept and
+// new life tables; and, as the floor, a path of the same frame whose
+// mortality moves by the e0 width.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "benchmark_scenarios.h"
 #include "mortality_forecast.h"
 #include "path_simulation.h"
 #include "projection.h"
@@ -25,15 +27,36 @@ struct Frame {
     std::shared_ptr<const MortalityPaths> Paths;
 };
 
-// n-year groups to 100+ (single years) or 85+ (five years), 2014 on.
-Frame MakeFrame(int n) {
+MortalityHistory FinnishHistory() {
     std::string dir = ROZ_FINLAND_DIR;
     if (const char* override = std::getenv("ROZ_FINLAND_DIR"))
         dir = override;
     std::ifstream file(dir + "/popmort_fi.csv");
     std::stringstream text;
     text << file.rdbuf();
-    const MortalityHistory history = ReadMortalityHistory(text.str(), "popmort_fi.csv").History;
+    return ReadMortalityHistory(text.str(), "popmort_fi.csv").History;
+}
+
+// Every state's mortality the central forecast of the Finnish fit (each
+// state and sex its own series, so each draws its own k(t)), and the paths.
+void ForecastEveryState(const MortalityHistory& history, Frame& out) {
+    Scenario& s = out.Scenario_;
+    std::vector<ForecastSeries> series;
+    for (int x = 0; x < 2; ++x) {
+        const LeeCarterFit fit = FitLeeCarter(history, 0, x, {}, "h").Fit;
+        for (int state = 0; state < s.Dims().S; ++state)
+            series.push_back({0, x, state, fit});
+    }
+    s.MortalityRates =
+        ForecastScenarioMortality(s, history, series, LeeCarterJumpOff::Observed, "h").MortalityRates;
+    std::string problem;
+    out.Paths = MortalityPaths::Create(s, history, series, LeeCarterJumpOff::Observed, problem);
+}
+
+// One state, n-year groups to 100+ (single years) or 85+ (five years),
+// 2014 on.
+Frame MakeFrame(int n) {
+    const MortalityHistory history = FinnishHistory();
     const int A = n == 1 ? 101 : 18, P = n == 1 ? 36 : 7;
     Frame out;
     Scenario& s = out.Scenario_;
@@ -52,18 +75,27 @@ Frame MakeFrame(int n) {
     for (int p = 0; p < P; ++p)
         for (int a = 15 / n; a < 50 / n; ++a)
             s.FertilityRates[FertilityPosition(s.Dims(), 0, p, a)] = 0.05;
-    std::vector<ForecastSeries> series;
-    for (int x = 0; x < 2; ++x)
-        series.push_back({0, x, 0, FitLeeCarter(history, 0, x, {}, "h").Fit});
-    s.MortalityRates =
-        ForecastScenarioMortality(s, history, series, LeeCarterJumpOff::Observed, "h").MortalityRates;
-    std::string problem;
-    out.Paths = MortalityPaths::Create(s, history, series, LeeCarterJumpOff::Observed, problem);
+    ForecastEveryState(history, out);
     return out;
 }
 
+// The largest five-year shape of the simulation benchmarks (S = 12, P = 7,
+// A = 16: 0–75+), 2014 on, every state with the Finnish fit's forecast.
+Frame LargestFiveYearFrame() {
+    Frame out;
+    out.Scenario_ = bench::ScenarioOf(bench::MakeInputs(5, 16, 12, 7), 2014);
+    ForecastEveryState(FinnishHistory(), out);
+    return out;
+}
+
+// range(0): 5 or 1 for the one-state frames of n-year groups, 12 for the
+// largest five-year shape.
+Frame FrameOf(const benchmark::State& state) {
+    return state.range(0) == 12 ? LargestFiveYearFrame() : MakeFrame(int(state.range(0)));
+}
+
 void BM_HistoryReferenceProjection(benchmark::State& state) {
-    const Frame frame = MakeFrame(int(state.range(0)));
+    const Frame frame = FrameOf(state);
     const Scenario& s = frame.Scenario_;
     std::vector<double> out, e0(s.Dims().LifeExpectancyCells());
     ProjectionWorkspace workspace;
@@ -75,7 +107,7 @@ void BM_HistoryReferenceProjection(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_HistoryReferenceProjection)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryReferenceProjection)->Arg(5)->Arg(1)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 // One chunk of paths of the frame, in microseconds per path.
 void RunPaths(benchmark::State& state, const Frame& frame, const SimulationSettings& settings) {
@@ -95,27 +127,27 @@ void RunPaths(benchmark::State& state, const Frame& frame, const SimulationSetti
 }
 
 void BM_HistoryOnePath(benchmark::State& state) {
-    const Frame frame = MakeFrame(int(state.range(0)));
+    const Frame frame = FrameOf(state);
     SimulationSettings settings;
     settings.Widths = {0, 0, 0, 1};
     settings.HistoryMortality = frame.Paths;
     settings.Runs = 200;
     RunPaths(state, frame, settings);
 }
-BENCHMARK(BM_HistoryOnePath)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryOnePath)->Arg(5)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // The same frame's paths with mortality moved by the e0 width instead (one
 // factor per period and sex): what a path costs there beyond the history's
 // own draws and exponentials — its projection with new life tables and the
 // measures of its result.
 void BM_HistoryFloorPath(benchmark::State& state) {
-    const Frame frame = MakeFrame(int(state.range(0)));
+    const Frame frame = FrameOf(state);
     SimulationSettings settings;
     settings.Widths = {0, 1.0, 0, 1};
     settings.Runs = 200;
     RunPaths(state, frame, settings);
 }
-BENCHMARK(BM_HistoryFloorPath)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryFloorPath)->Arg(5)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace roz

@@ -18,23 +18,7 @@ namespace {
 
 // The largest five-year shape: S = 12, P = 7, A = 16 (S·S·P·2·A = 32256).
 Scenario LargestFiveYear() {
-    const bench::ProjectionInputs in = bench::MakeInputs(5, 16, 12, 7);
-    Scenario scenario;
-    ScenarioHeader& h = scenario.Header;
-    h.StartYear = 2000;
-    h.EndYear = int16_t(2000 + in.d.P * in.d.n);
-    h.AgeGroupSize = int16_t(in.d.n);
-    h.AgeGroupCount = int16_t(in.d.A);
-    h.StateCount = int16_t(in.d.S);
-    for (int s = 0; s < in.d.S; ++s)
-        h.StateNames.push_back("State " + std::to_string(s + 1));
-    scenario.Header.StateColors.assign(std::size_t(in.d.S), 0);
-    scenario.StartingPopulation = in.population;
-    scenario.FertilityRates = in.fertility;
-    scenario.MortalityRates = in.mortality;
-    scenario.MigrationValues = in.migration;
-    scenario.TransitionRates = in.transitions;
-    return scenario;
+    return bench::ScenarioOf(bench::MakeInputs(5, 16, 12, 7), 2000);
 }
 
 std::unique_ptr<PathSimulation> Simulation(long long runs) {

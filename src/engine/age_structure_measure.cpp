@@ -90,15 +90,15 @@ ROZ_INLINE bool Finite(double v) {
 
 constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
 
-// Σ_a counted(row a) · share_a over the first `count` groups, per lane.
-ROZ_INLINE void AddShares(const double* __restrict persons, std::size_t stride,
+// Σ_a row a · share_a over the groups of the shares, per lane.
+ROZ_INLINE void AddShares(const double* __restrict counted, std::size_t stride,
                           const std::vector<double>& shares, double* __restrict sum) {
     for (std::size_t a = 0; a < shares.size(); ++a) {
-        const double* __restrict row = persons + a * stride;
+        const double* __restrict row = counted + a * stride;
         const double share = shares[a];
 #pragma GCC unroll 1
         for (std::size_t l = 0; l < kBlock; ++l)
-            sum[l] += Counted(row[l]) * share;
+            sum[l] += row[l] * share;
     }
 }
 
@@ -118,8 +118,13 @@ void AgeStructureMeasure::OldDependencyAndMedian(const double* persons, std::siz
     const std::size_t groups = clean_.size();
     const bool dependency = below15_.Defined && below65_.Defined;
     const double n = double(n_);
+    // Every cell cleaned once (CountedPersons), for the three passes below.
+    countedLanes_.resize(groups * lanes);
+    double* __restrict counted = countedLanes_.data();
+    for (std::size_t i = 0; i < groups * lanes; ++i)
+        counted[i] = Counted(persons[i]);
     for (std::size_t first = 0; first < lanes; first += kBlock) {
-        const double* block = persons + first;
+        const double* block = counted + first;
         double* __restrict old = oldDependency + first;
         double* __restrict median = medianAge + first;
         if (n_ < 1 || groups == 0) {
@@ -132,7 +137,7 @@ void AgeStructureMeasure::OldDependencyAndMedian(const double* persons, std::siz
             const double* __restrict row = block + a * lanes;
 #pragma GCC unroll 1
             for (std::size_t l = 0; l < kBlock; ++l)
-                total[l] += Counted(row[l]);
+                total[l] += row[l];
         }
 
         if (dependency) {
@@ -167,7 +172,7 @@ void AgeStructureMeasure::OldDependencyAndMedian(const double* persons, std::siz
             const double index = double(a);
 #pragma GCC unroll 1
             for (std::size_t l = 0; l < kBlock; ++l) {
-                const double inGroup = Counted(row[l]);
+                const double inGroup = row[l];
                 const double below = before[l];
                 const double sum = below + inGroup;
                 const bool hit = group[l] < 0 && inGroup > 0 && sum >= half[l];
@@ -176,7 +181,11 @@ void AgeStructureMeasure::OldDependencyAndMedian(const double* persons, std::siz
                 in[l] = hit ? inGroup : in[l];
                 before[l] = sum;
             }
-            // Done when every lane has its group or can have none.
+            // Done when every lane has its group or can have none, looked
+            // at every fourth group: the groups after a lane's hit change
+            // nothing of its median, and the look costs more than a group.
+            if (a % 4 != 3)
+                continue;
             int searching = 0;
 #pragma GCC unroll 1
             for (std::size_t l = 0; l < kBlock; ++l)

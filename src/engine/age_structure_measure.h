@@ -48,6 +48,7 @@ class AgeStructureMeasure {
     int n_;
     Limit below15_, below65_;
     std::vector<double> clean_;
+    std::vector<double> countedLanes_;  // OldDependencyAndMedian's cleaned cells
 };
 
 }  // namespace roz

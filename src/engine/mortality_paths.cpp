@@ -21,31 +21,31 @@ struct MortalityPaths::Term {
 
 namespace {
 
-// e[r·A + g] = b[r·A + g] · δ[r] for every row r and age group g.
+// One period's cells: c · (1 + Σ_r w·(e^(b·δ(r)) − 1)), the sum over its
+// rows in the order of the years (the first term is the sum begun at 0, the
+// same number), or c · e^(b·δ) where the period is one row of weights 1 and
+// 0 (b is 0 where w is, so e is 1 there). The exponentials are taken row by
+// row as the sums use them, so that none is stored and read back.
 ROZ_WIDE_VECTORS
-void Exponents(const double* b, const double* delta, std::size_t rows, std::size_t A, double* e) {
-    for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t g = 0; g < A; ++g)
-            e[r * A + g] = b[r * A + g] * delta[r];
-}
-
-// One period's cells from the exponentials of its rows: c · (1 + Σ w·(e − 1)),
-// the sum over the rows in the order of the years (the first term is the
-// sum begun at 0, the same number), or c · e where the period is one row of
-// weights 1 and 0 (b is 0 where w is, so e is 1 there).
-ROZ_WIDE_VECTORS
-void PeriodCells(const double* central, const double* e, const double* weight, std::size_t rows,
-                 std::size_t A, bool direct, double* change, double* out) {
+void PeriodCells(const double* __restrict central, const double* __restrict b,
+                 const double* __restrict weight, const double* __restrict delta, std::size_t rows,
+                 std::size_t A, bool direct, double* __restrict change, double* __restrict out) {
     if (direct) {
+        const double step = delta[0];
         for (std::size_t g = 0; g < A; ++g)
-            out[g] = central[g] * e[g];
+            out[g] = central[g] * PortableExpOf(b[g] * step);
         return;
     }
+    const double first = delta[0];
     for (std::size_t g = 0; g < A; ++g)
-        change[g] = weight[g] * (e[g] - 1);
-    for (std::size_t r = 1; r < rows; ++r)
+        change[g] = weight[g] * (PortableExpOf(b[g] * first) - 1);
+    for (std::size_t r = 1; r < rows; ++r) {
+        const double step = delta[r];
+        const double* __restrict bRow = b + r * A;
+        const double* __restrict wRow = weight + r * A;
         for (std::size_t g = 0; g < A; ++g)
-            change[g] += weight[r * A + g] * (e[r * A + g] - 1);
+            change[g] += wRow[g] * (PortableExpOf(bRow[g] * step) - 1);
+    }
     for (std::size_t g = 0; g < A; ++g)
         out[g] = central[g] * (1 + change[g]);
 }
@@ -171,6 +171,21 @@ std::shared_ptr<const MortalityPaths> MortalityPaths::Create(const Scenario& sce
         paths->rows_.push_back(Rows(d, scenario.Header.StartYear, n, one, merged));
         paths->draws_ += std::uint64_t(paths->rows_.back().Horizons) + 1;
     }
+    // The cells no period of any series writes: a path copies only these
+    // from the central array.
+    std::vector<bool> written(std::size_t(d.MortalityCells()), false);
+    for (const YearRows& rows : paths->rows_)
+        for (const YearRows::Period& period : rows.Periods)
+            std::fill_n(written.begin() + std::ptrdiff_t(period.Cell), d.A, true);
+    for (std::size_t i = 0; i < written.size();) {
+        const std::size_t begin = i;
+        while (i < written.size() && !written[i])
+            ++i;
+        if (i > begin)
+            paths->kept_.push_back({begin, i});
+        while (i < written.size() && written[i])
+            ++i;
+    }
     paths->series_ = std::move(series);
     return paths;
 }
@@ -180,7 +195,9 @@ void MortalityPaths::PathRatesOf(const double* normals, std::span<const double> 
     if (out.size() != central.size())
         out.assign(central.begin(), central.end());
     else
-        std::copy(central.begin(), central.end(), out.begin());
+        for (const auto& [begin, end] : kept_)
+            std::copy(central.begin() + std::ptrdiff_t(begin), central.begin() + std::ptrdiff_t(end),
+                      out.begin() + std::ptrdiff_t(begin));
     std::size_t next = 0;
     for (std::size_t j = 0; j < series_.size(); ++j) {
         const LeeCarterFit& fit = series_[j].Fit;
@@ -188,11 +205,10 @@ void MortalityPaths::PathRatesOf(const double* normals, std::span<const double> 
         const double driftError = fit.Years() > 1 ? fit.Sigma / std::sqrt(double(fit.Years() - 1)) : 0;
         const double drift = fit.Drift + driftError * normals[next++];
         // δ(h) = k(T+h) − (k(T) + h·d) = h·(drift − d) + σ·Σ ε; the
-        // caller's scratch holds δ, then the rows' exponentials, then the
-        // sums of a period's cells.
+        // caller's scratch holds δ, then the sums of a period's cells.
         const YearRows& rows = rows_[j];
-        const std::size_t A = std::size_t(dims_.A), cells = rows.B.size();
-        delta.resize(std::size_t(horizons) + 1 + cells + A);
+        const std::size_t A = std::size_t(dims_.A);
+        delta.resize(std::size_t(horizons) + 1 + A);
         double* const step = delta.data();
         step[0] = 0;
         double walk = 0;
@@ -200,16 +216,10 @@ void MortalityPaths::PathRatesOf(const double* normals, std::span<const double> 
             walk += fit.Sigma * normals[next++];
             step[h] = h * (drift - fit.Drift) + walk;
         }
-        // The exponents b·δ of every row, their exponentials in one pass,
-        // then each period's cells.
-        double* const e = step + horizons + 1;
-        const std::size_t rowCount = cells / std::max<std::size_t>(A, 1);
-        Exponents(rows.B.data(), step + rows.FirstHorizon, rowCount, A, e);
-        PortableExps(e, e, cells);
         for (const YearRows::Period& period : rows.Periods)
-            PeriodCells(central.data() + period.Cell, e + period.First * A,
-                        rows.Weight.data() + period.First * A, period.Rows, A, period.Direct, e + cells,
-                        out.data() + period.Cell);
+            PeriodCells(central.data() + period.Cell, rows.B.data() + period.First * A,
+                        rows.Weight.data() + period.First * A, step + rows.FirstHorizon + period.First,
+                        period.Rows, A, period.Direct, step + horizons + 1, out.data() + period.Cell);
     }
 }
 

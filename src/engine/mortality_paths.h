@@ -22,13 +22,15 @@
 // one ε per year of the walk. The terms are held as one row over the age
 // groups per forecast year, so that a path's exponentials (portable_exp.h,
 // e^x − 1 for the factor: it lies near 1, so nothing is lost against expm1)
-// run through one contiguous array; a period of one year whose groups each
-// hold one history age (weights 1 or 0) takes the factor exp(b·δ) itself.
+// run along a row and go into the period's sums as they come; a period of
+// one year whose groups each hold one history age (weights 1 or 0) takes
+// the factor exp(b·δ) itself.
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mortality_forecast.h"
@@ -91,6 +93,7 @@ class MortalityPaths {
     std::vector<ForecastSeries> series_;
     std::vector<YearRows> rows_;  // per series
     std::uint64_t draws_ = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> kept_;  // [begin, end) of the cells no series moves
 };
 
 }  // namespace roz

@@ -1,5 +1,6 @@
 #include "normal_quantile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,27 @@
 #include "wide_vectors.h"
 
 namespace roz {
+
+namespace {
+
+// ln(m · 2^e) for m in [√½, √2), e an integer: ln m = 2·atanh(s) = 2s + 2s³/3
+// + 2s⁵/5 + …, s = (m − 1)/(m + 1), |s| ≤ 0.1716, so s² ≤ 0.0295 and eleven
+// terms reach 1e−17; e · ln 2 in two parts, the first with few enough bits
+// that e times it is exact.
+ROZ_INLINE double LogOfParts(double m, double e) {
+    const double f = m - 1;  // exact
+    const double s = f / (2 + f);
+    const double s2 = s * s;
+    double series = 2.0 / 23;
+    for (int k = 21; k >= 3; k -= 2)
+        series = series * s2 + 2.0 / k;
+    const double logM = 2 * s + s * s2 * series;
+    constexpr double kLn2High = 6.93147180369123816490e-01;
+    constexpr double kLn2Low = 1.90821492927058770002e-10;
+    return e * kLn2High + (logM + e * kLn2Low);
+}
+
+}  // namespace
 
 double PortableLog(double x) {
     if (!(x > 0) || !(x <= std::numeric_limits<double>::max()))
@@ -25,20 +47,7 @@ double PortableLog(double x) {
         m /= 2;
         ++e;
     }
-    // ln m = 2·atanh(s) = 2s + 2s³/3 + 2s⁵/5 + …, s = (m − 1)/(m + 1),
-    // |s| ≤ 0.1716, so s² ≤ 0.0295 and eleven terms reach 1e−17.
-    const double f = m - 1;  // exact
-    const double s = f / (2 + f);
-    const double s2 = s * s;
-    double series = 2.0 / 23;
-    for (int k = 21; k >= 3; k -= 2)
-        series = series * s2 + 2.0 / k;
-    const double logM = 2 * s + s * s2 * series;
-    // e · ln 2 in two parts, the first with few enough bits that e times it
-    // is exact.
-    constexpr double kLn2High = 6.93147180369123816490e-01;
-    constexpr double kLn2Low = 1.90821492927058770002e-10;
-    return double(e) * kLn2High + (logM + double(e) * kLn2Low);
+    return LogOfParts(m, double(e));
 }
 
 namespace {
@@ -115,18 +124,86 @@ double StandardNormalQuantile(double p) {
     return q < 0 ? -value : value;
 }
 
+namespace {
+
+// PortableLog without branches, for x in [DBL_MIN, 0.5] (the tails'
+// min(p, 1 − p)): the same operations, the exponent taken as a double from
+// its bits (2^52 + bits − 2^52, exact).
+ROZ_INLINE double TailLog(double x) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    constexpr double kTwo52 = 0x1p52;
+    const double biased =
+        std::bit_cast<double>(((bits >> 52) & 0x7FF) | std::bit_cast<std::uint64_t>(kTwo52)) - kTwo52;
+    const double m0 = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
+    const bool above = m0 > 1.4142135623730951;
+    const double m = above ? m0 / 2 : m0;
+    const double e = (biased - 1023) + (above ? 1.0 : 0.0);
+    return LogOfParts(m, e);
+}
+
+// StandardNormalQuantile of p outside the central range, for p in
+// [DBL_MIN, 1 − 2^−53]:
+// both rational functions evaluated, one chosen.
+ROZ_INLINE double TailQuantile(double p) {
+    const double q = p - 0.5;
+    const double r = std::sqrt(-TailLog(q < 0 ? p : 1 - p));
+    const double near = r - 1.6, far = r - 5.0;
+    const double nearValue = Polynomial(kNearNumerator, near) / Polynomial(kNearDenominator, near);
+    const double farValue = Polynomial(kFarNumerator, far) / Polynomial(kFarDenominator, far);
+    const double value = r <= 5.0 ? nearValue : farValue;
+    return q < 0 ? -value : value;
+}
+
+constexpr std::size_t kTailChunk = 64;
+
+// The quantiles of `count` tail numbers side by side.
+ROZ_WIDE_VECTORS
+void TailQuantiles(const double* p, double* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = TailQuantile(p[i]);
+}
+
+}  // namespace
+
 ROZ_WIDE_VECTORS
 void StandardNormalQuantiles(const double* p, double* out, std::size_t n) {
     // The central range for all of them side by side, then the tails (about
-    // 15 % of uniform numbers) one by one.
+    // 15 % of uniform numbers) gathered and side by side too: one by one,
+    // each would wait for the long chain of the one before, and the branch
+    // that finds them would guess wrong every few numbers.
     for (std::size_t i = 0; i < n; ++i) {
         const double q = p[i] - 0.5;
         const double r = 0.180625 - q * q;
         out[i] = q * Polynomial(kCentralNumerator, r) / Polynomial(kCentralDenominator, r);
     }
-    for (std::size_t i = 0; i < n; ++i)
-        if (!(std::fabs(p[i] - 0.5) <= 0.425))
-            out[i] = StandardNormalQuantile(p[i]);
+    for (std::size_t first = 0; first < n; first += kTailChunk) {
+        const std::size_t size = std::min(kTailChunk, n - first);
+        std::size_t where[kTailChunk];
+        double tailP[kTailChunk], value[kTailChunk];
+        std::size_t tails = 0;
+        bool others = false;
+        // Outside the central range: TailQuantile's, or (at the ends of
+        // (0, 1), beyond, subnormal, not a number) StandardNormalQuantile's
+        // itself. Without branches, which would guess wrong every few numbers.
+        for (std::size_t i = 0; i < size; ++i) {
+            const double v = p[first + i];
+            const bool outside = !(std::fabs(v - 0.5) <= 0.425);
+            const bool tail = outside & (v >= std::numeric_limits<double>::min()) & (v < 1);
+            where[tails] = first + i;
+            tails += tail ? 1 : 0;
+            others |= outside & !tail;
+        }
+        for (std::size_t j = 0; j < tails; ++j)
+            tailP[j] = p[where[j]];
+        TailQuantiles(tailP, value, tails);
+        for (std::size_t j = 0; j < tails; ++j)
+            out[where[j]] = value[j];
+        for (std::size_t i = first; i < first + size && others; ++i) {
+            const double v = p[i];
+            if (!(std::fabs(v - 0.5) <= 0.425) && !(v >= std::numeric_limits<double>::min() && v < 1))
+                out[i] = StandardNormalQuantile(v);
+        }
+    }
 }
 
 }  // namespace roz

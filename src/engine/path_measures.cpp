@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "finite_values.h"
-#include "indicators.h"
-#include "numeric_helpers.h"
+#include "four_blocks.h"
 #include "wide_vectors.h"
 
 namespace roz {
@@ -22,275 +21,239 @@ double CappedSum(const double* cells, std::size_t count) {
     return sum;
 }
 
-std::size_t LanesOf(const Dimensions& d) {
-    const std::size_t lanes = std::size_t(std::max(d.S, 0)) + 1;
+// Time points per pass: all of them, in whole blocks of lanes, unless the
+// pass's rows would outgrow the second-level cache.
+std::size_t PassSpan(const Dimensions& d) {
     constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
-    return (lanes + kBlock - 1) / kBlock * kBlock;
+    constexpr std::size_t kCells = 32768;  // 256 KiB of each sex's rows
+    const std::size_t rowCells = std::size_t(std::max(d.S, 1)) * std::size_t(std::max(d.A, 1));
+    const std::size_t largest = std::max(kBlock, kCells / rowCells / kBlock * kBlock);
+    const std::size_t times = (std::size_t(std::max(d.T(), 1)) + kBlock - 1) / kBlock * kBlock;
+    return std::min(largest, times);
 }
 
-// Each state's total is its males' sum carried on through its females, the
+// Each lane's total is its males' sum carried on through its females, the
 // additions of ComputePopulationTotals in the same order; the persons of
-// both sexes by group are taken on the way.
+// both sexes by group are taken on the way. The sums are rows over all the
+// lanes, added to row by row: small blocks of sums held in local arrays
+// would be spilled and read back before their stores had landed.
 ROZ_INLINE void SumLanes(const double* __restrict males, const double* __restrict females, std::size_t groups,
-                         std::size_t stride, double* __restrict persons, double* __restrict maleSum,
-                         double* __restrict femaleSum, double* __restrict stateSum) {
-    constexpr std::size_t kBlock = AgeStructureMeasure::kLaneBlock;
-    double male[kBlock] = {}, female[kBlock] = {}, state[kBlock];
+                         std::size_t lanes, double* __restrict persons, std::size_t personsStride,
+                         double* __restrict maleSum, double* __restrict femaleSum,
+                         double* __restrict stateSum) {
+    std::fill_n(maleSum, lanes, 0.0);
+    std::fill_n(femaleSum, lanes, 0.0);
     for (std::size_t a = 0; a < groups; ++a) {
-        const double* __restrict row = males + a * stride;
-#pragma GCC unroll 1
-        for (std::size_t l = 0; l < kBlock; ++l)
-            male[l] += row[l];
+        const double* __restrict row = males + a * lanes;
+        for (std::size_t l = 0; l < lanes; ++l)
+            maleSum[l] += row[l];
     }
-#pragma GCC unroll 1
-    for (std::size_t l = 0; l < kBlock; ++l)
-        state[l] = male[l];
+    std::copy_n(maleSum, lanes, stateSum);
     for (std::size_t a = 0; a < groups; ++a) {
-        const double* __restrict row = females + a * stride;
-        const double* __restrict maleRow = males + a * stride;
-        double* __restrict both = persons + a * stride;
-#pragma GCC unroll 1
-        for (std::size_t l = 0; l < kBlock; ++l) {
-            state[l] += row[l];
-            female[l] += row[l];
+        const double* __restrict row = females + a * lanes;
+        const double* __restrict maleRow = males + a * lanes;
+        double* __restrict both = persons + a * personsStride;
+        for (std::size_t l = 0; l < lanes; ++l) {
+            stateSum[l] += row[l];
+            femaleSum[l] += row[l];
             both[l] = maleRow[l] + row[l];
         }
     }
-#pragma GCC unroll 1
-    for (std::size_t l = 0; l < kBlock; ++l) {
-        maleSum[l] = male[l];
-        femaleSum[l] = female[l];
-        stateSum[l] = state[l];
+}
+
+// sum[j] = 0 + Σ_s rows[s·span + j] for j < count, over `states` rows in
+// the order of the states (the whole population's sums by group, as
+// ComputePopulationTotals and the pyramid add them). Four lanes at a time,
+// the last four overlapping the ones before where count is no multiple of
+// 4 (the same sums again), each block's sums in a register, begun with the
+// first row.
+ROZ_INLINE void AddStates(const double* __restrict rows, std::size_t states, std::size_t span,
+                          std::size_t count, double* __restrict sum) {
+    const std::size_t blocks = FourBlocks(count);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::size_t j = FourBlockStart(b, count);
+        double block[4];
+        for (std::size_t l = 0; l < 4; ++l)
+            block[l] = states > 0 ? 0.0 + rows[j + l] : 0.0;
+        for (std::size_t s = 1; s < states; ++s)
+            for (std::size_t l = 0; l < 4; ++l)
+                block[l] += rows[s * span + j + l];
+        for (std::size_t l = 0; l < 4; ++l)
+            sum[j + l] = block[l];
+    }
+    for (std::size_t j = 0; j < count && blocks == 0; ++j) {
+        double one = 0;
+        for (std::size_t s = 0; s < states; ++s)
+            one += rows[s * span + j];
+        sum[j] = one;
     }
 }
 
-// The age groups whose sums over the states are taken together.
-constexpr std::size_t kGroupBlock = 8;
-
-// Groups first … first + kGroupBlock − 1 of the whole population and of the
-// pyramid: the states' persons added in the order of the states, the sums
-// kept in registers.
-ROZ_INLINE void AddStates(const double* population, int S, std::size_t A, std::size_t first,
-                          double* __restrict whole, double* __restrict pyramid) {
-    double persons[kGroupBlock] = {}, male[kGroupBlock] = {}, female[kGroupBlock] = {};
-    for (int s = 0; s < S; ++s) {
-        const double* __restrict males = population + std::size_t(s) * 2 * A + first;
-        const double* __restrict females = males + A;
-#pragma GCC unroll 1
-        for (std::size_t l = 0; l < kGroupBlock; ++l) {
-            persons[l] += males[l] + females[l];
-            male[l] += males[l];
-            female[l] += females[l];
-        }
-    }
-#pragma GCC unroll 1
-    for (std::size_t l = 0; l < kGroupBlock; ++l) {
-        whole[first + l] = persons[l];
-        pyramid[first + l] = male[l];
-        pyramid[A + first + l] = female[l];
-    }
-}
-
-// Rows of 4 states by 4 groups turned into rows of 4 groups by 4 states: the
-// compiler writes each group's 4 states as one vector.
-ROZ_INLINE void Transpose4(const double* __restrict rows, std::size_t stride, double* __restrict out,
-                           std::size_t lanes) {
-    double block[4][4];
-    for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = 0; j < 4; ++j)
-            block[i][j] = rows[i * stride + j];
-    for (std::size_t j = 0; j < 4; ++j)
-        for (std::size_t i = 0; i < 4; ++i)
-            out[j * lanes + i] = block[i][j];
-}
-
-// The males and females of time point `first` (S states of A groups, laid
-// out as ProjectedPopulation) group by group, state s in lane s.
-ROZ_INLINE void LayOutSideBySide(const double* first, int S, std::size_t A, std::size_t lanes,
-                                 double* __restrict males, double* __restrict females) {
-    const std::size_t states = std::size_t(S), stride = 2 * A;
-    std::size_t s = 0;
-    for (; s + 4 <= states; s += 4) {
-        const double* rows = first + s * stride;
-        std::size_t a = 0;
-        for (; a + 4 <= A; a += 4) {
-            Transpose4(rows + a, stride, males + a * lanes + s, lanes);
-            Transpose4(rows + A + a, stride, females + a * lanes + s, lanes);
-        }
-        for (; a < A; ++a)
-            for (std::size_t i = 0; i < 4; ++i) {
-                males[a * lanes + s + i] = rows[i * stride + a];
-                females[a * lanes + s + i] = rows[i * stride + A + a];
+// The males and females of `count` time points from `first` (S states of A
+// groups, laid out as ProjectedPopulation) group by group: time point j of
+// state s in lane s·span + j. Four time points by four groups at a time.
+ROZ_INLINE void LayOutSideBySide(const double* first, std::size_t count, std::size_t S, std::size_t A,
+                                 std::size_t span, std::size_t lanes, double* __restrict males,
+                                 double* __restrict females) {
+    const std::size_t step = 2 * S * A;  // from one time point to the next
+    const std::size_t timeBlocks = FourBlocks(count), groupBlocks = FourBlocks(A);
+    for (std::size_t s = 0; s < S; ++s)
+        for (std::size_t x = 0; x < 2; ++x) {
+            const double* rows = first + (2 * s + x) * A;
+            double* out = (x == 0 ? males : females) + s * span;
+            if (timeBlocks == 0 || groupBlocks == 0) {
+                for (std::size_t j = 0; j < count; ++j)
+                    for (std::size_t a = 0; a < A; ++a)
+                        out[a * lanes + j] = rows[j * step + a];
+                continue;
             }
-    }
-    for (; s < states; ++s)
-        for (std::size_t a = 0; a < A; ++a) {
-            males[a * lanes + s] = first[s * stride + a];
-            females[a * lanes + s] = first[s * stride + A + a];
+            for (std::size_t tj = 0; tj < timeBlocks; ++tj) {
+                const std::size_t j = FourBlockStart(tj, count);
+                for (std::size_t ta = 0; ta < groupBlocks; ++ta) {
+                    const std::size_t a = FourBlockStart(ta, A);
+                    Transpose4(rows + j * step + a, step, out + a * lanes + j, lanes);
+                }
+            }
         }
+}
+
+// `count` values from `from` to `to`, in blocks of 4 (the last one
+// overlapping where count is no multiple of 4): the short rows of a pass
+// would otherwise each be a call of memmove.
+ROZ_INLINE void Put(double* __restrict to, const double* __restrict from, std::size_t count) {
+    const std::size_t blocks = FourBlocks(count);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::size_t j = FourBlockStart(b, count);
+        for (std::size_t l = 0; l < 4; ++l)
+            to[j + l] = from[j + l];
+    }
+    if (blocks == 0)
+        for (std::size_t j = 0; j < count; ++j)
+            to[j] = from[j];
 }
 
 }  // namespace
 
 TimePointMeasures::TimePointMeasures(const Dimensions& d)
-    : d_(d), lanes_(LanesOf(d)), ageStructure_(d.n, d.A) {
+    : d_(d),
+      span_(PassSpan(d)),
+      lanes_(std::size_t(std::max(d.S, 0)) * span_),
+      // With one state the whole population is that state: the same persons
+      // in every group (0 + v, which differs from v only for −0, and the age
+      // structures count −0 as 0), so its lanes would repeat the state's.
+      measured_(d.S == 1 ? span_ : lanes_ + span_),
+      ageStructure_(d.n, d.A) {
     const std::size_t a = std::size_t(std::max(d.A, 0));
-    // The lanes beyond the states' stay 0 in males_ and females_.
+    // Lanes beyond a pass's time points hold what an earlier pass left (or
+    // 0) and are never written out.
     males_.assign(a * lanes_, 0.0);
     females_.assign(a * lanes_, 0.0);
-    persons_.assign(a * lanes_, 0.0);
-    whole_.assign(a, 0.0);
-    pyramid_.assign(2 * a, 0.0);
-    for (auto* lane : {&male_, &female_, &state_, &oldDependency_, &medianAge_})
+    persons_.assign(a * measured_, 0.0);
+    for (auto* lane : {&male_, &female_, &state_})
         lane->assign(lanes_, 0.0);
+    sexes_.assign(2 * span_, 0.0);
+    whole_.assign(span_, 0.0);
+    oldDependency_.assign(measured_, 0.0);
+    medianAge_.assign(measured_, 0.0);
+}
+
+void TimePointMeasures::Measure(std::span<const double> population, int first, const PathLayout& layout,
+                                std::span<double> values, std::span<double> totals) {
+    const int T = d_.T();
+    for (int t = std::max(first, 0); t < T; t += int(span_))
+        MeasurePass(population.data(), t, std::min(int(span_), T - t), layout, values.data(), totals.data());
 }
 
 ROZ_WIDE_VECTORS
-void TimePointMeasures::Measure(std::span<const double> population, int t, const PathLayout& layout,
-                                std::span<double> values, std::span<double> totals) {
+void TimePointMeasures::MeasurePass(const double* population, int first, int count, const PathLayout& layout,
+                                    double* values, double* totals) {
     const Dimensions& d = d_;
-    const int S = d.S;
-    const std::size_t A = std::size_t(d.A), lanes = lanes_;
-    const double* first = population.data() + PopulationPosition(d, t, 0, 0, 0);
+    const std::size_t S = std::size_t(std::max(d.S, 0)), A = std::size_t(std::max(d.A, 0));
+    const std::size_t span = span_, lanes = lanes_, measured = measured_, times = std::size_t(count);
 
-    // The whole population and its pyramid, the states added in order, and
-    // the states' rows laid out side by side.
-    double* __restrict whole = whole_.data();
-    double* __restrict pyramid = pyramid_.data();
-    std::size_t blocked = 0;
-    for (; blocked + kGroupBlock <= A; blocked += kGroupBlock)
-        AddStates(first, S, A, blocked, whole, pyramid);
-    std::fill(whole + blocked, whole + A, 0.0);
-    std::fill(pyramid + blocked, pyramid + A, 0.0);
-    std::fill(pyramid + A + blocked, pyramid + 2 * A, 0.0);
-    for (int s = 0; s < S; ++s) {
-        const double* __restrict males = first + std::size_t(s) * 2 * A;
-        const double* __restrict females = males + A;
-        for (std::size_t a = blocked; a < A; ++a) {
-            whole[a] += males[a] + females[a];
-            pyramid[a] += males[a];
-            pyramid[A + a] += females[a];
-        }
-    }
-    LayOutSideBySide(first, S, A, lanes, males_.data(), females_.data());
+    // The states' rows side by side, their sums and persons by group.
+    LayOutSideBySide(population + PopulationPosition(d, first, 0, 0, 0), times, S, A, span, lanes,
+                     males_.data(), females_.data());
     double* __restrict persons = persons_.data();
     const double* maleLanes = males_.data();
     const double* femaleLanes = females_.data();
-    for (std::size_t block = 0; block < lanes; block += AgeStructureMeasure::kLaneBlock)
-        SumLanes(maleLanes + block, femaleLanes + block, A, lanes, persons + block, male_.data() + block,
-                 female_.data() + block, state_.data() + block);
-    // The whole population's lane: its males and females are 0.
-    for (std::size_t a = 0; a < A; ++a)
-        persons[a * lanes + std::size_t(S)] = whole[a];
-    for (int s = 0; s < S; ++s) {
-        const double* males = first + std::size_t(s) * 2 * A;
-        if (!std::isfinite(state_[std::size_t(s)]))
-            state_[std::size_t(s)] = CappedSum(males, 2 * A);
-        if (!std::isfinite(male_[std::size_t(s)]))
-            male_[std::size_t(s)] = CappedSum(males, A);
-        if (!std::isfinite(female_[std::size_t(s)]))
-            female_[std::size_t(s)] = CappedSum(males + A, A);
-    }
-    ageStructure_.OldDependencyAndMedian(persons, lanes, oldDependency_.data(), medianAge_.data());
+    SumLanes(maleLanes, femaleLanes, A, lanes, persons, measured, male_.data(), female_.data(),
+             state_.data());
 
-    double sexes[2] = {0, 0};
-    double wholeTotal = 0;
-    for (int s = 0; s < S; ++s) {
-        for (int x = 0; x < 2; ++x) {
-            const double total = x == 0 ? male_[std::size_t(s)] : female_[std::size_t(s)];
-            values[layout.Population(s, x, t)] = total;
-            totals[SexTotalPosition(d, t, s, x)] = total;
-            sexes[x] += total;
-        }
-        const double state = state_[std::size_t(s)];
-        values[layout.Population(s, kBothSexes, t)] = state;
-        totals[StateTotalPosition(d, t, s)] = state;
-        wholeTotal = AddCapped(wholeTotal, state);
-        values[layout.OldDependency(s, t)] = oldDependency_[std::size_t(s)];
-        values[layout.MedianAge(s, t)] = medianAge_[std::size_t(s)];
-    }
-    for (int x = 0; x < 2; ++x) {
-        values[layout.Population(kWholePopulation, x, t)] = sexes[x];
-        for (std::size_t a = 0; a < A; ++a)
-            values[layout.Pyramid(x, int(a), t)] = pyramid[std::size_t(x) * A + a];
-    }
-    values[layout.Population(kWholePopulation, kBothSexes, t)] = wholeTotal;
-    totals[WholeTotalPosition(d, t)] = wholeTotal;
-    values[layout.OldDependency(kWholePopulation, t)] = oldDependency_[std::size_t(S)];
-    values[layout.MedianAge(kWholePopulation, t)] = medianAge_[std::size_t(S)];
-}
-
-ROZ_WIDE_VECTORS
-double WholeTfr(const Dimensions& d, const double* fertility, const double* population, int p,
-                double* weighted, double* women) {
-    const std::size_t A = std::size_t(std::max(d.A, 0));
-    double* __restrict sum = weighted;
-    double* __restrict count = women;
-    std::size_t blocked = 0;
-    for (; blocked + kGroupBlock <= A; blocked += kGroupBlock) {
-        double births[kGroupBlock] = {}, mothers[kGroupBlock] = {};
-        for (int s = 0; s < d.S; ++s) {
-            const double* __restrict f = fertility + FertilityPosition(d, s, p, 0) + blocked;
-            const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0) + blocked;
-#pragma GCC unroll 1
-            for (std::size_t l = 0; l < kGroupBlock; ++l) {
-                births[l] += f[l] * w[l];
-                mothers[l] += w[l];
+    // The whole population's pyramid, straight into the values, and its
+    // persons by group (in the lanes after the states').
+    const bool ownLanes = measured > lanes;
+    for (std::size_t a = 0; a < A; ++a) {
+        if (S == 1) {
+            // One state: its rows plus 0 (the sum begun at 0).
+            for (int x = 0; x < 2; ++x) {
+                const double* __restrict row = (x == 0 ? maleLanes : femaleLanes) + a * lanes;
+                double* __restrict group = values + layout.Pyramid(x, int(a), first);
+                for (std::size_t j = 0; j < times; ++j)
+                    group[j] = 0.0 + row[j];
             }
+            continue;
         }
-#pragma GCC unroll 1
-        for (std::size_t l = 0; l < kGroupBlock; ++l) {
-            sum[blocked + l] = births[l];
-            count[blocked + l] = mothers[l];
-        }
+        AddStates(maleLanes + a * lanes, S, span, times, values + layout.Pyramid(0, int(a), first));
+        AddStates(femaleLanes + a * lanes, S, span, times, values + layout.Pyramid(1, int(a), first));
+        if (ownLanes)
+            AddStates(persons + a * measured, S, span, span, persons + a * measured + lanes);
     }
-    std::fill(sum + blocked, sum + A, 0.0);
-    std::fill(count + blocked, count + A, 0.0);
-    for (int s = 0; s < d.S; ++s) {
-        const double* __restrict f = fertility + FertilityPosition(d, s, p, 0);
-        const double* __restrict w = population + PopulationPosition(d, p, s, 1, 0);
-        for (std::size_t a = blocked; a < A; ++a) {
-            sum[a] += f[a] * w[a];
-            count[a] += w[a];
-        }
-    }
-    // The quotients side by side, their sum in the order of the groups.
-    for (std::size_t a = 0; a < A; ++a)
-        sum[a] = sum[a] / NonZero(count[a]);
-    double tfr = 0;
-    for (std::size_t a = 0; a < A; ++a)
-        tfr += sum[a];
-    return CappedToFinite(d.n * tfr);
-}
 
-// Each period's sums run through the states in order, as in
-// TotalLifeExpectancy with its weights unscaled (times 1); a period whose
-// sums leave the range of doubles is left to TotalLifeExpectancy itself.
-ROZ_WIDE_VECTORS
-void WholeLifeExpectancies(const Dimensions& d, std::span<const double> lifeExpectancy,
-                           std::span<const double> totals, double* weighted, double* persons, double* e0) {
-    const std::size_t P = std::size_t(std::max(d.P, 0));
-    double* __restrict sum = weighted;
-    double* __restrict count = persons;
-    for (int x = 0; x < 2; ++x) {
-        std::fill_n(sum, P, 0.0);
-        std::fill_n(count, P, 0.0);
-        for (int s = 0; s < d.S; ++s) {
-            const double* __restrict N = totals.data() + SexTotalPosition(d, 0, s, x);
-            const double* __restrict years = lifeExpectancy.data() + LifeExpectancyPosition(d, s, 0, x);
-            for (std::size_t p = 0; p < P; ++p) {
-                const double n = CappedToFinite(N[p]);
-                sum[p] += CappedToFinite(years[2 * p]) * n;
-                count[p] += n;
-            }
+    // A sum that left the range of doubles is taken again capped, as
+    // ComputePopulationTotals takes it.
+    for (std::size_t s = 0; s < S; ++s)
+        for (std::size_t j = 0; j < times; ++j) {
+            const std::size_t lane = s * span + j;
+            if (std::isfinite(state_[lane]) && std::isfinite(male_[lane]) && std::isfinite(female_[lane]))
+                continue;
+            const double* males = population + PopulationPosition(d, first + int(j), int(s), 0, 0);
+            if (!std::isfinite(state_[lane]))
+                state_[lane] = CappedSum(males, 2 * A);
+            if (!std::isfinite(male_[lane]))
+                male_[lane] = CappedSum(males, A);
+            if (!std::isfinite(female_[lane]))
+                female_[lane] = CappedSum(males + A, A);
         }
-        for (std::size_t p = 0; p < P; ++p) {
-            const bool inRange = std::isfinite(sum[p]) && std::isfinite(count[p]);
-            e0[2 * p + std::size_t(x)] = !inRange ? TotalLifeExpectancy(d, lifeExpectancy, totals, int(p), x)
-                                         : count[p] == 0 ? 0.0
-                                                         : CappedToFinite(sum[p] / count[p]);
+    ageStructure_.OldDependencyAndMedian(persons, measured, oldDependency_.data(), medianAge_.data());
+
+    // The whole population's totals: the states' added in order.
+    double* __restrict sexes = sexes_.data();
+    double* __restrict whole = whole_.data();
+    std::fill_n(sexes, 2 * span, 0.0);
+    std::fill_n(whole, span, 0.0);
+    for (std::size_t s = 0; s < S; ++s) {
+        const double* __restrict males = male_.data() + s * span;
+        const double* __restrict females = female_.data() + s * span;
+        const double* __restrict states = state_.data() + s * span;
+        for (std::size_t j = 0; j < span; ++j) {
+            sexes[j] += males[j];
+            sexes[span + j] += females[j];
+            whole[j] = AddCapped(whole[j], states[j]);
         }
     }
+
+    const auto put = [&](double* to, const double* from) { Put(to, from, times); };
+    for (std::size_t s = 0; s < S; ++s) {
+        const int state = int(s);
+        const std::size_t lane = s * span;
+        put(values + layout.Population(state, 0, first), male_.data() + lane);
+        put(values + layout.Population(state, 1, first), female_.data() + lane);
+        put(values + layout.Population(state, kBothSexes, first), state_.data() + lane);
+        put(totals + SexTotalPosition(d, first, state, 0), male_.data() + lane);
+        put(totals + SexTotalPosition(d, first, state, 1), female_.data() + lane);
+        for (std::size_t j = 0; j < times; ++j)
+            totals[StateTotalPosition(d, first + int(j), state)] = state_[lane + j];
+        put(values + layout.OldDependency(state, first), oldDependency_.data() + lane);
+        put(values + layout.MedianAge(state, first), medianAge_.data() + lane);
+    }
+    for (int x = 0; x < 2; ++x)
+        put(values + layout.Population(kWholePopulation, x, first), sexes + std::size_t(x) * span);
+    put(values + layout.Population(kWholePopulation, kBothSexes, first), whole);
+    put(totals + WholeTotalPosition(d, first), whole);
+    const std::size_t wholeLane = ownLanes ? lanes : 0;
+    put(values + layout.OldDependency(kWholePopulation, first), oldDependency_.data() + wholeLane);
+    put(values + layout.MedianAge(kWholePopulation, first), medianAge_.data() + wholeLane);
 }
 
 }  // namespace roz

@@ -1,15 +1,15 @@
 #pragma once
-// The measures of a projected path that need more than the scenario's own
-// values scaled: per time point the population of every state by sex and of
-// the whole population, the whole population's pyramid, and the old-age
-// dependency ratio and median age of every state and of the whole
-// population; per period the whole population's TFR and life expectancies.
+// The measures of a projected path's time points that need more than the
+// scenario's own values scaled: per time point the population of every state
+// by sex and of the whole population, the whole population's pyramid, and the
+// old-age dependency ratio and median age of every state and of the whole
+// population (the periods' measures: period_measures.h).
 //
 // Each is the value of the engine's own function (ComputePopulationTotals,
-// MeasureAgeStructure, TotalTFR, TotalLifeExpectancy) to the last bit, with
-// the sums over states or age groups laid out so that independent sums
-// advance side by side in the vector units instead of one after the other:
-// each sum still adds the same terms in the same order.
+// MeasureAgeStructure) to the last bit, with the sums over states or age
+// groups laid out so that independent sums advance side by side in the
+// vector units instead of one after the other: each sum still adds the same
+// terms in the same order.
 
 #include <cstddef>
 #include <span>
@@ -21,41 +21,38 @@
 
 namespace roz {
 
-// The values of one time point. The states' rows are laid out side by side
-// (group a of state s at a·lanes + s, the whole population in lane S), so
-// that each state's sums through the age groups run together.
+// The values of the time points of a path, many time points in one pass.
+// Every state's rows of all the pass's time points are laid out side by
+// side (group a of state s at time point j of the pass at a·S·span + s·span
+// + j), so that the sums through the age groups of every state and time
+// point run together; with one state that is what fills the vector lanes.
 class TimePointMeasures {
   public:
     explicit TimePointMeasures(const Dimensions& d);
 
-    // Time point t of `population` (laid out as ProjectedPopulation, every
-    // cell present) into the layout's positions of `values`, and its totals
-    // into the positions of time point t of `totals` (laid out as
-    // PopulationTotals, TotalsCells() cells).
-    void Measure(std::span<const double> population, int t, const PathLayout& layout,
+    // Time points first … T − 1 of `population` (laid out as
+    // ProjectedPopulation, every cell present) into the layout's positions
+    // of `values`, and their totals into the positions of those time points
+    // of `totals` (laid out as PopulationTotals, TotalsCells() cells).
+    void Measure(std::span<const double> population, int first, const PathLayout& layout,
                  std::span<double> values, std::span<double> totals);
 
   private:
+    // `count` time points from `first`, count ≤ span_.
+    void MeasurePass(const double* population, int first, int count, const PathLayout& layout, double* values,
+                     double* totals);
+
     Dimensions d_;
-    std::size_t lanes_;  // S + 1, rounded up to whole blocks of lanes
+    std::size_t span_;      // time points per pass, a multiple of kLaneBlock
+    std::size_t lanes_;     // S·span_: the states' lanes
+    std::size_t measured_;  // the lanes of the age structures: the whole population's after the states'
     AgeStructureMeasure ageStructure_;
-    std::vector<double> males_, females_, persons_;  // A·lanes each, group by group
-    std::vector<double> whole_, pyramid_;            // A and 2·A
-    std::vector<double> male_, female_, state_;      // the lanes' sums
-    std::vector<double> oldDependency_, medianAge_;  // by lane
+    std::vector<double> males_, females_;            // A rows of lanes_
+    std::vector<double> persons_;                    // A rows of measured_
+    std::vector<double> pyramid_;                    // 2·A rows of span_, males first
+    std::vector<double> male_, female_, state_;      // the states' sums, lanes_ each
+    std::vector<double> sexes_, whole_;              // the whole population's: 2·span_ and span_
+    std::vector<double> oldDependency_, medianAge_;  // measured_ each
 };
-
-// TotalTFR of period p for fertility and population arrays of full size,
-// with the age groups side by side (one pass over the states) instead of one
-// after the other: the same result for every finite input. `weighted` and
-// `women` have A cells.
-double WholeTfr(const Dimensions& d, const double* fertility, const double* population, int p,
-                double* weighted, double* women);
-
-// TotalLifeExpectancy of every period and sex into e0 (at (p, x), 2·p + x),
-// from arrays of full size: the periods side by side. `weighted` and
-// `persons` have P cells.
-void WholeLifeExpectancies(const Dimensions& d, std::span<const double> lifeExpectancy,
-                           std::span<const double> totals, double* weighted, double* persons, double* e0);
 
 }  // namespace roz

@@ -10,6 +10,7 @@
 #include "indicators.h"
 #include "own_cache_lines.h"
 #include "path_measures.h"
+#include "period_measures.h"
 #include "projection.h"
 #include "random_stream.h"
 #include "scenario_projection.h"
@@ -71,7 +72,8 @@ void ScaleRows(const double* __restrict in, const double* __restrict factors, st
 // thread's own part of the heap.
 class alignas(kOwnLineBytes) PathWorker {
   public:
-    explicit PathWorker(const PathModel& model) : model_(model), timePoint_(model.Dims) {
+    explicit PathWorker(const PathModel& model)
+        : model_(model), timePoints_(model.Dims), periods_(model.Dims) {
         const Dimensions& d = model.Dims;
         for (auto& m : multipliers_)
             m.assign(std::size_t(d.S) * std::size_t(std::max(d.P, 0)), 1.0);
@@ -82,8 +84,8 @@ class alignas(kOwnLineBytes) PathWorker {
         lifeExpectancy_.assign(d.LifeExpectancyCells(), 0.0);
         totals_.assign(model.OwnTotals.begin(), model.OwnTotals.end());
         totals_.resize(d.TotalsCells());
-        weighted_.resize(std::size_t(std::max(d.A, d.P)));
-        women_.resize(std::size_t(std::max(d.A, d.P)));
+        wholeTfr_.resize(std::size_t(std::max(d.P, 0)));
+        fertile_ = FertileGroups(d, model.Fertility.data());
         wholeE0_.resize(2 * std::size_t(std::max(d.P, 0)));
         values_.resize(model.Layout.Size());
         // Unvaried mortality gives the same life tables on every path.
@@ -177,9 +179,15 @@ class alignas(kOwnLineBytes) PathWorker {
         const double* population = population_.data();
         double* out = values_.data();
         const bool measured = !model_.Own.empty();
-        for (int t = measured ? 1 : 0; t <= P; ++t)
-            timePoint_.Measure(population_, t, layout, values_, totals_);
-        WholeLifeExpectancies(d, lifeExpectancy_, totals_, weighted_.data(), women_.data(), wholeE0_.data());
+        timePoints_.Measure(population_, measured ? 1 : 0, layout, values_, totals_);
+        periods_.WholeLifeExpectancies(lifeExpectancy_, totals_, wholeE0_.data());
+        // The scenario's fertile groups hold for every path whose factors
+        // are finite.
+        const std::vector<double>& factors = multipliers_[kFertility];
+        const bool finite = !varied[kFertility] || std::all_of(factors.begin(), factors.end(),
+                                                               [](double f) { return std::isfinite(f); });
+        periods_.WholeTfr(F.data(), population, finite ? fertile_ : FertileGroups(d, F.data()),
+                          wholeTfr_.data());
         // A path multiplies every rate of a state and period by one factor,
         // so its state TFR and net migration are the scenario's times that
         // factor.
@@ -198,8 +206,7 @@ class alignas(kOwnLineBytes) PathWorker {
                 out[layout.NetMigration(s, p)] = state;
                 migration += state;
             }
-            out[layout.Tfr(kWholePopulation, p)] =
-                WholeTfr(d, F.data(), population, p, weighted_.data(), women_.data());
+            out[layout.Tfr(kWholePopulation, p)] = wholeTfr_[std::size_t(p)];
             for (int x = 0; x < 2; ++x)
                 out[layout.E0(kWholePopulation, x, p)] = wholeE0_[2 * std::size_t(p) + std::size_t(x)];
             out[layout.NetMigration(kWholePopulation, p)] =
@@ -229,10 +236,12 @@ class alignas(kOwnLineBytes) PathWorker {
     std::vector<double> normals_, delta_;  // the history's mortality paths
     std::vector<double> fertility_, mortality_, migration_;
     std::vector<double> population_, lifeExpectancy_, totals_;
-    std::vector<double> weighted_, women_;  // the sums of the whole TFR and e0
-    std::vector<double> wholeE0_;           // by period and sex
+    GroupRange fertile_;            // of the scenario
+    std::vector<double> wholeTfr_;  // by period
+    std::vector<double> wholeE0_;   // by period and sex
     std::vector<double> values_;
-    TimePointMeasures timePoint_;
+    TimePointMeasures timePoints_;
+    PeriodMeasures periods_;
     ProjectionWorkspace workspace_;
 };
 

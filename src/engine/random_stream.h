@@ -10,7 +10,6 @@
 // doubles (see normal_quantile.h), so the same seed gives the same numbers
 // with every compiler and standard library.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -65,24 +64,9 @@ class PathRandom {
     double Normal(std::uint64_t draw) const { return StandardNormalQuantile(Uniform(draw)); }
 
     // The standard normal numbers of draws first … first + count − 1, the
-    // same as Normal's, with one generator call per pair of draws.
-    void Normals(std::uint64_t first, std::size_t count, double* out) const {
-        constexpr std::size_t kChunk = 64;
-        double uniform[kChunk];
-        for (std::size_t done = 0; done < count;) {
-            const std::size_t size = std::min(kChunk, count - done);
-            for (std::size_t i = 0; i < size;) {
-                const std::uint64_t draw = first + done + i;
-                const std::uint64_t block = draw >> 1;
-                const PhiloxCounter words =
-                    Philox4x32({std::uint32_t(block), std::uint32_t(block >> 32), pathLow_, pathHigh_}, key_);
-                for (std::size_t half = std::size_t(draw & 1); half < 2 && i < size; ++half, ++i)
-                    uniform[i] = UniformOfBits((std::uint64_t(words[2 * half]) << 32) | words[2 * half + 1]);
-            }
-            StandardNormalQuantiles(uniform, out + done, size);
-            done += size;
-        }
-    }
+    // same as Normal's, with one generator call per pair of draws, many
+    // calls side by side.
+    void Normals(std::uint64_t first, std::size_t count, double* out) const;
 
     static constexpr double UniformOfBits(std::uint64_t bits) { return (double(bits >> 12) + 0.5) * 0x1p-52; }
 

@@ -85,8 +85,25 @@ TEST(PathRandom, NormalsOfARunOfDrawsAreTheSingleOnes) {
             for (std::size_t i = 0; i < count; ++i)
                 ASSERT_EQ(batch[i], random.Normal(first + i)) << "draw " << first + i << " of " << count;
         }
-    // Uniform numbers at the ends of the central range and in both tails.
-    const std::vector<double> p = {1e-300, 0.02425, 0.074999999, 0.075, 0.5, 0.925, 0.925000001, 1 - 1e-16};
+    // Uniform numbers at the ends of the central range, in both tails (near
+    // and far), at the ends of (0, 1) and beyond, subnormal and not numbers.
+    const std::vector<double> p = {1e-300,
+                                   0.02425,
+                                   0.074999999,
+                                   0.075,
+                                   0.5,
+                                   0.925,
+                                   0.925000001,
+                                   1 - 1e-16,
+                                   1e-12,
+                                   1 - 1e-12,
+                                   4.9e-324,
+                                   2.2250738585072014e-308,
+                                   0.0,
+                                   1.0,
+                                   -0.1,
+                                   1.5,
+                                   std::numeric_limits<double>::quiet_NaN()};
     std::vector<double> out(p.size());
     StandardNormalQuantiles(p.data(), out.data(), p.size());
     for (std::size_t i = 0; i < p.size(); ++i)

@@ -28,9 +28,8 @@ struct OwnLinesAllocator {
     T* allocate(std::size_t n) {
         return static_cast<T*>(::operator new(Bytes(n), std::align_val_t(kOwnLineBytes)));
     }
-    void deallocate(T* p, std::size_t n) noexcept {
-        ::operator delete(p, Bytes(n), std::align_val_t(kOwnLineBytes));
-    }
+    // The unsized form: not every compiler declares the sized one by default.
+    void deallocate(T* p, std::size_t) noexcept { ::operator delete(p, std::align_val_t(kOwnLineBytes)); }
 
     template <class U>
     bool operator==(const OwnLinesAllocator<U>&) const noexcept {

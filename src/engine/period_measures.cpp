@@ -145,6 +145,8 @@ void PeriodMeasures::WholeLifeExpectancies(std::span<const double> lifeExpectanc
                                            std::span<const double> totals, double* e0) {
     const Dimensions& d = d_;
     const std::size_t P = std::size_t(std::max(d.P, 0));
+    if (P == 0)
+        return;  // no period: the arrays may be empty, with no cell to point at
     double* __restrict sum = weighted_.data();
     double* __restrict count = persons_.data();
     for (int x = 0; x < 2; ++x) {

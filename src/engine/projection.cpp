@@ -74,6 +74,7 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
     ws.NewbornsIn.resize(std::size_t(S) * 2);
     ws.NewbornStay.resize(std::size_t(S) * 2);
     ws.NewbornSurvival.resize(std::size_t(S) * 2);
+    ws.OpenSums.resize(std::size_t(S) * 2);
     std::vector<StateRow> rows(std::size_t(S - 1));
 
     const int blockPeriods = projection_run::PrepareLifeTables(d, M, ws);
@@ -106,7 +107,10 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
             run.FirstPeriod = p;
         }
         projection_run::ProjectPeriod<Counting>(d, run, F, G, R, p, rows, ws, components);
-        projection_run::FoldTimePoint(d, run, p + 1, populationOut.data());
+        // With transitions (and an open group beyond the first) the period
+        // summed its open groups as it went.
+        projection_run::FoldTimePoint(d, run, p + 1, populationOut.data(),
+                                      S > 1 && a >= 2 ? ws.OpenSums.data() : nullptr);
     }
     std::copy_n(ws.LifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
                 lifeExpectancyOut.begin());

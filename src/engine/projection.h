@@ -68,6 +68,7 @@ struct ProjectionWorkspace {
     std::vector<double> NewbornStay;      // S·2, 1 − the capped out-share of group 1
     std::vector<double> NewbornSurvival;  // S·2, the newborns' survival to the end of the period
     std::vector<double> NewbornsIn;       // S·2, newborns moving in
+    std::vector<double> OpenSums;         // S·2, the open groups' sums at the end of the period
     std::vector<double> LifeExpectancy;   // S·P·2, e0 of the tables held
     std::vector<double> Padded[4];        // zero-padded copies of input arrays that are short
 };

@@ -19,7 +19,6 @@
 // the projection (see wide_vectors.h).
 
 #include <cstddef>
-#include <cstring>
 #include <vector>
 
 #include "wide_vectors.h"
@@ -41,28 +40,30 @@ namespace state_sums {
 using Four = double __attribute__((vector_size(32)));
 
 // Four cells from p and into p, which need not be aligned to the vector's 32
-// bytes: a copy of the bytes, which the compilers make one unaligned load or
-// store (a pointer cast to the vector type would claim an alignment the
-// cells do not have).
+// bytes: through a vector type of the alignment of one double (a pointer
+// cast to Four would claim an alignment the cells do not have), which the
+// compilers make one unaligned load or store. (A copy of the bytes with
+// memcpy does the same in principle, but GCC merges the copies of a tile
+// into a loop through the stack.)
+using FourCells = double __attribute__((vector_size(32), aligned(8), may_alias));
 ROZ_INLINE void LoadFour(Four& v, const double* p) {
-    std::memcpy(&v, p, sizeof v);
+    v = *reinterpret_cast<const FourCells*>(p);
 }
 ROZ_INLINE void StoreFour(double* p, const Four& v) {
-    std::memcpy(p, &v, sizeof v);
+    *reinterpret_cast<FourCells*>(p) = v;
 }
 
-// sum[i0 … i0+W−1] = Σ_rows rates[i0 + c], the tile's W sums in W/4
-// vectors (W a multiple of 4), or one sum (W = 1).
+// The sums Σ_rows rates[i0 + c] of the cells i0 … i0+W−1 into W/4 vectors
+// (W a multiple of 4) or, for W = 1, into v[0][0].
 template <int W>
-ROZ_INLINE void RowsTile(double* __restrict sum, std::size_t i0, const StateRow* rows, std::size_t count) {
+ROZ_INLINE void RowsSums(Four* v, std::size_t i0, const StateRow* rows, std::size_t count) {
     if constexpr (W == 1) {
-        double v = rows[0].Rates[i0];
+        double sum = rows[0].Rates[i0];
         for (std::size_t j = 1; j < count; ++j)
-            v += rows[j].Rates[i0];
-        sum[i0] = v;
+            sum += rows[j].Rates[i0];
+        v[0][0] = sum;
     } else {
         constexpr int N = W / 4;
-        Four v[N];
         const double* r0 = rows[0].Rates + i0;
         for (int c = 0; c < N; ++c)
             LoadFour(v[c], r0 + 4 * c);
@@ -74,22 +75,34 @@ ROZ_INLINE void RowsTile(double* __restrict sum, std::size_t i0, const StateRow*
                 v[c] += x;
             }
         }
-        for (int c = 0; c < N; ++c)
+    }
+}
+
+// sum[i0 … i0+W−1] = the sums of RowsSums.
+template <int W>
+ROZ_INLINE void RowsTile(double* __restrict sum, std::size_t i0, const StateRow* rows, std::size_t count) {
+    Four v[W < 4 ? 1 : W / 4];
+    RowsSums<W>(v, i0, rows, count);
+    if constexpr (W == 1) {
+        sum[i0] = v[0][0];
+    } else {
+        for (int c = 0; c < W / 4; ++c)
             StoreFour(sum + i0 + 4 * c, v[c]);
     }
 }
 
-// in[i0 + c] = Σ_rows rates[i0 + c]·persons[i0 + c − 1] (i0 ≥ 1), or with
-// the rows' rates of group A (index a − 1) for every cell when Last.
+// The movers' sums of the cells i0 … i0+W−1 (i0 ≥ 1):
+// Σ_rows rates[i0 + c]·persons[i0 + c − 1], or with the rows' rates of group
+// A (index a − 1) for every cell when Last; into W/4 vectors (W a multiple
+// of 4) or, for W = 1, into v[0][0].
 template <int W, bool Last>
-ROZ_INLINE void MoversTile(double* __restrict in, std::size_t i0, std::size_t a, const StateRow* rows,
-                           std::size_t count) {
+ROZ_INLINE void MoversSums(Four* v, std::size_t i0, std::size_t a, const StateRow* rows, std::size_t count) {
     const auto rates = [&](std::size_t j) { return rows[j].Rates + (Last ? a - 1 : i0); };
     if constexpr (W == 1) {
-        double v = rates(0)[0] * rows[0].Persons[i0 - 1];
+        double sum = rates(0)[0] * rows[0].Persons[i0 - 1];
         for (std::size_t j = 1; j < count; ++j)
-            v += rates(j)[0] * rows[j].Persons[i0 - 1];
-        in[i0] = v;
+            sum += rates(j)[0] * rows[j].Persons[i0 - 1];
+        v[0][0] = sum;
     } else {
         constexpr int N = W / 4;
         // The terms of row j into t.
@@ -108,7 +121,6 @@ ROZ_INLINE void MoversTile(double* __restrict in, std::size_t i0, std::size_t a,
                 }
             }
         };
-        Four v[N];
         terms(0, v);
         for (std::size_t j = 1; j < count; ++j) {
             Four t[N];
@@ -116,7 +128,19 @@ ROZ_INLINE void MoversTile(double* __restrict in, std::size_t i0, std::size_t a,
             for (int c = 0; c < N; ++c)
                 v[c] += t[c];
         }
-        for (int c = 0; c < N; ++c)
+    }
+}
+
+// in[i0 + c] = the movers' sums of MoversSums.
+template <int W, bool Last>
+ROZ_INLINE void MoversTile(double* __restrict in, std::size_t i0, std::size_t a, const StateRow* rows,
+                           std::size_t count) {
+    Four v[W < 4 ? 1 : W / 4];
+    MoversSums<W, Last>(v, i0, a, rows, count);
+    if constexpr (W == 1) {
+        in[i0] = v[0][0];
+    } else {
+        for (int c = 0; c < W / 4; ++c)
             StoreFour(in + i0 + 4 * c, v[c]);
     }
 }

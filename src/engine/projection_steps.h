@@ -225,7 +225,7 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
                 // Movers, survivors and the open group's sum in one pass.
                 InflowRows(inRates, run, p, s, x, a, rows);
                 ws.OpenSums[std::size_t(s) * 2 + x] =
-                    SurviveTiles(rows, a, e, before, SR, g, stay, after, Counting ? in : nullptr);
+                    SurviveTiles<Counting>(rows, a, e, before, SR, g, stay, after, in);
             } else {
                 Inflow(inRates, run, p, s, x, a, rows, in);
                 SurviveAndMove(before, SR, g, stay, in, after, a, e);

@@ -84,7 +84,7 @@ struct SurvivalRow {
     const double* G;       // the migrants
     const double* Stay;    // the stay shares (A cells)
     double* After;         // the survivors at the end
-    double* In;            // the movers in, or nullptr where nobody keeps them
+    double* In;            // the movers in, where they are kept
     double* Open;          // 0 + after[a − 1] + after[a] + …, so far
     std::size_t* Next;     // the first extended cell not yet in *Open
 };
@@ -92,28 +92,37 @@ struct SurvivalRow {
 // Cells i0 … i0+W−1 of the row: the groups 2 … A (Extended false; the last
 // tile of them sets the open sum to 0 + after[a − 1]) or beyond A (Extended:
 // the stay share and the in-rates of group A, no migrants).
-template <int W, bool Extended>
+template <int W, bool Extended, bool KeepIn>
 ROZ_INLINE void SurvivalTile(const SurvivalRow& r, std::size_t i0) {
+    // The row's arrays as local values, so that the stores into the
+    // survivors need not be taken as changing them.
+    const double* __restrict beforeRow = r.Before;
+    const double* __restrict ratios = r.SR;
+    const double* __restrict migrants = r.G;
+    const double* __restrict stayRow = r.Stay;
+    double* __restrict afterRow = r.After;
+    double* __restrict inRow = r.In;
+    const std::size_t a = r.a;
     constexpr int N = W < 4 ? 1 : W / 4;
     Four v[N];
-    state_sums::MoversSums<W, Extended>(v, i0, r.a, r.Rows, r.Count);
-    const double stayOpen = r.Stay[r.a - 1];
+    state_sums::MoversSums<W, Extended>(v, i0, a, r.Rows, r.Count);
+    const double stayOpen = stayRow[a - 1];
     if constexpr (W == 1) {
-        const double in = v[0][0], phi = r.SR[i0 - 1];
+        const double in = v[0][0], phi = ratios[i0 - 1];
         double after;
         if constexpr (Extended)
-            after = Persons(r.Before[i0 - 1] * stayOpen * phi + in * phi);
+            after = Persons(beforeRow[i0 - 1] * stayOpen * phi + in * phi);
         else
-            after = Persons(r.Before[i0 - 1] * r.Stay[i0] * phi + r.G[i0] + in * phi);
-        r.After[i0] = after;
-        if (r.In)
-            r.In[i0] = in;
+            after = Persons(beforeRow[i0 - 1] * stayRow[i0] * phi + migrants[i0] + in * phi);
+        afterRow[i0] = after;
+        if constexpr (KeepIn)
+            inRow[i0] = in;
         if constexpr (Extended) {
             if (i0 >= *r.Next) {
                 *r.Open += after;
                 *r.Next = i0 + 1;
             }
-        } else if (i0 + 1 == r.a) {
+        } else if (i0 + 1 == a) {
             *r.Open = 0.0 + after;
         }
     } else {
@@ -121,26 +130,27 @@ ROZ_INLINE void SurvivalTile(const SurvivalRow& r, std::size_t i0) {
         for (int c = 0; c < N; ++c) {
             const std::size_t i = i0 + 4 * std::size_t(c);
             Four before, phi;
-            LoadFour(before, r.Before + i - 1);
-            LoadFour(phi, r.SR + i - 1);
+            LoadFour(before, beforeRow + i - 1);
+            LoadFour(phi, ratios + i - 1);
             if constexpr (Extended) {
                 const Four stay{stayOpen, stayOpen, stayOpen, stayOpen};
                 out[c] = before * stay * phi + v[c] * phi;
             } else {
                 Four stay, g;
-                LoadFour(stay, r.Stay + i);
-                LoadFour(g, r.G + i);
+                LoadFour(stay, stayRow + i);
+                LoadFour(g, migrants + i);
                 out[c] = before * stay * phi + g + v[c] * phi;
             }
             PersonsFour(out[c]);
-            StoreFour(r.After + i, out[c]);
-            if (r.In)
-                StoreFour(r.In + i, v[c]);
+            StoreFour(afterRow + i, out[c]);
+            if constexpr (KeepIn)
+                StoreFour(inRow + i, v[c]);
         }
         if constexpr (Extended) {
             // The cells from *Next on, in order (a tile that overlaps the
             // one before starts within it).
-            const std::size_t skip = *r.Next > i0 ? *r.Next - i0 : 0;
+            const std::size_t next = *r.Next;
+            const std::size_t skip = next > i0 ? next - i0 : 0;
             double open = *r.Open;
             if (skip == 0) {
 #pragma GCC unroll 16
@@ -154,18 +164,23 @@ ROZ_INLINE void SurvivalTile(const SurvivalRow& r, std::size_t i0) {
             }
             *r.Open = open;
             *r.Next = i0 + W;
-        } else if (i0 + W == r.a) {
+        } else if (i0 + W == a) {
             *r.Open = 0.0 + out[N - 1][3];
         }
     }
 }
 
-template <bool Extended>
-struct SurvivalTiles {
-    const SurvivalRow* Row;
+// The tiles at cell i of every row, one row after another: the sums of
+// different rows are independent, so that the open groups' chains of
+// additions overlap each other and the rows' other work.
+template <bool Extended, bool KeepIn>
+struct SideBySideTiles {
+    const SurvivalRow* Rows;
+    std::size_t Count;
     template <int W>
     ROZ_INLINE void Run(std::size_t i) const {
-        SurvivalTile<W, Extended>(*Row, i);
+        for (std::size_t r = 0; r < Count; ++r)
+            SurvivalTile<W, Extended, KeepIn>(Rows[r], i);
     }
 };
 
@@ -177,10 +192,24 @@ ROZ_INLINE void StayTiles(double* stay, std::size_t a, const std::vector<StateRo
     state_sums::ForTiles(0, a, survival_tiles::StayTiles{stay, rows.data(), rows.size()});
 }
 
-// The survivors after[1 … e−1] of one state and sex with the movers of the
-// rows, as Inflow and SurviveAndMove give them (the movers into in[1 … e−1]
-// unless in is nullptr); returns the open group's sum
-// 0 + after[a − 1] + … + after[e − 1]. At least one row; 2 ≤ a ≤ e.
+// The survivors After[1 … e−1] of the rows (states and sexes), as Inflow
+// and SurviveAndMove give them (with KeepIn the movers into In[1 … e−1]),
+// and the open groups' sums 0 + after[a − 1] + … + after[e − 1] into *Open.
+// At least one row of movers each; 2 ≤ a ≤ e.
+template <bool KeepIn>
+ROZ_INLINE void SurviveSideBySide(const survival_tiles::SurvivalRow* rows, std::size_t count, std::size_t a,
+                                  std::size_t e) {
+    for (std::size_t r = 0; r < count; ++r) {
+        *rows[r].Open = 0;
+        *rows[r].Next = a;
+    }
+    state_sums::ForTiles(1, a, survival_tiles::SideBySideTiles<false, KeepIn>{rows, count});
+    state_sums::ForTiles(a, e, survival_tiles::SideBySideTiles<true, KeepIn>{rows, count});
+}
+
+// The same for one state and sex (with KeepIn its movers into in); returns
+// its open group's sum.
+template <bool KeepIn>
 ROZ_INLINE double SurviveTiles(const std::vector<StateRow>& rows, std::size_t a, std::size_t e,
                                const double* before, const double* SR, const double* g, const double* stay,
                                double* after, double* in) {
@@ -188,8 +217,7 @@ ROZ_INLINE double SurviveTiles(const std::vector<StateRow>& rows, std::size_t a,
     std::size_t next = a;
     const survival_tiles::SurvivalRow row{rows.data(), rows.size(), a,  before, SR,   g,
                                           stay,        after,       in, &open,  &next};
-    state_sums::ForTiles(1, a, survival_tiles::SurvivalTiles<false>{&row});
-    state_sums::ForTiles(a, e, survival_tiles::SurvivalTiles<true>{&row});
+    SurviveSideBySide<KeepIn>(&row, 1, a, e);
     return open;
 }
 

@@ -5,6 +5,7 @@
 
 #include "finite_values.h"
 #include "row_sums.h"
+#include "state_sums.h"
 #include "wide_vectors.h"
 
 namespace roz::projection_run {
@@ -17,8 +18,21 @@ void FoldTimePoint(const Dimensions& d, const RunArrays& run, int t, double* out
     const std::size_t rows = std::size_t(d.S) * 2;
     const double* work = run.Work(t, 0, 0);
     double* result = out + PopulationPosition(d, t, 0, 0, 0);
-    for (std::size_t r = 0; r < rows; ++r)
-        std::copy_n(work + r * e, a - 1, result + r * a);
+    // Rows of a few cells are copied inline, four cells at a time (a call
+    // of memcpy per row costs more than its copy).
+    const std::size_t cells = a - 1;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const double* from = work + r * e;
+        double* to = result + r * a;
+        std::size_t k = 0;
+        for (; k + 4 <= cells; k += 4) {
+            state_sums::Four v;
+            state_sums::LoadFour(v, from + k);
+            state_sums::StoreFour(to + k, v);
+        }
+        for (; k < cells; ++k)
+            to[k] = from[k];
+    }
     if (open) {
         for (std::size_t r = 0; r < rows; ++r)
             result[r * a + a - 1] = CappedToFinite(open[r]);

@@ -50,8 +50,8 @@ ROZ_WIDE_VECTORS
 void Tiled(const std::vector<StateRow>& out, const std::vector<StateRow>& movers, std::size_t a,
            std::size_t e, const double* before, const double* SR, const double* g, Step& step) {
     projection_run::StayTiles(step.stay.data(), a, out);
-    step.open = projection_run::SurviveTiles(movers, a, e, before, SR, g, step.stay.data(), step.after.data(),
-                                             step.in.data());
+    step.open = projection_run::SurviveTiles<true>(movers, a, e, before, SR, g, step.stay.data(),
+                                                   step.after.data(), step.in.data());
 }
 
 TEST(SurvivalTiles, OnePassGivesTheBitsOfTheStepsOneAfterAnother) {

@@ -75,7 +75,6 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
     ws.NewbornStay.resize(std::size_t(S) * 2);
     ws.NewbornSurvival.resize(std::size_t(S) * 2);
     ws.OpenSums.resize(std::size_t(S) * 2);
-    std::vector<StateRow> rows(std::size_t(S - 1));
 
     const int blockPeriods = projection_run::PrepareLifeTables(d, M, ws);
     RunArrays run{
@@ -106,7 +105,7 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
             projection_run::ComputeTableBlock(d, M, p, std::min(blockPeriods, P - p), blockPeriods, ws);
             run.FirstPeriod = p;
         }
-        projection_run::ProjectPeriod<Counting>(d, run, F, G, R, p, rows, ws, components);
+        projection_run::ProjectPeriod<Counting>(d, run, F, G, R, p, ws, components);
         // With transitions (and an open group beyond the first) the period
         // summed its open groups as it went.
         projection_run::FoldTimePoint(d, run, p + 1, populationOut.data(),

@@ -57,12 +57,11 @@ ROZ_INLINE void StayOfFour(Four& sum) {
 // The stay shares of cells i … i+W−1: the rows' sums, capped.
 struct StayTiles {
     double* Stay;
-    const StateRow* Rows;
-    std::size_t Count;
+    state_sums::StepRows Rows;
     template <int W>
     ROZ_INLINE void Run(std::size_t i) const {
         Four v[W < 4 ? 1 : W / 4];
-        state_sums::RowsSums<W>(v, i, Rows, Count);
+        state_sums::RowsSums<W>(v, i, Rows);
         if constexpr (W == 1) {
             Stay[i] = StayOf(v[0][0]);
         } else {
@@ -77,8 +76,8 @@ struct StayTiles {
 // What the survivors of one state and sex are computed from, and the open
 // group's sum with the first extended cell not yet in it.
 struct SurvivalRow {
-    const StateRow* Rows;  // the origins' in-rates and cohorts
-    std::size_t Count, a;
+    state_sums::StepRows Rows;  // the origins' in-rates and cohorts
+    std::size_t a;
     const double* Before;  // the cohort at the beginning
     const double* SR;      // the survival ratios
     const double* G;       // the migrants
@@ -105,7 +104,7 @@ ROZ_INLINE void SurvivalTile(const SurvivalRow& r, std::size_t i0) {
     const std::size_t a = r.a;
     constexpr int N = W < 4 ? 1 : W / 4;
     Four v[N];
-    state_sums::MoversSums<W, Extended>(v, i0, a, r.Rows, r.Count);
+    state_sums::MoversSums<W, Extended>(v, i0, a, r.Rows);
     const double stayOpen = stayRow[a - 1];
     if constexpr (W == 1) {
         const double in = v[0][0], phi = ratios[i0 - 1];
@@ -188,8 +187,8 @@ struct SideBySideTiles {
 
 // The stay shares of SurviveAndMove for cells 0 … a−1 from the rows of the
 // rates out of the state, summed in the order of the rows and capped.
-ROZ_INLINE void StayTiles(double* stay, std::size_t a, const std::vector<StateRow>& rows) {
-    state_sums::ForTiles(0, a, survival_tiles::StayTiles{stay, rows.data(), rows.size()});
+ROZ_INLINE void StayTiles(double* stay, std::size_t a, const state_sums::StepRows& rows) {
+    state_sums::ForTiles(0, a, survival_tiles::StayTiles{stay, rows});
 }
 
 // The survivors After[1 … e−1] of the rows (states and sexes), as Inflow
@@ -210,13 +209,12 @@ ROZ_INLINE void SurviveSideBySide(const survival_tiles::SurvivalRow* rows, std::
 // The same for one state and sex (with KeepIn its movers into in); returns
 // its open group's sum.
 template <bool KeepIn>
-ROZ_INLINE double SurviveTiles(const std::vector<StateRow>& rows, std::size_t a, std::size_t e,
+ROZ_INLINE double SurviveTiles(const state_sums::StepRows& rows, std::size_t a, std::size_t e,
                                const double* before, const double* SR, const double* g, const double* stay,
                                double* after, double* in) {
     double open = 0;
     std::size_t next = a;
-    const survival_tiles::SurvivalRow row{rows.data(), rows.size(), a,  before, SR,   g,
-                                          stay,        after,       in, &open,  &next};
+    const survival_tiles::SurvivalRow row{rows, a, before, SR, g, stay, after, in, &open, &next};
     SurviveSideBySide<KeepIn>(&row, 1, a, e);
     return open;
 }

@@ -47,8 +47,8 @@ struct Step {
 // The tiles of survival_tiles.h; with a build for x86-64-v3 processors
 // where the engine has one, so that both builds are checked.
 ROZ_WIDE_VECTORS
-void Tiled(const std::vector<StateRow>& out, const std::vector<StateRow>& movers, std::size_t a,
-           std::size_t e, const double* before, const double* SR, const double* g, Step& step) {
+void Tiled(const state_sums::StepRows& out, const state_sums::StepRows& movers, std::size_t a, std::size_t e,
+           const double* before, const double* SR, const double* g, Step& step) {
     projection_run::StayTiles(step.stay.data(), a, out);
     step.open = projection_run::SurviveTiles<true>(movers, a, e, before, SR, g, step.stay.data(),
                                                    step.after.data(), step.in.data());
@@ -63,25 +63,30 @@ TEST(SurvivalTiles, OnePassGivesTheBitsOfTheStepsOneAfterAnother) {
     for (const Shape shape :
          {Shape{2, 2}, Shape{2, 21}, Shape{3, 5}, Shape{4, 101}, Shape{5, 9}, Shape{9, 20}, Shape{16, 20},
           Shape{17, 33}, Shape{21, 21}, Shape{40, 101}, Shape{101, 101}}) {
-        for (const std::size_t count : {std::size_t(1), std::size_t(2), std::size_t(11)}) {
+        // Two, three and twelve states; the state itself first, in between
+        // or last among them.
+        for (const int states : {2, 3, 12}) {
             const std::size_t a = shape.a, e = shape.e;
-            std::vector<std::vector<double>> rates, persons, outRates;
-            for (std::size_t j = 0; j < count; ++j) {
-                rates.push_back(Mixed(random, a, 0.1));
-                persons.push_back(Mixed(random, e, 1e4));
-                outRates.push_back(Mixed(random, a, 0.5));
-            }
+            const int self = int(random() % unsigned(states));
+            // Every state's rates and cohort at equal steps, as in the
+            // projection's arrays.
+            const std::vector<double> rates = Mixed(random, std::size_t(states) * a, 0.1),
+                                      persons = Mixed(random, std::size_t(states) * e, 1e4),
+                                      outRates = Mixed(random, std::size_t(states) * a, 0.5);
             std::vector<StateRow> movers, out;
-            for (std::size_t j = 0; j < count; ++j) {
-                movers.push_back({rates[j].data(), persons[j].data()});
-                out.push_back({outRates[j].data(), nullptr});
-            }
+            for (int o = 0; o < states; ++o)
+                if (o != self) {
+                    movers.push_back(
+                        {rates.data() + std::size_t(o) * a, persons.data() + std::size_t(o) * e});
+                    out.push_back({outRates.data() + std::size_t(o) * a, nullptr});
+                }
             const std::vector<double> before = Mixed(random, e, 1e4), SR = Mixed(random, e, 1.0),
                                       g = Mixed(random, a, 100);
 
             Step tiled{std::vector<double>(a), std::vector<double>(e), std::vector<double>(e, -3.0)};
-            Tiled(out, movers, a, e, before.data(), SR.data(), g.data(), tiled);
-
+            Tiled(state_sums::StepRows::Of(outRates.data(), a, outRates.data(), 0, states, self),
+                  state_sums::StepRows::Of(rates.data(), a, persons.data(), e, states, self), a, e,
+                  before.data(), SR.data(), g.data(), tiled);
             Step steps{std::vector<double>(a), std::vector<double>(e), std::vector<double>(e, -3.0)};
             AddRows(steps.stay.data(), a, out);
             for (double& s : steps.stay)
@@ -94,7 +99,8 @@ TEST(SurvivalTiles, OnePassGivesTheBitsOfTheStepsOneAfterAnother) {
                 steps.open += steps.after[i];
 
             const auto where = [&](std::size_t i) {
-                return testing::Message() << count << " rows, A = " << a << ", E = " << e << ", cell " << i;
+                return testing::Message()
+                       << states << " states (" << self << "), A = " << a << ", E = " << e << ", cell " << i;
             };
             for (std::size_t i = 0; i < a; ++i)
                 EXPECT_TRUE(SameBits(tiled.stay[i], steps.stay[i])) << where(i);

@@ -271,11 +271,20 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
     return e0;
 }
 
-ROZ_WIDE_VECTORS
 void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
                        std::span<double> survivalRatios, std::span<double> lifeExpectancy) {
+    ComputeLifeTables(d, mortality, personYears, survivalRatios, lifeExpectancy, {});
+}
+
+ROZ_WIDE_VECTORS
+void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
+                       std::span<double> survivalRatios, std::span<double> lifeExpectancy,
+                       std::span<std::size_t> sources) {
     if (d.S <= 0 || d.P <= 0 || d.A <= 0)
         return;
+    // Every table its own source, unless it repeats (below).
+    for (std::size_t t = 0; t < sources.size(); ++t)
+        sources[t] = t;
     const std::size_t A = std::size_t(d.A);
     const std::size_t E = std::size_t(d.E());
     // The tables that fit into every array.
@@ -317,11 +326,17 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
         TablesOfBatch(d, mortality.data(), batch, count, L, personYears.data(), survivalRatios.data(),
                       lifeExpectancy.data());
     // The repeats in order, so that a run of equal schedules copies its first.
+    // With sources, a repeat names its first table instead.
+    const bool named = sources.size() >= tables;
     for (std::size_t t = 2; anyRepeat && t < tables; ++t) {
         if (!RepeatsPeriodBefore(mortality.data(), A, periods, t))
             continue;
-        std::copy_n(personYears.data() + (t - 2) * E, E, personYears.data() + t * E);
-        std::copy_n(survivalRatios.data() + (t - 2) * E, E, survivalRatios.data() + t * E);
+        if (named) {
+            sources[t] = sources[t - 2];
+        } else {
+            std::copy_n(personYears.data() + (t - 2) * E, E, personYears.data() + t * E);
+            std::copy_n(survivalRatios.data() + (t - 2) * E, E, survivalRatios.data() + t * E);
+        }
         lifeExpectancy[t] = lifeExpectancy[t - 2];
     }
 }

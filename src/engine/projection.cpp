@@ -77,8 +77,14 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
     ws.OpenSums.resize(std::size_t(S) * 2);
 
     const int blockPeriods = projection_run::PrepareLifeTables(d, M, ws);
-    RunArrays run{
-        S, blockPeriods, 0, e, ws.PersonYears.data(), ws.SurvivalRatios.data(), ws.Population.data()};
+    RunArrays run{S,
+                  blockPeriods,
+                  0,
+                  e,
+                  ws.PersonYears.data(),
+                  ws.SurvivalRatios.data(),
+                  ws.TableSources.data(),
+                  ws.Population.data()};
 
     // The starting population, negative values (and NaN) raised to 0. It is
     // read in full before populationOut changes, which may be the same array.

@@ -310,9 +310,15 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
     std::size_t batch[kBatch];
     int count = 0;
     bool anyRepeat = false;
+    // With sources, a repeat names its first table instead, as soon as it
+    // is found (the tables come in order, so the table before has its
+    // source already).
+    const bool named = sources.size() >= tables;
     for (std::size_t t = 0; t < tables; ++t) {
         if (RepeatsPeriodBefore(mortality.data(), A, periods, t)) {
             anyRepeat = true;
+            if (named)
+                sources[t] = sources[t - 2];
             continue;
         }
         batch[count++] = t;
@@ -326,17 +332,16 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
         TablesOfBatch(d, mortality.data(), batch, count, L, personYears.data(), survivalRatios.data(),
                       lifeExpectancy.data());
     // The repeats in order, so that a run of equal schedules copies its first.
-    // With sources, a repeat names its first table instead.
-    const bool named = sources.size() >= tables;
     for (std::size_t t = 2; anyRepeat && t < tables; ++t) {
+        if (named) {
+            if (sources[t] != t)
+                lifeExpectancy[t] = lifeExpectancy[t - 2];
+            continue;
+        }
         if (!RepeatsPeriodBefore(mortality.data(), A, periods, t))
             continue;
-        if (named) {
-            sources[t] = sources[t - 2];
-        } else {
-            std::copy_n(personYears.data() + (t - 2) * E, E, personYears.data() + t * E);
-            std::copy_n(survivalRatios.data() + (t - 2) * E, E, survivalRatios.data() + t * E);
-        }
+        std::copy_n(personYears.data() + (t - 2) * E, E, personYears.data() + t * E);
+        std::copy_n(survivalRatios.data() + (t - 2) * E, E, survivalRatios.data() + t * E);
         lifeExpectancy[t] = lifeExpectancy[t - 2];
     }
 }

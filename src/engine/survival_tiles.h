@@ -6,11 +6,11 @@
 // (the counting build keeps them, for the components); and the survivors of
 // the extended groups are added to the open group's sum as they come, in
 // the order of the groups, exactly as the fold of the time point adds them,
-// while that fold's chain of additions can overlap the next state's work
-// instead of following all of them. Every cell gets the bits of the formulas
-// of projection_steps.h; a tile that overlaps the one before computes its
-// shared cells again to the same bits and adds none of them to the sum
-// twice. ROZ_INLINE, so that it becomes part of both builds of the
+// so that the chain of those additions runs beside the state's own work
+// rather than in a pass of its own after every state. Every cell gets the
+// bits of the formulas of projection_steps.h; a tile that overlaps the one
+// before computes its shared cells again to the same bits and adds none of
+// them to the sum twice. ROZ_INLINE, so that it becomes part of both builds of the
 // projection (see wide_vectors.h).
 
 #include <cstddef>
@@ -169,17 +169,12 @@ ROZ_INLINE void SurvivalTile(const SurvivalRow& r, std::size_t i0) {
     }
 }
 
-// The tiles at cell i of every row, one row after another: the sums of
-// different rows are independent, so that the open groups' chains of
-// additions overlap each other and the rows' other work.
 template <bool Extended, bool KeepIn>
-struct SideBySideTiles {
-    const SurvivalRow* Rows;
-    std::size_t Count;
+struct RowTiles {
+    const SurvivalRow* Row;
     template <int W>
     ROZ_INLINE void Run(std::size_t i) const {
-        for (std::size_t r = 0; r < Count; ++r)
-            SurvivalTile<W, Extended, KeepIn>(Rows[r], i);
+        SurvivalTile<W, Extended, KeepIn>(*Row, i);
     }
 };
 
@@ -191,23 +186,10 @@ ROZ_INLINE void StayTiles(double* stay, std::size_t a, const state_sums::StepRow
     state_sums::ForTiles(0, a, survival_tiles::StayTiles{stay, rows});
 }
 
-// The survivors After[1 … e−1] of the rows (states and sexes), as Inflow
-// and SurviveAndMove give them (with KeepIn the movers into In[1 … e−1]),
-// and the open groups' sums 0 + after[a − 1] + … + after[e − 1] into *Open.
-// At least one row of movers each; 2 ≤ a ≤ e.
-template <bool KeepIn>
-ROZ_INLINE void SurviveSideBySide(const survival_tiles::SurvivalRow* rows, std::size_t count, std::size_t a,
-                                  std::size_t e) {
-    for (std::size_t r = 0; r < count; ++r) {
-        *rows[r].Open = 0;
-        *rows[r].Next = a;
-    }
-    state_sums::ForTiles(1, a, survival_tiles::SideBySideTiles<false, KeepIn>{rows, count});
-    state_sums::ForTiles(a, e, survival_tiles::SideBySideTiles<true, KeepIn>{rows, count});
-}
-
-// The same for one state and sex (with KeepIn its movers into in); returns
-// its open group's sum.
+// The survivors after[1 … e−1] of one state and sex with the movers of the
+// rows, as Inflow and SurviveAndMove give them (with KeepIn the movers into
+// in[1 … e−1]); returns the open group's sum 0 + after[a − 1] + … +
+// after[e − 1]. 2 ≤ a ≤ e.
 template <bool KeepIn>
 ROZ_INLINE double SurviveTiles(const state_sums::StepRows& rows, std::size_t a, std::size_t e,
                                const double* before, const double* SR, const double* g, const double* stay,
@@ -215,7 +197,8 @@ ROZ_INLINE double SurviveTiles(const state_sums::StepRows& rows, std::size_t a, 
     double open = 0;
     std::size_t next = a;
     const survival_tiles::SurvivalRow row{rows, a, before, SR, g, stay, after, in, &open, &next};
-    SurviveSideBySide<KeepIn>(&row, 1, a, e);
+    state_sums::ForTiles(1, a, survival_tiles::RowTiles<false, KeepIn>{&row});
+    state_sums::ForTiles(a, e, survival_tiles::RowTiles<true, KeepIn>{&row});
     return open;
 }
 

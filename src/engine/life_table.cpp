@@ -271,11 +271,20 @@ double ScheduleLifeTable(int n, std::span<const double> rates, std::span<double>
     return e0;
 }
 
-ROZ_WIDE_VECTORS
 void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
                        std::span<double> survivalRatios, std::span<double> lifeExpectancy) {
+    ComputeLifeTables(d, mortality, personYears, survivalRatios, lifeExpectancy, {});
+}
+
+ROZ_WIDE_VECTORS
+void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
+                       std::span<double> survivalRatios, std::span<double> lifeExpectancy,
+                       std::span<std::size_t> sources) {
     if (d.S <= 0 || d.P <= 0 || d.A <= 0)
         return;
+    // Every table its own source, unless it repeats (below).
+    for (std::size_t t = 0; t < sources.size(); ++t)
+        sources[t] = t;
     const std::size_t A = std::size_t(d.A);
     const std::size_t E = std::size_t(d.E());
     // The tables that fit into every array.
@@ -301,9 +310,15 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
     std::size_t batch[kBatch];
     int count = 0;
     bool anyRepeat = false;
+    // With sources, a repeat names its first table instead, as soon as it
+    // is found (the tables come in order, so the table before has its
+    // source already).
+    const bool named = sources.size() >= tables;
     for (std::size_t t = 0; t < tables; ++t) {
         if (RepeatsPeriodBefore(mortality.data(), A, periods, t)) {
             anyRepeat = true;
+            if (named)
+                sources[t] = sources[t - 2];
             continue;
         }
         batch[count++] = t;
@@ -318,6 +333,11 @@ void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, s
                       lifeExpectancy.data());
     // The repeats in order, so that a run of equal schedules copies its first.
     for (std::size_t t = 2; anyRepeat && t < tables; ++t) {
+        if (named) {
+            if (sources[t] != t)
+                lifeExpectancy[t] = lifeExpectancy[t - 2];
+            continue;
+        }
         if (!RepeatsPeriodBefore(mortality.data(), A, periods, t))
             continue;
         std::copy_n(personYears.data() + (t - 2) * E, E, personYears.data() + t * E);

@@ -8,6 +8,7 @@
 // groups takes over. The tables give the person-years L_k that the projection
 // uses for survival and the life expectancy at birth.
 
+#include <cstddef>
 #include <span>
 
 #include "dimensions.h"
@@ -38,5 +39,13 @@ void ExtendMortality(int A, std::span<double> q);
 // bit, is copied from that period's table.
 void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
                        std::span<double> survivalRatios, std::span<double> lifeExpectancy);
+
+// The same, but a table that repeats the period before is not copied:
+// sources[t] (S·P·2 cells, laid out as LifeExpectancy) is the table whose
+// person-years and survival ratios table t has — t itself, or the first of a
+// run of equal schedules. Its life expectancy is copied as above.
+void ComputeLifeTables(const Dimensions& d, std::span<const double> mortality, std::span<double> personYears,
+                       std::span<double> survivalRatios, std::span<double> lifeExpectancy,
+                       std::span<std::size_t> sources);
 
 }  // namespace roz

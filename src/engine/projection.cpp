@@ -74,11 +74,17 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
     ws.NewbornsIn.resize(std::size_t(S) * 2);
     ws.NewbornStay.resize(std::size_t(S) * 2);
     ws.NewbornSurvival.resize(std::size_t(S) * 2);
-    std::vector<StateRow> rows(std::size_t(S - 1));
+    ws.OpenSums.resize(std::size_t(S) * 2);
 
     const int blockPeriods = projection_run::PrepareLifeTables(d, M, ws);
-    RunArrays run{
-        S, blockPeriods, 0, e, ws.PersonYears.data(), ws.SurvivalRatios.data(), ws.Population.data()};
+    RunArrays run{S,
+                  blockPeriods,
+                  0,
+                  e,
+                  ws.PersonYears.data(),
+                  ws.SurvivalRatios.data(),
+                  ws.TableSources.data(),
+                  ws.Population.data()};
 
     // The starting population, negative values (and NaN) raised to 0. It is
     // read in full before populationOut changes, which may be the same array.
@@ -105,8 +111,11 @@ ROZ_INLINE void Run(const Dimensions& d, std::span<const double> populationIn,
             projection_run::ComputeTableBlock(d, M, p, std::min(blockPeriods, P - p), blockPeriods, ws);
             run.FirstPeriod = p;
         }
-        projection_run::ProjectPeriod<Counting>(d, run, F, G, R, p, rows, ws, components);
-        projection_run::FoldTimePoint(d, run, p + 1, populationOut.data());
+        projection_run::ProjectPeriod<Counting>(d, run, F, G, R, p, ws, components);
+        // With transitions (and an open group beyond the first) the period
+        // summed its open groups as it went.
+        projection_run::FoldTimePoint(d, run, p + 1, populationOut.data(),
+                                      S > 1 && a >= 2 ? ws.OpenSums.data() : nullptr);
     }
     std::copy_n(ws.LifeExpectancy.begin(), std::min(tables, lifeExpectancyOut.size()),
                 lifeExpectancyOut.begin());

@@ -55,9 +55,13 @@ struct ProjectionWorkspace {
 
     // The tables of every period as ComputeLifeTables lays them out (S·P·2·E),
     // or, in a run that keeps no tables, those of a block of periods.
-    // Every cell is written by the tables before the projection reads it.
+    // Every cell the projection reads (those of TableSources) is written by
+    // the tables before.
     std::vector<double, UninitializedAllocator<double>> PersonYears;
     std::vector<double, UninitializedAllocator<double>> SurvivalRatios;
+    // Which of those tables each table of the run uses: itself, or the first
+    // of a run of periods with the same mortality, which is not copied.
+    std::vector<std::size_t, UninitializedAllocator<std::size_t>> TableSources;
     std::vector<double> Population;       // 2·S·2·E, the beginning and the end of a period
     std::vector<double> Start;            // S·2·A, the cleaned starting population
     std::vector<double> StayShare;        // A, 1 − the capped out-share of one state and sex
@@ -68,6 +72,7 @@ struct ProjectionWorkspace {
     std::vector<double> NewbornStay;      // S·2, 1 − the capped out-share of group 1
     std::vector<double> NewbornSurvival;  // S·2, the newborns' survival to the end of the period
     std::vector<double> NewbornsIn;       // S·2, newborns moving in
+    std::vector<double> OpenSums;         // S·2, the open groups' sums at the end of the period
     std::vector<double> LifeExpectancy;   // S·P·2, e0 of the tables held
     std::vector<double> Padded[4];        // zero-padded copies of input arrays that are short
 };

@@ -45,7 +45,9 @@ ROZ_INLINE double Persons(double v) {
 
 // Where one run keeps its life tables and its work population: the table of
 // (state, period, sex) among the block of `Periods` periods from FirstPeriod
-// on that the arrays hold, and the population of (time point, state, sex),
+// on that the arrays hold (through Sources: a period with the mortality of
+// the one before reads the cells of that period's table, which stay in the
+// cache from one period to the next), and the population of (time point, state, sex),
 // each E groups long, group k (1-based) at index k − 1. The work population
 // holds two time points, the beginning and the end of the period being
 // projected: time point t lies in half t mod 2.
@@ -54,10 +56,11 @@ struct RunArrays {
     std::size_t e;
     const double* PersonYears;
     const double* SurvivalRatios;
+    const std::size_t* Sources;  // the table whose cells each table uses
     double* Population;
 
     ROZ_INLINE std::size_t Table(int s, int p, int x) const {
-        return (std::size_t(s) * Periods + (p - FirstPeriod)) * 2 + x;
+        return Sources[(std::size_t(s) * Periods + (p - FirstPeriod)) * 2 + x];
     }
     ROZ_INLINE const double* Years(int s, int p, int x) const { return PersonYears + Table(s, p, x) * e; }
     ROZ_INLINE const double* Ratios(int s, int p, int x) const { return SurvivalRatios + Table(s, p, x) * e; }

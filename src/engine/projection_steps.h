@@ -19,6 +19,7 @@
 #include "projection_flows.h"
 #include "row_sums.h"
 #include "state_sums.h"
+#include "survival_tiles.h"
 #include "wide_vectors.h"
 
 namespace roz::projection_run {
@@ -108,29 +109,29 @@ ROZ_INLINE void Survive(const double* __restrict before, const double* __restric
 // reaches (A cells): 1 − the sum of the rates to every other state, that sum
 // capped to 0 … 1. outRates are the rates to destination 0; the rows of one
 // origin lie 2·A cells apart.
-ROZ_INLINE void StayShares(const double* outRates, int S, int s, std::size_t a, std::vector<StateRow>& rows,
-                           double* stay) {
-    const std::size_t destinationStep = 2 * a;
-    for (int dst = 0, row = 0; dst < S; ++dst)
-        if (dst != s)
-            rows[std::size_t(row++)] = {outRates + dst * destinationStep, nullptr};
-    AddRows(stay, a, rows);
-    for (std::size_t i = 0; i < a; ++i)
-        stay[i] = 1 - MinOf(1.0, NotNegative(stay[i]));
+ROZ_INLINE void StayShares(const double* outRates, int S, int s, std::size_t a, double* stay) {
+    StayTiles(stay, a, state_sums::StepRows::Of(outRates, 2 * a, outRates, 0, S, s));
+}
+
+// The rows of the movers into state s of one sex from every other state:
+// the in-rates (negative ones included) and the origins' cohorts. inRates
+// are the rates from origin 0; the rows of one destination lie S·2·A cells
+// apart, the origins' cohorts 2·E.
+ROZ_INLINE state_sums::StepRows InflowRows(const double* inRates, const RunArrays& run, int p, int s, int x,
+                                           std::size_t a) {
+    return state_sums::StepRows::Of(inRates, std::size_t(run.S) * 2 * a, run.Work(p, 0, x), 2 * run.e, run.S,
+                                    s);
 }
 
 // The movers into state s of one sex from every other state, by the group
 // they reach (index k − 1 for k = 2 … E), before survival: the in-rates
-// (negative ones included) times the origins' cohorts; beyond group A the
-// rates of group A apply. inRates are the rates from origin 0; the rows of
-// one destination lie S·2·A cells apart.
+// times the origins' cohorts (InflowRows); beyond group A the rates of
+// group A apply.
 ROZ_INLINE void Inflow(const double* inRates, const RunArrays& run, int p, int s, int x, std::size_t a,
-                       std::vector<StateRow>& rows, double* in) {
-    const std::size_t originStep = std::size_t(run.S) * 2 * a;
-    for (int o = 0, row = 0; o < run.S; ++o)
-        if (o != s)
-            rows[std::size_t(row++)] = {inRates + o * originStep, run.Work(p, o, x)};
-    AddMovers(in, a, run.e, rows);
+                       double* in) {
+    const state_sums::StepRows rows = InflowRows(inRates, run, p, s, x, a);
+    state_sums::ForTiles(1, a, state_sums::MoversTiles<false, state_sums::StepRows>{in, a, rows});
+    state_sums::ForTiles(a, run.e, state_sums::MoversTiles<true, state_sums::StepRows>{in, a, rows});
 }
 
 // Survive with transitions: the stayers' share of the cohort (the shares of
@@ -165,11 +166,14 @@ ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::spa
     // destinations advance side by side.
     double* in = ws.NewbornsIn.data();
     std::fill_n(in, std::size_t(S) * 2, 0.0);
-    for (int o = 0; o < S; ++o)
+    const std::size_t rowStep = std::size_t(d.A);  // from (s, x) to the next sex or state
+    for (int o = 0; o < S; ++o) {
+        const double* rates = R.data() + TransitionPosition(d, p, o, 0, 0, 0);
         for (int s = 0; s < S; ++s)
             if (s != o)
                 for (int x = 0; x < 2; ++x)
-                    in[s * 2 + x] += R[TransitionPosition(d, p, o, s, x, 0)] * born[o * 2 + x];
+                    in[s * 2 + x] += rates[std::size_t(s * 2 + x) * rowStep] * born[o * 2 + x];
+    }
     for (int s = 0; s < S; ++s)
         for (int x = 0; x < 2; ++x)
             run.Work(p + 1, s, x)[0] =
@@ -182,8 +186,7 @@ ROZ_INLINE void MoveNewborns(const Dimensions& d, const RunArrays& run, std::spa
 template <bool Counting>
 ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::span<const double> F,
                               std::span<const double> G, std::span<const double> R, int p,
-                              std::vector<StateRow>& rows, ProjectionWorkspace& ws,
-                              ProjectionComponents* components) {
+                              ProjectionWorkspace& ws, ProjectionComponents* components) {
     const int S = d.S;
     const std::size_t a = std::size_t(d.A), e = run.e;
     Births(d, run, F, p, ws);
@@ -207,11 +210,18 @@ ROZ_INLINE void ProjectPeriod(const Dimensions& d, const RunArrays& run, std::sp
                 continue;
             }
             double* stay = ws.StayShare.data();
-            StayShares(R.data() + TransitionPosition(d, p, s, 0, x, 0), S, s, a, rows, stay);
+            StayShares(R.data() + TransitionPosition(d, p, s, 0, x, 0), S, s, a, stay);
             ws.NewbornStay[std::size_t(s) * 2 + x] = stay[0];
             double* in = ws.Inflow.data();
-            Inflow(R.data() + TransitionPosition(d, p, 0, s, x, 0), run, p, s, x, a, rows, in);
-            SurviveAndMove(before, SR, g, stay, in, after, a, e);
+            const double* inRates = R.data() + TransitionPosition(d, p, 0, s, x, 0);
+            if (a >= 2) {
+                // Movers, survivors and the open group's sum in one pass.
+                ws.OpenSums[std::size_t(s) * 2 + x] = SurviveTiles<Counting>(
+                    InflowRows(inRates, run, p, s, x, a), a, e, before, SR, g, stay, after, in);
+            } else {
+                Inflow(inRates, run, p, s, x, a, in);
+                SurviveAndMove(before, SR, g, stay, in, after, a, e);
+            }
             if constexpr (Counting)
                 CountPeriod(d, p, s, x, births, L, before, SR, g, stay, in, after, R, *components);
         }

@@ -42,11 +42,15 @@ void ComputeTableBlock(const Dimensions& d, std::span<const double> M, int first
     for (int s = 0; s < d.S; ++s) {
         const Dimensions state{d.n, d.A, 1, count};
         const std::size_t table = std::size_t(s) * capacity * 2;
+        const std::span<std::size_t> sources = std::span<std::size_t>(ws.TableSources).subspan(table, cells);
         ComputeLifeTables(
             state, M.subspan(MortalityPosition(d, s, first, 0, 0), cells * a),
             std::span<double>(ws.PersonYears).subspan(table * e, cells * e),
             std::span<double>(ws.SurvivalRatios).subspan(table * e, cells * e),
-            std::span<double>(ws.LifeExpectancy).subspan(LifeExpectancyPosition(d, s, first, 0), cells));
+            std::span<double>(ws.LifeExpectancy).subspan(LifeExpectancyPosition(d, s, first, 0), cells),
+            sources);
+        for (std::size_t& source : sources)  // within the state's tables, into the whole block
+            source += table;
     }
 }
 
@@ -67,9 +71,10 @@ int PrepareLifeTables(const Dimensions& d, std::span<const double> M, Projection
         ws.TablesValid = false;
         ws.PersonYears.resize(std::size_t(S) * blockPeriods * 2 * e);
         ws.SurvivalRatios.resize(std::size_t(S) * blockPeriods * 2 * e);
+        ws.TableSources.resize(std::size_t(S) * blockPeriods * 2);
         ws.LifeExpectancy.resize(tables);
         if (blockPeriods == P) {
-            ComputeLifeTables(d, M, ws.PersonYears, ws.SurvivalRatios, ws.LifeExpectancy);
+            ComputeLifeTables(d, M, ws.PersonYears, ws.SurvivalRatios, ws.LifeExpectancy, ws.TableSources);
             if (ws.KeepTables) {
                 ws.TablesMortality.assign(M.begin(), M.begin() + std::ptrdiff_t(d.MortalityCells()));
                 ws.TablesDimensions = d;

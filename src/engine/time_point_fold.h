@@ -11,7 +11,8 @@ namespace roz::projection_run {
 // Time point t of the work population folded into the result out (laid out
 // as ProjectedPopulation): groups 1 … A−1 as they are, the extended groups
 // A … E summed into the open group A, that sum held within the range of
-// doubles.
-void FoldTimePoint(const Dimensions& d, const RunArrays& run, int t, double* out);
+// doubles. open: those sums, 0 + w[A − 1] + … + w[E − 1] row by row, where
+// the period has taken them already, or nullptr.
+void FoldTimePoint(const Dimensions& d, const RunArrays& run, int t, double* out, const double* open);
 
 }  // namespace roz::projection_run

@@ -319,9 +319,10 @@ TEST(LifeTable, LifeExpectancyOfRatesEqualsTheTable) {
     EXPECT_EQ(ratios[E - 1], 0.0);
 }
 
-// Schedules repeated from the period before are copied rather than computed
-// again; whatever repeats, every table is the one its own rates give alone.
-// The repeats run in chains longer than a batch, for one sex only, differ
+// Schedules repeated from the period before are copied (or named by their
+// source) rather than computed again; whatever repeats, every table is the
+// one its own rates give alone. The repeats run in chains longer than a
+// batch, for one sex only, differ
 // from the period before in the last bit of one rate or in the sign of a
 // zero, and a state's first period repeats the previous state's last. The
 // output arrays start as garbage, so a table left unwritten shows.
@@ -354,22 +355,43 @@ TEST(LifeTable, RepeatedSchedulesGiveTheTablesOfTheirRates) {
     std::copy_n(schedule(0, d.P - 1, 0), d.A, schedule(2, 0, 0));  // across states
     for (int p = 1; p < d.P; ++p)
         repeat(2, p, 0);
-    std::vector<double> years(d.LifeExpectancyCells() * E, -1), ratios(years.size(), -1),
-        e0(d.LifeExpectancyCells(), -1);
-    ComputeLifeTables(d, mortality, years, ratios, e0);
-    for (int s = 0; s < d.S; ++s)
-        for (int p = 0; p < d.P; ++p)
-            for (int x = 0; x < 2; ++x) {
-                const std::size_t table = LifeExpectancyPosition(d, s, p, x);
-                std::vector<double> alone(E);
-                const double expected = ScheduleLifeTable(d.n, {schedule(s, p, x), 16}, alone);
-                EXPECT_EQ(e0[table], expected) << s << " " << p << " " << x;
-                EXPECT_TRUE(std::equal(alone.begin(), alone.end(), years.begin() + std::ptrdiff_t(table * E)))
-                    << s << " " << p << " " << x;
-                for (std::size_t k = 0; k + 1 < E; ++k)
-                    EXPECT_EQ(ratios[table * E + k], alone[k + 1] / NonZero(alone[k])) << table << " " << k;
-                EXPECT_EQ(ratios[table * E + E - 1], 0.0);
-            }
+    // Copied, or (as the projection takes them) named by their sources: a
+    // repeat names the first table of its run, of the same state and sex.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "sources" : "copies");
+        std::vector<double> years(d.LifeExpectancyCells() * E, -1), ratios(years.size(), -1),
+            e0(d.LifeExpectancyCells(), -1);
+        std::vector<std::size_t> sources(named ? d.LifeExpectancyCells() : 0, 999);
+        ComputeLifeTables(d, mortality, years, ratios, e0, sources);
+        for (int s = 0; s < d.S; ++s)
+            for (int p = 0; p < d.P; ++p)
+                for (int x = 0; x < 2; ++x) {
+                    std::size_t table = LifeExpectancyPosition(d, s, p, x);
+                    std::vector<double> alone(E);
+                    const double expected = ScheduleLifeTable(d.n, {schedule(s, p, x), 16}, alone);
+                    EXPECT_EQ(e0[table], expected) << s << " " << p << " " << x;
+                    if (named) {
+                        const std::size_t source = sources[table];
+                        ASSERT_LE(source, table);
+                        EXPECT_EQ((table - source) % 2, 0u) << "another sex";
+                        EXPECT_EQ(source / (2 * std::size_t(d.P)), std::size_t(s)) << "another state";
+                        if (source != table) {  // the first of the run computed, not repeated itself
+                            EXPECT_EQ(sources[source], source);
+                        }
+                        table = source;
+                    }
+                    EXPECT_TRUE(
+                        std::equal(alone.begin(), alone.end(), years.begin() + std::ptrdiff_t(table * E)))
+                        << s << " " << p << " " << x;
+                    for (std::size_t k = 0; k + 1 < E; ++k)
+                        EXPECT_EQ(ratios[table * E + k], alone[k + 1] / NonZero(alone[k]))
+                            << table << " " << k;
+                    EXPECT_EQ(ratios[table * E + E - 1], 0.0);
+                }
+        if (named) {  // state 0 is constant after period 0: both sexes name period 0
+            EXPECT_EQ(sources[LifeExpectancyPosition(d, 0, 10, 1)], LifeExpectancyPosition(d, 0, 0, 1));
+        }
+    }
 }
 
 TEST(LifeTable, DeadGroupsGiveZeroRatiosNotNaN) {

@@ -36,10 +36,12 @@ ROZ_INLINE double ProbabilityOfDying(int n, double rate) {
 // (B = 1), whose scratch is the table itself.
 constexpr int kBatch = 8;
 
-// std::isnormal as two comparisons, which vectorise (NaN fails both).
-ROZ_INLINE bool IsNormal(double v) {
+// std::isnormal as two comparisons, which vectorise (NaN fails both); 1 or
+// 0, so that several are joined by & without a branch.
+ROZ_INLINE int IsNormal(double v) {
     const double magnitude = std::fabs(v);
-    return magnitude >= std::numeric_limits<double>::min() && magnitude <= std::numeric_limits<double>::max();
+    return int(magnitude >= std::numeric_limits<double>::min()) &
+           int(magnitude <= std::numeric_limits<double>::max());
 }
 
 // The log form of the curve for one table, where the written powers leave
@@ -100,8 +102,8 @@ ROZ_INLINE void ExtendCurves(int A, int cells, double* q, int count) {
         const double c1 = qb[t] / NonZero(power1[t]);
         const double c2 = qd[t] / NonZero(power2[t]);
         level[t] = std::sqrt(c1 * c2);
-        asWritten[t] =
-            IsNormal(power1[t]) & IsNormal(power2[t]) & IsNormal(c1 * c2) & IsNormal(rho1[t] * rho2[t]);
+        asWritten[t] = (IsNormal(power1[t]) & IsNormal(power2[t]) & IsNormal(c1 * c2) &
+                        IsNormal(rho1[t] * rho2[t])) != 0;
     }
     double powerHi[B], powerLo[B];
     WholePowers<B>(growth, A, powerHi, powerLo);
@@ -111,7 +113,7 @@ ROZ_INLINE void ExtendCurves(int A, int cells, double* q, int count) {
         double* row = q + std::size_t(k - 1) * B;
 #pragma GCC unroll 1
         for (int t = 0; t < B; ++t) {
-            asWritten[t] = asWritten[t] & IsNormal(powerHi[t]);
+            asWritten[t] = (int(asWritten[t]) & IsNormal(powerHi[t])) != 0;
             row[t] = MinOf(1.0, level[t] * powerHi[t]);
         }
     }

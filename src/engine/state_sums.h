@@ -99,7 +99,9 @@ using Four = double __attribute__((vector_size(32)));
 // compilers make one unaligned load or store. (A copy of the bytes with
 // memcpy does the same in principle, but GCC merges the copies of a tile
 // into a loop through the stack.)
-using FourCells = double __attribute__((vector_size(32), aligned(8), may_alias));
+// (A typedef, not an alias declaration: clang lowers the alignment of a
+// typedef's name but not of a type written in an alias.)
+typedef double FourCells __attribute__((vector_size(32), aligned(8), may_alias));
 ROZ_INLINE void LoadFour(Four& v, const double* p) {
     v = *reinterpret_cast<const FourCells*>(p);
 }

@@ -29,28 +29,17 @@ constexpr int kHeight = 900;
 
 // A projected scenario of the given shape, every state in its own colour.
 Scenario MakeChartScenario(int n, int A, int S, int P) {
-    const bench::ProjectionInputs in = bench::MakeInputs(n, A, S, P);
-    Scenario sc;
+    Scenario sc = bench::ScenarioOf(bench::MakeInputs(n, A, S, P), 1990);
     ScenarioHeader& h = sc.Header;
     h.LargeHeader = "Benchmark scenario of the largest size";
     h.SmallHeader = "Every array just below the size limit";
-    h.StartYear = 1990;
-    h.EndYear = static_cast<int16_t>(1990 + n * P);
-    h.AgeGroupCount = static_cast<int16_t>(A);
-    h.AgeGroupSize = static_cast<int16_t>(n);
-    h.StateCount = static_cast<int16_t>(S);
     h.LegendColumns = 2;
     for (int a = 0; a < A; ++a)
-        h.AgeLabels.push_back(std::to_string(a * n) + "-" + std::to_string(a * n + n - 1));
+        h.AgeLabels[std::size_t(a)] = std::to_string(a * n) + "-" + std::to_string(a * n + n - 1);
     for (int s = 0; s < S; ++s) {
-        h.StateNames.push_back("Region " + std::to_string(s + 1));
-        sc.Header.StateColors.push_back((40 + 20 * s) + 256 * (200 - 15 * s) + 65536 * (60 + 17 * s));
+        h.StateNames[std::size_t(s)] = "Region " + std::to_string(s + 1);
+        h.StateColors[std::size_t(s)] = (40 + 20 * s) + 256 * (200 - 15 * s) + 65536 * (60 + 17 * s);
     }
-    sc.FertilityRates = in.fertility;
-    sc.MortalityRates = in.mortality;
-    sc.MigrationValues = in.migration;
-    sc.TransitionRates = in.transitions;
-    sc.StartingPopulation = in.population;
     return sc;
 }
 

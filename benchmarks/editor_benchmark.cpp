@@ -21,26 +21,8 @@ namespace roz {
 namespace {
 
 Scenario MakeScenario(int n, int A, int S, int P) {
-    const bench::ProjectionInputs in = bench::MakeInputs(n, A, S, P);
-    Scenario s;
-    ScenarioHeader& h = s.Header;
-    h.FileName = "benchmark.roz";
-    h.StartYear = 1990;
-    h.EndYear = int16_t(1990 + P * n);
-    h.AgeGroupCount = int16_t(A);
-    h.AgeGroupSize = int16_t(n);
-    h.StateCount = int16_t(S);
-    for (int i = 0; i < S; ++i) {
-        h.StateNames.push_back("State" + std::to_string(i + 1));
-        s.Header.StateColors.push_back(0);
-    }
-    for (int a = 0; a < A; ++a)
-        h.AgeLabels.push_back(std::to_string(a * n));
-    s.FertilityRates = in.fertility;
-    s.MortalityRates = in.mortality;
-    s.MigrationValues = in.migration;
-    s.TransitionRates = in.transitions;
-    s.StartingPopulation = in.population;
+    Scenario s = bench::ScenarioOf(bench::MakeInputs(n, A, S, P), 1990);
+    s.Header.FileName = "benchmark.roz";
     return s;
 }
 

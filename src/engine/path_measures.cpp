@@ -146,15 +146,12 @@ TimePointMeasures::TimePointMeasures(const Dimensions& d)
     const std::size_t a = std::size_t(std::max(d.A, 0));
     // Lanes beyond a pass's time points hold what an earlier pass left (or
     // 0) and are never written out.
-    males_.assign(a * lanes_, 0.0);
-    females_.assign(a * lanes_, 0.0);
-    persons_.assign(a * measured_, 0.0);
-    for (auto* lane : {&male_, &female_, &state_})
-        lane->assign(lanes_, 0.0);
-    sexes_.assign(2 * span_, 0.0);
-    whole_.assign(span_, 0.0);
-    oldDependency_.assign(measured_, 0.0);
-    medianAge_.assign(measured_, 0.0);
+    arrays_ = StaggeredArrays<10>({a * lanes_, a * lanes_, a * measured_, lanes_, lanes_, lanes_, 2 * span_,
+                                   span_, measured_, measured_});
+    double** arrays[] = {&males_, &females_, &persons_, &male_,          &female_,
+                         &state_, &sexes_,   &whole_,   &oldDependency_, &medianAge_};
+    for (std::size_t k = 0; k < std::size(arrays); ++k)
+        *arrays[k] = arrays_[k];
 }
 
 void TimePointMeasures::Measure(std::span<const double> population, int first, const PathLayout& layout,
@@ -172,13 +169,12 @@ void TimePointMeasures::MeasurePass(const double* population, int first, int cou
     const std::size_t span = span_, lanes = lanes_, measured = measured_, times = std::size_t(count);
 
     // The states' rows side by side, their sums and persons by group.
-    LayOutSideBySide(population + PopulationPosition(d, first, 0, 0, 0), times, S, A, span, lanes,
-                     males_.data(), females_.data());
-    double* __restrict persons = persons_.data();
-    const double* maleLanes = males_.data();
-    const double* femaleLanes = females_.data();
-    SumLanes(maleLanes, femaleLanes, A, lanes, persons, measured, male_.data(), female_.data(),
-             state_.data());
+    LayOutSideBySide(population + PopulationPosition(d, first, 0, 0, 0), times, S, A, span, lanes, males_,
+                     females_);
+    double* __restrict persons = persons_;
+    const double* maleLanes = males_;
+    const double* femaleLanes = females_;
+    SumLanes(maleLanes, femaleLanes, A, lanes, persons, measured, male_, female_, state_);
 
     // The whole population's pyramid, straight into the values, and its
     // persons by group (in the lanes after the states').
@@ -215,17 +211,17 @@ void TimePointMeasures::MeasurePass(const double* population, int first, int cou
             if (!std::isfinite(female_[lane]))
                 female_[lane] = CappedSum(males + A, A);
         }
-    ageStructure_.OldDependencyAndMedian(persons, measured, oldDependency_.data(), medianAge_.data());
+    ageStructure_.OldDependencyAndMedian(persons, measured, oldDependency_, medianAge_);
 
     // The whole population's totals: the states' added in order.
-    double* __restrict sexes = sexes_.data();
-    double* __restrict whole = whole_.data();
+    double* __restrict sexes = sexes_;
+    double* __restrict whole = whole_;
     std::fill_n(sexes, 2 * span, 0.0);
     std::fill_n(whole, span, 0.0);
     for (std::size_t s = 0; s < S; ++s) {
-        const double* __restrict males = male_.data() + s * span;
-        const double* __restrict females = female_.data() + s * span;
-        const double* __restrict states = state_.data() + s * span;
+        const double* __restrict males = male_ + s * span;
+        const double* __restrict females = female_ + s * span;
+        const double* __restrict states = state_ + s * span;
         for (std::size_t j = 0; j < span; ++j) {
             sexes[j] += males[j];
             sexes[span + j] += females[j];
@@ -237,23 +233,23 @@ void TimePointMeasures::MeasurePass(const double* population, int first, int cou
     for (std::size_t s = 0; s < S; ++s) {
         const int state = int(s);
         const std::size_t lane = s * span;
-        put(values + layout.Population(state, 0, first), male_.data() + lane);
-        put(values + layout.Population(state, 1, first), female_.data() + lane);
-        put(values + layout.Population(state, kBothSexes, first), state_.data() + lane);
-        put(totals + SexTotalPosition(d, first, state, 0), male_.data() + lane);
-        put(totals + SexTotalPosition(d, first, state, 1), female_.data() + lane);
+        put(values + layout.Population(state, 0, first), male_ + lane);
+        put(values + layout.Population(state, 1, first), female_ + lane);
+        put(values + layout.Population(state, kBothSexes, first), state_ + lane);
+        put(totals + SexTotalPosition(d, first, state, 0), male_ + lane);
+        put(totals + SexTotalPosition(d, first, state, 1), female_ + lane);
         for (std::size_t j = 0; j < times; ++j)
             totals[StateTotalPosition(d, first + int(j), state)] = state_[lane + j];
-        put(values + layout.OldDependency(state, first), oldDependency_.data() + lane);
-        put(values + layout.MedianAge(state, first), medianAge_.data() + lane);
+        put(values + layout.OldDependency(state, first), oldDependency_ + lane);
+        put(values + layout.MedianAge(state, first), medianAge_ + lane);
     }
     for (int x = 0; x < 2; ++x)
         put(values + layout.Population(kWholePopulation, x, first), sexes + std::size_t(x) * span);
     put(values + layout.Population(kWholePopulation, kBothSexes, first), whole);
     put(totals + WholeTotalPosition(d, first), whole);
     const std::size_t wholeLane = ownLanes ? lanes : 0;
-    put(values + layout.OldDependency(kWholePopulation, first), oldDependency_.data() + wholeLane);
-    put(values + layout.MedianAge(kWholePopulation, first), medianAge_.data() + wholeLane);
+    put(values + layout.OldDependency(kWholePopulation, first), oldDependency_ + wholeLane);
+    put(values + layout.MedianAge(kWholePopulation, first), medianAge_ + wholeLane);
 }
 
 }  // namespace roz

@@ -18,6 +18,7 @@
 #include "age_structure_measure.h"
 #include "dimensions.h"
 #include "simulation_layout.h"
+#include "staggered_arrays.h"
 
 namespace roz {
 
@@ -47,12 +48,13 @@ class TimePointMeasures {
     std::size_t lanes_;     // S·span_: the states' lanes
     std::size_t measured_;  // the lanes of the age structures: the whole population's after the states'
     AgeStructureMeasure ageStructure_;
-    std::vector<double> males_, females_;            // A rows of lanes_
-    std::vector<double> persons_;                    // A rows of measured_
-    std::vector<double> pyramid_;                    // 2·A rows of span_, males first
-    std::vector<double> male_, female_, state_;      // the states' sums, lanes_ each
-    std::vector<double> sexes_, whole_;              // the whole population's: 2·span_ and span_
-    std::vector<double> oldDependency_, medianAge_;  // measured_ each
+    // The arrays of a pass, each beginning at another place in its page.
+    StaggeredArrays<10> arrays_;
+    double *males_ = nullptr, *females_ = nullptr;                   // A rows of lanes_
+    double* persons_ = nullptr;                                      // A rows of measured_
+    double *male_ = nullptr, *female_ = nullptr, *state_ = nullptr;  // the states' sums, lanes_ each
+    double *sexes_ = nullptr, *whole_ = nullptr;              // the whole population's: 2·span_ and span_
+    double *oldDependency_ = nullptr, *medianAge_ = nullptr;  // measured_ each
 };
 
 }  // namespace roz

@@ -8,13 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "benchmark_scenarios.h"
+#include "finnish_history.h"
 #include "mortality_forecast.h"
 #include "path_simulation.h"
 #include "projection.h"
@@ -26,16 +24,6 @@ struct Frame {
     Scenario Scenario_;
     std::shared_ptr<const MortalityPaths> Paths;
 };
-
-MortalityHistory FinnishHistory() {
-    std::string dir = ROZ_FINLAND_DIR;
-    if (const char* override = std::getenv("ROZ_FINLAND_DIR"))
-        dir = override;
-    std::ifstream file(dir + "/popmort_fi.csv");
-    std::stringstream text;
-    text << file.rdbuf();
-    return ReadMortalityHistory(text.str(), "popmort_fi.csv").History;
-}
 
 // Every state's mortality the central forecast of the Finnish fit (each
 // state and sex its own series, so each draws its own k(t)), and the paths.
@@ -56,7 +44,7 @@ void ForecastEveryState(const MortalityHistory& history, Frame& out) {
 // One state, n-year groups to 100+ (single years) or 85+ (five years),
 // 2014 on.
 Frame MakeFrame(int n) {
-    const MortalityHistory history = FinnishHistory();
+    const MortalityHistory history = test::FinnishHistory();
     const int A = n == 1 ? 101 : 18, P = n == 1 ? 36 : 7;
     Frame out;
     Scenario& s = out.Scenario_;
@@ -84,7 +72,7 @@ Frame MakeFrame(int n) {
 Frame LargestFiveYearFrame() {
     Frame out;
     out.Scenario_ = bench::ScenarioOf(bench::MakeInputs(5, 16, 12, 7), 2014);
-    ForecastEveryState(FinnishHistory(), out);
+    ForecastEveryState(test::FinnishHistory(), out);
     return out;
 }
 

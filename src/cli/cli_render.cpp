@@ -24,6 +24,7 @@
 #include "indicator_table.h"
 #include "indicators_table_form.h"
 #include "number_text.h"
+#include "offscreen_application.h"
 #include "printer_font.h"
 #include "pyramid_chart.h"
 #include "pyramid_extent.h"
@@ -82,16 +83,6 @@ struct RenderOptions {
     std::string Indicator;
     bool Mono = false;
 };
-
-// Qt needs an application object for fonts and painting; roz-render makes
-// one only for this command, always on the offscreen platform.
-std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    static int argc = 1;
-    static char name[] = "roz-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 }  // namespace
 

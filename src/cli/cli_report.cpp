@@ -23,6 +23,7 @@
 #include "cli_output.h"
 #include "cli_usage.h"
 #include "number_text.h"
+#include "offscreen_application.h"
 #include "path_name.h"
 #include "path_simulation.h"
 #include "printer_font.h"
@@ -71,14 +72,6 @@ std::string ReportDate() {
         return text;
     };
     return FormatInteger(int(day.year())) + "-" + two(unsigned(day.month())) + "-" + two(unsigned(day.day()));
-}
-
-std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    static int argc = 1;
-    static char name[] = "roz-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 std::optional<std::string> ParseRequest(const Arguments& args, ReportRequest& r) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "chart_text.h"
+#include "chart_text_metrics.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "scenario.h"
@@ -30,28 +31,7 @@ std::vector<double> RowValues(const IndicatorTable& table, Indicator kind, int s
     return values;
 }
 
-// Sizes of one drawing: texts are about 2.6 % of the height on screen and
-// 2.2 % on paper, in points of the surface's resolution.
-struct Metrics {
-    ChartFont Text;
-    ChartFont Title;
-    double LineHeight = 0;
-    double TitleHeight = 0;
-    int LineWidth = 1;  // of the net change line, doubled
-};
-
-Metrics MeasureFonts(const Surface& surface, const std::string& fontName) {
-    const double dotsPerInch = surface.OnScreen() ? 96.0 : 300.0;
-    const double pixels = surface.Height() * (surface.OnScreen() ? 0.026 : 0.022);
-    const double points = std::max(4.0, pixels * 72.0 / dotsPerInch);
-    Metrics m;
-    m.Text = ChartFont{fontName, std::round(points * 2) / 2, false};
-    m.Title = ChartFont{fontName, std::round(points * 1.25 * 2) / 2, true};
-    m.LineHeight = std::max(1.0, surface.LineHeight(m.Text));
-    m.TitleHeight = std::max(1.0, surface.LineHeight(m.Title));
-    m.LineWidth = std::max(1, int(std::lround(dotsPerInch / 96.0)));
-    return m;
-}
+using Metrics = ChartTextMetrics;
 
 // A box in the scheme of the states' areas (see the header).
 void ComponentBox(Surface& surface, double x1, double y1, double x2, double y2, Component component) {
@@ -230,7 +210,7 @@ void DrawComponentsChart(Surface& surface, const ComponentsChartData& data, cons
     if (surface.OnScreen())
         surface.Clear(kWhite);
     const double W = surface.Width(), H = surface.Height();
-    const Metrics m = MeasureFonts(surface, fontName);
+    const Metrics m = MeasureChartText(surface, fontName);
     const double margin = std::round(0.03 * std::min(W, H));
     const double labelColumn = std::round(std::max(0.1 * W, 7.5 * m.LineHeight * 0.55));
     const double L = std::round(margin + labelColumn), R = std::round(W - margin);

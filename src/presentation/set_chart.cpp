@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "chart_text_metrics.h"
 #include "number_text.h"
 
 namespace roz {
@@ -31,27 +32,7 @@ constexpr RgbColor kSeriesColors[] = {
 };
 constexpr LineDash kSeriesDashes[] = {LineDash::Dash, LineDash::DashDot, LineDash::Dot, LineDash::DashDotDot};
 
-struct Metrics {
-    ChartFont Text;
-    ChartFont Title;
-    double LineHeight = 0;
-    double TitleHeight = 0;
-    int LineWidth = 1;
-};
-
-Metrics MeasureFonts(const Surface& surface, const std::string& fontName) {
-    const double dotsPerInch = surface.OnScreen() ? 96.0 : 300.0;
-    const double pixels = std::min(surface.Height() * (surface.OnScreen() ? 0.026 : 0.022),
-                                   surface.Width() * (surface.OnScreen() ? 0.018 : 0.015));
-    const double points = std::max(4.0, pixels * 72.0 / dotsPerInch);
-    Metrics m;
-    m.Text = ChartFont{fontName, std::round(points * 2) / 2, false};
-    m.Title = ChartFont{fontName, std::round(points * 1.25 * 2) / 2, true};
-    m.LineHeight = std::max(1.0, surface.LineHeight(m.Text));
-    m.TitleHeight = std::max(1.0, surface.LineHeight(m.Title));
-    m.LineWidth = std::max(1, int(std::lround(dotsPerInch / 96.0)));
-    return m;
-}
+using Metrics = ChartTextMetrics;
 
 int Round(double v) {
     return int(std::lround(v));
@@ -193,7 +174,7 @@ void DrawSetChart(Surface& surface, const SetChartData& data, const std::string&
     if (surface.OnScreen())
         surface.Clear(kWhite);
     const double W = surface.Width(), H = surface.Height();
-    const Metrics m = MeasureFonts(surface, fontName);
+    const Metrics m = MeasureChartText(surface, fontName, 0.018, 0.015);
     const double margin = std::round(0.03 * std::min(W, H));
     surface.Text(PixelRect{Round(margin), Round(margin), Round(W - margin), Round(margin + m.TitleHeight)},
                  data.Title, m.Title, kLeftLine);
